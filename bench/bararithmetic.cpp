@@ -22,8 +22,8 @@ struct ChangingSong {
         for (int i = 0; i < changes; ++i) {
             const int numerator = 2 + i % 6;
             const int denominator = i % 3 == 0 ? 8 : 4;
-            auto timeSig = qs::MakeTimeSig(qs::ScoreServices{&context, {}, &notifier, &undoManager}, tick, numerator,
-                                           denominator, false);
+            auto timeSig =
+                qs::MakeTimeSig(qs::ScoreServices{{}, &notifier, &undoManager}, tick, numerator, denominator, false);
             list.insert(timeSig->GetKey(), timeSig);
             tick += 4 * kCrotchet * 4 * numerator / denominator;
         }

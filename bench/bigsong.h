@@ -59,7 +59,7 @@ struct BigSong {
         }
     }
 
-    [[nodiscard]] ScoreServices Services() { return ScoreServices{&context, song, &notifier, UndoManagerOf(context)}; }
+    [[nodiscard]] ScoreServices Services() { return ScoreServices{song, &notifier, UndoManagerOf(context)}; }
 
     std::shared_ptr<qs::Note> AddNote(int stave, qs::Tick tick, qs::NotePitch pitch, qs::Tick length, int track = 0,
                                       qs::SharpOrFlat accidental = qs::SharpOrFlat::None)

@@ -54,35 +54,31 @@ struct BigSong {
     }
     ~BigSong() { std::filesystem::remove(path); }
 
-    std::shared_ptr<qs::ISong> NewSong()
-    {
-        return qs::MakeSong(&context, &notifier, UndoManagerOf(context), *config, 240);
-    }
+    std::shared_ptr<qs::ISong> NewSong() { return qs::MakeSong(&notifier, UndoManagerOf(context), *config, 240); }
 
     void Fill()
     {
         auto* undo = UndoManagerOf(context);
         const qs::Tick end = kNotes / kParts * kNoteLength;
         for (qs::Tick t = 0; t < end; t += kEightBars) {
-            song->AddToList(
-                qs::MakeTempo(qs::ScoreServices{&context, song, &notifier, undo}, t, 90 + (t / kEightBars) % 60));
-            song->AddToList(qs::MakeTimeSig(qs::ScoreServices{&context, song, &notifier, undo}, t,
+            song->AddToList(qs::MakeTempo(qs::ScoreServices{song, &notifier, undo}, t, 90 + (t / kEightBars) % 60));
+            song->AddToList(qs::MakeTimeSig(qs::ScoreServices{song, &notifier, undo}, t,
                                             (t / kEightBars) % 2 == 0 ? 4 : 3, 4, false));
         }
         for (int part = 0; part < kParts; ++part) {
-            auto stave = qs::MakeStave(qs::ScoreServices{&context, song, &notifier, undo}, "Stave", part);
+            auto stave = qs::MakeStave(qs::ScoreServices{song, &notifier, undo}, "Stave", part);
             song->AddToList(stave);
-            song->AddToList(std::make_shared<qs::Clef>(qs::ScoreServices{&context, song, &notifier, undo}, stave, 0,
+            song->AddToList(std::make_shared<qs::Clef>(qs::ScoreServices{song, &notifier, undo}, stave, 0,
                                                        qs::ClefType::Treble, 100));
-            song->AddToList(std::make_shared<qs::KeySig>(qs::ScoreServices{&context, song, &notifier, undo}, stave, 0,
+            song->AddToList(std::make_shared<qs::KeySig>(qs::ScoreServices{song, &notifier, undo}, stave, 0,
                                                          qs::KeySigDetails{qs::KeySigType::DMajor, 0}, 0));
-            auto track = qs::MakeTrack(qs::ScoreServices{&context, song, &notifier, undo}, "Part", part, part * 8, "",
-                                       0, 0, 100, qs::SharpOrFlat::None, true, true, true, 0);
+            auto track = qs::MakeTrack(qs::ScoreServices{song, &notifier, undo}, "Part", part, part * 8, "", 0, 0, 100,
+                                       qs::SharpOrFlat::None, true, true, true, 0);
             song->AddToList(track);
             for (int i = 0; i < kNotes / kParts; ++i) {
                 const auto accidental = i % 7 == 0 ? qs::SharpOrFlat::Natural : qs::SharpOrFlat::None;
-                song->AddToList(std::make_shared<qs::Note>(qs::ScoreServices{&context, song, &notifier, undo}, track,
-                                                           stave, i * kNoteLength, 28 + (i * 5 + part) % 14, accidental,
+                song->AddToList(std::make_shared<qs::Note>(qs::ScoreServices{song, &notifier, undo}, track, stave,
+                                                           i * kNoteLength, 28 + (i * 5 + part) % 14, accidental,
                                                            kNoteLength));
             }
         }

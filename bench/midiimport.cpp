@@ -36,7 +36,7 @@ void BM_MidiImportRealFile(benchmark::State& state)
     context.KeepNotifier(&notifier);
     context.KeepConfig(config, {});
     context.CreateServices();
-    const auto newSong = [&] { return qs::MakeSong(&context, &notifier, UndoManagerOf(context), *config, 240); };
+    const auto newSong = [&] { return qs::MakeSong(&notifier, UndoManagerOf(context), *config, 240); };
     std::size_t entries = 0;
     std::shared_ptr<qs::ISong> last;
     for (auto _ : state) {

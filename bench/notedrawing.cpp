@@ -79,15 +79,15 @@ struct ManyNotes {
         context.CreateServices();
         context.PageGeometry().SetLineGap(kGap);
         qs::FitHeadWidthToLineGap(context.PageGeometry());
-        song = qs::MakeSong(&context, &notifier, &undoManager, *config, qs::kDefaultCrotchetDuration);
+        song = qs::MakeSong(&notifier, &undoManager, *config, qs::kDefaultCrotchetDuration);
         CurrentSongOf(context).SetSong(song);
         const qs::Tick durations[] = {60, 120, 180, 240, 480, 720, 960};
         for (int i = 0; i < kNotes; ++i) {
             const qs::NotePitch pitch = 24 + i % 24;
             const auto accidental = static_cast<qs::SharpOrFlat>(1 + i % 6);
-            auto note = std::make_shared<qs::Note>(qs::ScoreServices{&context, song, &notifier, &undoManager},
-                                                   std::weak_ptr<qs::Track>{}, std::weak_ptr<qs::Stave>{}, i * 240,
-                                                   pitch, accidental, durations[i % 7]);
+            auto note =
+                std::make_shared<qs::Note>(qs::ScoreServices{song, &notifier, &undoManager}, std::weak_ptr<qs::Track>{},
+                                           std::weak_ptr<qs::Stave>{}, i * 240, pitch, accidental, durations[i % 7]);
             note->SetOrientation(pitch < 35 ? 1 : 0);
             notes.push_back(note);
             const auto [type, dot] =

@@ -74,28 +74,28 @@ struct DensePage {
     {
         const auto song = SongOf(context);
         auto* undo = UndoManagerOf(context);
-        auto track = qs::MakeTrack(qs::ScoreServices{&context, song, &notifier, undo}, "Track", 0, 0, "", 0, 0, 64,
+        auto track = qs::MakeTrack(qs::ScoreServices{song, &notifier, undo}, "Track", 0, 0, "", 0, 0, 64,
                                    qs::SharpOrFlat::None, true, true, true, 0);
         song->AddToList(track);
         std::vector<std::shared_ptr<qs::Stave>> staves;
         for (int i = 0; i < kStaves; ++i) {
-            staves.push_back(qs::MakeStave(qs::ScoreServices{&context, song, &notifier, undo}, "Stave", i));
+            staves.push_back(qs::MakeStave(qs::ScoreServices{song, &notifier, undo}, "Stave", i));
             song->AddToList(staves.back());
-            song->AddToList(std::make_shared<qs::Clef>(qs::ScoreServices{&context, song, &notifier, undo},
-                                                       staves.back(), 0, qs::ClefType::Treble, 100));
+            song->AddToList(std::make_shared<qs::Clef>(qs::ScoreServices{song, &notifier, undo}, staves.back(), 0,
+                                                       qs::ClefType::Treble, 100));
         }
         const int perStave = kNotes / kStaves;
         for (int s = 0; s < kStaves; ++s) {
             std::shared_ptr<qs::Beam> beam;
             for (int i = 0; i < perStave; ++i) {
-                auto note = std::make_shared<qs::Note>(qs::ScoreServices{&context, song, &notifier, undo}, track,
+                auto note = std::make_shared<qs::Note>(qs::ScoreServices{song, &notifier, undo}, track,
                                                        staves[static_cast<std::size_t>(s)], i * kNoteLength,
                                                        30 + (i * 3 + s) % 11, qs::SharpOrFlat::None, kNoteLength);
                 song->AddToList(note);
                 if (!firstNote) firstNote = note;
                 if (i % 4 == 0) {
                     if (beam) song->AddToList(beam);
-                    beam = std::make_shared<qs::Beam>(qs::ScoreServices{&context, song, &notifier, undo}, track,
+                    beam = std::make_shared<qs::Beam>(qs::ScoreServices{song, &notifier, undo}, track,
                                                       staves[static_cast<std::size_t>(s)], 35, 35, 1);
                 }
                 note->SetOrientation(1);
@@ -104,8 +104,8 @@ struct DensePage {
             }
             song->AddToList(beam);
         }
-        song->AddToList(std::make_shared<qs::EndOfSong>(qs::ScoreServices{&context, song, &notifier, undo},
-                                                        perStave * kNoteLength));
+        song->AddToList(
+            std::make_shared<qs::EndOfSong>(qs::ScoreServices{song, &notifier, undo}, perStave * kNoteLength));
         song->ClearUndo();
     }
 

@@ -90,17 +90,17 @@ struct LargeFile {
     {
         const auto song = SongOf(context);
         auto* undo = UndoManagerOf(context);
-        auto track = qs::MakeTrack(qs::ScoreServices{&context, song, &notifier, undo}, "Track", 0, 0, "", 0, 0, 64,
+        auto track = qs::MakeTrack(qs::ScoreServices{song, &notifier, undo}, "Track", 0, 0, "", 0, 0, 64,
                                    qs::SharpOrFlat::None, true, true, true, 0);
         song->AddToList(track);
         for (int s = 0; s < kStaves; ++s) {
-            auto stave = qs::MakeStave(qs::ScoreServices{&context, song, &notifier, undo}, "Stave", s);
+            auto stave = qs::MakeStave(qs::ScoreServices{song, &notifier, undo}, "Stave", s);
             song->AddToList(stave);
-            song->AddToList(std::make_shared<qs::Clef>(qs::ScoreServices{&context, song, &notifier, undo}, stave, 0,
+            song->AddToList(std::make_shared<qs::Clef>(qs::ScoreServices{song, &notifier, undo}, stave, 0,
                                                        qs::ClefType::Treble, 100));
             for (int i = 0; i < notes / kStaves; ++i) {
-                song->AddToList(std::make_shared<qs::Note>(qs::ScoreServices{&context, song, &notifier, undo}, track,
-                                                           stave, i * kNoteLength, 30 + (i * 3 + s) % 11,
+                song->AddToList(std::make_shared<qs::Note>(qs::ScoreServices{song, &notifier, undo}, track, stave,
+                                                           i * kNoteLength, 30 + (i * 3 + s) % 11,
                                                            qs::SharpOrFlat::None, kNoteLength));
             }
         }

@@ -161,7 +161,7 @@ public:
         const auto read = reader.LoadFile(
             file,
             [this] {
-                return qs::MakeSong(&m_context, &m_notifier, UndoManagerOf(m_context), *m_config,
+                return qs::MakeSong(&m_notifier, UndoManagerOf(m_context), *m_config,
                                     m_context.EditSettings().GetCrotchetDuration());
             },
             0, 0, false, nullptr);

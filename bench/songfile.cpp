@@ -46,7 +46,7 @@ struct BeamedSong : qs::bench::BigSong {
 
     std::shared_ptr<qs::ISong> NewSong()
     {
-        return qs::MakeSong(&context, &notifier, UndoManagerOf(context), *config, qs::kDefaultCrotchetDuration);
+        return qs::MakeSong(&notifier, UndoManagerOf(context), *config, qs::kDefaultCrotchetDuration);
     }
 
     std::vector<std::uint8_t> Save()

@@ -38,8 +38,7 @@ void ReadAsStartUpDoes(qs::fuzz::FuzzSongs& songs, const qs::Config& config)
     qs::FilterSets filters;
     qs::LoadFilters(config, filters);
     const int crotchet = config.GetInt("Limits.CrotchetDuration", 240);
-    (void)qs::MakeSong(&songs.Context(), songs.GetNotifier(), songs.Context().GetUndoManager(), config,
-                       crotchet > 0 ? crotchet : 240);
+    (void)qs::MakeSong(songs.GetNotifier(), songs.Context().GetUndoManager(), config, crotchet > 0 ? crotchet : 240);
 }
 
 // The tree a saved file reads back as must be the tree that was saved: every

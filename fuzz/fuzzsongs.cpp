@@ -40,7 +40,7 @@ const Filter* FuzzSongs::GetFilter(int type) const
 
 std::shared_ptr<ISong> FuzzSongs::NewSong()
 {
-    return MakeSong(&m_context, &m_notifier, m_context.GetUndoManager(), *m_config, kDefaultCrotchetDuration);
+    return MakeSong(&m_notifier, m_context.GetUndoManager(), *m_config, kDefaultCrotchetDuration);
 }
 
 std::vector<std::vector<std::uint8_t>> FuzzSongs::SeedImages()
@@ -60,7 +60,7 @@ std::shared_ptr<ISong> FuzzSongs::PasteTarget()
 {
     auto song = NewSong();
     auto* undo = m_context.GetUndoManager();
-    const StaveOperations operations(ScoreServices{&m_context, song, &m_notifier, undo});
+    const StaveOperations operations(ScoreServices{song, &m_notifier, undo});
     std::vector<std::shared_ptr<Stave>> staves;
     for (const char* name : {"Upper", "Lower"}) {
         StaveDescription description;
@@ -69,46 +69,46 @@ std::shared_ptr<ISong> FuzzSongs::PasteTarget()
         operations.FileNewStave(made);
         staves.push_back(made.stave);
     }
-    auto track = MakeTrack(ScoreServices{&m_context, song, &m_notifier, undo}, "Melody", 0, 1, "Piano", 0, 0, 100,
+    auto track = MakeTrack(ScoreServices{song, &m_notifier, undo}, "Melody", 0, 1, "Piano", 0, 0, 100,
                            SharpOrFlat::None, true, true, true, 0);
     song->AddToList(track);
-    song->AddToList(std::make_shared<TimeSig>(ScoreServices{&m_context, song, &m_notifier, undo}, 0, 3, 4, false));
-    song->AddToList(std::make_shared<Tempo>(ScoreServices{&m_context, song, &m_notifier, undo}, 0, 100));
-    song->AddToList(std::make_shared<KeySig>(ScoreServices{&m_context, song, &m_notifier, undo}, staves[0], 720,
+    song->AddToList(std::make_shared<TimeSig>(ScoreServices{song, &m_notifier, undo}, 0, 3, 4, false));
+    song->AddToList(std::make_shared<Tempo>(ScoreServices{song, &m_notifier, undo}, 0, 100));
+    song->AddToList(std::make_shared<KeySig>(ScoreServices{song, &m_notifier, undo}, staves[0], 720,
                                              KeySigDetails{KeySigType::CMajor, 0}, 0));
-    song->AddToList(std::make_shared<EndOfSong>(ScoreServices{&m_context, song, &m_notifier, undo}, 2880));
+    song->AddToList(std::make_shared<EndOfSong>(ScoreServices{song, &m_notifier, undo}, 2880));
     std::vector<std::shared_ptr<Note>> notes;
     for (int i = 0; i < 4; ++i) {
-        notes.push_back(std::make_shared<Note>(ScoreServices{&m_context, song, &m_notifier, undo}, track, staves[i % 2],
-                                               i * 120, 30 + i, SharpOrFlat::None, 120));
+        notes.push_back(std::make_shared<Note>(ScoreServices{song, &m_notifier, undo}, track, staves[i % 2], i * 120,
+                                               30 + i, SharpOrFlat::None, 120));
         song->AddToList(notes.back());
     }
-    auto beam = std::make_shared<Beam>(ScoreServices{&m_context, song, &m_notifier, undo}, track, staves[0], 30, 32, 1);
+    auto beam = std::make_shared<Beam>(ScoreServices{song, &m_notifier, undo}, track, staves[0], 30, 32, 1);
     song->AddToList(beam);
     for (const int i : {0, 2}) {
         notes[static_cast<std::size_t>(i)]->SetBeam(beam);
         beam->AddNote(notes[static_cast<std::size_t>(i)]);
     }
-    auto slur = std::make_shared<Slur>(ScoreServices{&m_context, song, &m_notifier, undo}, track, staves[0], notes[0],
-                                       notes[2], 1, 15, 15, 20);
+    auto slur = std::make_shared<Slur>(ScoreServices{song, &m_notifier, undo}, track, staves[0], notes[0], notes[2], 1,
+                                       15, 15, 20);
     song->AddToList(slur);
     notes[0]->SetSlurRight(slur);
     notes[2]->SetSlurLeft(slur);
-    auto tie = std::make_shared<Tie>(ScoreServices{&m_context, song, &m_notifier, undo}, track, staves[0], notes[0],
-                                     notes[2], 0, 2, 2, 4);
+    auto tie =
+        std::make_shared<Tie>(ScoreServices{song, &m_notifier, undo}, track, staves[0], notes[0], notes[2], 0, 2, 2, 4);
     song->AddToList(tie);
     notes[0]->SetTieRight(tie);
     notes[2]->SetTieLeft(tie);
     auto tuplet =
-        std::make_shared<Triplet>(ScoreServices{&m_context, song, &m_notifier, undo}, track, staves[1], notes[1],
-                                  notes[3], SharpOrFlat::None, MusicObjectFlags{false, true, true}, 1, 15, 15, 20, 5);
+        std::make_shared<Triplet>(ScoreServices{song, &m_notifier, undo}, track, staves[1], notes[1], notes[3],
+                                  SharpOrFlat::None, MusicObjectFlags{false, true, true}, 1, 15, 15, 20, 5);
     song->AddToList(tuplet);
     notes[1]->SetTripletRight(tuplet);
     notes[3]->SetTripletLeft(tuplet);
-    song->AddToList(std::make_shared<Lyric>(ScoreServices{&m_context, song, &m_notifier, undo}, track, staves[0], 0, 28,
-                                            0, "la", SharedFont(m_context.GetDefaultFont()), 1));
-    song->AddToList(std::make_shared<CrescendoRegion>(ScoreServices{&m_context, song, &m_notifier, undo}, track,
-                                                      staves[1], 0, 480, 40));
+    song->AddToList(std::make_shared<Lyric>(ScoreServices{song, &m_notifier, undo}, track, staves[0], 0, 28, 0, "la",
+                                            SharedFont(m_context.GetDefaultFont()), 1));
+    song->AddToList(
+        std::make_shared<CrescendoRegion>(ScoreServices{song, &m_notifier, undo}, track, staves[1], 0, 480, 40));
     // A song being edited has a selection: a note of the lower stave.
     song->GetSelectList().AddObject(notes[1]);
     return song;

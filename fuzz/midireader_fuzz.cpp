@@ -47,11 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     qs::MidiFileReader reader(&reading.context, "fuzz");
     const auto result = reader.LoadFile(
         reading.path,
-        [] {
-            return qs::MakeSong(&reading.context, &reading.notifier, reading.context.GetUndoManager(), *reading.config,
-                                240);
-        },
-        0, 0, false, nullptr);
+        [] { return qs::MakeSong(&reading.notifier, reading.context.GetUndoManager(), *reading.config, 240); }, 0, 0,
+        false, nullptr);
     (void)result;
     return 0;
 }

@@ -29,7 +29,7 @@ public:
         m_context.KeepConfig(m_config, {});
         m_context.CreateServices();
         m_context.SetCrotchetDuration(240);
-        m_song = qs::MakeSong(&m_context, &m_notifier, m_context.GetUndoManager(), *m_config, 240);
+        m_song = qs::MakeSong(&m_notifier, m_context.GetUndoManager(), *m_config, 240);
     }
 
     // parts tracks with their own staves; notes of several lengths, accidentals and a lyric.
@@ -38,35 +38,34 @@ public:
         auto* undo = m_context.GetUndoManager();
         m_context.SetSongTitle("Seed");
         m_context.SetComposer("Quillstave");
-        m_song->AddToList(qs::MakeTempo(qs::ScoreServices{&m_context, m_song, &m_notifier, undo}, 0, 100));
-        m_song->AddToList(qs::MakeTempo(qs::ScoreServices{&m_context, m_song, &m_notifier, undo}, 1920, 140));
-        m_song->AddToList(qs::MakeTimeSig(qs::ScoreServices{&m_context, m_song, &m_notifier, undo}, 0, 3, 4, false));
-        m_song->AddToList(qs::MakeTimeSig(qs::ScoreServices{&m_context, m_song, &m_notifier, undo}, 1440, 6, 8, false));
+        m_song->AddToList(qs::MakeTempo(qs::ScoreServices{m_song, &m_notifier, undo}, 0, 100));
+        m_song->AddToList(qs::MakeTempo(qs::ScoreServices{m_song, &m_notifier, undo}, 1920, 140));
+        m_song->AddToList(qs::MakeTimeSig(qs::ScoreServices{m_song, &m_notifier, undo}, 0, 3, 4, false));
+        m_song->AddToList(qs::MakeTimeSig(qs::ScoreServices{m_song, &m_notifier, undo}, 1440, 6, 8, false));
         for (int part = 0; part < parts; ++part) {
-            auto stave = qs::MakeStave(qs::ScoreServices{&m_context, m_song, &m_notifier, undo}, "Stave", part);
+            auto stave = qs::MakeStave(qs::ScoreServices{m_song, &m_notifier, undo}, "Stave", part);
             m_song->AddToList(stave);
-            m_song->AddToList(std::make_shared<qs::Clef>(qs::ScoreServices{&m_context, m_song, &m_notifier, undo},
-                                                         stave, 0, qs::ClefType::Treble, 100));
-            m_song->AddToList(std::make_shared<qs::KeySig>(qs::ScoreServices{&m_context, m_song, &m_notifier, undo},
-                                                           stave, 0, qs::KeySigDetails{key, part % 2}, 0));
+            m_song->AddToList(std::make_shared<qs::Clef>(qs::ScoreServices{m_song, &m_notifier, undo}, stave, 0,
+                                                         qs::ClefType::Treble, 100));
+            m_song->AddToList(std::make_shared<qs::KeySig>(qs::ScoreServices{m_song, &m_notifier, undo}, stave, 0,
+                                                           qs::KeySigDetails{key, part % 2}, 0));
             auto track =
-                qs::MakeTrack(qs::ScoreServices{&m_context, m_song, &m_notifier, undo}, "Part " + std::to_string(part),
-                              part, part * 10, "Instrument", 0, 0, 100, qs::SharpOrFlat::None, true, true, true, 0);
+                qs::MakeTrack(qs::ScoreServices{m_song, &m_notifier, undo}, "Part " + std::to_string(part), part,
+                              part * 10, "Instrument", 0, 0, 100, qs::SharpOrFlat::None, true, true, true, 0);
             m_song->AddToList(track);
             for (int i = 0; i < notes; ++i) {
                 const qs::SharpOrFlat signs[] = {qs::SharpOrFlat::None, qs::SharpOrFlat::Sharp, qs::SharpOrFlat::None,
                                                  qs::SharpOrFlat::Flat, qs::SharpOrFlat::Natural};
                 auto note =
-                    std::make_shared<qs::Note>(qs::ScoreServices{&m_context, m_song, &m_notifier, undo}, track, stave,
-                                               i * 120, 28 + (i * 3 + part) % 15, signs[i % 5], 60 + (i % 4) * 60);
+                    std::make_shared<qs::Note>(qs::ScoreServices{m_song, &m_notifier, undo}, track, stave, i * 120,
+                                               28 + (i * 3 + part) % 15, signs[i % 5], 60 + (i % 4) * 60);
                 m_song->AddToList(note);
                 if (i % 2 == 0) {
                     note->SetAfterTouch({{30, 40 + i % 50}});
                 }
             }
-            m_song->AddToList(std::make_shared<qs::Lyric>(qs::ScoreServices{&m_context, m_song, &m_notifier, undo},
-                                                          track, stave, 0, 25, 0, "la",
-                                                          qs::SharedFont(m_context.GetDefaultFont()), 0));
+            m_song->AddToList(std::make_shared<qs::Lyric>(qs::ScoreServices{m_song, &m_notifier, undo}, track, stave, 0,
+                                                          25, 0, "la", qs::SharedFont(m_context.GetDefaultFont()), 0));
         }
     }
 

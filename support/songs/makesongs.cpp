@@ -46,9 +46,11 @@ public:
     {
         auto* undo = m_context.GetUndoManager();
         const qs::Tick crotchet = m_context.GetCrotchetDuration();
-        auto song = qs::MakeSong(&m_context, &m_notifier, undo, *m_config, crotchet, &m_context.GetControlFlagsStore());
+        auto song = qs::MakeSong(&m_notifier, undo, *m_config, crotchet, &m_context.GetControlFlagsStore(),
+                                 m_context.GetScoreSettings());
         m_context.SetSong(song);
-        const qs::ScoreServices services{&m_context, song, &m_notifier, undo, &m_context.GetControlFlagsStore()};
+        const qs::ScoreServices services{song, &m_notifier, undo, &m_context.GetControlFlagsStore(),
+                                         m_context.GetScoreSettings()};
         qs::AddStartingTimeAndTempo(services, song, numerator, denominator, tempo);
         int number = 0;
         for (const auto& line : lines) {

@@ -2,8 +2,7 @@
 // reworks it) asks no role of the program's context: what it works with is
 // handed in by the caller that holds the context (a tool, an editor, a
 // command, the window) or comes with the score services an object is built
-// with. Files that still ask are listed with what they ask and why; the list
-// only shrinks.
+// with, whose settings are the ones an edit reads.
 
 #include <gtest/gtest.h>
 
@@ -55,15 +54,9 @@ struct StillAsking {
     std::string goesTo; // render, or the callers that hand the values in
 };
 
-const std::string kPlaces = "works out where it stands on the page, until placement is render's";
-
 // Files that still ask the context, each with the roles it asks, why, and
-// where they go. A role leaves a file's entry, and a file the list, as
-// soon as it is asked no more.
-const std::map<std::string, StillAsking, std::less<>> kStillAsking{
-    {"markings/beam.cpp", {{"EditSettings", "ViewSettings"}, "reads the edit mode and where it stands", "render"}},
-    {"markings/regionimpl.cpp", {{"ViewSettings"}, kPlaces, "render"}},
-};
+// where they go: none now, and a file joins it only with a reason.
+const std::map<std::string, StillAsking, std::less<>> kStillAsking{};
 
 TEST(ModelRoleCalls, TheScanFindsEverySpellingAndIgnoresComments)
 {

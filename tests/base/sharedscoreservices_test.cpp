@@ -9,7 +9,8 @@ namespace {
 
 // The services are only compared and handed back, never used: stand-ins do.
 struct StandIns {
-    int context{0};
+    int settings{0};
+    int otherSettings{0};
     int notifier{0};
     int otherNotifier{0};
     int undo{0};
@@ -20,9 +21,14 @@ struct StandIns {
 
     ScoreServices For(const std::shared_ptr<int>& owner, int* notifierStandIn) const
     {
-        return ScoreServices{reinterpret_cast<IQSContext*>(const_cast<int*>(&context)), SongOf(owner),
-                             reinterpret_cast<INotifier*>(notifierStandIn),
-                             reinterpret_cast<IUndoManager*>(const_cast<int*>(&undo))};
+        return For(owner, notifierStandIn, &settings);
+    }
+
+    ScoreServices For(const std::shared_ptr<int>& owner, int* notifierStandIn, const int* settingsStandIn) const
+    {
+        return ScoreServices{SongOf(owner), reinterpret_cast<INotifier*>(notifierStandIn),
+                             reinterpret_cast<IUndoManager*>(const_cast<int*>(&undo)), nullptr,
+                             reinterpret_cast<const IScoreSettings*>(settingsStandIn)};
     }
 };
 
@@ -38,17 +44,19 @@ TEST(SharedScoreServices, ObjectsWithTheSameServicesShareOneSetAndOthersHaveThei
     const SharedScoreServices second(in.For(in.songOwner, &in.notifier));
     const SharedScoreServices otherSong(in.For(in.otherSongOwner, &in.notifier));
     const SharedScoreServices otherNotifier(in.For(in.songOwner, &in.otherNotifier));
+    const SharedScoreServices otherSettings(in.For(in.songOwner, &in.notifier, &in.otherSettings));
 
     EXPECT_TRUE(first.IsSameSet(second));
     EXPECT_FALSE(first.IsSameSet(otherSong));
     EXPECT_FALSE(first.IsSameSet(otherNotifier));
     EXPECT_FALSE(otherSong.IsSameSet(otherNotifier));
+    EXPECT_FALSE(first.IsSameSet(otherSettings));
 
     // Each answers with the services it was made with.
     EXPECT_TRUE(SameSong(first.Get().song, StandIns::SongOf(in.songOwner)));
     EXPECT_TRUE(SameSong(otherSong.Get().song, StandIns::SongOf(in.otherSongOwner)));
     EXPECT_EQ(otherNotifier.Get().notifier, reinterpret_cast<INotifier*>(&in.otherNotifier));
-    EXPECT_EQ(first.Get().context, reinterpret_cast<IQSContext*>(&in.context));
+    EXPECT_EQ(first.Get().settings, reinterpret_cast<const IScoreSettings*>(&in.settings));
     EXPECT_EQ(first.Get().undoManager, reinterpret_cast<IUndoManager*>(&in.undo));
 }
 

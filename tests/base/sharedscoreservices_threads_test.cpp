@@ -19,7 +19,7 @@ TEST(SharedScoreServicesThreads, SetsTakenAndLetGoAtOnceStayTrue)
     std::vector<std::shared_ptr<int>> owners{std::make_shared<int>(0), std::make_shared<int>(1)};
     std::vector<int> notifiers(2);
     const auto servicesFor = [&](std::size_t which) {
-        return ScoreServices{nullptr, std::shared_ptr<ISong>(owners[which % 2], nullptr),
+        return ScoreServices{std::shared_ptr<ISong>(owners[which % 2], nullptr),
                              reinterpret_cast<INotifier*>(&notifiers[which / 2 % 2]), nullptr};
     };
     std::vector<int> wrong(kThreads, 0);

@@ -35,7 +35,7 @@ public:
 
     [[nodiscard]] ScoreServices Services()
     {
-        return ScoreServices{&context, song, &notifier, &undoManager, &context.services.controlFlags};
+        return ScoreServices{song, &notifier, &undoManager, &context.services.controlFlags, &context.scoreSettings};
     }
 
     // A score object of the kit's song; the arguments are the ones its
@@ -49,8 +49,9 @@ public:
     template <typename T, typename... Args>
     std::shared_ptr<T> MakeWithoutSong(Args&&... args)
     {
-        return std::make_shared<T>(ScoreServices{&context, {}, &notifier, &undoManager, &context.services.controlFlags},
-                                   std::forward<Args>(args)...);
+        return std::make_shared<T>(
+            ScoreServices{{}, &notifier, &undoManager, &context.services.controlFlags, &context.scoreSettings},
+            std::forward<Args>(args)...);
     }
     [[nodiscard]] std::shared_ptr<Track> MakeTrack(const TrackSettings& settings = {})
     {
@@ -63,7 +64,7 @@ public:
     std::shared_ptr<Config> config{std::make_shared<Config>(&notifier)};
     UndoManager undoManager{&context.Services()};
     std::shared_ptr<Song> song{
-        MakeSong(&context, &notifier, &undoManager, *config, kDefaultCrotchetDuration, &context.services.controlFlags)};
+        MakeSong(&notifier, &undoManager, *config, kDefaultCrotchetDuration, &context.services.controlFlags)};
 };
 
 } // namespace qs::test

@@ -16,8 +16,7 @@ class BarLookupTest : public ::testing::Test, public test::SongKit {
 protected:
     void AddTime(Tick tick, int numerator, int denominator)
     {
-        song->AddToList(
-            MakeTimeSig(ScoreServices{&context, song, &notifier, &undoManager}, tick, numerator, denominator, false));
+        song->AddToList(MakeTimeSig(ScoreServices{song, &notifier, &undoManager}, tick, numerator, denominator, false));
     }
 
     void ExpectSameBars(BarLookup& bars, Tick from, Tick to, Tick step)
@@ -35,7 +34,7 @@ TEST_F(BarLookupTest, CountsBarsAsTheBarArithmeticDoes)
     AddTime(1100, 2, 2); // before that bar line too: this one wins
     AddTime(9000, 7, 8);
     AddTime(9001, 0, 4); // a numerator the arithmetic reads as 4
-    song->AddToList(MakeTempo(ScoreServices{&context, song, &notifier, &undoManager}, 500, 90));
+    song->AddToList(MakeTempo(ScoreServices{song, &notifier, &undoManager}, 500, 90));
     BarLookup bars(song->GetGlobalList(), 240, 4, 4);
     ExpectSameBars(bars, 0, 40000, 37);
     ExpectSameBars(bars, 0, 2000, 1);

@@ -141,9 +141,9 @@ TEST_F(MidiFileWriterTest, TheFirstTrackHoldsTheSongTextsAndSignaturesWithKeysFi
     auto second = AddStave("two");
     AddTrack("Piano", 0);
     AddTrack("Hidden", 1, 0, false);
-    song->AddToList(MakeTempo(ScoreServices{&context, song, &notifier, &undoManager}, 0, 120));
-    song->AddToList(MakeTimeSig(ScoreServices{&context, song, &notifier, &undoManager}, 0, 6, 8, false));
-    song->AddToList(MakeTempo(ScoreServices{&context, song, &notifier, &undoManager}, 960, 100));
+    song->AddToList(MakeTempo(ScoreServices{song, &notifier, &undoManager}, 0, 120));
+    song->AddToList(MakeTimeSig(ScoreServices{song, &notifier, &undoManager}, 0, 6, 8, false));
+    song->AddToList(MakeTempo(ScoreServices{song, &notifier, &undoManager}, 960, 100));
     AddKey(first, 0, KeySigType::BFlatMajor, 1);
     AddKey(second, 480, KeySigType::DMajor);
 
@@ -266,7 +266,7 @@ TEST_F(MidiFileWriterTest, ValuesTheFieldsCannotHoldAreClamped)
     auto track = SongKit::AddTrack({.name = "High", .velocity = 100, .pitchOffset = 100});
     AddNote(track, stave, 0, 70, 240);
     Add<Tempo>(0, 0);
-    song->AddToList(MakeTempo(ScoreServices{&context, song, &notifier, &undoManager}, 240, 100'000'000));
+    song->AddToList(MakeTempo(ScoreServices{song, &notifier, &undoManager}, 240, 100'000'000));
     const auto tracks = SaveAndRead();
     std::vector<std::vector<int>> tempi;
     for (const Written& w : tracks[0]) {
@@ -317,10 +317,10 @@ TEST_F(MidiFileWriterTest, ASongComesBackWithItsNotesTempoAndSignatures)
     auto stave = AddStave("Melody");
     auto track = AddTrack("Flute", 3, 73);
     AddKey(stave, 0, KeySigType::GMajor);
-    song->AddToList(MakeTempo(ScoreServices{&context, song, &notifier, &undoManager}, 0, 96));
-    song->AddToList(MakeTempo(ScoreServices{&context, song, &notifier, &undoManager}, 1440, 132));
-    song->AddToList(MakeTimeSig(ScoreServices{&context, song, &notifier, &undoManager}, 0, 3, 4, false));
-    song->AddToList(MakeTimeSig(ScoreServices{&context, song, &notifier, &undoManager}, 1440, 5, 8, false));
+    song->AddToList(MakeTempo(ScoreServices{song, &notifier, &undoManager}, 0, 96));
+    song->AddToList(MakeTempo(ScoreServices{song, &notifier, &undoManager}, 1440, 132));
+    song->AddToList(MakeTimeSig(ScoreServices{song, &notifier, &undoManager}, 0, 3, 4, false));
+    song->AddToList(MakeTimeSig(ScoreServices{song, &notifier, &undoManager}, 1440, 5, 8, false));
     const struct {
         Tick tick;
         NotePitch pitch;

@@ -110,7 +110,7 @@ protected:
         auto result = reader.LoadFile(
             path,
             [this] {
-                return MakeSong(&env.context, &env.notifier, UndoManagerOf(env.context), *env.config,
+                return MakeSong(&env.notifier, UndoManagerOf(env.context), *env.config,
                                 env.context.EditSettings().GetCrotchetDuration());
             },
             0, 0, false, nullptr);

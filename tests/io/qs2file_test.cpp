@@ -102,7 +102,7 @@ std::shared_ptr<Stave> AddStave(SongKit& kit, const std::string& name, ClefType 
     StaveDescription description;
     description.name = name;
     description.spaceAbove = spaceAbove;
-    const StaveOperations operations(ScoreServices{&kit.context, kit.song, &kit.notifier, &kit.undoManager});
+    const StaveOperations operations(ScoreServices{kit.song, &kit.notifier, &kit.undoManager});
     const auto made = operations.CreateStave(clef, description);
     operations.FileNewStave(made);
     return made.stave;

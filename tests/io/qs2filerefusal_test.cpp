@@ -45,7 +45,7 @@ std::shared_ptr<Stave> AddStave(SongKit& kit, const std::string& name)
 {
     StaveDescription description;
     description.name = name;
-    const StaveOperations operations(ScoreServices{&kit.context, kit.song, &kit.notifier, &kit.undoManager});
+    const StaveOperations operations(ScoreServices{kit.song, &kit.notifier, &kit.undoManager});
     const auto made = operations.CreateStave(ClefType::Treble, description);
     operations.FileNewStave(made);
     return made.stave;

@@ -27,7 +27,7 @@ protected:
     void File(const std::vector<Sig>& sigs)
     {
         for (const auto& sig : sigs) {
-            auto timeSig = MakeTimeSig(ScoreServices{&context, {}, &notifier, &undoManager}, sig.tick, sig.numerator,
+            auto timeSig = MakeTimeSig(ScoreServices{{}, &notifier, &undoManager}, sig.tick, sig.numerator,
                                        sig.denominator, false);
             list.insert(timeSig->GetKey(), timeSig);
         }

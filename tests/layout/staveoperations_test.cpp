@@ -33,14 +33,15 @@ namespace {
 
 class StaveOperationsTest : public test::StavesFixture {
 protected:
-    ScoreServices Services() { return ScoreServices{&context, song, &notifier, UndoManagerOf(context)}; }
+    ScoreServices Services() { return ScoreServices{song, &notifier, UndoManagerOf(context)}; }
 
-    StaveOperations Operations() { return StaveOperations(Services(), &State()); }
+    StaveOperations Operations() { return StaveOperations(Services(), &State(), LayoutOf(context)); }
 
     // As the stave palette adds, with the room of the last Edit Stave record.
     void PaletteAdd(ClefType clef)
     {
-        StaveList::AddNewStave(Services(), context.DialogMemory().GetAddStaveArgs(), clef, "Add Stave");
+        StaveList::AddNewStave(Services(), context.DialogMemory().GetAddStaveArgs(), clef, "Add Stave",
+                               LayoutOf(context), PageDetailsOf(context));
     }
 
     std::shared_ptr<test::TestScoreObject> AddNote(const std::shared_ptr<Stave>& stave, Tick tick)

@@ -4,9 +4,12 @@
 #include <utility>
 #include <vector>
 
+#include "qscore/context/editmode.h"
+#include "qscore/context/ieditsettings.h"
 #include "qscore/io/jsonproperties.h"
 #include "qscore/markings/beam.h"
 #include "qscore/objects/note.h"
+#include "qscore/song/iselectlist.h"
 #include "qscore/song/song.h"
 #include "qscore/song/track.h"
 #include "testsupport/songkit.h"
@@ -214,6 +217,26 @@ TEST_F(BeamTest, ANoteThatBecomesACrotchetLeavesItsBeamAndALoneNoteEndsTheBeam)
     EXPECT_FALSE(b->GetBeam());
     EXPECT_FALSE(a->GetBeam());
     EXPECT_FALSE(song->IsInSong(beam));
+}
+
+// A bulk edit of a wholly selected beam leaves its repair to the edit's end,
+// as the edit mode stands when the note goes; any other edit repairs it at once.
+TEST_F(BeamTest, ASelectedBeamLosingANoteWaitsForTheEndOfABulkEditOnly)
+{
+    for (const EditMode mode : {EditMode::Null, EditMode::Selected}) {
+        const std::vector notes{AddNote(0, 30), AddNote(240, 30), AddNote(480, 36)};
+        auto beam = MakeBeam(1, notes);
+        beam->AutoBeam();
+        const std::pair before{beam->GetLeftPitch(), beam->GetRightPitch()};
+        for (const auto& note : notes) song->GetSelectList().AddObject(note);
+        context.EditSettings().SetEditMode(mode);
+        beam->RemoveNote(notes[2]);
+        context.EditSettings().SetEditMode(EditMode::Null);
+        const std::pair after{beam->GetLeftPitch(), beam->GetRightPitch()};
+        const std::pair repaired{38, 38};
+        EXPECT_EQ(after, mode == EditMode::Selected ? before : repaired) << static_cast<int>(mode);
+        song->GetSelectList().Clear();
+    }
 }
 
 } // namespace

@@ -54,9 +54,9 @@ protected:
         case Marking::KeySig:
             return AddKeySig(stave, 480, KeySigType::GMajor);
         case Marking::Tempo:
-            return Filed(MakeTempo(ScoreServices{&context, song, &notifier, &undoManager}, 480, 90));
+            return Filed(MakeTempo(ScoreServices{song, &notifier, &undoManager}, 480, 90));
         case Marking::TimeSig:
-            return Filed(MakeTimeSig(ScoreServices{&context, song, &notifier, &undoManager}, 480, 3, 4, false));
+            return Filed(MakeTimeSig(ScoreServices{song, &notifier, &undoManager}, 480, 3, 4, false));
         }
         return nullptr;
     }

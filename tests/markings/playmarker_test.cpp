@@ -24,7 +24,7 @@ protected:
     // A marker as the play-marks palette makes it: it never goes into the song.
     std::shared_ptr<PlayMarker> Prototype(PlayMarkerKind kind)
     {
-        return MakePlayMarker(ScoreServices{&context, {}, &notifier, &undoManager}, -1, kind);
+        return MakePlayMarker(ScoreServices{{}, &notifier, &undoManager}, -1, kind);
     }
     SongMarkers& Markers() { return song->GetMarkers(); }
     IUndo& Undo() { return undoManager.GetUndo(); }

@@ -146,8 +146,7 @@ TEST_F(SongMarkDisplay, EditingAnEndMarkLaysThePageOutAgainOnlyWhenItChanged)
 TEST_F(SongMarkDisplay, APlayMarkerPlacedOrDroppedBesideTheLineIsUnset)
 {
     auto& markers = song->GetMarkers();
-    const auto palette =
-        MakePlayMarker(ScoreServices{&context, song, &notifier, &undoManager}, 0, PlayMarkerKind::PlayFrom);
+    const auto palette = MakePlayMarker(ScoreServices{song, &notifier, &undoManager}, 0, PlayMarkerKind::PlayFrom);
 
     Gestures(*palette).Place(context, *palette, {1000, 0}, {.coord = Over(480, 1000).coord}, nullptr);
     EXPECT_TRUE(markers.IsPlaced(PlayMarkerKind::PlayFrom));
@@ -169,8 +168,7 @@ TEST_F(SongMarkDisplay, ACustomSpaceOrPlayMarkerAtALinesStartStandsOnItsOpeningB
 {
     const auto space = Add<ScaleRegion>(std::weak_ptr<Stave>{}, Tick{0}, 150, true, ScaleRegionAppliesTo::EndOfLine);
     auto& markers = song->GetMarkers();
-    const auto palette =
-        MakePlayMarker(ScoreServices{&context, song, &notifier, &undoManager}, 0, PlayMarkerKind::PlayTo);
+    const auto palette = MakePlayMarker(ScoreServices{song, &notifier, &undoManager}, 0, PlayMarkerKind::PlayTo);
     Gestures(*palette).Place(context, *palette, {1000, 0}, {.coord = Over(0, 1000).coord}, nullptr);
 
     const auto spaceParts = test::PartsOf(space, OutputDeviceType::Screen);
@@ -192,8 +190,7 @@ TEST_F(SongMarkDisplay, ACustomSpaceOrPlayMarkerAtALinesStartStandsOnItsOpeningB
 TEST_F(SongMarkDisplay, ACustomSpaceOrPlayMarkerLetGoOffTheMusicStaysWhereItWas)
 {
     const auto space = Add<ScaleRegion>(std::weak_ptr<Stave>{}, Tick{960}, 150, true, ScaleRegionAppliesTo::EndOfLine);
-    const auto palette =
-        MakePlayMarker(ScoreServices{&context, song, &notifier, &undoManager}, 0, PlayMarkerKind::PlayFrom);
+    const auto palette = MakePlayMarker(ScoreServices{song, &notifier, &undoManager}, 0, PlayMarkerKind::PlayFrom);
     Gestures(*palette).Place(context, *palette, {1000, 0}, {.coord = Over(480, 1000).coord}, nullptr);
     const auto& marker = song->GetMarkers().GetMarker(PlayMarkerKind::PlayFrom);
     auto offTheMusic = Over(0, 1000);
@@ -212,7 +209,7 @@ TEST_F(SongMarkDisplay, AStartMarkersDragFlagPointsRightAndAnEndMarkersLeft)
 {
     for (const auto kind : {PlayMarkerKind::RecordFrom, PlayMarkerKind::PlayTo}) {
         dc.ClearCalls();
-        const auto marker = MakePlayMarker(ScoreServices{&context, song, &notifier, &undoManager}, 0, kind);
+        const auto marker = MakePlayMarker(ScoreServices{song, &notifier, &undoManager}, 0, kind);
         Gestures(*marker).Drag(context, *marker, dc, {}, Over(480, 1000), DisplayObjectType::PlayMarker);
         const auto lines = dc.CallsNamed("LineTo");
         ASSERT_FALSE(lines.empty());

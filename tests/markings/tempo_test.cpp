@@ -11,7 +11,7 @@ class TempoTest : public MarkingsFixture {
 protected:
     std::shared_ptr<Tempo> AddTempo(Tick tick, int bpm)
     {
-        auto tempo = MakeTempo(ScoreServices{&context, song, &notifier, &undoManager}, tick, bpm);
+        auto tempo = MakeTempo(ScoreServices{song, &notifier, &undoManager}, tick, bpm);
         song->AddToList(tempo);
         return tempo;
     }

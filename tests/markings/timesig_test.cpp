@@ -52,9 +52,9 @@ INSTANTIATE_TEST_SUITE_P(Signatures, TimeSigValues,
 
 TEST_F(TimeSigTest, UnfilledPrototypeOpensItsEditorFirst)
 {
-    EXPECT_TRUE(MakeTimeSig(ScoreServices{&context, song, &notifier, &undoManager}, 0, 0, 0, false)->IsValid());
-    EXPECT_TRUE(MakeTimeSig(ScoreServices{&context, song, &notifier, &undoManager}, 0, -1, 4, false)->IsValid());
-    EXPECT_FALSE(MakeTimeSig(ScoreServices{&context, song, &notifier, &undoManager}, 0, 3, 4, false)->IsValid());
+    EXPECT_TRUE(MakeTimeSig(ScoreServices{song, &notifier, &undoManager}, 0, 0, 0, false)->IsValid());
+    EXPECT_TRUE(MakeTimeSig(ScoreServices{song, &notifier, &undoManager}, 0, -1, 4, false)->IsValid());
+    EXPECT_FALSE(MakeTimeSig(ScoreServices{song, &notifier, &undoManager}, 0, 3, 4, false)->IsValid());
 }
 
 TEST_F(TimeSigTest, SetterRefusesValuesThatCannotBeFiled)

@@ -24,10 +24,8 @@ protected:
 
     std::shared_ptr<Triplet> Bracket(StemOrientation stems, int orientation)
     {
-        first = PlacedScoreObject::Make(ScoreServices{&context, song, &notifier, &undoManager}, 0,
-                                        Head{100, 200, 120, stems});
-        last = PlacedScoreObject::Make(ScoreServices{&context, song, &notifier, &undoManager}, 160,
-                                       Head{300, 200, 120, stems});
+        first = PlacedScoreObject::Make(ScoreServices{song, &notifier, &undoManager}, 0, Head{100, 200, 120, stems});
+        last = PlacedScoreObject::Make(ScoreServices{song, &notifier, &undoManager}, 160, Head{300, 200, 120, stems});
         return Add<Triplet>(std::weak_ptr<Track>{}, std::weak_ptr<Stave>{}, first, last, SharpOrFlat::None,
                             MusicObjectFlags{}, orientation, 15, 15, 20, 3);
     }

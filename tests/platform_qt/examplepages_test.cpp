@@ -115,8 +115,8 @@ protected:
 
     void AddTime(Tick tick, int numerator, int denominator, bool alternate = false)
     {
-        song->AddToList(MakeTimeSig(ScoreServices{&context, song, &notifier, &undoManager}, tick, numerator,
-                                    denominator, alternate));
+        song->AddToList(
+            MakeTimeSig(ScoreServices{song, &notifier, &undoManager}, tick, numerator, denominator, alternate));
     }
 
     std::shared_ptr<Note> AddNote(const std::shared_ptr<Stave>& stave, Tick tick, NotePitch pitch, Tick duration,
@@ -256,7 +256,7 @@ TEST_F(ExamplePages, ClefsKeysTimesAndTempo)
     AddTime(0, 3, 4);
     AddTime(3 * 720, 4, 4, true);
     AddTime(3 * 720 + 2 * 960, 6, 8);
-    song->AddToList(MakeTempo(ScoreServices{&context, song, &notifier, &undoManager}, 0, 96));
+    song->AddToList(MakeTempo(ScoreServices{song, &notifier, &undoManager}, 0, 96));
     const KeySigType keys[] = {KeySigType::AMajor, KeySigType::EFlatMajor, KeySigType::CSharpMajor,
                                KeySigType::CFlatMajor};
     Tick tick = 0;
@@ -422,9 +422,9 @@ TEST_F(ExamplePages, SongMarksRegionsAndLyrics)
     region(Make<MultiBarRestRegion>(track, voice, 8 * kBar, 10 * kBar - 1, NotePitch{41}, 2));
     song->AddToList(
         Make<ScaleRegion>(std::weak_ptr<Stave>{}, Tick{7 * kBar}, 120, true, ScaleRegionAppliesTo::EndOfBar));
-    MakePlayMarker(ScoreServices{&context, song, &notifier, &undoManager}, 0, PlayMarkerKind::PlayFrom)
+    MakePlayMarker(ScoreServices{song, &notifier, &undoManager}, 0, PlayMarkerKind::PlayFrom)
         ->PlaceSongMarker(*song, kBar);
-    MakePlayMarker(ScoreServices{&context, song, &notifier, &undoManager}, 0, PlayMarkerKind::PlayTo)
+    MakePlayMarker(ScoreServices{song, &notifier, &undoManager}, 0, PlayMarkerKind::PlayTo)
         ->PlaceSongMarker(*song, 5 * kBar);
     AddEnd(11 * kBar);
 

@@ -55,9 +55,9 @@ protected:
         clef = Add<Clef>(stave, 0, ClefType::Treble, 100);
         change = Add<Clef>(stave, 960, ClefType::Bass, 70);
         keySig = Add<KeySig>(stave, 0, KeySigDetails{KeySigType::AMajor, 0}, 0);
-        timeSig = MakeTimeSig(ScoreServices{&context, song, &notifier, &undoManager}, 0, 3, 4, false);
-        common = MakeTimeSig(ScoreServices{&context, song, &notifier, &undoManager}, 960, 4, 4, true);
-        tempo = MakeTempo(ScoreServices{&context, song, &notifier, &undoManager}, 0, 120);
+        timeSig = MakeTimeSig(ScoreServices{song, &notifier, &undoManager}, 0, 3, 4, false);
+        common = MakeTimeSig(ScoreServices{song, &notifier, &undoManager}, 960, 4, 4, true);
+        tempo = MakeTempo(ScoreServices{song, &notifier, &undoManager}, 0, 120);
     }
     template <class Marking, class... Args>
     std::shared_ptr<Marking> Add(const std::shared_ptr<Stave>& on, Tick tick, Args... args)

@@ -98,8 +98,8 @@ TEST_F(StaveDrawingOnImage, BraceJoinsTheStavesAndTheSlurBowsUnderItsNotes)
         {kLeft - 2 * kGap, kUpper - 4 * kGap, kLeft + kGap, kLower + 4 * kGap});
     const PlacedScoreObject::Head first{1200, kUpper + kGap, kUpper - 2 * kGap, StemOrientation::Up};
     const PlacedScoreObject::Head last{2800, kUpper + kGap, kUpper - 2 * kGap, StemOrientation::Up};
-    const auto a = PlacedScoreObject::Make(ScoreServices{&context, song, &notifier, &undoManager}, 0, first);
-    const auto b = PlacedScoreObject::Make(ScoreServices{&context, song, &notifier, &undoManager}, 480, last);
+    const auto a = PlacedScoreObject::Make(ScoreServices{song, &notifier, &undoManager}, 0, first);
+    const auto b = PlacedScoreObject::Make(ScoreServices{song, &notifier, &undoManager}, 480, last);
     const auto slur = Make<Slur>(std::weak_ptr<Track>{}, staves[0], a, b, 0, 0, 0, 30);
     // A tie's part class is made by its kind's renderer, not by the factory.
     parts.push_back(std::make_shared<DisplayTie>(geom::Point<int>{2000, kUpper + kGap}, geom::Rect<int>{}, slur,

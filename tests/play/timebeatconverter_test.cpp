@@ -19,7 +19,7 @@ protected:
 
     void AddTempo(Tick tick, int tempo)
     {
-        song->AddToList(MakeTempo(ScoreServices{&context, song, &notifier, &undoManager}, tick, tempo));
+        song->AddToList(MakeTempo(ScoreServices{song, &notifier, &undoManager}, tick, tempo));
     }
 
     TimeBeatConverter Converter(Tick start = 0) { return {&context, &song->GetGlobalList(), start}; }
@@ -104,7 +104,7 @@ TEST_F(TimeBeatConverterTest, ATempoOfZeroPlaysAtTheDefaultTempo)
 {
     // The song files no such mark; a list can still hold one.
     const auto fileDirectly = [this](Tick tick, int tempo) {
-        auto mark = MakeTempo(ScoreServices{&context, song, &notifier, &undoManager}, tick, tempo);
+        auto mark = MakeTempo(ScoreServices{song, &notifier, &undoManager}, tick, tempo);
         song->GetGlobalList().emplace(mark->GetKey(), mark);
     };
     fileDirectly(0, 0);

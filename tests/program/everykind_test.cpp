@@ -65,7 +65,7 @@ protected:
 
     ~EveryKindTest() override { CurrentSongOf(context).SetSong(nullptr); }
 
-    [[nodiscard]] KindSample Where() { return KindSample{Services(), track, stave, kTick}; }
+    [[nodiscard]] KindSample Where() { return KindSample{Services(), track, stave, kTick, &context}; }
 
     // One line of two bars over every stave of the song, the page's only one and its current, whose signs may
     // change at the sample's bar.

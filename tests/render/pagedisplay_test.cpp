@@ -73,8 +73,7 @@ protected:
     {
         test::TestScoreObject::Place place{tick};
         place.stave = stave;
-        auto object =
-            std::make_shared<PlacedScoreObject>(ScoreServices{&context, song, &notifier, &undoManager}, place);
+        auto object = std::make_shared<PlacedScoreObject>(ScoreServices{song, &notifier, &undoManager}, place);
         object->head = Head{static_cast<int>(tick % 1920) + 600, 1200, 1100, StemOrientation::Up};
         song->AddToList(object);
         return object;

@@ -49,8 +49,7 @@ TEST_F(ScaleRegionRendererTest, ACustomSpaceMarkShowsOnTheScreenOnlyAndItsMoveLa
 TEST_F(ScaleRegionRendererTest, ScreenOnlyMarksDrawNothingOnPaper)
 {
     RecordingDc printer(platform::Technology::RasterPrinter);
-    const auto marker =
-        MakePlayMarker(ScoreServices{&context, song, &notifier, &undoManager}, 480, PlayMarkerKind::PlayTo);
+    const auto marker = MakePlayMarker(ScoreServices{song, &notifier, &undoManager}, 480, PlayMarkerKind::PlayTo);
     const auto region = Add<ScaleRegion>(std::weak_ptr<Stave>{}, Tick{960}, 120, false, ScaleRegionAppliesTo::EndOfBar);
     RenderTable::Get().Find(*marker)->Draw(*marker, test::InputOf(*marker), printer, {1000, 1000}, nullptr, -1);
     RenderTable::Get().Find(*region)->Draw(*region, test::InputOf(*region), printer, {1000, 1000}, nullptr, -1);

@@ -20,7 +20,7 @@ class TempoRendererTest : public MarkingDisplayFixture {
 protected:
     std::shared_ptr<Tempo> AddTempo(Tick tick)
     {
-        auto tempo = MakeTempo(ScoreServices{&context, song, &notifier, &undoManager}, tick, 120);
+        auto tempo = MakeTempo(ScoreServices{song, &notifier, &undoManager}, tick, 120);
         song->AddToList(tempo);
         return tempo;
     }

@@ -59,8 +59,7 @@ protected:
 
     std::shared_ptr<PlacedScoreObject> Object(Tick tick, std::optional<Head> head)
     {
-        auto object =
-            PlacedScoreObject::Make(ScoreServices{&context, song, &notifier, &undoManager}, tick, head, stave);
+        auto object = PlacedScoreObject::Make(ScoreServices{song, &notifier, &undoManager}, tick, head, stave);
         objects.push_back(object);
         return object;
     }

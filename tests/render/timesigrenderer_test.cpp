@@ -58,8 +58,8 @@ TEST_F(TimeSigDisplayTest, CommonAndCutTimeSignsStandForFourFourAndTwoTwoOnly)
     const std::string cut = SignText(SymbolIndex::TimeSigCSplit);
     for (const Case& c : {Case{4, 4, true, {common}}, Case{2, 2, true, {cut}}, Case{3, 4, true, {"3", "4"}},
                           Case{4, 4, false, {"4", "4"}}, Case{12, 8, false, {"1", "2", "8"}}}) {
-        const auto timeSig = MakeTimeSig(ScoreServices{&context, song, &notifier, &undoManager}, 0, c.numerator,
-                                         c.denominator, c.alternate);
+        const auto timeSig =
+            MakeTimeSig(ScoreServices{song, &notifier, &undoManager}, 0, c.numerator, c.denominator, c.alternate);
         dc.ClearCalls();
         Paint(*timeSig, dc, {500, 2000}, nullptr, -1);
         std::vector<std::string> drawn;

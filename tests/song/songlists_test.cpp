@@ -66,12 +66,12 @@ TEST_F(SongLists, LookingUpAnIdIsADebugRecord)
 
 TEST_F(SongLists, GlobalMarkAtTheSameTickTakesOverTheOldOne)
 {
-    auto old = MakeTimeSig(ScoreServices{&context, song, &notifier, &undoManager}, 0, 3, 4, false);
+    auto old = MakeTimeSig(ScoreServices{song, &notifier, &undoManager}, 0, 3, 4, false);
     song->AddToList(old);
     const int oldId = old->GetId();
     announced.clear();
 
-    auto replacement = MakeTimeSig(ScoreServices{&context, song, &notifier, &undoManager}, 0, 6, 8, false);
+    auto replacement = MakeTimeSig(ScoreServices{song, &notifier, &undoManager}, 0, 6, 8, false);
     song->AddToList(replacement);
     ASSERT_EQ(song->GetGlobalList().size(), 1U);
     EXPECT_EQ(song->GetGlobalList().begin()->second, old);
@@ -83,8 +83,7 @@ TEST_F(SongLists, GlobalMarkAtTheSameTickTakesOverTheOldOne)
     }
 
     // Asked not to replace, the song keeps both.
-    song->AddToList(MakeTimeSig(ScoreServices{&context, song, &notifier, &undoManager}, 0, 2, 2, false),
-                    ShouldDelete::No);
+    song->AddToList(MakeTimeSig(ScoreServices{song, &notifier, &undoManager}, 0, 2, 2, false), ShouldDelete::No);
     EXPECT_EQ(song->GetGlobalList().size(), 2U);
 }
 
@@ -133,17 +132,16 @@ TEST_F(SongLists, AReplacingObjectFindsItsKindAtItsTickWhateverThePitches)
 
 TEST_F(SongLists, SignaturesAndTemposThatCannotBeUsedAreNeverFiled)
 {
-    song->AddToList(MakeTimeSig(ScoreServices{&context, song, &notifier, &undoManager}, 0, 3, 0, false));
-    song->AddToList(MakeTimeSig(ScoreServices{&context, song, &notifier, &undoManager}, 240, 3, 6, false),
-                    ShouldDelete::No);
-    song->AddToList(MakeTimeSig(ScoreServices{&context, song, &notifier, &undoManager}, 480, 0, 4, false));
-    song->AddToList(MakeTempo(ScoreServices{&context, song, &notifier, &undoManager}, 720, 0));
-    song->AddToList(MakeTempo(ScoreServices{&context, song, &notifier, &undoManager}, 960, -60));
+    song->AddToList(MakeTimeSig(ScoreServices{song, &notifier, &undoManager}, 0, 3, 0, false));
+    song->AddToList(MakeTimeSig(ScoreServices{song, &notifier, &undoManager}, 240, 3, 6, false), ShouldDelete::No);
+    song->AddToList(MakeTimeSig(ScoreServices{song, &notifier, &undoManager}, 480, 0, 4, false));
+    song->AddToList(MakeTempo(ScoreServices{song, &notifier, &undoManager}, 720, 0));
+    song->AddToList(MakeTempo(ScoreServices{song, &notifier, &undoManager}, 960, -60));
     EXPECT_TRUE(song->GetGlobalList().empty());
     EXPECT_TRUE(announced.empty());
 
-    song->AddToList(MakeTimeSig(ScoreServices{&context, song, &notifier, &undoManager}, 0, 7, 8, false));
-    song->AddToList(MakeTempo(ScoreServices{&context, song, &notifier, &undoManager}, 0, 90));
+    song->AddToList(MakeTimeSig(ScoreServices{song, &notifier, &undoManager}, 0, 7, 8, false));
+    song->AddToList(MakeTempo(ScoreServices{song, &notifier, &undoManager}, 0, 90));
     EXPECT_EQ(song->GetGlobalList().size(), 2U);
 }
 
@@ -208,7 +206,7 @@ TEST_F(SongLists, RefilingMovesTheVeryEntryToItsNewKeyQuietly)
     // Only the note and extras lists are refiled so; an object no list holds is not.
     EXPECT_FALSE(song->Refile(Object(480)));
     EXPECT_FALSE(song->Refile(nullptr));
-    auto signature = MakeTimeSig(ScoreServices{&context, song, &notifier, &undoManager}, 0, 3, 4, false);
+    auto signature = MakeTimeSig(ScoreServices{song, &notifier, &undoManager}, 0, 3, 4, false);
     song->AddToList(signature);
     EXPECT_FALSE(song->Refile(signature));
 }

@@ -21,17 +21,15 @@ protected:
 
     std::shared_ptr<TestScoreObject> SourceObject(Tick tick, const std::shared_ptr<Stave>& stave = {})
     {
-        auto object =
-            TestScoreObject::Make(ScoreServices{&context, source, &notifier, &undoManager}, {tick, 30, 0, {}, stave});
+        auto object = TestScoreObject::Make(ScoreServices{source, &notifier, &undoManager}, {tick, 30, 0, {}, stave});
         source->AddToList(object);
         return object;
     }
 
     std::shared_ptr<Text> SourceText(int onPages)
     {
-        auto text =
-            std::make_shared<Text>(ScoreServices{&context, source, &notifier, &undoManager}, std::weak_ptr<Track>{},
-                                   geom::Point<int>{100, 100}, onPages, "words", SharedFont{}, 0);
+        auto text = std::make_shared<Text>(ScoreServices{source, &notifier, &undoManager}, std::weak_ptr<Track>{},
+                                           geom::Point<int>{100, 100}, onPages, "words", SharedFont{}, 0);
         source->AddToList(text);
         return text;
     }
@@ -65,8 +63,8 @@ TEST_F(SongMerge, ObjectsFindTheirStaveByNameElseStaveZero)
 {
     AddStave("Piano", 0);
     auto violin = AddStave("VIOLIN", 1);
-    auto sourceViolin = qs::MakeStave(ScoreServices{&context, source, &notifier, &undoManager}, "violin", 0);
-    auto sourceFlute = qs::MakeStave(ScoreServices{&context, source, &notifier, &undoManager}, "flute", 1);
+    auto sourceViolin = qs::MakeStave(ScoreServices{source, &notifier, &undoManager}, "violin", 0);
+    auto sourceFlute = qs::MakeStave(ScoreServices{source, &notifier, &undoManager}, "flute", 1);
     auto onViolin = SourceObject(0, sourceViolin);
     auto onFlute = SourceObject(0, sourceFlute);
     Merge(0);
@@ -76,9 +74,9 @@ TEST_F(SongMerge, ObjectsFindTheirStaveByNameElseStaveZero)
 
 TEST_F(SongMerge, AReplacedTimeSignatureComesBackOnUndo)
 {
-    auto old = MakeTimeSig(ScoreServices{&context, song, &notifier, &undoManager}, 0, 3, 4, false);
+    auto old = MakeTimeSig(ScoreServices{song, &notifier, &undoManager}, 0, 3, 4, false);
     song->AddToList(old);
-    source->AddToList(MakeTimeSig(ScoreServices{&context, source, &notifier, &undoManager}, 0, 6, 8, false));
+    source->AddToList(MakeTimeSig(ScoreServices{source, &notifier, &undoManager}, 0, 6, 8, false));
 
     song->StartNewOperation("Merge Song", 1);
     announced.clear();
@@ -121,7 +119,7 @@ TEST_F(SongMerge, TextsAreAnnouncedAndUndoneWithTheRestOfTheMerge)
 
 TEST_F(SongMerge, ARegionKeepsItsLength)
 {
-    auto region = std::make_shared<CrescendoRegion>(ScoreServices{&context, source, &notifier, &undoManager},
+    auto region = std::make_shared<CrescendoRegion>(ScoreServices{source, &notifier, &undoManager},
                                                     std::weak_ptr<Track>{}, std::weak_ptr<Stave>{}, 480, 1200, 30);
     source->AddToList(region);
     EXPECT_TRUE(MergeFitsInSong(*source, kLastKeyedTick - 720));

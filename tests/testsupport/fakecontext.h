@@ -1,6 +1,7 @@
 #pragma once
 
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/livescoresettings.h"
 #include "testsupport/fakecurrentsong.h"
 #include "testsupport/fakeeditsettings.h"
 #include "testsupport/fakepagegeometry.h"
@@ -19,6 +20,10 @@ namespace qs::test {
 // program's context does.
 class FakeContext : public IQSContext, public FakeCurrentSong {
 public:
+    FakeContext() { services.scoreSettings = &scoreSettings; }
+    FakeContext(const FakeContext&) = delete;
+    FakeContext& operator=(const FakeContext&) = delete;
+
     IProgramServices& Services() override { return services; }
     const IProgramServices& Services() const override { return services; }
     IWindowPorts& Ports() override;
@@ -42,6 +47,8 @@ public:
     FakeEditSettings edit;
     FakeViewSettings view;
     FakePageGeometry page;
+    // Read from `edit` and `view` above, as the program's are from its own.
+    LiveScoreSettings scoreSettings{edit, view};
 };
 
 } // namespace qs::test

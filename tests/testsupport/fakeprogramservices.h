@@ -30,6 +30,7 @@ public:
     // Null flags are refused, as the program's context refuses them.
     void SetControlFlags(std::shared_ptr<const ControlFlags> flags) override;
     const ControlFlagsStore& GetControlFlagsStore() const override { return controlFlags; }
+    const IScoreSettings* GetScoreSettings() const override { return scoreSettings; }
 
     // Raises std::runtime_error without a store, as before start-up.
     std::shared_ptr<IConfig> GetConfig() const override;
@@ -50,6 +51,7 @@ public:
     void SetRecordMode(int mode) override { recordMode = mode; }
 
     ControlFlagsStore controlFlags;
+    const IScoreSettings* scoreSettings{nullptr};
     std::shared_ptr<IConfig> config;
     FilterMap filters;
     INotifier* notifier{nullptr};

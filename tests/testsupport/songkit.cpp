@@ -16,8 +16,8 @@ SongKit::~SongKit() { CurrentSongOf(context).SetSong(nullptr); }
 
 std::shared_ptr<Song> SongKit::MakeSong(Tick crotchetDuration)
 {
-    return qs::MakeSong(&context, &notifier, &undoManager, *config, crotchetDuration,
-                        &context.Services().GetControlFlagsStore());
+    return qs::MakeSong(&notifier, &undoManager, *config, crotchetDuration, &context.Services().GetControlFlagsStore(),
+                        context.Services().GetScoreSettings());
 }
 
 void SongKit::StartNewSong()
@@ -58,7 +58,7 @@ std::shared_ptr<Stave> SongKit::MakeStave(const std::string& name, int number)
 
 std::shared_ptr<Stave> SongKit::MakeStaveWithoutSong(const std::string& name, int number)
 {
-    return qs::MakeStave(ScoreServices{&context, {}, &notifier, &undoManager}, name, number);
+    return qs::MakeStave(ScoreServices{{}, &notifier, &undoManager}, name, number);
 }
 
 std::shared_ptr<Stave> SongKit::AddStave(const std::string& name, int number)

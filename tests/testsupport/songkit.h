@@ -33,11 +33,12 @@ public:
     SongKit(const SongKit&) = delete;
     SongKit& operator=(const SongKit&) = delete;
 
-    // The kit's context, song, notifier, undo manager and control flags, as
-    // score objects are built with them.
+    // The kit's song, notifier, undo manager, control flags and score
+    // settings (the context's), as score objects are built with them.
     [[nodiscard]] ScoreServices Services()
     {
-        return ScoreServices{&context, song, &notifier, &undoManager, &context.Services().GetControlFlagsStore()};
+        return ScoreServices{song, &notifier, &undoManager, &context.Services().GetControlFlagsStore(),
+                             context.Services().GetScoreSettings()};
     }
 
     // Any score object of the kit's song; the arguments are the ones its
@@ -59,9 +60,9 @@ public:
     template <typename T, typename... Args>
     std::shared_ptr<T> MakeWithoutSong(Args&&... args)
     {
-        return std::make_shared<T>(
-            ScoreServices{&context, {}, &notifier, &undoManager, &context.Services().GetControlFlagsStore()},
-            std::forward<Args>(args)...);
+        auto services = Services();
+        services.song.reset();
+        return std::make_shared<T>(services, std::forward<Args>(args)...);
     }
 
     // Another empty song with the kit's services.

@@ -18,7 +18,7 @@ class TempoGesturesTest : public MarkingDisplayFixture {
 protected:
     std::shared_ptr<Tempo> AddTempo(Tick tick, int bpm)
     {
-        auto tempo = MakeTempo(ScoreServices{&context, song, &notifier, &undoManager}, tick, bpm);
+        auto tempo = MakeTempo(ScoreServices{song, &notifier, &undoManager}, tick, bpm);
         song->AddToList(tempo);
         return tempo;
     }

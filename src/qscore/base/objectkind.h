@@ -13,6 +13,7 @@
 
 namespace qs {
 
+class IQSContext;
 class KindGestures;
 class KindRenderer;
 class MusicObjectImpl;
@@ -32,12 +33,14 @@ struct EditorContext;
 } // namespace dlg
 
 // Where a sample of a kind is made: the song's services, a track and a stave
-// of that song (a stave with its clef), and a tick on the song's first line.
+// of that song (a stave with its clef), a tick on the song's first line, and
+// the context whose default font and support lists a text or a sign names.
 struct KindSample {
     ScoreServices services;
     std::shared_ptr<Track> track;
     std::shared_ptr<Stave> stave;
     Tick tick{};
+    IQSContext* context{nullptr};
 };
 
 // How a kind goes into the song file and comes back: its record in the list

@@ -12,7 +12,7 @@ using Shared = SharedScoreServices::Shared;
 
 bool SameServices(const ScoreServices& a, const ScoreServices& b)
 {
-    return a.context == b.context && a.notifier == b.notifier && a.undoManager == b.undoManager &&
+    return a.settings == b.settings && a.notifier == b.notifier && a.undoManager == b.undoManager &&
            a.controlFlags == b.controlFlags && !a.song.owner_before(b.song) && !b.song.owner_before(a.song);
 }
 

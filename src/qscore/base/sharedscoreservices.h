@@ -9,7 +9,7 @@ namespace qs {
 
 // One pointer to a ScoreServices that every object built with the same
 // services shares. A song holds a great many objects, all with the same
-// context, song, notifier and undo manager: each pays a pointer in place of
+// song, notifier, undo manager and settings: each pays a pointer in place of
 // the set, whose weak song reference alone is two.
 //
 // The shared sets are counted and found again by their value; a set goes when

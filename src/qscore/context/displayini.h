@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "qscore/base/iscoresettings.h"
+
 namespace qs {
 
 // The "Display" settings, read once at start-up and changed by the display preferences.
@@ -25,11 +27,11 @@ struct DisplayIni {
     int stemLineThickness{1};
     int spaceAfterBarLine{50};
     int spaceBeforeBarLine{25};
-    int defaultBeamExtension{8};
+    int defaultBeamExtension{IScoreSettings::kDefaultBeamExtension};
     int minBeamExtension{6};
     int maxBeamExtension{20};
     int curveAccuracy{64};
-    int minimumRegionSpan{96};
+    int minimumRegionSpan{IScoreSettings::kDefaultMinimumRegionSpan};
     int midiEvents{-1};
     int layoutMarks{1};
     int useSquareTriplets{0};

@@ -15,6 +15,7 @@ class ControlFlagsStore;
 class Filter;
 class IConfig;
 class INotifier;
+class IScoreSettings;
 
 namespace io {
 class FolderManager;
@@ -49,6 +50,9 @@ public:
     // Where the flags are kept: score services hold it, so that score objects
     // read the flags in force without asking the program.
     virtual const ControlFlagsStore& GetControlFlagsStore() const = 0;
+    // The settings score objects read while they are edited, live: score
+    // services hold it and every song the program builds shares it.
+    virtual const IScoreSettings* GetScoreSettings() const = 0;
 
     // Raises std::runtime_error before start-up has made the store.
     virtual std::shared_ptr<IConfig> GetConfig() const = 0;

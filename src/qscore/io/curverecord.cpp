@@ -93,21 +93,24 @@ std::shared_ptr<TieImpl> CurveRecord::MakeConnector(ObjectType kind, IQSContext*
     std::shared_ptr<TieImpl> connector;
     switch (kind) {
     case ObjectType::Tie:
-        connector = std::make_shared<Tie>(
-            ScoreServices{context, song, notifier, undo, &context->Services().GetControlFlagsStore()}, track,
-            std::weak_ptr<Stave>{}, std::weak_ptr<ITieable>{}, std::weak_ptr<ITieable>{}, orientation, startGap, endGap,
-            midOffset);
+        connector =
+            std::make_shared<Tie>(ScoreServices{song, notifier, undo, &context->Services().GetControlFlagsStore(),
+                                                context->Services().GetScoreSettings()},
+                                  track, std::weak_ptr<Stave>{}, std::weak_ptr<ITieable>{}, std::weak_ptr<ITieable>{},
+                                  orientation, startGap, endGap, midOffset);
         break;
     case ObjectType::Slur:
-        connector = std::make_shared<Slur>(
-            ScoreServices{context, song, notifier, undo, &context->Services().GetControlFlagsStore()}, track,
-            std::weak_ptr<Stave>{}, std::weak_ptr<ITieable>{}, std::weak_ptr<ITieable>{}, orientation, startGap, endGap,
-            midOffset);
+        connector =
+            std::make_shared<Slur>(ScoreServices{song, notifier, undo, &context->Services().GetControlFlagsStore(),
+                                                 context->Services().GetScoreSettings()},
+                                   track, std::weak_ptr<Stave>{}, std::weak_ptr<ITieable>{}, std::weak_ptr<ITieable>{},
+                                   orientation, startGap, endGap, midOffset);
         break;
     case ObjectType::Triplet:
         connector = std::make_shared<Triplet>(
-            ScoreServices{context, song, notifier, undo, &context->Services().GetControlFlagsStore()}, track,
-            std::weak_ptr<Stave>{}, std::weak_ptr<ITieable>{}, std::weak_ptr<ITieable>{}, SharpOrFlat::None,
+            ScoreServices{song, notifier, undo, &context->Services().GetControlFlagsStore(),
+                          context->Services().GetScoreSettings()},
+            track, std::weak_ptr<Stave>{}, std::weak_ptr<ITieable>{}, std::weak_ptr<ITieable>{}, SharpOrFlat::None,
             MusicObjectFlags{!hidden, true, true}, orientation, startGap, endGap, midOffset, numberToShow);
         break;
     default:

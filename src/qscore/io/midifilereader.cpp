@@ -260,8 +260,8 @@ Tick MidiFileReader::TickOf(const TrackReading& reading) const
 
 ScoreServices MidiFileReader::ObjectServices() const
 {
-    return ScoreServices{m_context, m_song, m_context->Services().GetNotifier(), UndoManagerOf(*m_context),
-                         &m_context->Services().GetControlFlagsStore()};
+    return ScoreServices{m_song, m_context->Services().GetNotifier(), UndoManagerOf(*m_context),
+                         &m_context->Services().GetControlFlagsStore(), m_context->Services().GetScoreSettings()};
 }
 
 } // namespace qs

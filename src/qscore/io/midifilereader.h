@@ -34,6 +34,7 @@ namespace qs {
 
 class Clef;
 class Filter;
+class IQSContext;
 class KeySig;
 class Note;
 class INoteBuilder;

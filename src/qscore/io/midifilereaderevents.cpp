@@ -220,17 +220,20 @@ void MidiFileReader::AddChannelEvent(TrackReading& reading, const SmfEvent& even
     auto* undo = UndoManagerOf(*m_context);
     std::shared_ptr<EventImpl> object;
     if (command == 0xB0) {
-        object = std::make_shared<Event>(
-            ScoreServices{m_context, m_song, notifier, undo, &m_context->Services().GetControlFlagsStore()}, track,
-            stave, tick, channel, command, data);
+        object =
+            std::make_shared<Event>(ScoreServices{m_song, notifier, undo, &m_context->Services().GetControlFlagsStore(),
+                                                  m_context->Services().GetScoreSettings()},
+                                    track, stave, tick, channel, command, data);
     } else if (command == 0xD0) {
-        object = std::make_shared<ChannelPressure>(
-            ScoreServices{m_context, m_song, notifier, undo, &m_context->Services().GetControlFlagsStore()}, track,
-            stave, tick, channel, command, data);
+        object = std::make_shared<ChannelPressure>(ScoreServices{m_song, notifier, undo,
+                                                                 &m_context->Services().GetControlFlagsStore(),
+                                                                 m_context->Services().GetScoreSettings()},
+                                                   track, stave, tick, channel, command, data);
     } else {
-        object = std::make_shared<PitchWheel>(
-            ScoreServices{m_context, m_song, notifier, undo, &m_context->Services().GetControlFlagsStore()}, track,
-            stave, tick, channel, command, data);
+        object = std::make_shared<PitchWheel>(ScoreServices{m_song, notifier, undo,
+                                                            &m_context->Services().GetControlFlagsStore(),
+                                                            m_context->Services().GetScoreSettings()},
+                                              track, stave, tick, channel, command, data);
     }
     m_song->AddToList(object);
     if (reading.format != 0) track->SetChannel(channel);

@@ -366,8 +366,8 @@ void QS2FileReader::CheckStream(const ByteReader& in)
 
 ScoreServices QS2FileReader::ObjectServices() const
 {
-    return ScoreServices{m_context, m_song, m_context->Services().GetNotifier(), UndoManagerOf(*m_context),
-                         &m_context->Services().GetControlFlagsStore()};
+    return ScoreServices{m_song, m_context->Services().GetNotifier(), UndoManagerOf(*m_context),
+                         &m_context->Services().GetControlFlagsStore(), m_context->Services().GetScoreSettings()};
 }
 
 } // namespace qs::io

@@ -500,8 +500,10 @@ void QS2FileReader::ProcessJumpObject(ByteReader& payload, std::uint16_t code)
     std::shared_ptr<MusicObjectImpl> jump;
     switch (static_cast<ObjectType>(code)) {
     case ObjectType::EndOfSong: {
-        auto end = std::make_shared<EndOfSong>(
-            ScoreServices{m_context, m_song, notifier, undo, &m_context->Services().GetControlFlagsStore()}, tick);
+        auto end = std::make_shared<EndOfSong>(ScoreServices{m_song, notifier, undo,
+                                                             &m_context->Services().GetControlFlagsStore(),
+                                                             m_context->Services().GetScoreSettings()},
+                                               tick);
         end->SetTreatAsEnd(m_revision >= 61 ? flags[0] == 1 : true);
         end->SetTreatAsPart(m_revision >= 73 && flags[1] == 1);
         end->SetIgnore(m_revision >= 73 && flags[2] == 1);
@@ -510,16 +512,22 @@ void QS2FileReader::ProcessJumpObject(ByteReader& payload, std::uint16_t code)
         break;
     }
     case ObjectType::RepeatStart:
-        jump = std::make_shared<RepeatStart>(
-            ScoreServices{m_context, m_song, notifier, undo, &m_context->Services().GetControlFlagsStore()}, tick);
+        jump = std::make_shared<RepeatStart>(ScoreServices{m_song, notifier, undo,
+                                                           &m_context->Services().GetControlFlagsStore(),
+                                                           m_context->Services().GetScoreSettings()},
+                                             tick);
         break;
     case ObjectType::RepeatEnd:
-        jump = std::make_shared<RepeatEnd>(
-            ScoreServices{m_context, m_song, notifier, undo, &m_context->Services().GetControlFlagsStore()}, tick);
+        jump = std::make_shared<RepeatEnd>(ScoreServices{m_song, notifier, undo,
+                                                         &m_context->Services().GetControlFlagsStore(),
+                                                         m_context->Services().GetScoreSettings()},
+                                           tick);
         break;
     default:
-        jump = std::make_shared<DoubleBar>(
-            ScoreServices{m_context, m_song, notifier, undo, &m_context->Services().GetControlFlagsStore()}, tick);
+        jump = std::make_shared<DoubleBar>(ScoreServices{m_song, notifier, undo,
+                                                         &m_context->Services().GetControlFlagsStore(),
+                                                         m_context->Services().GetScoreSettings()},
+                                           tick);
         break;
     }
     AddToSong(jump, "Ornament");

@@ -9,7 +9,6 @@
 #include "qscleancore/inotifier.h"
 #include "qscore/base/scoreservices.h"
 #include "qscore/context/dialogargs/addstaveargs.h"
-#include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/pagedetails.h"
 #include "qscore/layout/ruler.h"
@@ -40,10 +39,8 @@ StaveDescription UntitledStave(const data::AddStaveArgs* last, const StaveList::
 
 // The new stave joins a page that has lines: an empty layout gets page 1
 // laid out for the screen first.
-void LayOutFirstPageIfEmpty(const IQSContext* context)
+void LayOutFirstPageIfEmpty(const Layout* layout, PageDetails* pages)
 {
-    const Layout* layout = LayoutOf(context);
-    PageDetails* pages = PageDetailsOf(context);
     if (layout != nullptr && pages != nullptr && layout->GetRulerCount() == 0) {
         pages->GotoPage(OutputDeviceType::Screen, 1);
     }
@@ -161,14 +158,14 @@ std::string StaveList::MakeUntitledName(const Staves& staves)
 }
 
 void StaveList::AddNewStave(const ScoreServices& services, const data::AddStaveArgs* lastRecord, ClefType clef,
-                            const std::string& caption)
+                            const std::string& caption, const Layout* layout, PageDetails* pages)
 {
     const auto song = services.song.lock();
     if (!song) {
         return;
     }
     song->StartNewOperation(caption, ISong::kOpenOperation);
-    LayOutFirstPageIfEmpty(services.context);
+    LayOutFirstPageIfEmpty(layout, pages);
     const StaveOperations operations(services);
     operations.FileNewStave(operations.CreateStave(clef, UntitledStave(lastRecord, song->GetStaves())));
     if (services.notifier != nullptr) services.notifier->Notify(SignalType::RebuildPage);

@@ -12,6 +12,8 @@
 namespace qs {
 
 class INotifier;
+class Layout;
+class PageDetails;
 class Ruler;
 class Stave;
 struct ScoreServices;
@@ -55,9 +57,10 @@ public:
     // The stave palette's add: one undoable operation under the caption that
     // files an untitled stave after the others with the clef given, C major and
     // the room of the last Edit Stave record (without one, a new stave's own).
-    // The caller adds nothing while the song plays.
+    // The caller adds nothing while the song plays. With nothing laid out in
+    // the page's layout, its pages lay out page 1 for the screen first.
     static void AddNewStave(const ScoreServices& services, const data::AddStaveArgs* lastRecord, ClefType clef,
-                            const std::string& caption);
+                            const std::string& caption, const Layout* layout, PageDetails* pages);
 };
 
 // The one stave shown on the device (visible on the screen and in metafiles,

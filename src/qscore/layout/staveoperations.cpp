@@ -9,7 +9,6 @@
 #include "qscore/base/scorecoord.h"
 #include "qscore/context/ieditsettings.h"
 #include "qscore/context/pageviewstate.h"
-#include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/stavelist.h"
 #include "qscore/objects/musicobjectimpl.h"
@@ -44,20 +43,21 @@ ScoreCoord OnStave(const ScoreCoord& position, const std::shared_ptr<Stave>& sta
 
 } // namespace
 
-StaveOperations::StaveOperations(const ScoreServices& services, PageViewState* view)
-    : m_context(services.context),
-      m_song(services.song.lock()),
+StaveOperations::StaveOperations(const ScoreServices& services, PageViewState* view, const Layout* layout)
+    : m_song(services.song.lock()),
       m_notifier(services.notifier),
       m_undoManager(services.undoManager),
       m_controlFlags(services.controlFlags),
+      m_settings(services.settings),
       m_signs(MakeStaveSignMaker(services)),
-      m_view(view)
+      m_view(view),
+      m_layout(layout)
 {}
 
 NewStave StaveOperations::CreateStave(ClefType clef, const StaveDescription& description) const
 {
     NewStave made;
-    made.stave = std::make_shared<Stave>(ScoreServices{m_context, m_song, m_notifier, m_undoManager, m_controlFlags},
+    made.stave = std::make_shared<Stave>(ScoreServices{m_song, m_notifier, m_undoManager, m_controlFlags, m_settings},
                                          description);
     m_signs->MakeFirstSigns(made, clef);
     return made;
@@ -74,7 +74,7 @@ void StaveOperations::FileNewStave(const NewStave& made) const
 std::shared_ptr<Stave> StaveOperations::StaveAfterDeleting(const ISong& song, const std::shared_ptr<Stave>& stave) const
 {
     std::shared_ptr<Stave> target;
-    if (const Layout* layout = LayoutOf(m_context)) {
+    if (const Layout* layout = m_layout) {
         target = layout->GetNextStaveInRuler(OutputDeviceType::Screen, nullptr);
         if (target == stave) {
             target = layout->GetNextStaveInRuler(OutputDeviceType::Screen, stave);
@@ -164,7 +164,7 @@ void StaveOperations::ApplyVisibility(bool visible, const std::shared_ptr<Stave>
 {
     stave->SetVisible(visible);
     PageViewState* state = m_view;
-    const Layout* layout = LayoutOf(m_context);
+    const Layout* layout = m_layout;
     if (visible || state == nullptr || layout == nullptr || state->marker.stave.lock() != stave) {
         return;
     }

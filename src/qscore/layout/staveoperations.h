@@ -15,10 +15,10 @@ namespace qs {
 class Clef;
 class IEditSettings;
 class INotifier;
-class IQSContext;
 class ISong;
 class IUndoManager;
 class KeySig;
+class Layout;
 struct PageViewState;
 
 // A new stave with the clef and key signature every stave starts with, not
@@ -36,9 +36,10 @@ struct NewStave {
 class StaveOperations {
 public:
     // With the page's view, a stave that goes or hides takes the page's
-    // current position and marker off it; the window that shows them hands
-    // it over.
-    explicit StaveOperations(const ScoreServices& services, PageViewState* view = nullptr);
+    // current position and marker off it, to the stave the page's layout
+    // shows next; the window that shows them hands both over.
+    explicit StaveOperations(const ScoreServices& services, PageViewState* view = nullptr,
+                             const Layout* layout = nullptr);
 
     // The stave with a clef of the type given and C major, both at tick 0.
     // Nothing is filed, numbered or announced.
@@ -68,13 +69,14 @@ private:
     void ApplyVisibility(bool visible, const std::shared_ptr<Stave>& stave) const;
     void RedrawWholePage() const;
 
-    IQSContext* m_context;
     std::shared_ptr<ISong> m_song;
     gsl::not_null<INotifier*> m_notifier;
     gsl::not_null<IUndoManager*> m_undoManager;
     const ControlFlagsStore* m_controlFlags;
+    const IScoreSettings* m_settings;
     std::shared_ptr<const IStaveSignMaker> m_signs;
     PageViewState* m_view;
+    const Layout* m_layout;
 };
 
 } // namespace qs

@@ -5,11 +5,7 @@
 
 #include "common/logger.h"
 #include "common/rounding.h"
-#include "qscore/context/displayini.h"
-#include "qscore/context/editmode.h"
-#include "qscore/context/ieditsettings.h"
-#include "qscore/context/iqscontext.h"
-#include "qscore/context/iviewsettings.h"
+#include "qscore/base/iscoresettings.h"
 #include "qscore/objects/note.h"
 #include "qscore/song/isong.h"
 
@@ -130,7 +126,8 @@ void Beam::RemoveNote(const std::shared_ptr<ITieable>& note)
     BuildUndoObject();
     RemoveEntriesOf(note);
     // A bulk edit of a wholly selected beam repairs it once at its end.
-    const bool bulkEdit = m_context->EditSettings().GetEditMode() == EditMode::Selected;
+    const IScoreSettings* settings = Services().settings;
+    const bool bulkEdit = settings != nullptr && settings->IsBulkEdit();
     if (bulkEdit && !m_notes.empty() && CheckIfAllNotesSelected(false)) return;
     if (!m_notes.empty()) AutoBeam();
     NotifyRefresh();
@@ -189,8 +186,9 @@ bool Beam::SetRightPitch(int pitch) { return SetEndPitch(pitch, m_rightPitch); }
 
 int Beam::Extension(const ITieable& first) const
 {
-    const auto* display = m_context->ViewSettings().GetDisplayIni();
-    const int extension = display ? display->defaultBeamExtension : 8;
+    const IScoreSettings* settings = Services().settings;
+    const int extension =
+        settings != nullptr ? settings->DefaultBeamExtension() : IScoreSettings::kDefaultBeamExtension;
     return first.GetGraceType() == 1 ? extension / 2 : extension;
 }
 

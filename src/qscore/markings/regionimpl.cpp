@@ -4,9 +4,7 @@
 #include <typeinfo>
 
 #include "common/logger.h"
-#include "qscore/context/displayini.h"
-#include "qscore/context/iqscontext.h"
-#include "qscore/context/iviewsettings.h"
+#include "qscore/base/iscoresettings.h"
 #include "qscore/song/isong.h"
 
 namespace qs {
@@ -74,8 +72,8 @@ void RegionImpl::SetEndTick(Tick endTick)
 // Read at the moment of each change, as the display settings stand then.
 Tick RegionImpl::GetMinimumSpan() const
 {
-    const DisplayIni* settings = m_context->ViewSettings().GetDisplayIni();
-    return settings ? settings->minimumRegionSpan : DisplayIni{}.minimumRegionSpan;
+    const IScoreSettings* settings = Services().settings;
+    return settings != nullptr ? settings->MinimumRegionSpan() : IScoreSettings::kDefaultMinimumRegionSpan;
 }
 
 } // namespace qs

@@ -17,7 +17,6 @@
 #include "qscore/base/stemorientation.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/controlflagsstore.h"
-#include "qscore/context/iqscontext.h"
 #include "qscore/objects/keyinforce.h"
 #include "qscore/objects/readdtosongguard.h"
 #include "qscore/objects/scoreobjectowners.h"
@@ -47,7 +46,6 @@ MusicObjectImpl::MusicObjectImpl(const ScoreServices& services, const std::weak_
                                  int playTickOffset, int playDurationTickOffset, int xAdjust,
                                  const MusicObjectLinks& links, bool isTailHidden)
     : m_services(WithNotifierAndUndo(services)),
-      m_context(services.context),
       m_track(track),
       m_stave(stave),
       m_rare(MusicObjectRareFields{links, MusicObjectNumbers{playTickOffset, playDurationTickOffset, graceType, xAdjust,
@@ -68,7 +66,6 @@ MusicObjectImpl::MusicObjectImpl(const MusicObjectImpl& other)
       IUndoable(other),
       ITieable(other),
       m_services(other.m_services),
-      m_context(other.m_context),
       m_track(other.m_track),
       m_stave(other.m_stave),
       m_rare(other.m_rare),
@@ -306,7 +303,6 @@ void MusicObjectImpl::CopyFrom(const IPersistable& other)
         m_isVisible = source->m_isVisible;
         m_isPrintable = source->m_isPrintable;
         m_isEditable = source->m_isEditable;
-        m_context = source->m_context;
         m_services = source->m_services;
         m_track = source->m_track;
         m_stave = source->m_stave;

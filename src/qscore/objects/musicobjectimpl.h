@@ -422,7 +422,6 @@ protected:
     // many objects: the fields are ordered to leave no padding between them.
     // The song, notifier and undo manager, shared with the song's other objects.
     SharedScoreServices m_services;
-    gsl::not_null<IQSContext*> m_context;
     std::weak_ptr<Track> m_track;
     std::weak_ptr<Stave> m_stave;
     // Most objects are joined to no connector and keep every number at 0.

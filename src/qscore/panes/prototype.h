@@ -16,8 +16,9 @@ namespace qs {
 template <class Object, class... Values>
 std::shared_ptr<Object> MakePrototype(IQSContext& context, Values&&... values)
 {
-    return std::make_shared<Object>(ScoreServices{&context, SongOf(context), context.Services().GetNotifier(),
-                                                  UndoManagerOf(context), &context.Services().GetControlFlagsStore()},
+    return std::make_shared<Object>(ScoreServices{SongOf(context), context.Services().GetNotifier(),
+                                                  UndoManagerOf(context), &context.Services().GetControlFlagsStore(),
+                                                  context.Services().GetScoreSettings()},
                                     std::forward<Values>(values)...);
 }
 

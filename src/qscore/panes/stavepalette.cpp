@@ -15,6 +15,7 @@
 #include "qscore/context/iwindowports.h"
 #include "qscore/context/pageviewstate.h"
 #include "qscore/context/viewstateof.h"
+#include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/stave.h"
 #include "qscore/layout/stavelist.h"
 #include "qscore/panes/hxjbitbutton.h"
@@ -125,9 +126,10 @@ void StavePalette::EvCommand(int id)
     if (k < 0 || k >= kClefButtons) return;
     IQSContext& context = Context();
     if (context.Services().GetPlayerStatus() == PlayerStatus::Playing) return;
-    const ScoreServices services{&context, SongOf(context), context.Services().GetNotifier(), UndoManagerOf(context),
-                                 &context.Services().GetControlFlagsStore()};
-    StaveList::AddNewStave(services, context.DialogMemory().GetAddStaveArgs(), static_cast<ClefType>(k), "Add Stave");
+    const ScoreServices services{SongOf(context), context.Services().GetNotifier(), UndoManagerOf(context),
+                                 &context.Services().GetControlFlagsStore(), context.Services().GetScoreSettings()};
+    StaveList::AddNewStave(services, context.DialogMemory().GetAddStaveArgs(), static_cast<ClefType>(k), "Add Stave",
+                           LayoutOf(context), PageDetailsOf(context));
 }
 
 void StavePalette::resizeEvent(QResizeEvent* event)

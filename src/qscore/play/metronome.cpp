@@ -39,8 +39,8 @@ std::shared_ptr<Note> Metronome::MakeClick(const char* prefix, int pitch, int ve
     };
     // A click belongs to no track, so its pitch is played as the MIDI key.
     return std::make_shared<Note>(
-        ScoreServices{m_context, SongOf(*m_context), m_context->Services().GetNotifier(), UndoManagerOf(*m_context),
-                      &m_context->Services().GetControlFlagsStore()},
+        ScoreServices{SongOf(*m_context), m_context->Services().GetNotifier(), UndoManagerOf(*m_context),
+                      &m_context->Services().GetControlFlagsStore(), m_context->Services().GetScoreSettings()},
         std::weak_ptr<Track>{}, std::weak_ptr<Stave>{}, 0, setting("Pitch", pitch),
         std::max(0, setting("Duration", duration)),
         static_cast<std::uint16_t>(std::clamp(setting("Velocity", velocity), 0, 127)),

@@ -82,13 +82,13 @@ std::expected<void, std::string> Recorder::Start(IQSContext& context, std::share
     m_filesAsPlayed = mode == Mode::RealTime && flags && flags->showNotesWhileRecording && !flags->speedRecord;
     m_converter = std::make_unique<TimeBeatConverter>(&context, &m_song->GetGlobalList(), recordFrom);
     // A step-entered note goes to the page's marker.
-    m_noteBuilder =
-        NoteBuilder::Create(ScoreServices{&context, m_song, context.Services().GetNotifier(), UndoManagerOf(context),
-                                          &context.Services().GetControlFlagsStore()},
-                            &context.EditSettings(), &m_tracks, &m_staves, [&context]() -> std::optional<ScoreCoord> {
-                                const auto* state = ViewStateOf(&context);
-                                return state != nullptr ? std::optional<ScoreCoord>(state->marker) : std::nullopt;
-                            });
+    m_noteBuilder = NoteBuilder::Create(
+        ScoreServices{m_song, context.Services().GetNotifier(), UndoManagerOf(context),
+                      &context.Services().GetControlFlagsStore(), context.Services().GetScoreSettings()},
+        &context.EditSettings(), &m_tracks, &m_staves, [&context]() -> std::optional<ScoreCoord> {
+            const auto* state = ViewStateOf(&context);
+            return state != nullptr ? std::optional<ScoreCoord>(state->marker) : std::nullopt;
+        });
     if (!m_noteBuilder) return std::unexpected("Error attempting to start recording");
     // The settings may change while the recording runs; it keeps the filter it started with.
     const auto& filters = context.Services().GetFilters();
@@ -299,19 +299,22 @@ void Recorder::LandEvent(const RecordedMessage& message)
     std::shared_ptr<EventImpl> event;
     if (kind == kControlChange) {
         const EventImpl::Data data{static_cast<std::uint8_t>(message.midiPitch), message.value};
-        event = std::make_shared<Event>(
-            ScoreServices{m_context, m_song, notifier, undo, &m_context->Services().GetControlFlagsStore()}, track,
-            stave, message.tick, channel, command, data);
+        event =
+            std::make_shared<Event>(ScoreServices{m_song, notifier, undo, &m_context->Services().GetControlFlagsStore(),
+                                                  m_context->Services().GetScoreSettings()},
+                                    track, stave, message.tick, channel, command, data);
     } else if (kind == kChannelPressure) {
         const EventImpl::Data data{message.value};
-        event = std::make_shared<ChannelPressure>(
-            ScoreServices{m_context, m_song, notifier, undo, &m_context->Services().GetControlFlagsStore()}, track,
-            stave, message.tick, channel, command, data);
+        event = std::make_shared<ChannelPressure>(ScoreServices{m_song, notifier, undo,
+                                                                &m_context->Services().GetControlFlagsStore(),
+                                                                m_context->Services().GetScoreSettings()},
+                                                  track, stave, message.tick, channel, command, data);
     } else if (kind == kPitchWheel) {
         const EventImpl::Data data{static_cast<std::uint8_t>(message.midiPitch), message.value};
-        event = std::make_shared<PitchWheel>(
-            ScoreServices{m_context, m_song, notifier, undo, &m_context->Services().GetControlFlagsStore()}, track,
-            stave, message.tick, channel, command, data);
+        event = std::make_shared<PitchWheel>(ScoreServices{m_song, notifier, undo,
+                                                           &m_context->Services().GetControlFlagsStore(),
+                                                           m_context->Services().GetScoreSettings()},
+                                             track, stave, message.tick, channel, command, data);
     }
     if (!event) return;
     BeginChange();

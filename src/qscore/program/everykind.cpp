@@ -250,7 +250,7 @@ std::shared_ptr<MusicObjectImpl> SampleOrnament(const KindSample& w)
     return std::make_shared<Ornament>(w.services, w.track, w.stave, w.tick, kSamplePitch, kTrill);
 }
 
-SharedFont SampleFont(const KindSample& w) { return SharedFont(w.services.context->DialogMemory().GetDefaultFont()); }
+SharedFont SampleFont(const KindSample& w) { return SharedFont(w.context->DialogMemory().GetDefaultFont()); }
 
 std::shared_ptr<MusicObjectImpl> SampleLyric(const KindSample& w)
 {
@@ -266,7 +266,7 @@ std::shared_ptr<MusicObjectImpl> SampleText(const KindSample& w)
 // first there, or one made for the sample.
 std::string SymbolName(const KindSample& w)
 {
-    auto& symbols = w.services.context->SupportLists().GetSymbols();
+    auto& symbols = w.context->SupportLists().GetSymbols();
     if (symbols.empty()) {
         auto segno = std::make_shared<SymbolDefinition>();
         segno->name = "segno";
@@ -280,7 +280,7 @@ std::string SymbolName(const KindSample& w)
 
 std::string ChordName(const KindSample& w)
 {
-    auto& chords = w.services.context->SupportLists().GetGuitarTabs();
+    auto& chords = w.context->SupportLists().GetGuitarTabs();
     if (chords.empty())
         chords.push_back(std::make_shared<GuitarTabDefinition>("C", "C major", "\xD5\xCD\xD1\xCD\xD1\xCD"));
     return chords.front()->name;

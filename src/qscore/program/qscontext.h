@@ -25,6 +25,7 @@
 #include "qscore/context/isupportlists.h"
 #include "qscore/context/iviewsettings.h"
 #include "qscore/context/iwindowports.h"
+#include "qscore/context/livescoresettings.h"
 #include "qscore/display/ipageparts.h"
 #include "qscore/layout/ipagelayout.h"
 #include "qscore/render/ipagerendering.h"
@@ -362,6 +363,7 @@ public:
     FilterMap& GetFilters() override { return m_filters; }
     void SetControlFlags(std::shared_ptr<const ControlFlags> flags) override;
     const ControlFlagsStore& GetControlFlagsStore() const override { return m_controlFlags; }
+    const IScoreSettings* GetScoreSettings() const override { return &m_scoreSettings; }
 
     bool IsPointerDragging() const override;
 
@@ -431,6 +433,7 @@ private:
     bool m_repeatStaveTitlesEachPage{false};
     std::optional<int> m_shortTitleLength;
     ControlFlagsStore m_controlFlags;
+    LiveScoreSettings m_scoreSettings{*this, *this};
     std::unique_ptr<DisplayIni> m_displayIni;
     std::unique_ptr<StringResources> m_stringResources;
     std::unique_ptr<data::AddStaveArgs> m_addStaveArgs;

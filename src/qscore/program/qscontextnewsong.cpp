@@ -35,7 +35,7 @@ void QSContext::InitNewSong()
     const int steps = config->GetInt("Debug.FileNewTest", kAllSteps);
 
     IUndoManager* undoManager = GetUndoManager();
-    auto song = MakeSong(this, m_notifier, undoManager, *config, GetCrotchetDuration(), &m_controlFlags);
+    auto song = MakeSong(m_notifier, undoManager, *config, GetCrotchetDuration(), &m_controlFlags, &m_scoreSettings);
     SetSong(song);
 
     if ((steps & kClearPageStep) != 0) {
@@ -44,8 +44,8 @@ void QSContext::InitNewSong()
     }
     if (PageDetails* pages = GetPageDetails()) pages->Clear();
     if ((steps & kAddTimeAndTempoStep) != 0) {
-        AddStartingTimeAndTempo(ScoreServices{this, song, m_notifier, undoManager, &m_controlFlags}, song, 4, 4,
-                                kNewSongTempo);
+        AddStartingTimeAndTempo(ScoreServices{song, m_notifier, undoManager, &m_controlFlags, &m_scoreSettings}, song,
+                                4, 4, kNewSongTempo);
     }
     if ((steps & kFirstPageStep) != 0) SetCurrentPage(1);
 

@@ -213,11 +213,12 @@ void QSContext::MakeFirstSong()
 {
     // Made once the crotchet length is known, so the first song counts in the
     // configured ticks like every later one.
-    auto song = MakeSong(this, m_notifier, m_undoManager.get(), *m_config, GetCrotchetDuration(), &m_controlFlags);
+    auto song =
+        MakeSong(m_notifier, m_undoManager.get(), *m_config, GetCrotchetDuration(), &m_controlFlags, &m_scoreSettings);
     // The first song starts with the settings start-up read.
     ShowSong(song);
     const auto flags = GetControlFlags();
-    AddFirstSongObjects(ScoreServices{this, song, m_notifier, GetUndoManager(), &m_controlFlags}, song,
+    AddFirstSongObjects(ScoreServices{song, m_notifier, GetUndoManager(), &m_controlFlags, &m_scoreSettings}, song,
                         flags->defaultNumerator, flags->defaultDenominator, flags->defaultTempo);
 }
 

@@ -16,12 +16,12 @@ constexpr int kSongClassNumber = 351;
 
 } // namespace
 
-Song::Song(gsl::not_null<IQSContext*> context, INotifier* notifier, IUndoManager* undoManager, const IConfig& config,
-           Tick crotchetDuration, const ControlFlagsStore* controlFlags)
-    : m_context(context),
-      m_notifier(notifier),
+Song::Song(INotifier* notifier, IUndoManager* undoManager, const IConfig& config, Tick crotchetDuration,
+           const ControlFlagsStore* controlFlags, const IScoreSettings* scoreSettings)
+    : m_notifier(notifier),
       m_undoManager(undoManager),
       m_controlFlags(controlFlags),
+      m_scoreSettings(scoreSettings),
       m_numbering(std::make_unique<SongNumbering>(config)),
       m_crotchetDuration(crotchetDuration)
 {}
@@ -35,12 +35,14 @@ Song::~Song()
     }
 }
 
-std::shared_ptr<Song> MakeSong(gsl::not_null<IQSContext*> context, INotifier* notifier, IUndoManager* undoManager,
-                               const IConfig& config, Tick crotchetDuration, const ControlFlagsStore* controlFlags)
+std::shared_ptr<Song> MakeSong(INotifier* notifier, IUndoManager* undoManager, const IConfig& config,
+                               Tick crotchetDuration, const ControlFlagsStore* controlFlags,
+                               const IScoreSettings* scoreSettings)
 {
-    auto song = std::make_shared<Song>(context, notifier, undoManager, config, crotchetDuration, controlFlags);
+    auto song = std::make_shared<Song>(notifier, undoManager, config, crotchetDuration, controlFlags, scoreSettings);
     song->m_selectList = std::make_unique<SelectList>(song, notifier, undoManager);
-    song->m_markers = std::make_unique<SongMarkers>(ScoreServices{context, song, notifier, undoManager, controlFlags});
+    song->m_markers =
+        std::make_unique<SongMarkers>(ScoreServices{song, notifier, undoManager, controlFlags, scoreSettings});
     return song;
 }
 

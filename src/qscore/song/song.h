@@ -15,7 +15,7 @@ namespace qs {
 class ControlFlagsStore;
 class IConfig;
 class INotifier;
-class IQSContext;
+class IScoreSettings;
 class IUndoManager;
 
 // The song document: owns the staves, tracks and score objects of one piece,
@@ -23,8 +23,8 @@ class IUndoManager;
 // page, fonts, texts) and the play and record markers.
 class Song final : public ISong, public std::enable_shared_from_this<Song> {
 public:
-    Song(gsl::not_null<IQSContext*> context, INotifier* notifier, IUndoManager* undoManager, const IConfig& config,
-         Tick crotchetDuration, const ControlFlagsStore* controlFlags = nullptr);
+    Song(INotifier* notifier, IUndoManager* undoManager, const IConfig& config, Tick crotchetDuration,
+         const ControlFlagsStore* controlFlags = nullptr, const IScoreSettings* scoreSettings = nullptr);
     ~Song() override;
     Song(const Song&) = delete;
     Song& operator=(const Song&) = delete;
@@ -146,9 +146,9 @@ private:
                                                        const std::shared_ptr<Stave>& stave) const;
     // Each object at tick 0 or later moves by the amount in bars, beats and ticks.
     static void ShiftObjects(const ISelectList::Objects& objects, const BarBeatTick& amount);
-    friend std::shared_ptr<Song> MakeSong(gsl::not_null<IQSContext*> context, INotifier* notifier,
-                                          IUndoManager* undoManager, const IConfig& config, Tick crotchetDuration,
-                                          const ControlFlagsStore* controlFlags);
+    friend std::shared_ptr<Song> MakeSong(INotifier* notifier, IUndoManager* undoManager, const IConfig& config,
+                                          Tick crotchetDuration, const ControlFlagsStore* controlFlags,
+                                          const IScoreSettings* scoreSettings);
 
     // The multimap of a list kind, or null for kinds that are not tick-keyed.
     [[nodiscard]] ObjectList* KeyedList(int listType);
@@ -167,10 +167,10 @@ private:
     // Replays one undo or redo step with recording switched off.
     void Replay(bool redo);
 
-    gsl::not_null<IQSContext*> m_context;
     INotifier* m_notifier;
     IUndoManager* m_undoManager;
     const ControlFlagsStore* m_controlFlags;
+    const IScoreSettings* m_scoreSettings;
     StaveVector m_staves;
     TrackVector m_tracks;
     std::weak_ptr<Track> m_currentTrack;
@@ -188,9 +188,9 @@ private:
 
 // Makes an empty song with its selection and its four unplaced markers. The
 // objects the song makes itself read the control flags from the store given
-// (none: every flag at its default).
-[[nodiscard]] std::shared_ptr<Song> MakeSong(gsl::not_null<IQSContext*> context, INotifier* notifier,
-                                             IUndoManager* undoManager, const IConfig& config, Tick crotchetDuration,
-                                             const ControlFlagsStore* controlFlags = nullptr);
+// and their settings from those given (none: every one at its default).
+[[nodiscard]] std::shared_ptr<Song> MakeSong(INotifier* notifier, IUndoManager* undoManager, const IConfig& config,
+                                             Tick crotchetDuration, const ControlFlagsStore* controlFlags = nullptr,
+                                             const IScoreSettings* scoreSettings = nullptr);
 
 } // namespace qs

@@ -6,7 +6,6 @@
 #include "qscore/context/controlflags.h"
 #include "qscore/context/controlflagsstore.h"
 #include "qscore/context/iprogramservices.h"
-#include "qscore/context/iqscontext.h"
 #include "qscore/markings/compressor.h"
 #include "qscore/objects/beatstruct.h"
 #include "qscore/objects/musicobjectimpl.h"
@@ -102,7 +101,7 @@ void Song::InsertRegion(Tick start, const BarBeatTick& length, const std::shared
 
 void Song::Compress(const data::CompressArgs& args, DoubleDotted doubleDotted)
 {
-    const ScoreServices services{m_context, weak_from_this(), m_notifier, m_undoManager, m_controlFlags};
+    const ScoreServices services{weak_from_this(), m_notifier, m_undoManager, m_controlFlags, m_scoreSettings};
     const auto compressor =
         std::make_shared<Compressor>(services, args, doubleDotted, ControlFlagsOf(services)->defaultKeySig);
     compressor->Execute();

@@ -95,8 +95,8 @@ std::shared_ptr<LyricImpl> LyricTool::BuildNewObject()
     m_text.clear();
     m_drawn = false;
     return std::make_shared<Lyric>(
-        ScoreServices{Context(), song, Notifier(), UndoManagerOf(*Context()),
-                      &Context()->Services().GetControlFlagsStore()},
+        ScoreServices{song, Notifier(), UndoManagerOf(*Context()), &Context()->Services().GetControlFlagsStore(),
+                      Context()->Services().GetScoreSettings()},
         song->GetCurrentTrack(), stave, state->marker.tick,
         PitchUtils::DisplayPitchToNotePitch(ClefType::Treble, PitchType::StavePosition, position), 0, std::string{},
         SharedFont(Context()->DialogMemory().GetCurrentFont()), 0);

@@ -43,8 +43,9 @@ std::shared_ptr<LyricImpl> TextTool::BuildNewObject()
     const auto song = Song();
     if (!song || !Context()) return nullptr;
     m_text.clear();
-    return std::make_shared<Text>(ScoreServices{Context(), song, Notifier(), UndoManagerOf(*Context()),
-                                                &Context()->Services().GetControlFlagsStore()},
+    return std::make_shared<Text>(ScoreServices{song, Notifier(), UndoManagerOf(*Context()),
+                                                &Context()->Services().GetControlFlagsStore(),
+                                                Context()->Services().GetScoreSettings()},
                                   song->GetCurrentTrack(), m_downPos, kCurrentPage, std::string{},
                                   SharedFont(Context()->DialogMemory().GetCurrentFont()), 0);
 }

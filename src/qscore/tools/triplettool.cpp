@@ -89,12 +89,12 @@ void TripletTool::Tupletise(const std::shared_ptr<ITieable>& first, const std::s
     auto* frame = Context() ? Context()->Ports().GetFrameWindow() : nullptr;
     auto* state = ViewState();
     if (!song || !frame || !state || !first || !last) return;
-    const auto prototype =
-        std::make_shared<Triplet>(ScoreServices{Context(), song, Notifier(), UndoManagerOf(*Context()),
-                                                &Context()->Services().GetControlFlagsStore()},
-                                  song->GetCurrentTrack(), state->current.stave, first, last, SharpOrFlat::None,
-                                  MusicObjectFlags{}, OrientationOf(first), kBracketStartGap, kBracketEndGap,
-                                  kBracketMidOffset, TupletCalculator::CountSteps(first, last, step));
+    const auto prototype = std::make_shared<Triplet>(
+        ScoreServices{song, Notifier(), UndoManagerOf(*Context()), &Context()->Services().GetControlFlagsStore(),
+                      Context()->Services().GetScoreSettings()},
+        song->GetCurrentTrack(), state->current.stave, first, last, SharpOrFlat::None, MusicObjectFlags{},
+        OrientationOf(first), kBracketStartGap, kBracketEndGap, kBracketMidOffset,
+        TupletCalculator::CountSteps(first, last, step));
     // The tuplet is made in the step the dialog opened when confirmed.
     if (!frame->Edit(*prototype, prototype->GetDisplayObjectType()).value_or(false)) return;
     const bool made = song->TupletiseSelected(step, prototype, list, IsInverted() ? 1 : 0,

@@ -242,8 +242,8 @@ io::LoadResult QSFrameWindow::ReadClipboardImage(std::span<const std::uint8_t> i
     io::LoadResult read;
     const auto config = m_context.Services().GetConfig();
     const auto makeSong = [this, config] {
-        return MakeSong(&m_context, &m_notifier, UndoManagerOf(m_context), *config,
-                        m_context.EditSettings().GetCrotchetDuration(), &m_context.Services().GetControlFlagsStore());
+        return MakeSong(&m_notifier, UndoManagerOf(m_context), *config, m_context.EditSettings().GetCrotchetDuration(),
+                        &m_context.Services().GetControlFlagsStore(), m_context.Services().GetScoreSettings());
     };
     // The image is read like a song file: a new song nobody can undo, drawn
     // once it is merged. It is read where it was written from; the merge

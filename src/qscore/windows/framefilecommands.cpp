@@ -150,9 +150,10 @@ io::LoadResult QSFrameWindow::ReadSongFile(const std::filesystem::path& path, Ti
     }
     const auto config = m_context.Services().GetConfig();
     // Bound here, so that the reader makes its song without calling back into the window.
-    const io::SongFactory makeSong = std::bind_front(
-        &MakeSong, gsl::not_null<IQSContext*>(&m_context), &m_notifier, UndoManagerOf(m_context), std::cref(*config),
-        m_context.EditSettings().GetCrotchetDuration(), &m_context.Services().GetControlFlagsStore());
+    const io::SongFactory makeSong =
+        std::bind_front(&MakeSong, &m_notifier, UndoManagerOf(m_context), std::cref(*config),
+                        m_context.EditSettings().GetCrotchetDuration(), &m_context.Services().GetControlFlagsStore(),
+                        m_context.Services().GetScoreSettings());
     // The song being read is nobody's step to undo, and its objects are drawn once it is whole.
     const UndoRecordingPause off(UndoManagerOf(m_context));
     const auto suppressed = SuppressDisplayChanges();

@@ -104,9 +104,11 @@ void QSFrameWindow::CMAddStave(int commandId)
     // A stave is placed on the page's lines, which must be laid out first.
     if (const Layout* layout = LayoutOf(m_context); layout == nullptr || !layout->GetCurrentRuler())
         LayOutScreenPage(1);
-    StaveList::AddNewStave(ScoreServices{&m_context, SongOf(m_context), &m_notifier, UndoManagerOf(m_context),
-                                         &m_context.Services().GetControlFlagsStore()},
-                           m_context.DialogMemory().GetAddStaveArgs(), command->second, "Add Stave");
+    StaveList::AddNewStave(ScoreServices{SongOf(m_context), &m_notifier, UndoManagerOf(m_context),
+                                         &m_context.Services().GetControlFlagsStore(),
+                                         m_context.Services().GetScoreSettings()},
+                           m_context.DialogMemory().GetAddStaveArgs(), command->second, "Add Stave",
+                           LayoutOf(m_context), PageDetailsOf(m_context));
     m_notifier.Notify(SignalType::Repaint);
 }
 
@@ -121,9 +123,10 @@ void QSFrameWindow::DeleteStave(const std::shared_ptr<Stave>& stave)
     if (!song || !stave || m_context.Services().GetPlayerStatus() == PlayerStatus::Playing) return;
     const BusyCursor busy;
     song->StartNewOperation("Delete Stave", ISong::kOpenOperation);
-    StaveOperations(ScoreServices{&m_context, song, &m_notifier, UndoManagerOf(m_context),
-                                  &m_context.Services().GetControlFlagsStore()},
-                    ViewStateOf(&m_context))
+    StaveOperations(ScoreServices{song, &m_notifier, UndoManagerOf(m_context),
+                                  &m_context.Services().GetControlFlagsStore(),
+                                  m_context.Services().GetScoreSettings()},
+                    ViewStateOf(&m_context), LayoutOf(m_context))
         .DeleteStave(song, stave, m_context.EditSettings());
     Page().Invalidate(false);
 }
@@ -134,9 +137,10 @@ void QSFrameWindow::CMAddTrack()
     if (!song || m_context.Services().GetPlayerStatus() == PlayerStatus::Playing) return;
     song->StartNewOperation("Add Track", ISong::kOpenOperation);
     const std::string name = MakeTrackName(song->GetTracks(), "Untitled Track", 0);
-    auto track = MakeTrack(ScoreServices{&m_context, song, &m_notifier, UndoManagerOf(m_context),
-                                         &m_context.Services().GetControlFlagsStore()},
-                           name, 0, 0, "", 0, 0, kNewTrackVelocity, SharpOrFlat::None, true, true, true, 0);
+    auto track =
+        MakeTrack(ScoreServices{song, &m_notifier, UndoManagerOf(m_context),
+                                &m_context.Services().GetControlFlagsStore(), m_context.Services().GetScoreSettings()},
+                  name, 0, 0, "", 0, 0, kNewTrackVelocity, SharpOrFlat::None, true, true, true, 0);
     AddTrackWithId(song->GetTracks(), track, m_notifier, *UndoManagerOf(m_context));
     m_notifier.Notify(SignalType::TracksChanged);
 }

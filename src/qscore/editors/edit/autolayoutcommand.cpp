@@ -17,8 +17,8 @@ std::expected<void, Error> RunAutoLayoutCommand(IQSContext& context, const AutoL
 {
     IProgramServices& services = context.Services();
     if (services.GetPlayerStatus() == PlayerStatus::Playing) return {};
-    const AutoLayoutRunInput input{ScoreServices{&context, SongOf(context), services.GetNotifier(),
-                                                 UndoManagerOf(context), &services.GetControlFlagsStore()},
+    const AutoLayoutRunInput input{ScoreServices{SongOf(context), services.GetNotifier(), UndoManagerOf(context),
+                                                 &services.GetControlFlagsStore(), services.GetScoreSettings()},
                                    &context.EditSettings(), DisplaySettings::DoubleDottedOf(&context.ViewSettings()),
                                    context.SupportLists().GetNoteNames()};
     return RunAutoLayout(input, options, progress, beamWarning);

@@ -36,11 +36,11 @@ std::shared_ptr<Triplet> MakeBracket(IQSContext& context, const std::shared_ptr<
 {
     MusicObjectFlags flags;
     flags.isVisible = visible;
-    return std::make_shared<Triplet>(ScoreServices{&context, song, context.Services().GetNotifier(),
-                                                   UndoManagerOf(context), &context.Services().GetControlFlagsStore()},
-                                     song->GetCurrentTrack(), earliest->GetStave(), earliest, latest, SharpOrFlat::None,
-                                     flags, earliest->GetOrientation(), kBracketGap, kBracketGap, kMidOffset,
-                                     numberToShow);
+    return std::make_shared<Triplet>(
+        ScoreServices{song, context.Services().GetNotifier(), UndoManagerOf(context),
+                      &context.Services().GetControlFlagsStore(), context.Services().GetScoreSettings()},
+        song->GetCurrentTrack(), earliest->GetStave(), earliest, latest, SharpOrFlat::None, flags,
+        earliest->GetOrientation(), kBracketGap, kBracketGap, kMidOffset, numberToShow);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "qscore/editors/framework/runeditordialog.h"
 #include "qscore/editors/staves/stavetitlecheck.h"
 #include "qscore/editors/staves/stavetitleeditor.h"
+#include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/stave.h"
 #include "qscore/layout/staveoperations.h"
 #include "qscore/markings/clef.h"
@@ -89,9 +90,10 @@ bool EditStave(const EditorContext& editors, const std::shared_ptr<Stave>& stave
     session->Apply(kEditStaveCaption, [&] {
         const EditModeScope current(context.EditSettings(), EditMode::Current);
         auto* notifier = editors.notifier != nullptr ? editors.notifier : context.Services().GetNotifier();
-        StaveOperations(
-            ScoreServices{&context, song, notifier, UndoManagerOf(context), &context.Services().GetControlFlagsStore()},
-            ViewStateOf(&context))
+        StaveOperations(ScoreServices{song, notifier, UndoManagerOf(context),
+                                      &context.Services().GetControlFlagsStore(),
+                                      context.Services().GetScoreSettings()},
+                        ViewStateOf(&context), LayoutOf(context))
             .ApplyStaveEdit(song, *edit, stave);
     });
     return true;

@@ -1,0 +1,23 @@
+#include "qscore/context/livescoresettings.h"
+
+#include "qscore/context/displayini.h"
+#include "qscore/context/ieditsettings.h"
+#include "qscore/context/iviewsettings.h"
+
+namespace qs {
+
+bool LiveScoreSettings::IsBulkEdit() const { return m_edit.GetEditMode() == EditMode::Selected; }
+
+int LiveScoreSettings::DefaultBeamExtension() const
+{
+    const DisplayIni* display = m_view.GetDisplayIni();
+    return display != nullptr ? display->defaultBeamExtension : kDefaultBeamExtension;
+}
+
+Tick LiveScoreSettings::MinimumRegionSpan() const
+{
+    const DisplayIni* display = m_view.GetDisplayIni();
+    return display != nullptr ? display->minimumRegionSpan : kDefaultMinimumRegionSpan;
+}
+
+} // namespace qs
