@@ -2,12 +2,21 @@
 
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
+#include <fmt/format.h>
+
+#include "qscore/base/ipartowner.h"
 #include "qscore/context/iviewsettings.h"
 #include "qscore/display/displaylist.h"
+#include "qscore/display/idisplayable.h"
 #include "qscore/display/ipageparts.h"
 #include "qscore/layout/ipagelayout.h"
+#include "qscore/layout/layout.h"
 #include "qscore/layout/pagedetails.h"
+#include "qscore/layout/ruler.h"
+#include "qscore/markings/clef.h"
 #include "qscore/program/pageupdater.h"
 #include "qscore/song/song.h"
 #include "testsupport/recordingdc.h"
@@ -111,6 +120,68 @@ TEST_F(PageUpdaterTest, APageToBeBuiltAgainTakesTheChangesWithIt)
     ASSERT_TRUE(updater->UpdatePage(dc));
     EXPECT_NE(List().WholePartOf(added.get()), nullptr);
     EXPECT_FALSE(updater->HasPendingChanges()) << "the page built holds them";
+}
+
+// What a whole build of the page would show, part by part in drawing order.
+std::vector<std::string> Describe(const DisplayList& list)
+{
+    std::vector<std::string> parts;
+    for (const auto& part : list.GetObjects()) {
+        if (!part) continue;
+        const auto rect = part->GetRect();
+        const auto line = part->GetRuler();
+        const auto* owner = part->GetOwner();
+        parts.push_back(fmt::format("{} {},{} {},{},{},{} tick {} line {} owner {}", static_cast<int>(part->GetType()),
+                                    part->GetPosition().x, part->GetPosition().y, rect.left, rect.top, rect.right,
+                                    rect.bottom, part->GetTick(), line ? line->GetStartTick() : -1,
+                                    static_cast<const void*>(owner)));
+    }
+    return parts;
+}
+
+// A clef placed on a page of several lines asks for the page to be laid out
+// again. Where its step told the tick and it lies below the first line, the
+// lines above keep their layout and their parts; either way the page is the
+// one a whole build makes.
+TEST_F(PageUpdaterTest, AnEditLaysThePageOutFromTheFirstLineItChanged)
+{
+    const auto firstNote = AddNote({.tick = 960, .stave = stave, .track = track});
+    for (Tick tick = 1200; tick < 24 * 960; tick += 240) AddNote({.tick = tick, .stave = stave, .track = track});
+    const IPartOwner* firstOwner = firstNote.get();
+    struct Case {
+        const char* name;
+        bool inStep;
+        bool onLastLine;
+        bool keepsAbove;
+    };
+    for (const Case& edit :
+         {Case{"in a step, on the last line", true, true, true},
+          Case{"in a step, on the first line", true, false, false}, Case{"outside any step", false, true, false}}) {
+        SCOPED_TRACE(edit.name);
+        List().SetRebuild(true);
+        ASSERT_TRUE(updater->UpdatePage(dc));
+        const auto lines = LayoutOf(context)->GetRulers();
+        ASSERT_GE(lines.size(), 3U);
+        const auto firstPart = List().WholePartOf(firstOwner);
+        ASSERT_NE(firstPart, nullptr);
+
+        if (edit.inStep) song->StartNewOperation("Clef", ISong::kOpenOperation);
+        const Tick at = edit.onLastLine ? lines.back()->GetStartTick() + 240 : Tick{240};
+        const auto clef = AddClef(stave, at, ClefType::Bass);
+        updater->FinishEdit();
+        ASSERT_TRUE(updater->UpdatePage(dc));
+
+        const auto& after = LayoutOf(context)->GetRulers();
+        EXPECT_EQ(after.front() == lines.front(), edit.keepsAbove);
+        EXPECT_EQ(List().WholePartOf(firstOwner) == firstPart, edit.keepsAbove);
+        EXPECT_NE(List().WholePartOf(clef.get()), nullptr);
+        const auto built = Describe(List());
+        List().SetRebuild(true);
+        ASSERT_TRUE(updater->UpdatePage(dc));
+        EXPECT_EQ(built, Describe(List()));
+        song->DetachFromList(clef, ShouldDelete::No);
+        updater->FinishEdit();
+    }
 }
 
 TEST_F(PageUpdaterTest, WhileSuppressedNothingIsGathered)

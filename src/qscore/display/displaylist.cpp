@@ -60,20 +60,27 @@ DisplayList::DisplayList(IQSContext* context, INotifier* notifier) : m_context(c
     if (m_notifier == nullptr) return;
     m_connections.emplace_back(m_notifier->ConnectSignal(SignalType::Repaint, [this] { MarkForRebuild(); }));
     m_connections.emplace_back(m_notifier->ConnectSignal(SignalType::TracksChanged, [this] { MarkForRebuild(); }));
-    m_connections.emplace_back(m_notifier->ConnectSignal(SignalType::RebuildPage, [this] { MarkForRebuild(); }));
+    m_connections.emplace_back(m_notifier->ConnectSignal(SignalType::RebuildPage, [this] { MarkForEdits(); }));
     m_connections.emplace_back(m_notifier->ConnectSignal(SignalType::FlushDisplayList, [this] { flush(); }));
     for (const char* key : {"Context.TicksPerDivision", "Context.DivisionFactor"}) {
         m_connections.emplace_back(m_notifier->ConnectKey(key, true, [this](const std::string&) { MarkForRebuild(); }));
     }
 }
 
-void DisplayList::MarkForRebuild() { m_needsRebuild = true; }
+void DisplayList::MarkForRebuild() { m_rebuild = Rebuild::Whole; }
+
+void DisplayList::MarkForEdits()
+{
+    if (m_rebuild != Rebuild::Whole) m_rebuild = Rebuild::ForEdits;
+    ++m_editRebuilds;
+}
 
 void DisplayList::flush()
 {
     QS_LOG(debug) << "flushing display list";
     ++m_generation;
-    m_needsRebuild = true;
+    m_rebuild = Rebuild::Whole;
+    m_lineParts.clear();
     m_displayObjects.clear();
     m_rects.clear();
     m_holes = 0;
@@ -234,7 +241,7 @@ void DisplayList::RefreshObject(int id, const std::shared_ptr<const IPartOwner>&
         return;
     }
     if (object->IsStaveAttribute()) {
-        m_needsRebuild = true;
+        MarkForEdits();
         if (m_surface != nullptr) m_surface->InvalidateAll();
         return;
     }
@@ -314,14 +321,14 @@ void DisplayList::ShowParts(const std::shared_ptr<IPartOwner>& object, const std
         QS_LOG(debug) << "invalidating id " << object->GetId() << " at tick " << object->GetTick() << " loc "
                       << rect.left << "," << rect.top << "," << rect.right << "," << rect.bottom;
         if (object->IsStaveAttribute()) {
-            m_needsRebuild = true;
+            MarkForEdits();
             if (m_surface != nullptr) m_surface->InvalidateAll();
         } else if (m_surface != nullptr) {
             m_surface->InvalidateLogicalRect(rect);
         }
     }
     if (places.empty()) {
-        m_needsRebuild = true;
+        MarkForEdits();
         if (m_surface != nullptr) m_surface->InvalidateAll();
     }
 }

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <boost/signals2/connection.hpp>
@@ -17,6 +18,7 @@
 #include "common/geom/rect.h"
 #include "common/musictypes.h"
 #include "platform/dc.h"
+#include "qscore/display/lineparts.h"
 #include "qscore/display/pagesettings.h"
 #include "qscore/display/partbands.h"
 
@@ -58,8 +60,17 @@ public:
     int GetCount() const;
 
     // When set, the next paint lays the page out and rebuilds every display object.
-    bool GetRebuild() const { return m_needsRebuild; }
-    void SetRebuild(bool rebuild) { m_needsRebuild = rebuild; }
+    bool GetRebuild() const { return m_rebuild != Rebuild::None; }
+    void SetRebuild(bool rebuild) { m_rebuild = rebuild ? Rebuild::Whole : Rebuild::None; }
+    // Whether only the song's edits asked for the coming build, which may
+    // then keep the lines above the first one they changed; and how many
+    // times they asked, so that a request after their ticks were known is told.
+    [[nodiscard]] bool IsRebuildForEdits() const { return m_rebuild == Rebuild::ForEdits; }
+    [[nodiscard]] std::uint64_t EditRebuilds() const { return m_editRebuilds; }
+
+    // Line by line, as the page's last build made them.
+    [[nodiscard]] const std::vector<LineParts>& GetLineParts() const { return m_lineParts; }
+    void SetLineParts(std::vector<LineParts> lines) { m_lineParts = std::move(lines); }
 
     // The page window that changes are invalidated on; null when none shows the page.
     void SetSurface(IPageSurface* surface) { m_surface = surface; }
@@ -158,7 +169,10 @@ private:
         std::vector<DragImagePart> parts;
     };
 
+    enum class Rebuild { None, ForEdits, Whole };
+
     void MarkForRebuild();
+    void MarkForEdits();
     void AppendParts(const std::shared_ptr<IPartOwner>& object);
     // Repaints where the object's parts at those places in the list lie.
     void ShowParts(const std::shared_ptr<IPartOwner>& object, const std::vector<std::size_t>& places);
@@ -192,7 +206,9 @@ private:
     INotifier* m_notifier;
     IPageSurface* m_surface{nullptr};
     const IPartsMaker* m_partsMaker{nullptr};
-    bool m_needsRebuild{true};
+    Rebuild m_rebuild{Rebuild::Whole};
+    std::uint64_t m_editRebuilds{0};
+    std::vector<LineParts> m_lineParts;
     // An edit finds its object's parts through the index, not by walking the
     // page's many thousands; removed parts leave holes (null) until closed.
     mutable Objects m_displayObjects;

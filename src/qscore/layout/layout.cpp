@@ -40,11 +40,14 @@ Layout::Layout(const IPageGeometry* geometry, const ICurrentSong* song, INotifie
       m_notifier(notifier)
 {}
 
-void Layout::ClearRulers()
+void Layout::ClearRulers() { ClearRulersFrom(0); }
+
+void Layout::ClearRulersFrom(std::size_t first)
 {
     SetCurrentRuler(nullptr);
-    m_rulerCount = 0;
-    m_rulers.clear();
+    if (first == 0) m_linesFrame.reset();
+    if (first < m_rulers.size()) m_rulers.resize(first);
+    m_rulerCount = static_cast<int>(m_rulers.size());
 }
 
 void Layout::InsertRuler(const std::shared_ptr<Ruler>& ruler)

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <expected>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -17,6 +19,7 @@
 #include "qscore/base/scorecoord.h"
 #include "qscore/base/snap.h"
 #include "qscore/layout/clickplacement.h"
+#include "qscore/layout/linesframe.h"
 
 namespace qs {
 
@@ -42,6 +45,12 @@ public:
 
     // Drops every ruler of the page and the current one.
     void ClearRulers();
+    // Drops the rulers from the index on, and the current one.
+    void ClearRulersFrom(std::size_t first);
+    // What the rulers were laid out within; none once they are cleared.
+    [[nodiscard]] const std::optional<LinesFrame>& GetLinesFrame() const { return m_linesFrame; }
+    void SetLinesFrame(const LinesFrame& frame) { m_linesFrame = frame; }
+    void ClearLinesFrame() { m_linesFrame.reset(); }
     // After every ruler that starts at the same tick or earlier.
     void InsertRuler(const std::shared_ptr<Ruler>& ruler);
 
@@ -150,6 +159,7 @@ private:
     Rulers m_rulers;
     int m_rulerCount{0};
     std::shared_ptr<Ruler> m_currentRuler;
+    std::optional<LinesFrame> m_linesFrame;
 };
 
 } // namespace qs

@@ -37,6 +37,7 @@ struct LayoutSettings {
     bool justifyLastSystem{true};
     bool clipRulers{true};
     bool resizeRulers{true};
+    friend bool operator==(const LayoutSettings&, const LayoutSettings&) = default;
 };
 
 } // namespace qs

@@ -75,16 +75,16 @@ void PageDetails::SetCurrentPage(int page)
 }
 
 void PageDetails::LayOutLines(const LayoutPass& pass, OutputDeviceType device, int page, Tick start,
-                              const TitleMeasure& measure)
+                              const TitleMeasure& measure, std::size_t keep)
 {
-    if (const auto end = RulerConstructor::ConstructRulers(pass, device, page, start, measure)) {
+    if (const auto end = RulerConstructor::ConstructRulers(pass, device, page, start, measure, keep)) {
         SetPageRange(page, start, *end);
     }
 }
 
-void PageDetails::LayOutLines(OutputDeviceType device, int page, const TitleMeasure& measure)
+void PageDetails::LayOutLines(OutputDeviceType device, int page, const TitleMeasure& measure, std::size_t keep)
 {
-    if (const auto pass = Pass()) LayOutLines(*pass, device, page, GetPage(page).startTick, measure);
+    if (const auto pass = Pass()) LayOutLines(*pass, device, page, GetPage(page).startTick, measure, keep);
 }
 
 int PageDetails::GotoPage(OutputDeviceType device, int page)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <utility>
@@ -49,8 +50,9 @@ public:
     // the settings as they stand; none without a song or a layout.
     [[nodiscard]] std::optional<LayoutPass> Pass() const;
     // Lays out the lines of the page from where its recorded range starts,
-    // into the layout, and records where the page ends.
-    void LayOutLines(OutputDeviceType device, int page, const TitleMeasure& measure);
+    // into the layout, and records where the page ends. The layout's first
+    // `keep` lines stay where they still hold (RulerConstructor::ConstructRulers).
+    void LayOutLines(OutputDeviceType device, int page, const TitleMeasure& measure, std::size_t keep = 0);
     // Lays out pages 1 to page where their stored ranges no longer follow on
     // from the page before. Returns page + 1 (limited to the table), or 0
     // when no stave can be shown.
@@ -71,8 +73,8 @@ private:
     [[nodiscard]] bool InTable(int page) const { return page >= 0 && page <= GetPageLimit(); }
     [[nodiscard]] int GroupCount(OutputDeviceType device) const;
     void SetCurrentPage(int page);
-    void LayOutLines(const LayoutPass& pass, OutputDeviceType device, int page, Tick start,
-                     const TitleMeasure& measure);
+    void LayOutLines(const LayoutPass& pass, OutputDeviceType device, int page, Tick start, const TitleMeasure& measure,
+                     std::size_t keep = 0);
     [[nodiscard]] int PageHolding(OutputDeviceType device, Tick tick);
 
     std::vector<Page> m_pages;

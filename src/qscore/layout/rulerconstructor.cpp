@@ -66,7 +66,7 @@ int LeftIndent(const LayoutSettings& settings, Tick start, bool firstOnPage, int
 } // namespace
 
 std::optional<Tick> RulerConstructor::ConstructRulers(const LayoutPass& pass, OutputDeviceType device, int page,
-                                                      Tick start, const TitleMeasure& measure)
+                                                      Tick start, const TitleMeasure& measure, std::size_t keep)
 {
     QS_LOG(debug) << "ConstructRulers";
     const IPageSize* pageSize = pass.settings.pageSize;
@@ -92,9 +92,26 @@ std::optional<Tick> RulerConstructor::ConstructRulers(const LayoutPass& pass, Ou
     const int titleWidth = titlesLeft ? MaxStaveTitleWidth(pass, page - 1, measure) : 0;
     const int rightX = pageSize->GetPaperSize().cx - margins.right - 1;
 
+    const LinesFrame frame{pass.settings,     device,           page,        start, titleWidth, lineHeight,
+                           range.first.get(), range.last.get(), single.get()};
     Tick s = start;
     int y = margins.top;
     std::shared_ptr<Ruler> first;
+    if (keep > 0 && layout.GetLinesFrame() == frame && keep < layout.GetRulers().size()) {
+        first = layout.GetRulers().front();
+        s = layout.GetRulers()[keep]->GetStartTick();
+        y = layout.GetRulers()[keep - 1]->GetBottomY();
+        layout.ClearRulersFrom(keep);
+    } else if (keep > 0) {
+        layout.ClearRulers();
+    }
+    // A walk over several pages stacks their lines in one layout, which then
+    // holds no single frame.
+    if (layout.GetRulers().empty() || first) {
+        layout.SetLinesFrame(frame);
+    } else {
+        layout.ClearLinesFrame();
+    }
     while (endOfSong == -1 || s < endOfSong) {
         auto ruler = std::make_shared<Ruler>(&layout, layout.GetNotifier(), y, y + lineHeight, range.first, range.last);
         if (!first) first = ruler;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 
@@ -18,9 +19,11 @@ class RulerConstructor {
 public:
     // Stacks lines down the page from the start tick until the page is full
     // or the song ends and puts them into the pass's layout; returns where
-    // the page ends, or nothing when no line could be laid out.
+    // the page ends, or nothing when no line could be laid out. The layout's
+    // first `keep` lines stay and the stacking goes on below them, where they
+    // were laid out within the same frame; else every line is laid out.
     static std::optional<Tick> ConstructRulers(const LayoutPass& pass, OutputDeviceType device, int page, Tick start,
-                                               const TitleMeasure& measure);
+                                               const TitleMeasure& measure, std::size_t keep = 0);
     // Fills one line between leftX and rightX from the start tick; returns
     // where the next line starts, or -1 when the song ends before start.
     static Tick ConstructRuler(const LayoutPass& pass, OutputDeviceType device, const std::shared_ptr<Ruler>& ruler,

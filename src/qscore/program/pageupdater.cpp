@@ -1,9 +1,11 @@
 #include "qscore/program/pageupdater.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "common/logger.h"
 #include "common/messagetype.h"
+#include "common/signaltype.h"
 #include "platform/dc.h"
 #include "platform/outputdevicetypeof.h"
 #include "qscleancore/inotifier.h"
@@ -24,14 +26,30 @@ PageUpdater::PageUpdater(IQSContext& context, INotifier& notifier)
       m_notifier(notifier),
       m_connection(notifier.ConnectPersistable(
           [this](ActionType action, const IPersistable* object) { OnObjectChange(action, object); })),
-      m_stepConnection(
-          notifier.ConnectTickRange(MessageType::UndoStepEnded, [this](const TickRange& range) { OnStepEnded(range); }))
+      m_stepConnection(notifier.ConnectTickRange(MessageType::UndoStepEnded,
+                                                 [this](const TickRange& range) { OnStepEnded(range); })),
+      m_rebuildConnection(notifier.ConnectSignal(SignalType::RebuildPage, [this] { OnEditRebuild(); }))
 {}
+
+bool PageUpdater::InStep() const
+{
+    const IUndoManager* undo = UndoManagerOf(m_context);
+    return undo != nullptr && undo->GetUndo().IsStepOpen();
+}
+
+void PageUpdater::OnEditRebuild()
+{
+    if (!InStep()) m_wholePage = true;
+}
 
 void PageUpdater::OnStepEnded(const TickRange& range)
 {
     QS_LOG(debug) << "undo step ended over ticks " << range.first << " to " << range.last;
     ApplyChanges();
+    const auto* list = DisplayListOf(m_context);
+    if (list == nullptr || !list->IsRebuildForEdits()) return;
+    m_changedFrom = std::min(m_changedFrom.value_or(range.first), range.first);
+    m_coveredRebuilds = list->EditRebuilds();
 }
 
 void PageUpdater::FinishEdit()
@@ -54,6 +72,7 @@ void PageUpdater::OnObjectChange(ActionType action, const IPersistable* object)
         return;
     }
     if (action == ActionType::Refresh) QS_LOG(debug) << "sending object id " << id << " to be refreshed";
+    if (!InStep()) m_outsideStep = true;
     // The object is kept weakly: it may be gone when the work is done, and
     // then the display list goes by the id.
     if (m_pending.Add(action, id, music->weak_from_this(), music) && m_onPending) m_onPending();
@@ -62,10 +81,19 @@ void PageUpdater::OnObjectChange(ActionType action, const IPersistable* object)
 void PageUpdater::ApplyChanges()
 {
     const auto changes = m_pending.Take();
+    const bool outsideStep = std::exchange(m_outsideStep, false);
     auto* list = DisplayListOf(m_context);
+    if (list == nullptr) return;
     // A page to be built again makes every part afresh before it is painted:
-    // remaking the changed ones first would only paint them twice.
-    if (list == nullptr || list->GetRebuild()) return;
+    // remaking the changed ones first would only paint them twice. The
+    // build keeps no line that a change outside any step may have touched.
+    if (list->GetRebuild()) {
+        if (outsideStep && !changes.empty()) m_wholePage = true;
+        return;
+    }
+    // A change outside any step that asks for the page to be built leaves
+    // no tick to start from.
+    const std::uint64_t requests = list->EditRebuilds();
     for (const auto& change : changes) {
         switch (change.action) {
         case ActionType::Added:
@@ -79,13 +107,22 @@ void PageUpdater::ApplyChanges()
             break;
         }
     }
+    if (outsideStep && list->EditRebuilds() != requests) m_wholePage = true;
+}
+
+std::optional<Tick> PageUpdater::ChangedFrom() const
+{
+    const auto* list = DisplayListOf(m_context);
+    if (m_wholePage || list == nullptr || !list->IsRebuildForEdits() || list->EditRebuilds() != m_coveredRebuilds)
+        return std::nullopt;
+    return m_changedFrom;
 }
 
 bool PageUpdater::UpdatePage(platform::Dc& measure)
 {
     const auto* list = DisplayListOf(m_context);
     if (list == nullptr || !list->GetRebuild()) return false;
-    BuildPage(measure);
+    BuildPage(measure, platform::OutputDeviceTypeOf(measure), ChangedFrom());
     // The page just built holds every change gathered so far.
     (void)m_pending.Take();
     return true;
@@ -93,11 +130,18 @@ bool PageUpdater::UpdatePage(platform::Dc& measure)
 
 void PageUpdater::BuildPage(platform::Dc& dc) { BuildPage(dc, platform::OutputDeviceTypeOf(dc)); }
 
-void PageUpdater::BuildPage(platform::Dc& dc, OutputDeviceType device)
+void PageUpdater::BuildPage(platform::Dc& dc, OutputDeviceType device) { BuildPage(dc, device, std::nullopt); }
+
+void PageUpdater::BuildPage(platform::Dc& dc, OutputDeviceType device, std::optional<Tick> changedFrom)
 {
+    // Whatever the edits told is used up by the build, whole or not.
+    m_changedFrom.reset();
+    m_wholePage = false;
+    m_outsideStep = false;
+    if (const auto* list = DisplayListOf(m_context)) m_coveredRebuilds = list->EditRebuilds();
     const RenderInput* input = RenderInputOf(m_context);
     if (input == nullptr) return;
-    PageBuilder::DoPage(*input, dc, device);
+    PageBuilder::DoPage(*input, dc, device, changedFrom);
 }
 
 } // namespace qs

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 
 #include <boost/signals2/connection.hpp>
 
 #include "common/actiontype.h"
+#include "common/musictypes.h"
 #include "common/outputdevicetype.h"
 #include "common/tickrange.h"
 #include "qscore/program/pendingdisplaychanges.h"
@@ -58,14 +61,28 @@ public:
 private:
     void OnObjectChange(ActionType action, const IPersistable* object);
     void OnStepEnded(const TickRange& range);
+    void OnEditRebuild();
+    [[nodiscard]] bool InStep() const;
+    // Where the coming build may start laying out: none for the whole page.
+    [[nodiscard]] std::optional<Tick> ChangedFrom() const;
+    void BuildPage(platform::Dc& dc, OutputDeviceType device, std::optional<Tick> changedFrom);
 
     IQSContext& m_context;
     INotifier& m_notifier;
     PendingDisplayChanges m_pending;
     std::function<void()> m_onPending;
     bool m_suppressed{false};
+    // What the edits since the page was last built tell of where they
+    // changed it: the first tick the ended steps recorded, how many of the
+    // display list's requests for a build those steps cover, and whether a
+    // change came outside any step, whose ticks nobody knows.
+    std::optional<Tick> m_changedFrom;
+    std::uint64_t m_coveredRebuilds{0};
+    bool m_outsideStep{false};
+    bool m_wholePage{false};
     boost::signals2::scoped_connection m_connection;
     boost::signals2::scoped_connection m_stepConnection;
+    boost::signals2::scoped_connection m_rebuildConnection;
 };
 
 } // namespace qs

@@ -1,7 +1,9 @@
 #include "qscore/render/pagebuilder.h"
 
+#include <algorithm>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "common/logger.h"
@@ -21,6 +23,7 @@
 #include "qscore/layout/stavepacking.h"
 #include "qscore/layout/stavesignlookups.h"
 #include "qscore/markings/endofsong.h"
+#include "qscore/render/keptparts.h"
 #include "qscore/render/pagedisplay.h"
 #include "qscore/render/renderinput.h"
 #include "qscore/song/icurrentsong.h"
@@ -48,9 +51,31 @@ void FileEndMarksOnClosingBars(const Layout& layout, const ObjectList& globalLis
     for (const auto& mark : moving) mark->SetTick(mark->GetTick() + 1);
 }
 
+// How many lines lie wholly above the change at the tick. A change at a
+// line's first tick may show at the end of the line before (a sign carried
+// over), which is then laid out again too.
+std::size_t LinesAbove(const Layout& layout, Tick changedFrom)
+{
+    const auto& lines = layout.GetRulers();
+    const auto after = std::ranges::upper_bound(lines, changedFrom, {},
+                                                [](const auto& line) { return line ? line->GetStartTick() : Tick{0}; });
+    auto above = static_cast<std::size_t>(after - lines.begin());
+    if (above == 0) return 0;
+    --above;
+    if (above > 0 && lines[above]->GetStartTick() == changedFrom) --above;
+    return above;
+}
+
+bool StillHolds(const Layout& layout, const std::vector<std::shared_ptr<Ruler>>& kept)
+{
+    const auto& lines = layout.GetRulers();
+    return lines.size() > kept.size() && std::equal(kept.begin(), kept.end(), lines.begin());
+}
+
 } // namespace
 
-void PageBuilder::DoPage(const RenderInput& input, platform::Dc& dc, OutputDeviceType device)
+void PageBuilder::DoPage(const RenderInput& input, platform::Dc& dc, OutputDeviceType device,
+                         std::optional<Tick> changedFrom)
 {
     IPageGeometry& geometry = input.Geometry();
     const int gap = geometry.GetLineGap();
@@ -60,11 +85,11 @@ void PageBuilder::DoPage(const RenderInput& input, platform::Dc& dc, OutputDevic
     const TextMeasure staveMeasure = [&dc, gap, &geometry](const std::string& text) {
         return TextExtents(dc, geometry.GetStaveFont(), text, gap);
     };
-    DoPage(input, device, titleMeasure, staveMeasure);
+    DoPage(input, device, titleMeasure, staveMeasure, changedFrom);
 }
 
 void PageBuilder::DoPage(const RenderInput& input, OutputDeviceType device, const TitleMeasure& titleMeasure,
-                         const TextMeasure& staveMeasure)
+                         const TextMeasure& staveMeasure, std::optional<Tick> changedFrom)
 {
     IQSContext& context = input.Context();
     DisplayList* displayList = DisplayListOf(context);
@@ -72,29 +97,40 @@ void PageBuilder::DoPage(const RenderInput& input, OutputDeviceType device, cons
     if (displayList == nullptr || layout == nullptr) {
         return;
     }
+    std::optional<KeptParts> kept;
+    if (const std::size_t above = changedFrom ? LinesAbove(*layout, *changedFrom) : 0; above > 0) {
+        kept.emplace(*displayList, layout->GetRulers(), above);
+        if (kept->LineCount() == 0) kept.reset();
+    }
+    const std::vector<std::shared_ptr<Ruler>> keptLines =
+        kept ? std::vector(layout->GetRulers().begin(),
+                           layout->GetRulers().begin() + static_cast<std::ptrdiff_t>(kept->LineCount()))
+             : std::vector<std::shared_ptr<Ruler>>{};
     displayList->flush();
     displayList->SetRebuild(false);
-    layout->ClearRulers();
+    if (!kept) layout->ClearRulers();
 
     const auto song = SongOf(context);
     IPageSize* pageSize = context.PageGeometry().GetPageSize();
     PageDetails* pages = PageDetailsOf(context);
-    if (!song || pageSize == nullptr || pages == nullptr) {
-        return;
-    }
     // A page with no stave to show has no lines and no parts.
-    if (ComputePageDetails(song->GetStaves(), *pageSize, context.PageGeometry().GetLineGap(), device).groupCount == 0) {
+    if (!song || pageSize == nullptr || pages == nullptr ||
+        ComputePageDetails(song->GetStaves(), *pageSize, context.PageGeometry().GetLineGap(), device).groupCount == 0) {
+        layout->ClearRulers();
         return;
     }
     const int page = context.ViewSettings().GetCurrentPage();
-    pages->LayOutLines(device, page, titleMeasure);
+    pages->LayOutLines(device, page, titleMeasure, keptLines.size());
+    if (kept && !StillHolds(*layout, keptLines)) kept.reset();
     FileEndMarksOnClosingBars(*layout, song->GetGlobalList());
     // The page's notes each ask for their stave's clef; the parts are made
     // without filing or moving a sign.
     const bl::StaveSignLookups::ClefScope clefs(song->GetKeySigList());
-    auto parts = GetDataToCompute(input, *song, device, staveMeasure);
+    std::vector<LineParts> lines;
+    auto parts = GetDataToCompute(input, *song, device, staveMeasure, kept ? &*kept : nullptr, &lines);
     auto& shown = displayList->GetObjects();
     shown.insert(shown.end(), std::make_move_iterator(parts.begin()), std::make_move_iterator(parts.end()));
+    displayList->SetLineParts(std::move(lines));
 }
 
 geom::Size<int> PageBuilder::TextExtents(platform::Dc& dc, const IFont* font, const std::string& text, int lineGap)

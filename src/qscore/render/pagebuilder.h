@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "common/geom/size.h"
+#include "common/musictypes.h"
 #include "common/outputdevicetype.h"
 #include "qscore/layout/titlemeasure.h"
 #include "qscore/song/isong.h"
@@ -23,11 +25,15 @@ class RenderInput;
 class PageBuilder {
 public:
     // The stave titles and the texts drawn in the stave font are measured on dc.
-    static void DoPage(const RenderInput& input, platform::Dc& dc, OutputDeviceType device);
+    static void DoPage(const RenderInput& input, platform::Dc& dc, OutputDeviceType device,
+                       std::optional<Tick> changedFrom = std::nullopt);
     // titleMeasure sizes a text in a song font (stave titles while lines are
-    // laid out); staveMeasure sizes a text in the stave font.
+    // laid out); staveMeasure sizes a text in the stave font. Given the first
+    // tick an edit changed, the lines above the line that holds it keep their
+    // layout and parts from the page's last build where they still can, and
+    // only the lines from there on are laid out and made again.
     static void DoPage(const RenderInput& input, OutputDeviceType device, const TitleMeasure& titleMeasure,
-                       const TextMeasure& staveMeasure);
+                       const TextMeasure& staveMeasure, std::optional<Tick> changedFrom = std::nullopt);
 
     // The size of a text in a song font on the device, in page units, with
     // one line gap of room added to the width; (0, 0) for a font that is not

@@ -15,6 +15,7 @@
 #include "qscore/layout/ruler.h"
 #include "qscore/objects/musicobjectimpl.h"
 #include "qscore/objects/musicobjectlinks.h"
+#include "qscore/render/keptparts.h"
 #include "qscore/render/objectparts.h"
 #include "qscore/render/renderinput.h"
 #include "qscore/render/rulerstaves.h"
@@ -32,6 +33,17 @@ void Append(DisplayObjects& to, DisplayObjects&& more)
     to.insert(to.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
 }
 
+// An object whose parts the build keeps shows those; any other is made.
+void AppendPartsOf(DisplayObjects& to, const std::shared_ptr<MusicObjectImpl>& object, const RenderInput& input,
+                   OutputDeviceType output, const KeptParts* kept)
+{
+    if (const DisplayObjects* parts = kept != nullptr ? kept->ObjectParts(object.get()) : nullptr) {
+        to.insert(to.end(), parts->begin(), parts->end());
+    } else {
+        Append(to, PartsOf(object, input, output));
+    }
+}
+
 } // namespace
 
 std::pair<Tick, Tick> CurrentPageTickRange(const IQSContext& context)
@@ -46,14 +58,15 @@ std::pair<Tick, Tick> CurrentPageTickRange(const IQSContext& context)
 }
 
 DisplayObjects CollectGlobalDisplayObjects(const ObjectList& globalList, const RenderInput& input,
-                                           OutputDeviceType output, const std::pair<Tick, Tick>& pageRange)
+                                           OutputDeviceType output, const std::pair<Tick, Tick>& pageRange,
+                                           const KeptParts* kept)
 {
     DisplayObjects result;
     const auto [first, last] = EntriesForTicks(globalList, pageRange.first, pageRange.second);
     for (auto it = first; it != last; ++it) {
         auto object = std::dynamic_pointer_cast<MusicObjectImpl>(it->second);
         if (object && object->GetTick() >= pageRange.first && object->GetTick() <= pageRange.second) {
-            Append(result, PartsOf(object, input, output));
+            AppendPartsOf(result, object, input, output, kept);
         }
     }
     return result;
@@ -168,7 +181,7 @@ std::vector<DisplayObjects>
 CollectTracksPageDisplayObjects(const ObjectList& list, const RenderInput& input, OutputDeviceType output,
                                 const TrackVector& tracks, const std::pair<Tick, Tick>& ticks,
                                 const std::vector<std::shared_ptr<MusicObjectImpl>>& fromBefore,
-                                const StavesOnPage& staves)
+                                const StavesOnPage& staves, const KeptParts* kept)
 {
     std::vector<DisplayObjects> result(tracks.size());
     std::unordered_map<const Track*, std::size_t> places;
@@ -178,7 +191,7 @@ CollectTracksPageDisplayObjects(const ObjectList& list, const RenderInput& input
     ForPageObjects(list, ticks, fromBefore, [&](MusicObjectImpl& object) {
         const auto place = places.find(object.GetTrack().get());
         if (place != places.end() && place->first != nullptr && staves.Shows(object)) {
-            Append(result[place->second], PartsOf(object.shared_from_this(), input, output));
+            AppendPartsOf(result[place->second], object.shared_from_this(), input, output, kept);
         }
     });
     return result;
@@ -216,19 +229,20 @@ DisplayObjects CollectMarkerDisplayObjects(const SongMarkers& markers, const Ren
 }
 
 DisplayObjects GetDataToCompute(const RenderInput& input, const ISong& song, OutputDeviceType output,
-                                const TextMeasure& measure)
+                                const TextMeasure& measure, const KeptParts* kept, std::vector<LineParts>* lines)
 {
     const IQSContext& context = input.Context();
     const TrackVector& tracks = song.GetTracks();
-    DisplayObjects result = RulerStaves(input, song, output, measure).ComputeStavesInAllRulers();
-    Append(result, CollectGlobalDisplayObjects(song.GetGlobalList(), input, output, CurrentPageTickRange(context)));
+    DisplayObjects result = RulerStaves(input, song, output, measure).ComputeStavesInAllRulers(kept, lines);
+    Append(result,
+           CollectGlobalDisplayObjects(song.GetGlobalList(), input, output, CurrentPageTickRange(context), kept));
     // The connectors reaching into the page are found once for both lists.
     const auto ticks = PageTicks(context);
     const auto fromBefore =
         ticks ? ConnectorsFromBefore(song, *ticks) : std::vector<std::shared_ptr<MusicObjectImpl>>{};
     const StavesOnPage staves(input.GetLayout(), output);
     const auto collect = [&](const ObjectList& list) {
-        return ticks ? CollectTracksPageDisplayObjects(list, input, output, tracks, *ticks, fromBefore, staves)
+        return ticks ? CollectTracksPageDisplayObjects(list, input, output, tracks, *ticks, fromBefore, staves, kept)
                      : std::vector<DisplayObjects>(tracks.size());
     };
     const auto notes = collect(song.GetNoteList());
@@ -241,7 +255,7 @@ DisplayObjects GetDataToCompute(const RenderInput& input, const ISong& song, Out
         }
         for (const auto& text : song.GetTextList()) {
             if (text && text->GetTrack() == track) {
-                Append(result, PartsOf(text, input, output));
+                AppendPartsOf(result, text, input, output, kept);
             }
         }
     }

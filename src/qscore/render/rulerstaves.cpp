@@ -1,5 +1,6 @@
 #include "qscore/render/rulerstaves.h"
 
+#include <cstddef>
 #include <optional>
 #include <utility>
 
@@ -22,6 +23,7 @@
 #include "qscore/layout/staveshown.h"
 #include "qscore/layout/stavesignlookups.h"
 #include "qscore/objects/musicobjectimpl.h"
+#include "qscore/render/keptparts.h"
 #include "qscore/render/objectparts.h"
 #include "qscore/render/placement.h"
 #include "qscore/render/renderinput.h"
@@ -315,7 +317,7 @@ void RulerStaves::AddMarkingsInside(const Ruler& ruler, DisplayObjects& out) con
     }
 }
 
-RulerStaves::DisplayObjects RulerStaves::ComputeStavesInAllRulers()
+RulerStaves::DisplayObjects RulerStaves::ComputeStavesInAllRulers(const KeptParts* kept, std::vector<LineParts>* lines)
 {
     DisplayObjects out;
     const Layout* layout = m_input.GetLayout();
@@ -324,9 +326,16 @@ RulerStaves::DisplayObjects RulerStaves::ComputeStavesInAllRulers()
     }
     bool firstOnPage = true;
     for (const auto& ruler : layout->GetRulers()) {
-        auto objects = ComputeStavesInRuler(ruler, firstOnPage);
-        out.insert(out.end(), objects.begin(), objects.end());
-        AddMarkingsInside(*ruler, out);
+        const std::size_t from = out.size();
+        if (const DisplayObjects* parts = kept != nullptr ? kept->StaveParts(*ruler) : nullptr) {
+            out.insert(out.end(), parts->begin(), parts->end());
+        } else {
+            auto objects = ComputeStavesInRuler(ruler, firstOnPage);
+            out.insert(out.end(), objects.begin(), objects.end());
+            AddMarkingsInside(*ruler, out);
+        }
+        if (lines != nullptr)
+            lines->push_back({ruler, DisplayObjects(out.begin() + static_cast<std::ptrdiff_t>(from), out.end())});
         firstOnPage = false;
     }
     return out;

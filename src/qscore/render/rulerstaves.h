@@ -5,12 +5,14 @@
 #include <vector>
 
 #include "common/outputdevicetype.h"
+#include "qscore/display/lineparts.h"
 #include "qscore/song/isong.h"
 
 namespace qs {
 
 class IDisplayable;
 class IQSContext;
+class KeptParts;
 class RenderInput;
 class Ruler;
 
@@ -31,8 +33,10 @@ public:
     // has no clef at the line's start.
     [[nodiscard]] DisplayObjects ComputeStavesInRuler(const std::shared_ptr<Ruler>& ruler, bool firstOnPage);
     // Every line of the layout, each followed by the clefs and key signatures
-    // that stand inside it.
-    [[nodiscard]] DisplayObjects ComputeStavesInAllRulers();
+    // that stand inside it; a line that is kept shows the parts kept for it.
+    // Each line's parts are also handed to `lines` when one is given.
+    [[nodiscard]] DisplayObjects ComputeStavesInAllRulers(const KeptParts* kept = nullptr,
+                                                          std::vector<LineParts>* lines = nullptr);
 
 private:
     struct TitleWidths {

@@ -27,6 +27,8 @@ public:
     // date once per step. A step also ends when the next one opens, when the
     // list is replayed or cleared; its records stay one operation for undo.
     virtual void EndStep() = 0;
+    // Whether a step is open, whose end will tell the ticks of what is changed now.
+    [[nodiscard]] virtual bool IsStepOpen() const = 0;
     virtual void Trace() const = 0;
     virtual void Clear() = 0;
     // Replays the newest operation of one list into the other.

@@ -38,6 +38,7 @@ public:
     void Register(const std::shared_ptr<IUndoable>& after, const std::shared_ptr<IUndoable>& before,
                   const std::string& caption) override;
     void EndStep() override;
+    [[nodiscard]] bool IsStepOpen() const override { return m_stepOpen; }
     void SetNotifier(INotifier* notifier) { m_notifier = notifier; }
     void Trace() const override;
     void Clear() override;
