@@ -80,10 +80,11 @@ std::optional<Tick> RulerConstructor::ConstructRulers(const LayoutPass& pass, Ou
     const int usable = UsablePageHeight(*pageSize);
     const auto margins = pageSize->GetMargins();
     const int lineHeight = details.lineHeight;
-    if (details.groupCount == 0) return std::nullopt;
-    // Lines without height would never fill the page.
-    if (lineHeight <= 0) {
-        QS_LOG(warning) << "staves have no height: no lines laid out";
+    // Lines kept from the last pass do not outlast a page that has none now.
+    if (details.groupCount == 0 || lineHeight <= 0) {
+        if (keep > 0) layout.ClearRulers();
+        // Lines without height would never fill the page.
+        if (details.groupCount != 0) QS_LOG(warning) << "staves have no height: no lines laid out";
         return std::nullopt;
     }
     const Tick endOfSong = EndOfSongTick(pass.song->GetGlobalList());
