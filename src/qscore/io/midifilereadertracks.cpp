@@ -135,6 +135,10 @@ void MidiFileReader::MakeImportStave(TrackLists& lists, const std::string& name,
     description.braceType = BraceType::Square;
     const StaveOperations operations(ObjectServices());
     const NewStave made = operations.CreateStave(ClefType::Treble, description);
+    // Numbered after those filed and those made before it, so that the staves keep the order of the file.
+    StaveList::Staves before = m_song->GetStaves();
+    before.insert(before.end(), lists.staves.begin(), lists.staves.end());
+    StaveList::NumberAfterLast(before, *made.stave);
     lists.staves.push_back(made.stave);
     lists.clefs.push_back(made.clef);
     lists.keySigs.push_back(made.keySig);
@@ -150,8 +154,6 @@ void MidiFileReader::FileTracksAndStaves(const TrackLists& lists,
     for (const auto& track : lists.tracks) m_song->AddToList(track, ShouldDelete::Yes);
     auto keys = conductorKeys.begin();
     for (std::size_t i = 0; i < lists.staves.size(); ++i) {
-        // Numbered after the others so that the staves keep the order of the file.
-        StaveList::NumberAfterLast(m_song->GetStaves(), *lists.staves[i]);
         m_song->AddToList(lists.staves[i]);
         m_song->AddToList(lists.clefs[i], ShouldDelete::Yes);
         m_song->AddToList(lists.keySigs[i], ShouldDelete::Yes);
