@@ -1,7 +1,8 @@
 // Painting a dense page: a song of 100,000 notes on 8 staves, beamed in
 // fours, laid out for the screen. Measures laying out and building one page,
 // painting the whole page into an A4 image at 150 dots per inch, and
-// refreshing the page's display list after a user's edit moved one note.
+// refreshing the page's display list after a user's edit moved one note,
+// and laying the page out again after an edit on its first or its last line.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "common/logger.h"
+#include "common/signaltype.h"
 #include "musicfonts.h"
 #include "platform/qt/imagedc.h"
 #include "platform/qt/qtfontregistry.h"
@@ -25,6 +27,9 @@
 #include "qscore/context/iviewsettings.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/display/ipageparts.h"
+#include "qscore/layout/ipagelayout.h"
+#include "qscore/layout/layout.h"
+#include "qscore/layout/ruler.h"
 #include "qscore/layout/stave.h"
 #include "qscore/markings/beam.h"
 #include "qscore/markings/clef.h"
@@ -52,6 +57,7 @@ struct DensePage {
     std::shared_ptr<qs::Config> config = std::make_shared<qs::Config>(&notifier);
     qs::QSContext context;
     std::shared_ptr<qs::Note> firstNote;
+    std::vector<std::shared_ptr<qs::Note>> firstStaveNotes;
     QImage image{kPaper.cx * kDpi / kUnitsPerInch, kPaper.cy* kDpi / kUnitsPerInch, QImage::Format_RGB32};
 
     DensePage()
@@ -93,6 +99,7 @@ struct DensePage {
                                                        30 + (i * 3 + s) % 11, qs::SharpOrFlat::None, kNoteLength);
                 song->AddToList(note);
                 if (!firstNote) firstNote = note;
+                if (s == 0) firstStaveNotes.push_back(note);
                 if (i % 4 == 0) {
                     if (beam) song->AddToList(beam);
                     beam = std::make_shared<qs::Beam>(qs::ScoreServices{song, &notifier, undo}, track,
@@ -166,6 +173,32 @@ void BM_RebuildAfterOneChange(benchmark::State& state)
     state.counters["parts"] = list.GetCount();
 }
 BENCHMARK(BM_RebuildAfterOneChange)->Unit(benchmark::kMicrosecond);
+
+// An edit that asks for the page to be laid out again, as a clef or a tie
+// does, in one undo step on the page's first line (0) or its last (1), then
+// the build the page window makes before it paints.
+void BM_LayOutAfterEdit(benchmark::State& state)
+{
+    DensePage page;
+    platform::qt::ImageDc dc(page.image, {kDpi, kDpi});
+    DensePage::MapPage(dc, {page.image.width(), page.image.height()});
+    qs::PageUpdater updater(page.context, page.notifier);
+    updater.BuildPage(dc, kScreen);
+    const auto& lines = LayoutOf(page.context)->GetRulers();
+    const qs::Tick at =
+        state.range(0) == 0 ? lines.front()->GetStartTick() : lines.back()->GetStartTick() + kNoteLength;
+    qs::Note& note = *page.firstStaveNotes.at(static_cast<std::size_t>(at / kNoteLength));
+    const auto song = SongOf(page.context);
+    for (auto _ : state) {
+        song->StartNewOperation("Edit Note", 1);
+        note.SetPitch(note.GetPitch() == 30 ? 31 : 30);
+        page.notifier.Notify(qs::SignalType::RebuildPage);
+        updater.FinishEdit();
+        updater.UpdatePage(dc);
+    }
+    state.counters["lines"] = static_cast<double>(LayoutOf(page.context)->GetRulers().size());
+}
+BENCHMARK(BM_LayOutAfterEdit)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
