@@ -32,7 +32,7 @@ void PasteAndUndo(qs::fuzz::FuzzSongs& songs, std::span<const std::uint8_t> imag
     const auto song = songs.PasteTarget();
     song->StartNewOperation("Paste", qs::ISong::kOpenOperation);
     context.AddSongDefinitions(read.definitions);
-    qs::MergeSong(read.song.get(), song, kPasteTick, 1, &context, songs.GetNotifier(), context.GetUndoManager());
+    qs::MergeSong(read.song.get(), song, kPasteTick, 1, songs.GetNotifier(), context.GetUndoManager());
     song->Undo();
     song->ClearUndo();
 }

@@ -168,7 +168,7 @@ protected:
             song->DeselectAll();
             song->StartNewOperation("Paste", ISong::kOpenOperation);
             const auto read = Load(copy, FilterOf(FilterList::Paste));
-            MergeSong(read.get(), song, kPasteTick, 0, &context, &notifier, &undoManager);
+            MergeSong(read.get(), song, kPasteTick, 0, &notifier, &undoManager);
         } else {
             song->StartNewOperation(edit == Edit::Cut ? "Cut" : "Clear", ISong::kOpenOperation);
             (void)DeleteSelectedObjects(song, &notifier, edit == Edit::Cut ? joined : decltype(joined){joined[1]}, {});

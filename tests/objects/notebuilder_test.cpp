@@ -132,8 +132,8 @@ TEST_F(NoteBuilderTest, TheNoteCarriesTheStartsPatchSpellingAndAfterTouch)
     start.patch = 5; // the track's own
     start.accidental = SharpOrFlat::Sharp;
     Send(start);
-    builder->AddAfterTouch(&context, 130, 61, 36, 4, 40);
-    builder->AddAfterTouch(&context, 140, 62, 37, 4, 50); // no start of that key
+    builder->AddAfterTouch(130, 61, 36, 4, 40);
+    builder->AddAfterTouch(140, 62, 37, 4, 50); // no start of that key
     const auto [note, result] = Send(Off(200, 61, 0, 4));
     ASSERT_TRUE(note);
     EXPECT_EQ(note->GetPatch(), Note::kNoPatch);

@@ -34,7 +34,7 @@ protected:
         return text;
     }
 
-    void Merge(Tick tick, int page = 1) { MergeSong(source.get(), song, tick, page, nullptr, &notifier, &undoManager); }
+    void Merge(Tick tick, int page = 1) { MergeSong(source.get(), song, tick, page, &notifier, &undoManager); }
 };
 
 TEST_F(SongMerge, ShiftsTheSourceSoItsFirstObjectLandsAtTheTick)
@@ -55,8 +55,8 @@ TEST_F(SongMerge, NothingToMergeLeavesTheDestination)
 {
     Merge(0);
     EXPECT_TRUE(song->GetNoteList().empty());
-    EXPECT_EQ(MergeSong(source.get(), nullptr, 0, 1, nullptr, &notifier, &undoManager), nullptr);
-    EXPECT_EQ(MergeSong(nullptr, song, 0, 1, nullptr, &notifier, &undoManager), song);
+    EXPECT_EQ(MergeSong(source.get(), nullptr, 0, 1, &notifier, &undoManager), nullptr);
+    EXPECT_EQ(MergeSong(nullptr, song, 0, 1, &notifier, &undoManager), song);
 }
 
 TEST_F(SongMerge, ObjectsFindTheirStaveByNameElseStaveZero)

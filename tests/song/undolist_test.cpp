@@ -8,7 +8,6 @@
 
 #include "common/progresstype.h"
 #include "common/tickrange.h"
-#include "qscleancore/notifier.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/song/undolist.h"
@@ -204,11 +203,9 @@ TEST(UndoList, EachStepTellsTheTicksItChangedOnceWhenItEnds)
     };
     for (const auto& c : cases) {
         UndoScript script;
-        Notifier notifier;
-        script.manager.SetNotifier(&notifier);
         std::vector<TickRange> told;
-        const auto connection = notifier.ConnectTickRange(MessageType::UndoStepEnded,
-                                                          [&told](const TickRange& range) { told.push_back(range); });
+        const auto connection = script.kit.notifier.ConnectTickRange(
+            MessageType::UndoStepEnded, [&told](const TickRange& range) { told.push_back(range); });
         script.Run(c.script);
         EXPECT_EQ(told, c.told) << c.script;
     }

@@ -10,7 +10,6 @@
 namespace qs {
 
 class INotifier;
-class IQSContext;
 class ISong;
 class IUndoManager;
 class Stave;

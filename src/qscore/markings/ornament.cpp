@@ -4,7 +4,6 @@
 
 #include "qscleancore/symbolindex.h"
 #include "qscore/base/pitchtype.h"
-#include "qscore/context/iqscontext.h"
 #include "qscore/song/isong.h"
 
 namespace qs {

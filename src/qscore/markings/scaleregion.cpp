@@ -1,7 +1,6 @@
 #include "qscore/markings/scaleregion.h"
 
 #include "common/logger.h"
-#include "qscore/context/iqscontext.h"
 #include "qscore/song/isong.h"
 
 namespace qs {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "qscore/context/iqscontext.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/isong.h"
 

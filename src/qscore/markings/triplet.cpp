@@ -1,6 +1,5 @@
 #include "qscore/markings/triplet.h"
 
-#include "qscore/context/iqscontext.h"
 #include "qscore/song/isong.h"
 
 namespace qs {

@@ -13,7 +13,6 @@
 #include "qscore/context/dialogargs/editnoteargs.h"
 #include "qscore/context/dialogargs/editselectedargs.h"
 #include "qscore/context/iprogramservices.h"
-#include "qscore/context/iqscontext.h"
 #include "qscore/objects/beatstruct.h"
 #include "qscore/objects/keyinforce.h"
 #include "qscore/objects/noteeditterms.h"

@@ -11,7 +11,6 @@
 
 namespace qs {
 
-class IQSContext;
 class Note;
 
 // Pairs the note-on and note-off messages of MIDI into notes. The MIDI file
@@ -57,8 +56,8 @@ public:
                                                                    NoteSource source) = 0;
     // Key pressure for the waiting start of the key and channel, kept as an
     // offset from the start. Always true.
-    virtual bool AddAfterTouch(IQSContext* context, Tick tick, MidiPitch midiPitch, NotePitch pitch,
-                               std::uint8_t channel, std::uint8_t pressure) = 0;
+    virtual bool AddAfterTouch(Tick tick, MidiPitch midiPitch, NotePitch pitch, std::uint8_t channel,
+                               std::uint8_t pressure) = 0;
 };
 
 } // namespace qs

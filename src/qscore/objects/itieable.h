@@ -13,7 +13,6 @@
 
 namespace qs {
 
-class IQSContext;
 class Stave;
 class Track;
 class Triplet;

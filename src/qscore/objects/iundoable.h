@@ -1,6 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+
+#include "common/tickrange.h"
 
 namespace qs {
 
@@ -30,6 +33,9 @@ public:
     virtual void MarkFiledNew(int /*opCount*/) {}
     // Takes the other object's data and announces a refresh.
     virtual void CopyFrom(const IPersistable& other) = 0;
+    // The ticks the object covers, which widen the range of the undo step
+    // that records it; none for an object that stands at no tick.
+    [[nodiscard]] virtual std::optional<TickRange> GetTickRange() const { return std::nullopt; }
 };
 
 } // namespace qs

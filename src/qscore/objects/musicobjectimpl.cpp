@@ -1,5 +1,6 @@
 #include "qscore/objects/musicobjectimpl.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -293,6 +294,12 @@ bool MusicObjectImpl::IsTuplet() const { return false; }
 // --- IUndoable ---
 
 void MusicObjectImpl::RestoreUndoData(const std::shared_ptr<const IUndoable>&) { WarnUndefined("RestoreUndoData"); }
+
+std::optional<TickRange> MusicObjectImpl::GetTickRange() const
+{
+    const Tick first = GetTick();
+    return TickRange{first, std::max(first, GetEndTick())};
+}
 
 void MusicObjectImpl::CopyFrom(const IPersistable& other)
 {

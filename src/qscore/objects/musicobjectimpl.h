@@ -168,6 +168,8 @@ public:
     std::shared_ptr<IUndoable> CloneForUndo() const override = 0;
     void RestoreUndoData(const std::shared_ptr<const IUndoable>& saved) override;
     void CopyFrom(const IPersistable& other) override;
+    // From its tick to its end, or its tick alone when it ends before it.
+    [[nodiscard]] std::optional<TickRange> GetTickRange() const override;
 
     // --- ITieable ---
     Tick GetTick() const override;

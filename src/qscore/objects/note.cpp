@@ -11,7 +11,6 @@
 #include "qscore/context/controlflags.h"
 #include "qscore/context/controlflagsstore.h"
 #include "qscore/context/iprogramservices.h"
-#include "qscore/context/iqscontext.h"
 #include "qscore/markings/beam.h"
 #include "qscore/objects/notelengthtable.h"
 #include "qscore/song/iselectlist.h"

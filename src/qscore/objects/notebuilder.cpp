@@ -106,7 +106,7 @@ NoteBuilder::AddNoteEnd(const NoteMessage& message, unsigned& noteCount, NoteEnt
     return {note, Result::Done};
 }
 
-bool NoteBuilder::AddAfterTouch(IQSContext*, Tick tick, MidiPitch midiPitch, NotePitch pitch, std::uint8_t channel,
+bool NoteBuilder::AddAfterTouch(Tick tick, MidiPitch midiPitch, NotePitch pitch, std::uint8_t channel,
                                 std::uint8_t pressure)
 {
     if (!IsInRange(pitch)) return true;

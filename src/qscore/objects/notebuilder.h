@@ -61,7 +61,7 @@ public:
     std::tuple<std::shared_ptr<Note>, Result> AddNoteEvent(const NoteMessage& message, unsigned& noteCount,
                                                            DoubleDotted doubleDotted, NoteEntryMode mode,
                                                            NoteSource source) override;
-    bool AddAfterTouch(IQSContext* context, Tick tick, MidiPitch midiPitch, NotePitch pitch, std::uint8_t channel,
+    bool AddAfterTouch(Tick tick, MidiPitch midiPitch, NotePitch pitch, std::uint8_t channel,
                        std::uint8_t pressure) override;
 
     Result AddNoteStart(const NoteMessage& message);

@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "common/logger.h"
-#include "qscore/context/iqscontext.h"
 #include "qscore/markings/beam.h"
 #include "qscore/markings/tieimpl.h"
 #include "qscore/objects/connectorside.h"

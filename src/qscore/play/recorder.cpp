@@ -235,7 +235,7 @@ void Recorder::LandMessage(const RecordedMessage& message)
         LandNote(message);
         break;
     case kKeyPressure:
-        m_noteBuilder->AddAfterTouch(m_context, message.tick, message.midiPitch, message.pitch,
+        m_noteBuilder->AddAfterTouch(message.tick, message.midiPitch, message.pitch,
                                      static_cast<std::uint8_t>(message.status & 0x0F), message.value);
         break;
     case kControlChange:

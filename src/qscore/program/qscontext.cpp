@@ -74,11 +74,7 @@ QSContext::~QSContext()
     RemoveFonts();
 }
 
-void QSContext::KeepNotifier(gsl::not_null<INotifier*> notifier)
-{
-    m_notifier = notifier;
-    if (m_undoManager) m_undoManager->SetNotifier(notifier);
-}
+void QSContext::KeepNotifier(gsl::not_null<INotifier*> notifier) { m_notifier = notifier; }
 
 void QSContext::KeepConfig(std::shared_ptr<IConfig> config, const std::filesystem::path& fileName)
 {
@@ -86,11 +82,7 @@ void QSContext::KeepConfig(std::shared_ptr<IConfig> config, const std::filesyste
     m_configFileName = fileName;
 }
 
-void QSContext::KeepUndoManager(std::shared_ptr<IUndoManager> undoManager)
-{
-    m_undoManager = std::move(undoManager);
-    if (m_undoManager) m_undoManager->SetNotifier(m_notifier);
-}
+void QSContext::KeepUndoManager(std::shared_ptr<IUndoManager> undoManager) { m_undoManager = std::move(undoManager); }
 
 void QSContext::CreateServices()
 {

@@ -58,7 +58,6 @@ void QSContext::Init(const std::filesystem::path& /*programPath*/, const std::fi
     m_stateFactory = std::make_shared<StateFactory>();
     m_addStaveArgs = std::make_unique<data::AddStaveArgs>();
     m_undoManager = std::make_shared<UndoManager>(&Services());
-    m_undoManager->SetNotifier(notifier);
     m_notifier = notifier;
     m_toolManager = toolManager;
     m_listenPort = listenPort;

@@ -2,7 +2,6 @@
 
 namespace qs {
 
-class INotifier;
 class IUndo;
 
 // The counters every recording party consults, and the undo list they record into.
@@ -30,9 +29,6 @@ public:
     virtual void SetSequence(int sequence) = 0;
     virtual int GetSequence() const = 0;
     virtual void NextSequence() = 0;
-
-    // Where the undo list tells that a step ended; null tells no one.
-    virtual void SetNotifier(INotifier* notifier) = 0;
 
     virtual IUndo& GetUndo() = 0;
     virtual const IUndo& GetUndo() const = 0;

@@ -3,7 +3,6 @@
 #include "common/signaltype.h"
 #include "qscleancore/inotifier.h"
 #include "qscore/base/objectkinds.h"
-#include "qscore/context/iqscontext.h"
 #include "qscore/layout/stave.h"
 #include "qscore/layout/stavelist.h"
 #include "qscore/markings/playmarker.h"

@@ -14,7 +14,6 @@
 namespace qs {
 
 class INotifier;
-class IQSContext;
 class IUndoManager;
 class ISong;
 

@@ -185,7 +185,7 @@ bool MergeFitsInSong(const ISong& source, Tick tick)
 }
 
 std::shared_ptr<ISong> MergeSong(ISong* source, const std::shared_ptr<ISong>& destination, Tick tick, int page,
-                                 IQSContext* /*context*/, INotifier* notifier, IUndoManager* undoManager)
+                                 INotifier* notifier, IUndoManager* undoManager)
 {
     if (!destination || source == nullptr) {
         return destination;

@@ -7,7 +7,6 @@
 namespace qs {
 
 class INotifier;
-class IQSContext;
 class ISong;
 class IUndoManager;
 
@@ -24,6 +23,6 @@ class IUndoManager;
 // tick make way for the source's; their removal is recorded, so undoing the
 // merge brings them back. Returns the destination, or empty when there is none.
 std::shared_ptr<ISong> MergeSong(ISong* source, const std::shared_ptr<ISong>& destination, Tick tick, int page,
-                                 IQSContext* context, INotifier* notifier, IUndoManager* undoManager);
+                                 INotifier* notifier, IUndoManager* undoManager);
 
 } // namespace qs

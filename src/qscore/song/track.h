@@ -17,7 +17,6 @@ namespace qs {
 
 class IDisplayable;
 class INotifier;
-class IQSContext;
 class ISong;
 class IUndoManager;
 

@@ -11,7 +11,6 @@
 #include "qscore/context/controlflags.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/objects/iundoable.h"
-#include "qscore/objects/musicobjectimpl.h"
 #include "qscore/song/iundomanager.h"
 
 namespace qs {
@@ -24,11 +23,9 @@ void DestroyRecords(std::deque<UndoObject> records) { records.clear(); }
 
 void Widen(std::optional<TickRange>& range, const IUndoable* object)
 {
-    const auto* music = dynamic_cast<const MusicObjectImpl*>(object);
-    if (music == nullptr) return;
-    const Tick first = music->GetTick();
-    const Tick last = std::max(first, music->GetEndTick());
-    range = range ? TickRange{std::min(range->first, first), std::max(range->last, last)} : TickRange{first, last};
+    const auto ticks = object != nullptr ? object->GetTickRange() : std::nullopt;
+    if (!ticks) return;
+    range = range ? TickRange{std::min(range->first, ticks->first), std::max(range->last, ticks->last)} : *ticks;
 }
 
 } // namespace
@@ -65,7 +62,8 @@ void UndoList::EndStep()
     if (!m_stepOpen) return;
     m_stepOpen = false;
     const auto range = OpenStepRange();
-    if (range && m_notifier != nullptr) m_notifier->Notify(MessageType::UndoStepEnded, *range);
+    INotifier* notifier = Notifier();
+    if (range && notifier != nullptr) notifier->Notify(MessageType::UndoStepEnded, *range);
 }
 
 // The step's records follow its marker, the newest: a closing marker comes
@@ -142,11 +140,13 @@ void UndoList::TrimUndoList()
     m_trimming = false;
 }
 
+INotifier* UndoList::Notifier() const { return m_services != nullptr ? m_services->GetNotifier() : nullptr; }
+
 INotifier* UndoList::TrimWatcher() const
 {
     if (m_services == nullptr) return nullptr;
     const auto flags = m_services->GetControlFlags();
-    return flags && flags->showUndoTrim ? m_services->GetNotifier() : nullptr;
+    return flags && flags->showUndoTrim ? Notifier() : nullptr;
 }
 
 // Without its song a replay would move records between the lists while the

@@ -27,9 +27,9 @@ public:
     // Below this many markers the list is never trimmed.
     static constexpr std::size_t kMinMarkersToTrim = 10;
 
-    // With the program's services, a trim tells its progress on their
-    // notifier, for the main window to show, when the user asked to see it
-    // ("Preferences.ShowUndoTrim").
+    // With the program's services, an ending step tells its ticks on their
+    // notifier, and a trim its progress, for the main window to show, when
+    // the user asked to see it ("Preferences.ShowUndoTrim").
     explicit UndoList(gsl::not_null<IUndoManager*> manager, const IProgramServices* services = nullptr);
     UndoList(const UndoList&) = delete;
     UndoList& operator=(const UndoList&) = delete;
@@ -39,7 +39,6 @@ public:
                   const std::string& caption) override;
     void EndStep() override;
     [[nodiscard]] bool IsStepOpen() const override { return m_stepOpen; }
-    void SetNotifier(INotifier* notifier) { m_notifier = notifier; }
     void Trace() const override;
     void Clear() override;
     void Undo(const std::shared_ptr<ISong>& song) override;
@@ -70,6 +69,8 @@ private:
     // and after their changes; none when it recorded nothing.
     [[nodiscard]] std::optional<TickRange> OpenStepRange() const;
     void TrimUndoList();
+    // The program's notifier, as it stands now; null without the services.
+    [[nodiscard]] INotifier* Notifier() const;
     // The notifier that tells of a trim, when the user asked to see trims; null otherwise.
     [[nodiscard]] INotifier* TrimWatcher() const;
     static void ReplayOperation(const UndoReplayTarget& target, UndoRecordList& from, UndoRecordList& to);
@@ -79,7 +80,6 @@ private:
     const IProgramServices* m_services;
     UndoRecordList m_undoList;
     UndoRecordList m_redoList;
-    INotifier* m_notifier{nullptr};
     int m_limit{kDefaultLimit};
     bool m_trimming{false};
     bool m_stepOpen{false};

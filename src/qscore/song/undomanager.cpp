@@ -32,8 +32,6 @@ int UndoManager::GetSequence() const { return m_sequence; }
 
 void UndoManager::NextSequence() { ++m_sequence; }
 
-void UndoManager::SetNotifier(INotifier* notifier) { m_undo->SetNotifier(notifier); }
-
 UndoList& UndoManager::GetUndo() { return *m_undo; }
 
 const UndoList& UndoManager::GetUndo() const { return *m_undo; }

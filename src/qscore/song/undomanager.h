@@ -31,7 +31,6 @@ public:
     void SetSequence(int sequence) override;
     int GetSequence() const override;
     void NextSequence() override;
-    void SetNotifier(INotifier* notifier) override;
     UndoList& GetUndo() override;
     const UndoList& GetUndo() const override;
 

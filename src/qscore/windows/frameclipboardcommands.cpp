@@ -281,7 +281,7 @@ void QSFrameWindow::MergePasted(const io::LoadResult& read, Tick tick)
     CurrentSongOf(m_context).TakeSongSettings(read.song->GetSettings());
     const int page = m_context.ViewSettings().GetCurrentPage();
     CurrentSongOf(m_context).AddSongDefinitions(read.definitions);
-    MergeSong(read.song.get(), song, tick, page, &m_context, &m_notifier, UndoManagerOf(m_context));
+    MergeSong(read.song.get(), song, tick, page, &m_notifier, UndoManagerOf(m_context));
     m_context.ViewSettings().SetCurrentPage(page);
 }
 

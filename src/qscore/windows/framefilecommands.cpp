@@ -381,7 +381,7 @@ void QSFrameWindow::CMMerge()
     CurrentSongOf(m_context).TakeSongSettings(read.song->GetSettings());
     CurrentSongOf(m_context).AddSongDefinitions(read.definitions);
     song->StartNewOperation("Merge Song", 1);
-    MergeSong(read.song.get(), song, tick, m_context.ViewSettings().GetCurrentPage(), &m_context, &m_notifier,
+    MergeSong(read.song.get(), song, tick, m_context.ViewSettings().GetCurrentPage(), &m_notifier,
               UndoManagerOf(m_context));
     ShowSongReplaced();
     ShowLoadReport(read, kMergeReportLength);
