@@ -30,13 +30,13 @@
 #include "qscore/editors/texts/texteditor.h"
 #include "qscore/markings/playmarker.h"
 #include "qscore/song/songmarkers.h"
-#include "testsupport/editors/scoredialogsfixture.h"
+#include "testsupport/editors/textdialogsfixture.h"
 #include "uisupport/uitestenvironment.h"
 
 namespace qs::dlg {
 namespace {
 
-class TextDialogsTest : public test::ScoreDialogsFixture {
+class TextDialogsTest : public test::TextDialogsFixture {
 protected:
     void SavePicture(QWidget& dialog, const std::string& name)
     {

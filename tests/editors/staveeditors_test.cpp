@@ -14,6 +14,7 @@
 #include "qscore/editors/staves/staveeditor.h"
 #include "qscore/editors/staves/stavetitleeditor.h"
 #include "qscore/editors/staves/trackeditor.h"
+#include "qscore/layout/stave.h"
 #include "qscore/markings/clef.h"
 #include "qscore/markings/keysigutils.h"
 #include "testsupport/editors/scoredialogsfixture.h"

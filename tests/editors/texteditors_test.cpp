@@ -19,8 +19,9 @@
 #include "qscore/editors/texts/selectedlyricseditor.h"
 #include "qscore/editors/texts/texteditor.h"
 #include "qscore/markings/playmarker.h"
+#include "qscore/objects/note.h"
 #include "qscore/song/songmarkers.h"
-#include "testsupport/editors/scoredialogsfixture.h"
+#include "testsupport/editors/textdialogsfixture.h"
 
 namespace qs::test {
 namespace {
@@ -31,7 +32,7 @@ using dlg::SelectedLyricsArgs;
 using dlg::TabArgs;
 using dlg::TextArgs;
 
-class LyricEditorTest : public ScoreDialogsFixture {};
+class LyricEditorTest : public TextDialogsFixture {};
 
 TEST_F(LyricEditorTest, TheRecordShowsTheSyllableInTheUsersUnits)
 {
@@ -161,7 +162,7 @@ TEST_F(LyricEditorTest, RefusesAHeightOrOffsetOutOfRangeBeforeAnyStep)
     EXPECT_EQ(dialogIds.size(), 1U);
 }
 
-class TextEditorTest : public ScoreDialogsFixture {
+class TextEditorTest : public TextDialogsFixture {
 protected:
     std::shared_ptr<Text> AddText(int onPages)
     {
@@ -246,7 +247,7 @@ TEST_F(TextEditorTest, AnEmptyTextIsDeletedAsOneStep)
     EXPECT_EQ(song->GetTextList().size(), 1U);
 }
 
-class SelectedLyricsEditorTest : public ScoreDialogsFixture {
+class SelectedLyricsEditorTest : public TextDialogsFixture {
 protected:
     SelectedLyricsEditorTest() { ShowSong(); }
 
@@ -368,7 +369,7 @@ TEST_F(SelectedLyricsEditorTest, RefusesATextThatIsNoNumberAndReportsNoLyrics)
     EXPECT_TRUE(dialogIds.empty());
 }
 
-class GuitarTabEditorTest : public ScoreDialogsFixture {
+class GuitarTabEditorTest : public TextDialogsFixture {
 protected:
     GuitarTabEditorTest()
     {
@@ -419,7 +420,7 @@ TEST_F(GuitarTabEditorTest, RefusesAChordNotListedABadPlaceOrHeight)
     }
 }
 
-class PlayMarkerEditorTest : public ScoreDialogsFixture {};
+class PlayMarkerEditorTest : public TextDialogsFixture {};
 
 TEST_F(PlayMarkerEditorTest, OkMovesTheMarkerEvenWhilePlaying)
 {

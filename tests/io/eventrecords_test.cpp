@@ -22,7 +22,7 @@
 #include "qscore/objects/pitchwheel.h"
 #include "qscore/objects/sysex.h"
 #include "testsupport/logcapture.h"
-#include "testsupport/songkit.h"
+#include "testsupport/songkitkinds.h"
 
 namespace qs::test {
 namespace {

@@ -19,7 +19,7 @@
 #include "qscore/song/songnumbering.h"
 #include "qscore/song/track.h"
 #include "testsupport/markingsfixture.h"
-#include "testsupport/songkit.h"
+#include "testsupport/songkitkinds.h"
 
 namespace qs {
 namespace {

@@ -15,7 +15,7 @@
 #include "qscore/song/song.h"
 #include "qscore/song/track.h"
 #include "testsupport/filebytes.h"
-#include "testsupport/songkit.h"
+#include "testsupport/songkitkinds.h"
 #include "testsupport/tempfolder.h"
 
 namespace qs {

@@ -30,7 +30,7 @@
 #include "qscore/objects/symbol.h"
 #include "qscore/song/icurrentsong.h"
 #include "testsupport/fakepagewindow.h"
-#include "testsupport/songkit.h"
+#include "testsupport/songkitkinds.h"
 
 namespace qs::io {
 namespace {

@@ -18,7 +18,7 @@
 #include "qscore/objects/sysex.h"
 #include "testsupport/filebytes.h"
 #include "testsupport/logcapture.h"
-#include "testsupport/songkit.h"
+#include "testsupport/songkitkinds.h"
 #include "testsupport/tempfolder.h"
 
 namespace qs::test {

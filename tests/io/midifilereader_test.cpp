@@ -29,7 +29,7 @@
 #include "qscore/song/track.h"
 #include "testsupport/filebytes.h"
 #include "testsupport/logcapture.h"
-#include "testsupport/songkit.h"
+#include "testsupport/songkitkinds.h"
 #include "testsupport/tempfolder.h"
 
 namespace qs {

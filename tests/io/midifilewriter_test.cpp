@@ -24,7 +24,7 @@
 #include "qscore/song/track.h"
 #include "testsupport/filebytes.h"
 #include "testsupport/logcapture.h"
-#include "testsupport/songkit.h"
+#include "testsupport/songkitkinds.h"
 #include "testsupport/tempfolder.h"
 
 namespace qs {

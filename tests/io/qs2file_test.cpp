@@ -79,7 +79,7 @@
 #include "testsupport/filebytes.h"
 #include "testsupport/logcapture.h"
 #include "testsupport/scripteduserinteraction.h"
-#include "testsupport/songkit.h"
+#include "testsupport/songkitkinds.h"
 #include "testsupport/tempfolder.h"
 
 namespace qs::io {

@@ -20,7 +20,7 @@
 #include "qscore/markings/triplet.h"
 #include "qscore/song/iselectlist.h"
 #include "testsupport/logcapture.h"
-#include "testsupport/songkit.h"
+#include "testsupport/songkitkinds.h"
 
 namespace qs::io {
 namespace {

@@ -25,7 +25,7 @@
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/selecteddeletion.h"
 #include "qscore/song/songmerge.h"
-#include "testsupport/songkit.h"
+#include "testsupport/songkitkinds.h"
 
 namespace qs::io {
 namespace {

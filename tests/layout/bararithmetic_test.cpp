@@ -9,7 +9,7 @@
 #include "qscore/layout/bararithmetic.h"
 #include "qscore/layout/widthmarkscope.h"
 #include "qscore/markings/timesig.h"
-#include "testsupport/songkit.h"
+#include "testsupport/songkitkinds.h"
 
 namespace qs {
 namespace {

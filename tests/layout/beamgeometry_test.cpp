@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "qscore/layout/beamgeometry.h"
-#include "testsupport/songkit.h"
+#include "testsupport/songkitkinds.h"
 
 namespace qs {
 namespace {

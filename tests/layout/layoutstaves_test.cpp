@@ -12,7 +12,7 @@
 #include "qscore/layout/stave.h"
 #include "qscore/layout/stavepacking.h"
 #include "qscore/song/isong.h"
-#include "testsupport/songkit.h"
+#include "testsupport/songkitkinds.h"
 
 namespace qs {
 namespace {

@@ -30,7 +30,7 @@
 #include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
 #include "testsupport/logcapture.h"
-#include "testsupport/songkit.h"
+#include "testsupport/songkitkinds.h"
 
 namespace qs {
 namespace {

@@ -11,7 +11,7 @@
 #include "qscore/markings/lyricimpl.h"
 #include "qscore/song/iundo.h"
 #include "qscore/song/song.h"
-#include "testsupport/songkit.h"
+#include "testsupport/songkitkinds.h"
 
 namespace qs {
 namespace {

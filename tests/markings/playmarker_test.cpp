@@ -12,7 +12,7 @@
 #include "qscore/song/song.h"
 #include "qscore/song/songmarkers.h"
 #include "testsupport/kindcalls.h"
-#include "testsupport/songkit.h"
+#include "testsupport/songkitkinds.h"
 
 namespace qs::test {
 namespace {

@@ -8,7 +8,7 @@
 #include "qscore/markings/beam.h"
 #include "qscore/markings/tidyup.h"
 #include "testsupport/logcapture.h"
-#include "testsupport/songkit.h"
+#include "testsupport/songkitkinds.h"
 
 namespace qs {
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "qscore/markings/tupletcalculator.h"
-#include "testsupport/songkit.h"
+#include "testsupport/songkitkinds.h"
 
 namespace qs::test {
 namespace {

@@ -16,7 +16,7 @@
 #include "qscore/song/iundo.h"
 #include "qscore/song/song.h"
 #include "qscore/song/track.h"
-#include "testsupport/songkit.h"
+#include "testsupport/songkitkinds.h"
 
 namespace qs {
 namespace {

@@ -9,7 +9,7 @@
 #include "qscore/objects/notepitchlimits.h"
 #include "qscore/song/track.h"
 #include "testsupport/logcapture.h"
-#include "testsupport/songkit.h"
+#include "testsupport/songkitkinds.h"
 
 namespace qs::test {
 namespace {

@@ -12,7 +12,7 @@
 #include "qscore/objects/selectfilter.h"
 #include "qscore/song/icurrentsong.h"
 #include "qscore/song/iselectlist.h"
-#include "testsupport/songkit.h"
+#include "testsupport/songkitkinds.h"
 
 namespace qs {
 namespace {

@@ -30,7 +30,7 @@
 #include "qscore/song/icurrentsong.h"
 #include "qswindows/basedevicecontext.h"
 #include "testsupport/kindcalls.h"
-#include "testsupport/songkit.h"
+#include "testsupport/songkitkinds.h"
 
 namespace qs {
 namespace {

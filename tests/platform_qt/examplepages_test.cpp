@@ -77,7 +77,7 @@
 #include "testsupport/fixturefile.h"
 #include "testsupport/recordingdc.h"
 #include "testsupport/recordingfile.h"
-#include "testsupport/songkit.h"
+#include "testsupport/songkitkinds.h"
 #include "testsupport/testcontext.h"
 
 namespace qs {

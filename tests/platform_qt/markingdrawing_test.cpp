@@ -19,7 +19,7 @@
 #include "qscore/render/clefrenderer.h"
 #include "qscore/song/song.h"
 #include "testsupport/kindcalls.h"
-#include "testsupport/songkit.h"
+#include "testsupport/songkitkinds.h"
 
 namespace qs {
 namespace {

@@ -35,7 +35,7 @@
 #include "qscore/song/song.h"
 #include "qswindows/basedevicecontext.h"
 #include "testsupport/kindcalls.h"
-#include "testsupport/songkit.h"
+#include "testsupport/songkitkinds.h"
 
 namespace qs {
 namespace {

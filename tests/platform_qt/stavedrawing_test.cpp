@@ -27,7 +27,7 @@
 #include "qswindows/basedevicecontext.h"
 #include "testsupport/kindcalls.h"
 #include "testsupport/placedscoreobject.h"
-#include "testsupport/songkit.h"
+#include "testsupport/songkitkinds.h"
 
 namespace qs {
 namespace {

@@ -3,7 +3,7 @@
 
 #include "qscore/markings/keysig.h"
 #include "qscore/play/keysigfinder.h"
-#include "testsupport/songkit.h"
+#include "testsupport/songkitkinds.h"
 
 namespace qs {
 namespace {

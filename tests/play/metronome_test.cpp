@@ -13,7 +13,7 @@
 #include "qscore/play/eventproxyfactory.h"
 #include "qscore/play/metronome.h"
 #include "qscore/play/timebeatconverter.h"
-#include "testsupport/songkit.h"
+#include "testsupport/songkitkinds.h"
 
 namespace qs {
 namespace {

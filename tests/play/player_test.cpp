@@ -14,7 +14,7 @@
 #include "qscore/play/tracklisteventgrabber.h"
 #include "recordingeventplayer.h"
 #include "testsupport/memorymidioutput.h"
-#include "testsupport/songkit.h"
+#include "testsupport/songkitkinds.h"
 
 namespace qs {
 namespace {

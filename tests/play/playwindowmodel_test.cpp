@@ -24,7 +24,7 @@
 #include "testsupport/manualtimer.h"
 #include "testsupport/memorymididevices.h"
 #include "testsupport/postedcalls.h"
-#include "testsupport/songkit.h"
+#include "testsupport/songkitkinds.h"
 
 namespace qs {
 namespace {

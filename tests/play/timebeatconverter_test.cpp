@@ -8,7 +8,7 @@
 #include "qscore/play/timebeatconverter.h"
 #include "qscore/song/song.h"
 #include "testsupport/logcapture.h"
-#include "testsupport/songkit.h"
+#include "testsupport/songkitkinds.h"
 
 namespace qs {
 namespace {

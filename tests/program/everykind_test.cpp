@@ -37,7 +37,7 @@
 #include "qscore/song/iselectlist.h"
 #include "testsupport/kindcalls.h"
 #include "testsupport/recordingdc.h"
-#include "testsupport/songkit.h"
+#include "testsupport/songkitkinds.h"
 
 namespace qs::test {
 namespace {

@@ -20,7 +20,7 @@
 #include "qscore/program/pageupdater.h"
 #include "qscore/song/song.h"
 #include "testsupport/recordingdc.h"
-#include "testsupport/songkit.h"
+#include "testsupport/songkitkinds.h"
 
 namespace qs {
 namespace {

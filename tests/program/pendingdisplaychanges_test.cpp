@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "qscore/program/pendingdisplaychanges.h"
-#include "testsupport/songkit.h"
+#include "testsupport/songkitkinds.h"
 
 namespace qs {
 namespace {

@@ -26,7 +26,7 @@
 #include "testsupport/kindcalls.h"
 #include "testsupport/placedscoreobject.h"
 #include "testsupport/recordingdc.h"
-#include "testsupport/songkit.h"
+#include "testsupport/songkitkinds.h"
 
 namespace qs {
 namespace {

@@ -13,7 +13,7 @@
 #include "qscore/render/ipagerendering.h"
 #include "qscore/song/isong.h"
 #include "testsupport/placedscoreobject.h"
-#include "testsupport/songkit.h"
+#include "testsupport/songkitkinds.h"
 
 namespace qs {
 namespace {

@@ -11,7 +11,7 @@
 #include "qscore/markings/endofsong.h"
 #include "qscore/render/ipagerendering.h"
 #include "qscore/render/pagebuilder.h"
-#include "testsupport/songkit.h"
+#include "testsupport/songkitkinds.h"
 
 namespace qs {
 namespace {

@@ -22,7 +22,7 @@
 #include "qscore/song/shoulddelete.h"
 #include "testsupport/logcapture.h"
 #include "testsupport/placedscoreobject.h"
-#include "testsupport/songkit.h"
+#include "testsupport/songkitkinds.h"
 
 namespace qs {
 namespace {

@@ -14,7 +14,7 @@
 #include "testsupport/kindcalls.h"
 #include "testsupport/logcapture.h"
 #include "testsupport/recordingdc.h"
-#include "testsupport/songkit.h"
+#include "testsupport/songkitkinds.h"
 #include "testsupport/testscoreobject.h"
 
 namespace qs {

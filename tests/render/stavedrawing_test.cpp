@@ -24,7 +24,7 @@
 #include "testsupport/kindcalls.h"
 #include "testsupport/logcapture.h"
 #include "testsupport/recordingdc.h"
-#include "testsupport/songkit.h"
+#include "testsupport/songkitkinds.h"
 
 namespace qs {
 namespace {

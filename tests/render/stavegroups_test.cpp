@@ -30,7 +30,7 @@
 #include "qscore/song/icurrentsong.h"
 #include "qscore/song/song.h"
 #include "testsupport/fixturefile.h"
-#include "testsupport/songkit.h"
+#include "testsupport/songkitkinds.h"
 
 namespace qs {
 namespace {

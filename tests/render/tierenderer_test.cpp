@@ -20,7 +20,7 @@
 #include "qscore/song/isong.h"
 #include "testsupport/kindcalls.h"
 #include "testsupport/placedscoreobject.h"
-#include "testsupport/songkit.h"
+#include "testsupport/songkitkinds.h"
 
 namespace qs {
 namespace {

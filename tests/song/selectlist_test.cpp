@@ -9,7 +9,7 @@
 #include "qscore/layout/stave.h"
 #include "qscore/song/selectlist.h"
 #include "qscore/song/simpleselectlist.h"
-#include "testsupport/songkit.h"
+#include "testsupport/songkitkinds.h"
 
 namespace qs {
 namespace {

@@ -11,7 +11,7 @@
 #include "qscore/context/controlflags.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/song/undolist.h"
-#include "testsupport/songkit.h"
+#include "testsupport/songkitkinds.h"
 
 namespace qs {
 namespace {

@@ -19,7 +19,7 @@
 #include "qscore/song/icurrentsong.h"
 #include "testsupport/fakeframewindow.h"
 #include "testsupport/fakepagewindow.h"
-#include "testsupport/songkit.h"
+#include "testsupport/songkitkinds.h"
 
 namespace qs::test {
 

@@ -21,7 +21,7 @@
 #include "qswindows/symboltext.h"
 #include "testsupport/kindcalls.h"
 #include "testsupport/recordingdc.h"
-#include "testsupport/songkit.h"
+#include "testsupport/songkitkinds.h"
 
 namespace qs::test {
 

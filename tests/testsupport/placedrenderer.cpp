@@ -7,7 +7,7 @@ namespace qs::test {
 
 namespace {
 
-const std::optional<PlacedScoreObject::Head>& HeadOf(const MusicObjectImpl& object)
+const std::optional<PlacedScoreObject::Head>& HeadOf(const IMusicObjectView& object)
 {
     return static_cast<const PlacedScoreObject&>(object).head;
 }
@@ -33,14 +33,14 @@ DisplayObjects PlacedRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl
     return {};
 }
 
-std::expected<int, Error> PlacedRenderer::FindXPos(const MusicObjectImpl& object, const RenderInput&) const
+std::expected<int, Error> PlacedRenderer::FindXPos(const IMusicObjectView& object, const RenderInput&) const
 {
     const auto& head = HeadOf(object);
     if (!head) return ErrorResult("no rule mark for the tick");
     return head->x;
 }
 
-std::expected<int, Error> PlacedRenderer::FindPos(const MusicObjectImpl& object, const RenderInput&,
+std::expected<int, Error> PlacedRenderer::FindPos(const IMusicObjectView& object, const RenderInput&,
                                                   OutputDeviceType) const
 {
     const auto& head = HeadOf(object);
@@ -48,7 +48,7 @@ std::expected<int, Error> PlacedRenderer::FindPos(const MusicObjectImpl& object,
     return head->y;
 }
 
-geom::Rect<int> PlacedRenderer::GetExtents(const MusicObjectImpl& object, const RenderInput& input) const
+geom::Rect<int> PlacedRenderer::GetExtents(const IMusicObjectView& object, const RenderInput& input) const
 {
     const auto& head = HeadOf(object);
     if (!head) return KindRenderer::GetExtents(object, input);

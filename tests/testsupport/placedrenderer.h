@@ -14,13 +14,13 @@ public:
 
     [[nodiscard]] DisplayObjects CreateParts(const std::shared_ptr<MusicObjectImpl>& object, const RenderInput& input,
                                              OutputDeviceType device) const override;
-    [[nodiscard]] std::expected<int, Error> FindXPos(const MusicObjectImpl& object,
+    [[nodiscard]] std::expected<int, Error> FindXPos(const IMusicObjectView& object,
                                                      const RenderInput& input) const override;
-    [[nodiscard]] std::expected<int, Error> FindPos(const MusicObjectImpl& object, const RenderInput& input,
+    [[nodiscard]] std::expected<int, Error> FindPos(const IMusicObjectView& object, const RenderInput& input,
                                                     OutputDeviceType device) const override;
     // From the head down to the stem's end, which is where a stem is taken to
     // end on an object that is no note (upward, a box upside down).
-    [[nodiscard]] geom::Rect<int> GetExtents(const MusicObjectImpl& object, const RenderInput& input) const override;
+    [[nodiscard]] geom::Rect<int> GetExtents(const IMusicObjectView& object, const RenderInput& input) const override;
 };
 
 } // namespace qs::test

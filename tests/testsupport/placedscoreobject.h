@@ -6,7 +6,7 @@
 #include "qscore/base/scoreservices.h"
 #include "qscore/base/stemorientation.h"
 #include "testsupport/placedrenderer.h"
-#include "testsupport/songkit.h"
+#include "testsupport/songkitkinds.h"
 #include "testsupport/testscoreobject.h"
 
 namespace qs::test {

@@ -10,7 +10,7 @@
 #include "qscore/display/ipageparts.h"
 #include "qscore/song/icurrentsong.h"
 #include "qscore/song/iselectlist.h"
-#include "testsupport/songkit.h"
+#include "testsupport/songkitkinds.h"
 
 namespace qs::test {
 

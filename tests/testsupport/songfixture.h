@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "common/actiontype.h"
-#include "testsupport/songkit.h"
+#include "testsupport/songkitkinds.h"
 
 namespace qs::test {
 

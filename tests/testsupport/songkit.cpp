@@ -4,8 +4,13 @@
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/ipagesize.h"
 #include "qscore/context/iprogramservices.h"
+#include "qscore/layout/stave.h"
+#include "qscore/markings/beam.h"
+#include "qscore/markings/clef.h"
+#include "qscore/objects/note.h"
 #include "qscore/song/icurrentsong.h"
 #include "testsupport/maketrack.h"
+#include "testsupport/testscoreobject.h"
 
 namespace qs::test {
 
@@ -108,7 +113,7 @@ std::shared_ptr<Beam> SongKit::AddBeam(const std::vector<std::shared_ptr<Note>>&
     return beam;
 }
 
-std::shared_ptr<TestScoreObject> SongKit::MakeObject(const TestScoreObject::Place& place)
+std::shared_ptr<TestScoreObject> SongKit::MakeObject(const TestObjectPlace& place)
 {
     return TestScoreObject::Make(Services(), place);
 }

@@ -6,21 +6,27 @@
 #include <vector>
 
 #include "common/geom/size.h"
+#include "qscore/base/cleftype.h"
 #include "qscore/base/scoreservices.h"
 #include "qscore/context/iprogramservices.h"
-#include "qscore/layout/stave.h"
-#include "qscore/markings/beam.h"
-#include "qscore/markings/clef.h"
-#include "qscore/objects/note.h"
 #include "qscore/song/song.h"
 #include "qscore/song/track.h"
 #include "qscore/song/undomanager.h"
 #include "testsupport/noteplace.h"
 #include "testsupport/testcontext.h"
-#include "testsupport/testscoreobject.h"
+#include "testsupport/testobjectplace.h"
 #include "testsupport/tracksettings.h"
 
+namespace qs {
+class Beam;
+class Clef;
+class Note;
+class Stave;
+} // namespace qs
+
 namespace qs::test {
+
+class TestScoreObject;
 
 // The one way tests build songs: a real test context with an empty song in it
 // and makers for what tests put in songs. Everything is made with the kit's
@@ -96,7 +102,7 @@ public:
     // the notes, 0 below. It takes the first note's track and stave.
     std::shared_ptr<Beam> AddBeam(const std::vector<std::shared_ptr<Note>>& notes, int orientation = 1);
 
-    [[nodiscard]] std::shared_ptr<TestScoreObject> MakeObject(const TestScoreObject::Place& place = {});
+    [[nodiscard]] std::shared_ptr<TestScoreObject> MakeObject(const TestObjectPlace& place = {});
 
     UndoManager& undoManager;
     std::shared_ptr<Song> song;

@@ -15,7 +15,7 @@
 #include "qscore/layout/stave.h"
 #include "qscore/markings/clef.h"
 #include "qscore/song/isong.h"
-#include "testsupport/songkit.h"
+#include "testsupport/songkitkinds.h"
 
 namespace qs::test {
 

@@ -8,6 +8,7 @@
 #include "qscore/base/pitchtype.h"
 #include "qscore/base/scoreservices.h"
 #include "qscore/objects/musicobjectimpl.h"
+#include "testsupport/testobjectplace.h"
 
 namespace qs::test {
 
@@ -18,13 +19,7 @@ class TestScoreObject : public MusicObjectImpl {
 public:
     static constexpr int kClassNumber = 9001;
 
-    struct Place {
-        Tick tick{0};
-        NotePitch pitch{30};
-        Tick duration{0};
-        std::weak_ptr<Track> track;
-        std::weak_ptr<Stave> stave;
-    };
+    using Place = TestObjectPlace;
 
     TestScoreObject(const ScoreServices& services, const Place& place);
 

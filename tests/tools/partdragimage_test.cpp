@@ -12,7 +12,7 @@
 #include "qscore/tools/partdragimage.h"
 #include "testsupport/fakepagewindow.h"
 #include "testsupport/recordingdc.h"
-#include "testsupport/songkit.h"
+#include "testsupport/songkitkinds.h"
 #include "testsupport/testscoreobject.h"
 
 namespace qs {

@@ -19,6 +19,7 @@
 #include "qscore/context/iprogramservices.h"
 #include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
+#include "qscore/layout/stave.h"
 #include "qscore/page/pagewindow.h"
 #include "qscore/panes/hxjbitbutton.h"
 #include "qscore/panes/iconwindow.h"

@@ -43,7 +43,7 @@
 #include "testsupport/memorymidioutput.h"
 #include "testsupport/offeredtool.h"
 #include "testsupport/scripteduserinteraction.h"
-#include "testsupport/songkit.h"
+#include "testsupport/songkitkinds.h"
 #include "ui/songonpage.h"
 
 namespace qs {

@@ -28,6 +28,7 @@
 #include "qscore/display/displaylist.h"
 #include "qscore/display/ipageparts.h"
 #include "qscore/dlg/clipboard/printabortdlg.h"
+#include "qscore/layout/stave.h"
 #include "qscore/markings/sharedfont.h"
 #include "qscore/markings/text.h"
 #include "qscore/markings/timesig.h"

@@ -27,7 +27,7 @@
 #include "qscore/windows/workwindow.h"
 #include "testsupport/memorymididevices.h"
 #include "testsupport/scripteduserinteraction.h"
-#include "testsupport/songkit.h"
+#include "testsupport/songkitkinds.h"
 #include "ui/songonpage.h"
 #include "uisupport/uitestenvironment.h"
 

@@ -23,6 +23,7 @@
 #include "qscore/dlg/settings/printdialogs.h"
 #include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/pagedetails.h"
+#include "qscore/layout/stave.h"
 #include "qscore/markings/sharedfont.h"
 #include "qscore/markings/tempo.h"
 #include "qscore/markings/text.h"

@@ -42,7 +42,7 @@
 #include "qscore/windows/workwindow.h"
 #include "testsupport/kindcalls.h"
 #include "testsupport/scripteduserinteraction.h"
-#include "testsupport/songkit.h"
+#include "testsupport/songkitkinds.h"
 #include "ui/songonpage.h"
 #include "uisupport/uitestenvironment.h"
 

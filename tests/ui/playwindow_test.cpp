@@ -27,7 +27,7 @@
 #include "testsupport/manualtimer.h"
 #include "testsupport/memorymididevices.h"
 #include "testsupport/postedcalls.h"
-#include "testsupport/songkit.h"
+#include "testsupport/songkitkinds.h"
 #include "uisupport/uitestenvironment.h"
 
 namespace qs {

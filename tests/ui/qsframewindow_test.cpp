@@ -45,7 +45,7 @@
 #include "qscore/windows/qsframewindow.h"
 #include "qscore/windows/workwindow.h"
 #include "testsupport/scripteduserinteraction.h"
-#include "testsupport/songkit.h"
+#include "testsupport/songkitkinds.h"
 #include "testsupport/tempfolder.h"
 #include "ui/songonpage.h"
 #include "uisupport/uitestenvironment.h"

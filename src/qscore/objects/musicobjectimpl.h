@@ -20,11 +20,11 @@
 #include "common/objecttype.h"
 #include "common/outputdevicetype.h"
 #include "common/sharporflat.h"
-#include "qscore/base/ipartowner.h"
 #include "qscore/base/ipersistable.h"
 #include "qscore/base/scoreservices.h"
 #include "qscore/base/sharedscoreservices.h"
 #include "qscore/base/sparsevalue.h"
+#include "qscore/objects/imusicobjectview.h"
 #include "qscore/objects/iselectable.h"
 #include "qscore/objects/itieable.h"
 #include "qscore/objects/iundoable.h"
@@ -57,10 +57,10 @@ enum class RuleMarkType : int;
 enum class TransposeType : int;
 
 // The common base of every object that lives in a song. It implements the four
-// score-object interfaces and the page's view of it (IPartOwner) once (one
-// override serves all of them), holds the fields every score object has and
-// gives every operation a default that a subclass overrides where it has
-// something of its own to do.
+// score-object interfaces and the readers' view of it (IMusicObjectView, with
+// the page's IPartOwner) once (one override serves all of them), holds the
+// fields every score object has and gives every operation a default that a
+// subclass overrides where it has something of its own to do.
 //
 // Objects are made with std::make_shared. They refer back to their song, track
 // and stave weakly and to the services through pointers they do not own.
@@ -69,7 +69,7 @@ class MusicObjectImpl : public std::enable_shared_from_this<MusicObjectImpl>,
                         public ISelectable,
                         public IUndoable,
                         public ITieable,
-                        public IPartOwner {
+                        public IMusicObjectView {
 public:
     MusicObjectImpl(const ScoreServices& services, const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave,
                     Tick tick, NotePitch pitch, ObjectType objectType, SharpOrFlat accidental, MusicObjectFlags flags,
@@ -141,7 +141,7 @@ public:
     virtual void SetObjectType(ObjectType type);
     // True for objects whose change needs the whole page laid out again.
     bool IsStaveAttribute() const override;
-    virtual RuleMarkType GetRuleMarkType() const;
+    RuleMarkType GetRuleMarkType() const override;
     virtual bool IsLeftEndValid() const;
     virtual bool IsRightEndValid() const;
     virtual std::shared_ptr<ITieable> GetFirstAttached() const;
@@ -155,10 +155,10 @@ public:
     virtual bool CheckIfAllNotesSelected(bool flag) const;
     virtual int GetOrientation() const;
     virtual bool IsNoteLike() const;
-    virtual bool IsNote() const;
+    bool IsNote() const override;
     // Called after every change of tick or pitch with the object itself.
     virtual void UpdateBeam(ITieable* changed);
-    virtual bool IsPlayable() const;
+    bool IsPlayable() const override;
 
     // --- ISelectable ---
     void AddToSelectText(SelectionSummary& summary) const override;
@@ -215,7 +215,7 @@ public:
     void AttachToBeam(const std::shared_ptr<Beam>& beam) override;
     void NotifyRefresh() const override;
 
-    // --- IPartOwner ---
+    // --- IPartOwner, IMusicObjectView ---
     std::optional<Colour> GetTrackColour(OutputDeviceType device) const override;
     bool IsOnEditableTrack() const override;
     bool IsSelected() const override;

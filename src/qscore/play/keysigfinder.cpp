@@ -2,7 +2,7 @@
 
 #include "common/objecttype.h"
 #include "qscore/context/iqscontext.h"
-#include "qscore/objects/musicobjectimpl.h"
+#include "qscore/objects/imusicobjectview.h"
 #include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
 
@@ -32,7 +32,7 @@ bool KeySigFinder::HasKeySigAtStart() const
     }
     // The list is in tick order: only its opening entries can stand at tick 0.
     for (const auto& [key, persistable] : *m_list) {
-        const auto* object = dynamic_cast<const MusicObjectImpl*>(persistable.get());
+        const auto* object = dynamic_cast<const IMusicObjectView*>(persistable.get());
         if (object == nullptr) {
             continue;
         }

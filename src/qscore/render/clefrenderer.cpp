@@ -28,18 +28,18 @@ DisplayObjects ClefRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>&
                                          place->GetRuler(), place->GetTick(), input.PainterOf(*this))};
 }
 
-std::expected<int, Error> ClefRenderer::FindXPos(const MusicObjectImpl& object, const RenderInput& input) const
+std::expected<int, Error> ClefRenderer::FindXPos(const IMusicObjectView& object, const RenderInput& input) const
 {
     return signplacement::XForTick(input, object.GetTick(), object.GetRuleMarkType());
 }
 
-std::expected<int, Error> ClefRenderer::FindPos(const MusicObjectImpl& object, const RenderInput& input,
+std::expected<int, Error> ClefRenderer::FindPos(const IMusicObjectView& object, const RenderInput& input,
                                                 OutputDeviceType device) const
 {
     return signplacement::StaveMiddleY(input, device, object.GetTick(), object.GetStave());
 }
 
-geom::Rect<int> ClefRenderer::GetExtents(const MusicObjectImpl&, const RenderInput& input) const
+geom::Rect<int> ClefRenderer::GetExtents(const IMusicObjectView&, const RenderInput& input) const
 {
     const int gap = input.Geometry().GetLineGap();
     return {0, -4 * gap, 4 * gap, 4 * gap};

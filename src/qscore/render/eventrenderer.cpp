@@ -57,18 +57,18 @@ DisplayObjects EventRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>
                                          object, event->GetEventDisplayType(), ruler, -1, input.PainterOf(*this))};
 }
 
-std::expected<int, Error> EventRenderer::FindXPos(const MusicObjectImpl& object, const RenderInput& input) const
+std::expected<int, Error> EventRenderer::FindXPos(const IMusicObjectView& object, const RenderInput& input) const
 {
     return signplacement::XForTick(input, object.GetTick(), RuleMarkType::AfterSigns);
 }
 
-std::expected<int, Error> EventRenderer::FindPos(const MusicObjectImpl& object, const RenderInput& input,
+std::expected<int, Error> EventRenderer::FindPos(const IMusicObjectView& object, const RenderInput& input,
                                                  OutputDeviceType) const
 {
     return signplacement::BelowRulerTop(input, object.GetTick());
 }
 
-geom::Rect<int> EventRenderer::GetExtents(const MusicObjectImpl&, const RenderInput& input) const
+geom::Rect<int> EventRenderer::GetExtents(const IMusicObjectView&, const RenderInput& input) const
 {
     return signplacement::GapsAround(input, 2, 2);
 }

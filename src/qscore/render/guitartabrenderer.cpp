@@ -66,12 +66,12 @@ DisplayObjects GuitarTabRenderer::CreateParts(const std::shared_ptr<MusicObjectI
                                          DisplayObjectType::GuitarTabName, ruler, -1, input.PainterOf(*this))};
 }
 
-std::expected<int, Error> GuitarTabRenderer::FindXPos(const MusicObjectImpl& object, const RenderInput& input) const
+std::expected<int, Error> GuitarTabRenderer::FindXPos(const IMusicObjectView& object, const RenderInput& input) const
 {
     return signplacement::XForTick(input, object.GetTick(), object.GetRuleMarkType());
 }
 
-std::expected<int, Error> GuitarTabRenderer::FindPos(const MusicObjectImpl& object, const RenderInput& input,
+std::expected<int, Error> GuitarTabRenderer::FindPos(const IMusicObjectView& object, const RenderInput& input,
                                                      OutputDeviceType device) const
 {
     const Layout* layout = input.GetLayout();
@@ -81,7 +81,7 @@ std::expected<int, Error> GuitarTabRenderer::FindPos(const MusicObjectImpl& obje
     return middle->y - (input.Geometry().GetLineGap() / 2) * (object.GetPitch() - kMiddleLinePitch);
 }
 
-geom::Rect<int> GuitarTabRenderer::GetExtents(const MusicObjectImpl&, const RenderInput& input) const
+geom::Rect<int> GuitarTabRenderer::GetExtents(const IMusicObjectView&, const RenderInput& input) const
 {
     const int g = input.Geometry().GetLineGap();
     const int left = (-3 * g) / 2;

@@ -15,13 +15,13 @@ public:
 
     // At the tick's mark, without the horizontal adjustment: only the name
     // is shifted by it.
-    [[nodiscard]] std::expected<int, Error> FindXPos(const MusicObjectImpl& object,
+    [[nodiscard]] std::expected<int, Error> FindXPos(const IMusicObjectView& object,
                                                      const RenderInput& input) const override;
     // Half a line gap per step, the half gap cut to whole units first.
-    [[nodiscard]] std::expected<int, Error> FindPos(const MusicObjectImpl& object, const RenderInput& input,
+    [[nodiscard]] std::expected<int, Error> FindPos(const IMusicObjectView& object, const RenderInput& input,
                                                     OutputDeviceType device) const override;
     // The grid's box: three line gaps wide and five high.
-    [[nodiscard]] geom::Rect<int> GetExtents(const MusicObjectImpl& object, const RenderInput& input) const override;
+    [[nodiscard]] geom::Rect<int> GetExtents(const IMusicObjectView& object, const RenderInput& input) const override;
 };
 
 } // namespace qs

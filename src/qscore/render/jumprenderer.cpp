@@ -43,7 +43,7 @@ std::optional<int> MarkX(const Ruler& line, Tick tick, int gap)
 
 } // namespace
 
-geom::Rect<int> JumpRenderer::GetExtents(const MusicObjectImpl&, const RenderInput&) const { return {0, 0, 0, 0}; }
+geom::Rect<int> JumpRenderer::GetExtents(const IMusicObjectView&, const RenderInput&) const { return {0, 0, 0, 0}; }
 
 DisplayObjects JumpRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& object, const RenderInput& input,
                                          OutputDeviceType device) const

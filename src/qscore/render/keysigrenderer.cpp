@@ -53,13 +53,13 @@ void KeySigRenderer::Draw(MusicObjectImpl& object, const RenderInput& input, pla
         win::DrawPageSymbol(dc, glyph.symbol, glyph.at);
 }
 
-std::expected<int, Error> KeySigRenderer::FindPos(const MusicObjectImpl& object, const RenderInput& input,
+std::expected<int, Error> KeySigRenderer::FindPos(const IMusicObjectView& object, const RenderInput& input,
                                                   OutputDeviceType device) const
 {
     return signplacement::StaveMiddleY(input, device, object.GetTick(), object.GetStave());
 }
 
-geom::Rect<int> KeySigRenderer::GetExtents(const MusicObjectImpl& object, const RenderInput& input) const
+geom::Rect<int> KeySigRenderer::GetExtents(const IMusicObjectView& object, const RenderInput& input) const
 {
     const auto& keySig = static_cast<const KeySig&>(object);
     const auto song = LockSong(keySig.SongLink());

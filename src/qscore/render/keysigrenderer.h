@@ -20,11 +20,11 @@ public:
               const std::shared_ptr<IDisplayable>& part, Tick tick) const override;
 
     // On its stave's middle line on the line that holds its tick.
-    [[nodiscard]] std::expected<int, Error> FindPos(const MusicObjectImpl& object, const RenderInput& input,
+    [[nodiscard]] std::expected<int, Error> FindPos(const IMusicObjectView& object, const RenderInput& input,
                                                     OutputDeviceType device) const override;
     // A line gap for each sign, the naturals it paints where cancelling is on
     // counted too, and a gap more.
-    [[nodiscard]] geom::Rect<int> GetExtents(const MusicObjectImpl& object, const RenderInput& input) const override;
+    [[nodiscard]] geom::Rect<int> GetExtents(const IMusicObjectView& object, const RenderInput& input) const override;
 
     // The naturals (when cancelling is on, asked for, and a key signature is
     // in force just before this one) and then the accidentals, painted from p;

@@ -32,7 +32,7 @@ std::shared_ptr<IDisplayable> KindRenderer::CreateDraggingPart(const std::shared
 
 std::vector<RuleMarkType> KindRenderer::HitParts() const { return hitparts::EveryMark(); }
 
-std::expected<int, Error> KindRenderer::FindXPos(const MusicObjectImpl& object, const RenderInput& input) const
+std::expected<int, Error> KindRenderer::FindXPos(const IMusicObjectView& object, const RenderInput& input) const
 {
     const auto x = signplacement::XForTick(input, object.GetTick(), object.GetRuleMarkType());
     if (!x) return x;
@@ -40,7 +40,7 @@ std::expected<int, Error> KindRenderer::FindXPos(const MusicObjectImpl& object, 
 }
 
 // Half a line gap per pitch step away from the stave's middle line.
-std::expected<int, Error> KindRenderer::FindPos(const MusicObjectImpl& object, const RenderInput& input,
+std::expected<int, Error> KindRenderer::FindPos(const IMusicObjectView& object, const RenderInput& input,
                                                 OutputDeviceType device) const
 {
     const Layout* layout = input.GetLayout();
@@ -52,12 +52,12 @@ std::expected<int, Error> KindRenderer::FindPos(const MusicObjectImpl& object, c
 }
 
 // A square of two line gaps around the object's point.
-geom::Rect<int> KindRenderer::GetExtents(const MusicObjectImpl&, const RenderInput& input) const
+geom::Rect<int> KindRenderer::GetExtents(const IMusicObjectView&, const RenderInput& input) const
 {
     return signplacement::GapsAround(input, 1, 1);
 }
 
-geom::Rect<int> KindRenderer::TextBox(const MusicObjectImpl&, const RenderInput&) const { return {}; }
+geom::Rect<int> KindRenderer::TextBox(const IMusicObjectView&, const RenderInput&) const { return {}; }
 
 void KindRenderer::Draw(MusicObjectImpl&, const RenderInput&, platform::Dc&, geom::Point<int>,
                         const std::shared_ptr<IDisplayable>&, Tick) const

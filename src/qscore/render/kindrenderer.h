@@ -19,6 +19,7 @@ class Dc;
 namespace qs {
 
 class IDisplayable;
+class IMusicObjectView;
 class MusicObjectImpl;
 class RenderInput;
 
@@ -56,14 +57,14 @@ public:
     // device and the box around that point its parts cover. Here, the rules
     // of a kind without its own: at its tick's rule mark plus its adjustment,
     // by its pitch from its stave's middle line, one line gap each way.
-    [[nodiscard]] virtual std::expected<int, Error> FindXPos(const MusicObjectImpl& object,
+    [[nodiscard]] virtual std::expected<int, Error> FindXPos(const IMusicObjectView& object,
                                                              const RenderInput& input) const;
-    [[nodiscard]] virtual std::expected<int, Error> FindPos(const MusicObjectImpl& object, const RenderInput& input,
+    [[nodiscard]] virtual std::expected<int, Error> FindPos(const IMusicObjectView& object, const RenderInput& input,
                                                             OutputDeviceType device) const;
-    [[nodiscard]] virtual geom::Rect<int> GetExtents(const MusicObjectImpl& object, const RenderInput& input) const;
+    [[nodiscard]] virtual geom::Rect<int> GetExtents(const IMusicObjectView& object, const RenderInput& input) const;
     // The box of the text a kind shows around its anchor, baseline at y 0,
     // as its drag outline follows it; empty for a kind that shows no text.
-    [[nodiscard]] virtual geom::Rect<int> TextBox(const MusicObjectImpl& object, const RenderInput& input) const;
+    [[nodiscard]] virtual geom::Rect<int> TextBox(const IMusicObjectView& object, const RenderInput& input) const;
 
     // Each renderer's own number, counted from 0 as they are made: where an
     // input keeps the renderer's painter.

@@ -63,13 +63,13 @@ void LyricRenderer::Draw(MusicObjectImpl& object, const RenderInput& input, plat
 
 std::vector<RuleMarkType> LyricRenderer::HitParts() const { return hitparts::DivisionPlaces(); }
 
-geom::Rect<int> LyricRenderer::GetExtents(const MusicObjectImpl& object, const RenderInput& input) const
+geom::Rect<int> LyricRenderer::GetExtents(const IMusicObjectView& object, const RenderInput& input) const
 {
     const int gap = input.Geometry().GetLineGap();
     return TextBox(object, input).Inflated(gap, gap);
 }
 
-geom::Rect<int> LyricRenderer::TextBox(const MusicObjectImpl& object, const RenderInput& input) const
+geom::Rect<int> LyricRenderer::TextBox(const IMusicObjectView& object, const RenderInput& input) const
 {
     const auto& lyric = static_cast<const Lyric&>(object);
     const geom::Rect<int> box =

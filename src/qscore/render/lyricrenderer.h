@@ -20,10 +20,10 @@ public:
 
     // The text's box grown by a line gap on every side, so the lyric is hit a
     // little outside its letters.
-    [[nodiscard]] geom::Rect<int> GetExtents(const MusicObjectImpl& object, const RenderInput& input) const override;
+    [[nodiscard]] geom::Rect<int> GetExtents(const IMusicObjectView& object, const RenderInput& input) const override;
     // The box of the text around the lyric's anchor, by its alignment; empty
     // at the anchor when the page window cannot measure text.
-    [[nodiscard]] geom::Rect<int> TextBox(const MusicObjectImpl& object, const RenderInput& input) const override;
+    [[nodiscard]] geom::Rect<int> TextBox(const IMusicObjectView& object, const RenderInput& input) const override;
 
     // The lyric's font at the height fonts are made with.
     [[nodiscard]] static LogFont DrawingFont(const Lyric& lyric, const RenderInput& input);

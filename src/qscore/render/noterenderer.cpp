@@ -105,14 +105,14 @@ DisplayObjects NoteRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>&
     return parts;
 }
 
-std::expected<int, Error> NoteRenderer::FindPos(const MusicObjectImpl& object, const RenderInput& input,
+std::expected<int, Error> NoteRenderer::FindPos(const IMusicObjectView& object, const RenderInput& input,
                                                 OutputDeviceType device) const
 {
     const auto* note = AsExactKind<Note>(object);
     return note != nullptr ? NotePlacement::Pos(*note, input) : KindRenderer::FindPos(object, input, device);
 }
 
-geom::Rect<int> NoteRenderer::GetExtents(const MusicObjectImpl& object, const RenderInput& input) const
+geom::Rect<int> NoteRenderer::GetExtents(const IMusicObjectView& object, const RenderInput& input) const
 {
     const auto* note = AsExactKind<Note>(object);
     return note != nullptr ? NotePlacement::Extents(*note, input) : KindRenderer::GetExtents(object, input);

@@ -32,7 +32,7 @@ DisplayObjects OrnamentRenderer::CreateParts(const std::shared_ptr<MusicObjectIm
                                     input.PainterOf(*this));
 }
 
-std::expected<int, Error> OrnamentRenderer::FindXPos(const MusicObjectImpl& object, const RenderInput& input) const
+std::expected<int, Error> OrnamentRenderer::FindXPos(const IMusicObjectView& object, const RenderInput& input) const
 {
     return signplacement::XForTick(input, object.GetTick(), object.GetRuleMarkType());
 }
@@ -52,7 +52,7 @@ void OrnamentRenderer::Draw(MusicObjectImpl& object, const RenderInput& input, p
 
 std::vector<RuleMarkType> OrnamentRenderer::HitParts() const { return hitparts::NotePlaces(); }
 
-geom::Rect<int> OrnamentRenderer::GetExtents(const MusicObjectImpl& object, const RenderInput& input) const
+geom::Rect<int> OrnamentRenderer::GetExtents(const IMusicObjectView& object, const RenderInput& input) const
 {
     const int gap = input.Geometry().GetLineGap();
     const int half = static_cast<int>(std::lround(gap * 0.5));

@@ -16,14 +16,14 @@ public:
     [[nodiscard]] std::vector<RuleMarkType> HitParts() const override;
     // At its tick's mark like a note, without the horizontal adjustment its
     // part adds.
-    [[nodiscard]] std::expected<int, Error> FindXPos(const MusicObjectImpl& object,
+    [[nodiscard]] std::expected<int, Error> FindXPos(const IMusicObjectView& object,
                                                      const RenderInput& input) const override;
     void Draw(MusicObjectImpl& object, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
               const std::shared_ptr<IDisplayable>& part, Tick tick) const override;
 
     // The glyph's ink with half a line gap around it, reaching four line
     // gaps above its top and one below its point.
-    [[nodiscard]] geom::Rect<int> GetExtents(const MusicObjectImpl& object, const RenderInput& input) const override;
+    [[nodiscard]] geom::Rect<int> GetExtents(const IMusicObjectView& object, const RenderInput& input) const override;
 };
 
 } // namespace qs

@@ -56,7 +56,7 @@ DisplayObjects PadRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& 
                                          input.PainterOf(*this))};
 }
 
-geom::Rect<int> PadRenderer::GetExtents(const MusicObjectImpl&, const RenderInput& input) const
+geom::Rect<int> PadRenderer::GetExtents(const IMusicObjectView&, const RenderInput& input) const
 {
     return signplacement::GapsAround(input, 2, 1);
 }

@@ -8,7 +8,7 @@ namespace qs::placement {
 
 namespace {
 
-const KindRenderer& KindOf(const MusicObjectImpl& object)
+const KindRenderer& KindOf(const IMusicObjectView& object)
 {
     static const PlainRenderer plain;
     const KindRenderer* renderer = RenderTable::Get().Find(object);
@@ -17,24 +17,24 @@ const KindRenderer& KindOf(const MusicObjectImpl& object)
 
 } // namespace
 
-std::vector<RuleMarkType> HitPartsOf(const MusicObjectImpl& object) { return KindOf(object).HitParts(); }
+std::vector<RuleMarkType> HitPartsOf(const IMusicObjectView& object) { return KindOf(object).HitParts(); }
 
-std::expected<int, Error> XPosOf(const MusicObjectImpl& object, const RenderInput& input)
+std::expected<int, Error> XPosOf(const IMusicObjectView& object, const RenderInput& input)
 {
     return KindOf(object).FindXPos(object, input);
 }
 
-std::expected<int, Error> PosOf(const MusicObjectImpl& object, const RenderInput& input, OutputDeviceType device)
+std::expected<int, Error> PosOf(const IMusicObjectView& object, const RenderInput& input, OutputDeviceType device)
 {
     return KindOf(object).FindPos(object, input, device);
 }
 
-geom::Rect<int> ExtentsOf(const MusicObjectImpl& object, const RenderInput& input)
+geom::Rect<int> ExtentsOf(const IMusicObjectView& object, const RenderInput& input)
 {
     return KindOf(object).GetExtents(object, input);
 }
 
-geom::Rect<int> TextBoxOf(const MusicObjectImpl& object, const RenderInput& input)
+geom::Rect<int> TextBoxOf(const IMusicObjectView& object, const RenderInput& input)
 {
     return KindOf(object).TextBox(object, input);
 }

@@ -18,7 +18,7 @@ DisplayObjects PlayMarkerRenderer::CreateParts(const std::shared_ptr<MusicObject
     return songmarkplacement::MarkPart(object, input, DisplayObjectType::PlayMarker, input.PainterOf(*this));
 }
 
-geom::Rect<int> PlayMarkerRenderer::GetExtents(const MusicObjectImpl&, const RenderInput& input) const
+geom::Rect<int> PlayMarkerRenderer::GetExtents(const IMusicObjectView&, const RenderInput& input) const
 {
     return signplacement::GapsAround(input, 3, 3);
 }

@@ -99,7 +99,7 @@ void RegionRenderer::Draw(MusicObjectImpl& object, const RenderInput& input, pla
     if (const auto* region = dynamic_cast<const RegionImpl*>(&object)) m_shape(*region, input, dc, point, part);
 }
 
-std::expected<int, Error> RegionRenderer::FindPos(const MusicObjectImpl& object, const RenderInput& input,
+std::expected<int, Error> RegionRenderer::FindPos(const IMusicObjectView& object, const RenderInput& input,
                                                   OutputDeviceType device) const
 {
     const Layout* layout = input.GetLayout();
@@ -109,7 +109,7 @@ std::expected<int, Error> RegionRenderer::FindPos(const MusicObjectImpl& object,
     return point->y;
 }
 
-geom::Rect<int> RegionRenderer::GetExtents(const MusicObjectImpl&, const RenderInput&) const { return {0, 0, 0, 0}; }
+geom::Rect<int> RegionRenderer::GetExtents(const IMusicObjectView&, const RenderInput&) const { return {0, 0, 0, 0}; }
 
 std::vector<RuleMarkType> RegionRenderer::HitParts() const { return hitparts::DivisionPlaces(); }
 

@@ -1,7 +1,7 @@
 #include "qscore/render/rendertable.h"
 
 #include "qscore/base/objectkinds.h"
-#include "qscore/objects/musicobjectimpl.h"
+#include "qscore/objects/imusicobjectview.h"
 
 namespace qs {
 
@@ -25,6 +25,6 @@ const RenderTable& RenderTable::Get() { return ProgramTable(); }
 
 void RenderTable::Add(int classNumber, const KindRenderer& renderer) { m_renderers.Add(classNumber, renderer); }
 
-const KindRenderer* RenderTable::Find(const MusicObjectImpl& object) const { return Find(object.GetClassNumber()); }
+const KindRenderer* RenderTable::Find(const IMusicObjectView& object) const { return Find(object.GetClassNumber()); }
 
 } // namespace qs

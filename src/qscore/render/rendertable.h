@@ -5,7 +5,7 @@
 namespace qs {
 
 class KindRenderer;
-class MusicObjectImpl;
+class IMusicObjectView;
 
 // Which renderer makes and paints the parts of each kind of score object, by
 // the kind's class number. A kind without one has no parts on a page.
@@ -19,7 +19,7 @@ public:
     // the same class number throws std::logic_error.
     void Add(int classNumber, const KindRenderer& renderer);
     // Null for a kind that has none.
-    [[nodiscard]] const KindRenderer* Find(const MusicObjectImpl& object) const;
+    [[nodiscard]] const KindRenderer* Find(const IMusicObjectView& object) const;
     [[nodiscard]] const KindRenderer* Find(int classNumber) const { return m_renderers.Find(classNumber); }
 
 private:

@@ -24,7 +24,7 @@ DisplayObjects ScaleRegionRenderer::CreateParts(const std::shared_ptr<MusicObjec
     return songmarkplacement::MarkPart(object, input, DisplayObjectType::Space, input.PainterOf(*this));
 }
 
-geom::Rect<int> ScaleRegionRenderer::GetExtents(const MusicObjectImpl&, const RenderInput& input) const
+geom::Rect<int> ScaleRegionRenderer::GetExtents(const IMusicObjectView&, const RenderInput& input) const
 {
     const int gap = input.Geometry().GetLineGap();
     const int left = gap / -2;

@@ -70,12 +70,12 @@ void SymbolRenderer::Draw(MusicObjectImpl& object, const RenderInput& input, pla
 
 std::vector<RuleMarkType> SymbolRenderer::HitParts() const { return hitparts::NotePlaces(); }
 
-std::expected<int, Error> SymbolRenderer::FindXPos(const MusicObjectImpl& object, const RenderInput& input) const
+std::expected<int, Error> SymbolRenderer::FindXPos(const IMusicObjectView& object, const RenderInput& input) const
 {
     return signplacement::XForTick(input, object.GetTick(), RuleMarkType::AfterSigns);
 }
 
-geom::Rect<int> SymbolRenderer::GetExtents(const MusicObjectImpl& object, const RenderInput& input) const
+geom::Rect<int> SymbolRenderer::GetExtents(const IMusicObjectView& object, const RenderInput& input) const
 {
     const auto& symbol = static_cast<const Symbol&>(object);
     const auto definition = FindDefinition(symbol, input);

@@ -24,10 +24,10 @@ public:
 
     // The x past the signs at the tick, without the horizontal adjustment:
     // drawing and the extents add it themselves.
-    [[nodiscard]] std::expected<int, Error> FindXPos(const MusicObjectImpl& object,
+    [[nodiscard]] std::expected<int, Error> FindXPos(const IMusicObjectView& object,
                                                      const RenderInput& input) const override;
     // Empty when no definition has the symbol's name.
-    [[nodiscard]] geom::Rect<int> GetExtents(const MusicObjectImpl& object, const RenderInput& input) const override;
+    [[nodiscard]] geom::Rect<int> GetExtents(const IMusicObjectView& object, const RenderInput& input) const override;
 
     // The definition of the symbol's name among the user symbols; empty when none.
     [[nodiscard]] static std::shared_ptr<SymbolDefinition> FindDefinition(const Symbol& symbol,

@@ -38,18 +38,18 @@ DisplayObjects TempoRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>
                                     __LINE__, input.PainterOf(*this));
 }
 
-std::expected<int, Error> TempoRenderer::FindXPos(const MusicObjectImpl& object, const RenderInput& input) const
+std::expected<int, Error> TempoRenderer::FindXPos(const IMusicObjectView& object, const RenderInput& input) const
 {
     return signplacement::XForTick(input, object.GetTick(), object.GetRuleMarkType());
 }
 
-std::expected<int, Error> TempoRenderer::FindPos(const MusicObjectImpl& object, const RenderInput& input,
+std::expected<int, Error> TempoRenderer::FindPos(const IMusicObjectView& object, const RenderInput& input,
                                                  OutputDeviceType) const
 {
     return signplacement::BelowRulerTop(input, object.GetTick());
 }
 
-geom::Rect<int> TempoRenderer::GetExtents(const MusicObjectImpl&, const RenderInput& input) const
+geom::Rect<int> TempoRenderer::GetExtents(const IMusicObjectView&, const RenderInput& input) const
 {
     return signplacement::GapsAround(input, 2, 2);
 }

@@ -76,24 +76,24 @@ void TextRenderer::Draw(MusicObjectImpl& object, const RenderInput& input, platf
     win::DrawText(dc, {point.x + text.GetXAdjust(), point.y}, ExpandText(text, input, text.GetText()));
 }
 
-std::expected<int, Error> TextRenderer::FindXPos(const MusicObjectImpl& object, const RenderInput&) const
+std::expected<int, Error> TextRenderer::FindXPos(const IMusicObjectView& object, const RenderInput&) const
 {
     return static_cast<const Text&>(object).GetWhere().x;
 }
 
-std::expected<int, Error> TextRenderer::FindPos(const MusicObjectImpl& object, const RenderInput&,
+std::expected<int, Error> TextRenderer::FindPos(const IMusicObjectView& object, const RenderInput&,
                                                 OutputDeviceType) const
 {
     return static_cast<const Text&>(object).GetWhere().y;
 }
 
-geom::Rect<int> TextRenderer::GetExtents(const MusicObjectImpl& object, const RenderInput& input) const
+geom::Rect<int> TextRenderer::GetExtents(const IMusicObjectView& object, const RenderInput& input) const
 {
     const int gap = input.Geometry().GetLineGap();
     return TextBox(object, input).Inflated(gap, gap);
 }
 
-geom::Rect<int> TextRenderer::TextBox(const MusicObjectImpl& object, const RenderInput& input) const
+geom::Rect<int> TextRenderer::TextBox(const IMusicObjectView& object, const RenderInput& input) const
 {
     const auto& text = static_cast<const Text&>(object);
     const auto measured =

@@ -20,14 +20,14 @@ public:
               const std::shared_ptr<IDisplayable>& part, Tick tick) const override;
 
     // Its stored place on the paper.
-    [[nodiscard]] std::expected<int, Error> FindXPos(const MusicObjectImpl& object,
+    [[nodiscard]] std::expected<int, Error> FindXPos(const IMusicObjectView& object,
                                                      const RenderInput& input) const override;
-    [[nodiscard]] std::expected<int, Error> FindPos(const MusicObjectImpl& object, const RenderInput& input,
+    [[nodiscard]] std::expected<int, Error> FindPos(const IMusicObjectView& object, const RenderInput& input,
                                                     OutputDeviceType device) const override;
     // The text's box grown by a line gap on every side.
-    [[nodiscard]] geom::Rect<int> GetExtents(const MusicObjectImpl& object, const RenderInput& input) const override;
+    [[nodiscard]] geom::Rect<int> GetExtents(const IMusicObjectView& object, const RenderInput& input) const override;
     // The measured box of the expanded text around its anchor, baseline at y 0.
-    [[nodiscard]] geom::Rect<int> TextBox(const MusicObjectImpl& object, const RenderInput& input) const override;
+    [[nodiscard]] geom::Rect<int> TextBox(const IMusicObjectView& object, const RenderInput& input) const override;
 
     // The text with its codes replaced for the page drawn, cut to
     // Text::kMaxExpandedCharacters.

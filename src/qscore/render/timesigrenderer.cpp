@@ -52,7 +52,7 @@ DisplayObjects TimeSigRenderer::CreateParts(const std::shared_ptr<MusicObjectImp
     return parts;
 }
 
-geom::Rect<int> TimeSigRenderer::GetExtents(const MusicObjectImpl& object, const RenderInput& input) const
+geom::Rect<int> TimeSigRenderer::GetExtents(const IMusicObjectView& object, const RenderInput& input) const
 {
     const auto& timeSig = static_cast<const TimeSig&>(object);
     const int gap = input.Geometry().GetLineGap();

@@ -1,7 +1,7 @@
 #include "qscore/tools/gesturetable.h"
 
 #include "qscore/base/objectkinds.h"
-#include "qscore/objects/musicobjectimpl.h"
+#include "qscore/objects/imusicobjectview.h"
 #include "qscore/tools/kindgestures.h"
 
 namespace qs {
@@ -20,9 +20,9 @@ const GestureTable& GestureTable::Get()
 
 void GestureTable::Add(int classNumber, const KindGestures& gestures) { m_gestures.Add(classNumber, gestures); }
 
-const KindGestures* GestureTable::Find(const MusicObjectImpl& object) const { return Find(object.GetClassNumber()); }
+const KindGestures* GestureTable::Find(const IMusicObjectView& object) const { return Find(object.GetClassNumber()); }
 
-const KindGestures& GestureTable::For(const MusicObjectImpl& object) const
+const KindGestures& GestureTable::For(const IMusicObjectView& object) const
 {
     // A kind with nothing of its own to do under the mouse: the page's drag guides and nothing else.
     static const KindGestures plain;

@@ -5,7 +5,7 @@
 namespace qs {
 
 class KindGestures;
-class MusicObjectImpl;
+class IMusicObjectView;
 
 // Which gestures handle the mouse on each kind of score object, by the
 // kind's class number. A kind without an entry is handled by the plain
@@ -20,10 +20,10 @@ public:
     // same class number throws std::logic_error.
     void Add(int classNumber, const KindGestures& gestures);
     // Null for a kind that has no entry.
-    [[nodiscard]] const KindGestures* Find(const MusicObjectImpl& object) const;
+    [[nodiscard]] const KindGestures* Find(const IMusicObjectView& object) const;
     [[nodiscard]] const KindGestures* Find(int classNumber) const { return m_gestures.Find(classNumber); }
     // The kind's entry, else the plain gestures (KindGestures' own).
-    [[nodiscard]] const KindGestures& For(const MusicObjectImpl& object) const;
+    [[nodiscard]] const KindGestures& For(const IMusicObjectView& object) const;
 
 private:
     ClassNumberTable<KindGestures> m_gestures;

@@ -15,7 +15,7 @@
 #include "qscore/editors/notes/accidentaleditor.h"
 #include "qscore/song/iundo.h"
 #include "testsupport/scripteduserinteraction.h"
-#include "testsupport/songkit.h"
+#include "testsupport/songkitkinds.h"
 
 namespace qs::test {
 

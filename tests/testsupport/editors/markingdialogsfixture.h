@@ -16,7 +16,7 @@
 #include "qscore/markings/keysig.h"
 #include "qscore/markings/ornament.h"
 #include "testsupport/scripteduserinteraction.h"
-#include "testsupport/songkit.h"
+#include "testsupport/songkitkinds.h"
 
 namespace qs::test {
 

@@ -14,7 +14,7 @@
 #include "qscore/editors/notes/noteeditor.h"
 #include "qscore/song/iundo.h"
 #include "testsupport/scripteduserinteraction.h"
-#include "testsupport/songkit.h"
+#include "testsupport/songkitkinds.h"
 
 namespace qs::test {
 

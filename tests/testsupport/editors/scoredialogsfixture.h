@@ -12,10 +12,6 @@
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/editors/framework/editorcontext.h"
 #include "qscore/editors/framework/transferrequest.h"
-#include "qscore/markings/guitartab.h"
-#include "qscore/markings/lyric.h"
-#include "qscore/markings/sharedfont.h"
-#include "qscore/markings/text.h"
 #include "testsupport/scripteduserinteraction.h"
 #include "testsupport/songkit.h"
 
@@ -25,7 +21,8 @@ namespace qs::test {
 // clef, Lower in the bass clef) with two notes on Upper in the Piano track;
 // the user's units are millimetres (50 page units each). The editors of
 // staves, tracks, lyrics, texts, guitar chords and markers are tested from
-// it, and their dialogs are shown filled from it.
+// it, and their dialogs are shown filled from it; the texts' tests add
+// syllables through TextDialogsFixture.
 class ScoreDialogsFixture : public ::testing::Test, public SongKit {
 protected:
     ScoreDialogsFixture()
@@ -64,16 +61,6 @@ protected:
     [[nodiscard]] dlg::EditorContext Editors() { return {&ui, &context, &notifier}; }
     [[nodiscard]] std::string UndoCaption() const { return undoManager.GetUndo().GetUndoCaption(); }
     [[nodiscard]] int UndoSteps() const { return undoManager.GetUndo().GetUndoCount(); }
-
-    // A syllable in Arial at the tick, its height counted from the middle line.
-    std::shared_ptr<Lyric> AddLyric(Tick tick, int height, const std::string& text, int xAdjust = 0,
-                                    const std::shared_ptr<Stave>& on = nullptr)
-    {
-        LogFont font;
-        font.SetFaceName("Arial");
-        font.height = -12;
-        return Add<Lyric>(piano, on ? on : upper, tick, height + 35, xAdjust, text, SharedFont(font), 1);
-    }
 
     template <class Args>
     [[nodiscard]] const Args& Shown() const

@@ -16,7 +16,7 @@
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/iundo.h"
 #include "testsupport/scripteduserinteraction.h"
-#include "testsupport/songkit.h"
+#include "testsupport/songkitkinds.h"
 
 namespace qs::test {
 

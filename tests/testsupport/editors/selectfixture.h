@@ -14,7 +14,7 @@
 #include "qscore/editors/select/selectcommand.h"
 #include "qscore/song/iselectlist.h"
 #include "testsupport/scripteduserinteraction.h"
-#include "testsupport/songkit.h"
+#include "testsupport/songkitkinds.h"
 
 namespace qs::test {
 

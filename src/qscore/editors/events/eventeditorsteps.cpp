@@ -5,6 +5,7 @@
 #include "qscleancore/inotifier.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/objects/eventimpl.h"
 #include "qscore/song/isong.h"
 
 namespace qs::dlg {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "common/musictypes.h"
-#include "qscore/objects/eventimpl.h"
 
 namespace qs {
+class EventImpl;
 class INotifier;
 class IQSContext;
 } // namespace qs
@@ -19,14 +21,14 @@ namespace qs::dlg {
 struct EventEditValues {
     Tick tick{0};
     std::string trackName; // empty: the track stays
-    EventImpl::Data data;
+    std::vector<std::uint8_t> data;
 
     friend bool operator==(const EventEditValues&, const EventEditValues&) = default;
 };
 
 // The event's data as the channel-event dialogs show it: exactly two bytes,
 // the stored ones cut to two or padded with zeros.
-[[nodiscard]] EventImpl::Data TwoDataBytes(const EventImpl& event);
+[[nodiscard]] std::vector<std::uint8_t> TwoDataBytes(const EventImpl& event);
 
 // Whether an edit may start now: not while the song plays.
 [[nodiscard]] bool MayEditEvents(const IQSContext& context);

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+#include "common/musictypes.h"
+#include "qscore/base/ipartowner.h"
+
+namespace qs {
+
+class Track;
+enum class RuleMarkType : int;
+
+// What every score object answers to those that only read it: the page's
+// view of it and the few places and flags that render, the tools, the
+// editors and play look at on any kind. Reading an object through it does
+// not build against the objects' implementation.
+//
+// It extends IPartOwner so that score objects keep one table pointer for
+// both; an object's own override serves this and its other interfaces.
+class IMusicObjectView : public IPartOwner {
+public:
+    [[nodiscard]] virtual std::shared_ptr<Track> GetTrack() const = 0;
+    [[nodiscard]] virtual int GetXAdjust() const = 0;
+    // The rule mark on the ruler the object stands at.
+    [[nodiscard]] virtual RuleMarkType GetRuleMarkType() const = 0;
+    // Only a note says yes; a tool asks it before treating what it drags as one.
+    [[nodiscard]] virtual bool IsNote() const = 0;
+    [[nodiscard]] virtual bool IsPlayable() const = 0;
+};
+
+} // namespace qs
