@@ -16,7 +16,6 @@
 #include "qscore/io/midifilewriter.h"
 #include "qscore/io/smfblok.h"
 #include "qscore/io/tiob.h"
-#include "qscore/layout/stave.h"
 #include "qscore/markings/keysig.h"
 #include "qscore/objects/note.h"
 #include "qscore/song/icurrentsong.h"

@@ -17,6 +17,7 @@
 #include "qscore/context/controlflags.h"
 #include "qscore/context/ieditsettings.h"
 #include "qscore/context/iprogramservices.h"
+#include "qscore/markings/playmarker.h"
 #include "qscore/play/mididevicemanager.h"
 #include "qscore/play/playwindowmodel.h"
 #include "qscore/song/songmarkers.h"

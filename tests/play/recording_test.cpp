@@ -14,6 +14,7 @@
 #include "qscore/context/isupportlists.h"
 #include "qscore/context/iwindowports.h"
 #include "qscore/context/pageviewstate.h"
+#include "qscore/markings/playmarker.h"
 #include "qscore/play/recorder.h"
 #include "qscore/song/iundo.h"
 #include "qscore/song/songmarkers.h"

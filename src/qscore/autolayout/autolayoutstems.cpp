@@ -10,7 +10,7 @@
 #include "qscore/base/kindcast.h"
 #include "qscore/base/middleline.h"
 #include "qscore/layout/bararithmetic.h"
-#include "qscore/layout/stave.h"
+#include "qscore/layout/istaveview.h"
 #include "qscore/layout/stavesignlookups.h"
 #include "qscore/markings/clef.h"
 #include "qscore/markings/keysigutils.h"
@@ -42,7 +42,7 @@ std::optional<NotePitch> AutoLayout::MiddleLinePitch(const ISong& song, const st
         QS_LOG(error) << clef.error().text;
         return std::nullopt;
     }
-    return kMiddleLinePitch + stave->MidCOffset((*clef)->GetClefType(), tick);
+    return kMiddleLinePitch + ViewOf(*stave).MidCOffset((*clef)->GetClefType(), tick);
 }
 
 void AutoLayout::AutoOrientation()

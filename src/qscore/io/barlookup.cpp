@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <limits>
 
+#include "common/objecttype.h"
+#include "qscore/base/ipartowner.h"
+#include "qscore/base/ipersistable.h"
 #include "qscore/layout/bararithmetic.h"
-#include "qscore/markings/timesig.h"
 
 namespace qs {
 
@@ -13,9 +15,11 @@ namespace {
 // List keys are the tick times 200 plus a pitch and 300.
 constexpr std::int64_t kKeyPerTick = 200;
 
-const TimeSig* AsTimeSig(const ObjectList::value_type& entry)
+const IPartOwner* AsTimeSig(const ObjectList::value_type& entry)
 {
-    return entry.second ? dynamic_cast<const TimeSig*>(entry.second.get()) : nullptr;
+    return entry.second && entry.second->GetObjectType() == ObjectType::TimeSig
+               ? dynamic_cast<const IPartOwner*>(entry.second.get())
+               : nullptr;
 }
 
 } // namespace
@@ -36,7 +40,7 @@ void BarLookup::TakeLengthAt(std::int64_t barLine)
 void BarLookup::SkipSignaturesTo(std::int64_t tick)
 {
     for (; m_next != m_globalList.end(); ++m_next) {
-        const TimeSig* timeSig = AsTimeSig(*m_next);
+        const IPartOwner* timeSig = AsTimeSig(*m_next);
         if (timeSig != nullptr && timeSig->GetTick() > tick) {
             return;
         }

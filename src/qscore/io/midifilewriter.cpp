@@ -17,7 +17,6 @@
 #include "qscore/io/settingstowrite.h"
 #include "qscore/io/smfblok.h"
 #include "qscore/io/tiob.h"
-#include "qscore/layout/stave.h"
 #include "qscore/markings/keysig.h"
 #include "qscore/markings/lyricimpl.h"
 #include "qscore/markings/tempo.h"

@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "common/objecttype.h"
+#include "qscore/base/cleftype.h"
 #include "qscore/base/scoreservices.h"
 #include "qscore/io/connectlist.h"
 #include "qscore/io/ifilereader.h"
 #include "qscore/io/songformat.h"
 #include "qscore/io/tickscale.h"
-#include "qscore/layout/stave.h"
 #include "qscore/objects/musicobjectlinks.h"
 
 namespace platform {
@@ -28,6 +28,7 @@ class ITieable;
 class MusicObjectImpl;
 class Note;
 class Stave;
+struct StaveDescription;
 class Track;
 } // namespace qs
 

@@ -4,7 +4,9 @@
 #include <iterator>
 
 #include "common/objecttype.h"
-#include "qscore/markings/keysig.h"
+#include "qscore/base/ipartowner.h"
+#include "qscore/base/ipersistable.h"
+#include "qscore/markings/ikeysigview.h"
 
 namespace qs {
 
@@ -19,10 +21,11 @@ const StaveKeyTimeline::Changes& StaveKeyTimeline::ChangesOf(const Stave& stave)
     Changes changes;
     // Per stave the list is in tick order.
     for (const auto& [key, entry] : m_keySigList) {
-        const auto* keySig = dynamic_cast<const KeySig*>(entry.get());
-        if (keySig == nullptr || keySig->GetObjectType() != ObjectType::KeySig) continue;
-        if (keySig->GetStave().get() != &stave) continue;
-        changes.push_back({keySig->GetTick(), keySig->GetKeySig()});
+        if (!entry || entry->GetObjectType() != ObjectType::KeySig) continue;
+        const auto* keySig = dynamic_cast<const IKeySigView*>(entry.get());
+        const auto* placed = dynamic_cast<const IPartOwner*>(entry.get());
+        if (keySig == nullptr || placed == nullptr || placed->GetStave().get() != &stave) continue;
+        changes.push_back({placed->GetTick(), keySig->GetKeySig()});
     }
     return m_staves.emplace_back(&stave, std::move(changes)).second;
 }

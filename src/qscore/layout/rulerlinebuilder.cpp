@@ -9,6 +9,7 @@
 #include "qscore/layout/layoutpass.h"
 #include "qscore/layout/ruler.h"
 #include "qscore/layout/rulerconstructor.h"
+#include "qscore/layout/stave.h"
 #include "qscore/layout/staveshown.h"
 #include "qscore/objects/musicobjectimpl.h"
 #include "qscore/song/isong.h"

@@ -59,6 +59,15 @@ std::shared_ptr<Stave> MakeStave(const ScoreServices& services, const std::strin
     return std::make_shared<Stave>(services, description);
 }
 
+const IStaveView& ViewOf(const Stave& stave) { return stave; }
+
+std::shared_ptr<const IStaveView> ViewOf(const std::shared_ptr<Stave>& stave) { return stave; }
+
+std::shared_ptr<Stave> AsStave(const std::shared_ptr<IPartOwner>& owner)
+{
+    return std::dynamic_pointer_cast<Stave>(owner);
+}
+
 int Stave::GetListType() const { return kStaveList; }
 
 int Stave::GetClassNumber() const { return classnumber::kStave; }

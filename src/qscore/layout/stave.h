@@ -10,6 +10,7 @@
 #include "qscore/base/cleftype.h"
 #include "qscore/base/scoreservices.h"
 #include "qscore/layout/bracetype.h"
+#include "qscore/layout/istaveview.h"
 #include "qscore/objects/musicobjectimpl.h"
 
 namespace qs {
@@ -36,7 +37,7 @@ struct StaveDescription {
 //
 // With g the staff space, its band is g * (spaceAbove + spaceBelow + 4) high and
 // its middle line lies g * (spaceAbove + 2) below the top of the band.
-class Stave final : public MusicObjectImpl {
+class Stave final : public MusicObjectImpl, public IStaveView {
 public:
     // Room above or below the staff, in staff spaces, is kept within this
     // range so that a band always has height and a line of staves always ends.
@@ -62,22 +63,27 @@ public:
     // Selects every object of the note list on this stave.
     void SelectAttached() override;
 
-    [[nodiscard]] int GetNumber() const { return m_staveNumber; }
+    [[nodiscard]] int GetId() const override { return MusicObjectImpl::GetId(); }
+    [[nodiscard]] std::weak_ptr<ISong> GetSong() const override { return MusicObjectImpl::GetSong(); }
+    [[nodiscard]] bool IsVisible() const override { return MusicObjectImpl::IsVisible(); }
+    [[nodiscard]] bool IsPrintable() const override { return MusicObjectImpl::IsPrintable(); }
+
+    [[nodiscard]] int GetNumber() const override { return m_staveNumber; }
     // A stave's number, or 0 where there is none.
     [[nodiscard]] static int NumberOr0(const std::shared_ptr<Stave>& stave) { return stave ? stave->GetNumber() : 0; }
-    [[nodiscard]] const std::string& GetName() const { return m_name; }
-    [[nodiscard]] int GetSpaceAbove() const { return m_spaceAbove; }
-    [[nodiscard]] int GetSpaceBelow() const { return m_spaceBelow; }
-    [[nodiscard]] bool GetJoinToLast() const { return m_joinToLast; }
-    [[nodiscard]] bool GetBraceToLast() const { return m_braceToLast; }
-    [[nodiscard]] BraceType GetBraceType() const { return m_braceType; }
-    [[nodiscard]] bool IsClefHidden() const { return m_clefHidden; }
-    [[nodiscard]] bool AreLinesHidden() const { return m_linesHidden; }
-    [[nodiscard]] int GetScreenOffset() const { return m_screenOffset; }
+    [[nodiscard]] const std::string& GetName() const override { return m_name; }
+    [[nodiscard]] int GetSpaceAbove() const override { return m_spaceAbove; }
+    [[nodiscard]] int GetSpaceBelow() const override { return m_spaceBelow; }
+    [[nodiscard]] bool GetJoinToLast() const override { return m_joinToLast; }
+    [[nodiscard]] bool GetBraceToLast() const override { return m_braceToLast; }
+    [[nodiscard]] BraceType GetBraceType() const override { return m_braceType; }
+    [[nodiscard]] bool IsClefHidden() const override { return m_clefHidden; }
+    [[nodiscard]] bool AreLinesHidden() const override { return m_linesHidden; }
+    [[nodiscard]] int GetScreenOffset() const override { return m_screenOffset; }
     // The stave's own visible mark, apart from the object's flag; written as "visible".
-    [[nodiscard]] bool GetVisibleMark() const { return m_visible; }
+    [[nodiscard]] bool GetVisibleMark() const override { return m_visible; }
     // The song's marking of staves for saving part of it; written as "saveFlag".
-    [[nodiscard]] std::uint8_t GetSelectionMark() const { return m_saveFlag ? 1 : 0; }
+    [[nodiscard]] std::uint8_t GetSelectionMark() const override { return m_saveFlag ? 1 : 0; }
     void SetSelectionMark(std::uint8_t mark) { m_saveFlag = mark != 0; }
 
     // Each records the stave's undo copy and announces a refresh when the
@@ -94,11 +100,11 @@ public:
     void SetLinesHidden(bool linesHidden);
     // The steps by which middle C lies below the middle line in the clef given;
     // logs when the stave has no clef at the tick. Tick -1 gives the treble's 6.
-    [[nodiscard]] int MidCOffset(ClefType clef, Tick tick) const;
+    [[nodiscard]] int MidCOffset(ClefType clef, Tick tick) const override;
     // The same for the clef in force on this stave at the tick, so that a
     // position is read with the clef that stands there; an error when the
     // song is gone or the stave has no clef.
-    [[nodiscard]] std::expected<int, Error> MidCOffsetAt(Tick tick) const;
+    [[nodiscard]] std::expected<int, Error> MidCOffsetAt(Tick tick) const override;
 
     // Shown on the screen and in metafiles; printed. Not refused by a locked track.
     void SetVisible(bool isVisible);

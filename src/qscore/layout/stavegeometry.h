@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "qscore/layout/stave.h"
+#include "qscore/layout/istaveview.h"
 
 namespace qs {
 
@@ -10,12 +10,12 @@ namespace qs {
 // starts screenOffset below the line's top, its middle line lies
 // gap * (spaceAbove + 2) below the band's top.
 
-[[nodiscard]] inline int StaveMiddleOffset(const Stave& stave, int gap)
+[[nodiscard]] inline int StaveMiddleOffset(const IStaveView& stave, int gap)
 {
     return stave.GetScreenOffset() + gap * (stave.GetSpaceAbove() + 2);
 }
 
-[[nodiscard]] inline int StaveBandHeight(const Stave& stave, int gap)
+[[nodiscard]] inline int StaveBandHeight(const IStaveView& stave, int gap)
 {
     return gap * (stave.GetSpaceAbove() + stave.GetSpaceBelow() + 4);
 }
@@ -29,8 +29,8 @@ template <class Staves, class Accept>
     long long best = 0;
     for (const auto& stave : staves) {
         if (!stave || !accept(*stave)) continue;
-        const long long centre =
-            static_cast<long long>(top) + stave->GetScreenOffset() + StaveBandHeight(*stave, gap) / 2;
+        const IStaveView& view = ViewOf(*stave);
+        const long long centre = static_cast<long long>(top) + view.GetScreenOffset() + StaveBandHeight(view, gap) / 2;
         const long long distance = centre > y ? centre - y : y - centre;
         if (!nearest || distance < best) {
             nearest = stave;

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "qscore/context/ipagesize.h"
+#include "qscore/layout/stave.h"
 #include "qscore/layout/stavegeometry.h"
 #include "qscore/layout/staveshown.h"
 

@@ -10,6 +10,7 @@
 #include "qscore/base/pitchconversion.h"
 #include "qscore/base/scoreservices.h"
 #include "qscore/layout/ikeysigspacing.h"
+#include "qscore/markings/ikeysigview.h"
 #include "qscore/objects/musicobjectimpl.h"
 
 namespace qs {
@@ -17,7 +18,7 @@ namespace qs {
 // A key signature on one stave from its tick on: one of the fifteen keys from
 // seven flats to seven sharps, major or minor. It has a stave and never a
 // track, and files with the clefs.
-class KeySig final : public MusicObjectImpl, public IKeySigSpacing {
+class KeySig final : public MusicObjectImpl, public IKeySigSpacing, public IKeySigView {
 public:
     KeySig(const ScoreServices& services, const std::weak_ptr<Stave>& stave, Tick tick, const KeySigDetails& key,
            int playTickOffset);
@@ -51,7 +52,7 @@ public:
 
     [[nodiscard]] KeySigType GetKeySigType() const { return m_key.type; }
     [[nodiscard]] int GetKeySigMode() const { return m_key.mode; }
-    [[nodiscard]] KeySigDetails GetKeySig() const { return m_key; }
+    [[nodiscard]] KeySigDetails GetKeySig() const override { return m_key; }
     // Records an undo copy and announces the change; a type outside 1 to 15 is stored as C major.
     void SetKeySig(const KeySigDetails& key);
 

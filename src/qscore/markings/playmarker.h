@@ -7,18 +7,10 @@
 
 #include "qscleancore/symbolindex.h"
 #include "qscore/base/scoreservices.h"
+#include "qscore/markings/playmarkerkind.h"
 #include "qscore/objects/musicobjectimpl.h"
 
 namespace qs {
-
-// Which of the song's four markers a play marker is; the values are the
-// marker's sign in the music font.
-enum class PlayMarkerKind : int {
-    RecordFrom = 34,
-    RecordTo = 35,
-    PlayFrom = 36,
-    PlayTo = 37,
-};
 
 // Where playing or recording starts or stops. A song holds exactly one marker
 // of each kind outside its lists; a marker placed from the palette never goes

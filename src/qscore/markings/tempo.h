@@ -6,13 +6,14 @@
 #include <vector>
 
 #include "qscore/base/scoreservices.h"
+#include "qscore/markings/itempoview.h"
 #include "qscore/objects/musicobjectimpl.h"
 
 namespace qs {
 
 // A tempo change: crotchet beats per minute from its tick on. Shown like a MIDI
 // event, at the top of the line, on the screen only.
-class Tempo final : public MusicObjectImpl {
+class Tempo final : public MusicObjectImpl, public ITempoView {
 public:
     Tempo(const ScoreServices& services, Tick tick, int tempo);
 
@@ -28,7 +29,7 @@ public:
     void CopyFrom(const IPersistable& other) override;
     void RestoreUndoData(const std::shared_ptr<const IUndoable>& saved) override;
 
-    [[nodiscard]] int GetTempo() const { return m_tempo; }
+    [[nodiscard]] int GetTempo() const override { return m_tempo; }
     // Records an undo copy and announces the change; a tempo of 0 or less is
     // refused (false) and changes nothing.
     bool SetTempo(int tempo);

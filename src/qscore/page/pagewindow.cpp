@@ -37,8 +37,8 @@
 #include "qscore/display/displaylist.h"
 #include "qscore/display/ipageparts.h"
 #include "qscore/layout/ipagelayout.h"
+#include "qscore/layout/istaveview.h"
 #include "qscore/layout/layout.h"
-#include "qscore/layout/stave.h"
 #include "qscore/page/pageunits.h"
 
 namespace qs {
@@ -597,7 +597,7 @@ void PageWindow::NotifyCursorLocation(const ScoreCoord& pos) const
     location.page = m_context.ViewSettings().GetCurrentPage();
     if (const auto flags = m_context.Services().GetControlFlags()) location.isDrum = flags->drumMode;
     location.tick = pos.tick;
-    if (const auto stave = pos.stave.lock()) location.staveName = stave->GetName();
+    if (const auto stave = pos.stave.lock()) location.staveName = ViewOf(*stave).GetName();
     location.displayPitch = pos.pitch;
     m_notifier.Notify(MessageType::CursorLocation, location);
 }

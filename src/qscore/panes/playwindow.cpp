@@ -13,7 +13,7 @@
 #include "qscore/context/iconfig.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
-#include "qscore/markings/playmarker.h"
+#include "qscore/markings/playmarkerkind.h"
 #include "qscore/panes/hxjbitbutton.h"
 #include "qscore/panes/playbar.h"
 #include "qscore/panes/qsreadoutwindow.h"

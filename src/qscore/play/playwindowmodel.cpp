@@ -22,6 +22,7 @@
 #include "qscore/context/iwindowports.h"
 #include "qscore/context/pageviewstate.h"
 #include "qscore/context/viewstateof.h"
+#include "qscore/markings/playmarker.h"
 #include "qscore/play/iplayer.h"
 #include "qscore/play/makemidieventplayer.h"
 #include "qscore/play/metronome.h"

@@ -15,7 +15,6 @@
 #include "qscore/context/iwindowports.h"
 #include "qscore/context/pageviewstate.h"
 #include "qscore/context/viewstateof.h"
-#include "qscore/layout/stave.h"
 #include "qscore/objects/channelpressure.h"
 #include "qscore/objects/event.h"
 #include "qscore/objects/notebuilder.h"

@@ -1,13 +1,16 @@
 #include "qscore/play/timebeatconverter.h"
 
 #include <cmath>
+#include <optional>
 
 #include "common/logger.h"
+#include "qscore/base/ipartowner.h"
+#include "qscore/base/ipersistable.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/ieditsettings.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
-#include "qscore/markings/tempo.h"
+#include "qscore/markings/itempoview.h"
 
 namespace qs {
 
@@ -15,11 +18,18 @@ namespace {
 
 constexpr double kMsPerMinute = 60000.0;
 
-const Tempo* AsTempo(const ObjectList::value_type& entry)
+struct TempoChange {
+    Tick tick;
+    int tempo;
+};
+
+std::optional<TempoChange> AsTempo(const ObjectList::value_type& entry)
 {
-    return entry.second && entry.second->GetObjectType() == ObjectType::Tempo
-               ? dynamic_cast<const Tempo*>(entry.second.get())
-               : nullptr;
+    if (!entry.second || entry.second->GetObjectType() != ObjectType::Tempo) return std::nullopt;
+    const auto* tempo = dynamic_cast<const ITempoView*>(entry.second.get());
+    const auto* placed = dynamic_cast<const IPartOwner*>(entry.second.get());
+    if (tempo == nullptr || placed == nullptr) return std::nullopt;
+    return TempoChange{placed->GetTick(), tempo->GetTempo()};
 }
 
 } // namespace
@@ -63,14 +73,14 @@ void TimeBeatConverter::Reset()
     m_cursor = m_globalList->begin();
     m_next = m_segment;
     while (m_cursor != m_globalList->end() && m_next.tick == 0) {
-        const Tempo* tempo = AsTempo(*m_cursor++);
-        if (tempo == nullptr) {
+        const auto tempo = AsTempo(*m_cursor++);
+        if (!tempo) {
             continue;
         }
         EnterSegment(m_next);
-        m_next.tick = tempo->GetTick();
+        m_next.tick = tempo->tick;
         m_next.time = (m_next.tick - m_segment.tick) / m_ticksPerMs;
-        m_next.tempo = tempo->GetTempo();
+        m_next.tempo = tempo->tempo;
     }
     if (m_next.tick == 0) {
         EndOfMap();
@@ -85,13 +95,13 @@ template <typename Beyond>
 void TimeBeatConverter::Advance(Beyond beyond)
 {
     while (m_cursor != m_globalList->end() && beyond()) {
-        const Tempo* tempo = AsTempo(*m_cursor++);
+        const auto tempo = AsTempo(*m_cursor++);
         const double previousTime = m_next.time;
         EnterSegment(m_next);
-        if (tempo != nullptr) {
-            m_next.tick = tempo->GetTick();
+        if (tempo) {
+            m_next.tick = tempo->tick;
             m_next.time = (m_next.tick - m_segment.tick) / m_ticksPerMs + previousTime;
-            m_next.tempo = tempo->GetTempo();
+            m_next.tempo = tempo->tempo;
         }
     }
     if (beyond()) {

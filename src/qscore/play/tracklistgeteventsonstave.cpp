@@ -1,6 +1,5 @@
 #include "qscore/play/tracklistgeteventsonstave.h"
 
-#include "qscore/layout/stave.h"
 #include "qscore/objects/musicobjectimpl.h"
 
 namespace qs {

@@ -9,9 +9,10 @@
 #include "qscore/display/displayobjectfactory.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/layout/ipagelayout.h"
+#include "qscore/layout/istaveview.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
-#include "qscore/layout/stave.h"
+#include "qscore/objects/musicobjectimpl.h"
 #include "qscore/render/markingparts.h"
 #include "qscore/render/renderinput.h"
 #include "qscore/render/signplacement.h"
@@ -73,8 +74,9 @@ DisplayObjects JumpRenderer::BarParts(const std::shared_ptr<MusicObjectImpl>& ob
     DisplayObjects parts;
     std::optional<int> above;
     for (const auto& stave : markingparts::ShownStaves(*song, line, device)) {
-        const int y = signplacement::MiddleLineY(line.GetTopY(), *stave, gap);
-        const int join = stave->GetJoinToLast() && above ? y - *above : 0;
+        const IStaveView& view = ViewOf(*stave);
+        const int y = signplacement::MiddleLineY(line.GetTopY(), view, gap);
+        const int join = view.GetJoinToLast() && above ? y - *above : 0;
         const int reach = join != 0 ? join - 2 * gap : 2 * gap;
         const geom::Point<int> anchor{x, y};
         if (parts.empty()) {

@@ -6,9 +6,9 @@
 #include "qscore/context/iqscontext.h"
 #include "qscore/display/displayobjectfactory.h"
 #include "qscore/layout/ipagelayout.h"
+#include "qscore/layout/istaveview.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
-#include "qscore/layout/stave.h"
 #include "qscore/layout/staveshown.h"
 #include "qscore/objects/musicobjectimpl.h"
 #include "qscore/render/placement.h"
@@ -21,7 +21,7 @@ std::vector<std::shared_ptr<Stave>> ShownStaves(const ISong& song, const Ruler& 
 {
     std::vector<std::shared_ptr<Stave>> shown;
     for (const auto& stave : song.GetStaves()) {
-        if (stave && ruler.ContainsStave(stave) && IsStaveShown(*stave, device)) shown.push_back(stave);
+        if (stave && ruler.ContainsStave(stave) && IsStaveShown(ViewOf(*stave), device)) shown.push_back(stave);
     }
     return shown;
 }

@@ -13,6 +13,7 @@
 #include "qscore/layout/layout.h"
 #include "qscore/layout/pagedetails.h"
 #include "qscore/layout/ruler.h"
+#include "qscore/markings/playmarker.h"
 #include "qscore/objects/musicobjectimpl.h"
 #include "qscore/objects/musicobjectlinks.h"
 #include "qscore/render/keptparts.h"

@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include "qscore/context/ipagegeometry.h"
+#include "qscore/layout/istaveview.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
-#include "qscore/layout/stave.h"
 #include "qscore/layout/staveshown.h"
 #include "qscore/render/renderinput.h"
 
@@ -24,15 +24,15 @@ std::expected<int, Error> StaveMiddleY(const RenderInput& input, OutputDeviceTyp
     const Layout* layout = input.GetLayout();
     const auto ruler = layout != nullptr ? layout->GetRulerForTick(tick) : nullptr;
     if (!ruler) return ErrorResult(fmt::format("cannot get ruler in {}", tick));
-    if (!stave || !ruler->ContainsStave(stave) || !IsStaveShown(*stave, device)) {
+    if (!stave || !ruler->ContainsStave(stave) || !IsStaveShown(ViewOf(*stave), device)) {
         return ErrorResult("stave is not shown on this line");
     }
-    const int y = MiddleLineY(ruler->GetTopY(), *stave, input.Geometry().GetLineGap());
+    const int y = MiddleLineY(ruler->GetTopY(), ViewOf(*stave), input.Geometry().GetLineGap());
     if (y < 0) return ErrorResult("position x is less than zero or y iss less than zero");
     return y;
 }
 
-int MiddleLineY(int rulerTop, const Stave& stave, int lineGap)
+int MiddleLineY(int rulerTop, const IStaveView& stave, int lineGap)
 {
     return rulerTop + lineGap * (stave.GetSpaceAbove() + 2) + stave.GetScreenOffset();
 }

@@ -12,6 +12,7 @@
 namespace qs {
 
 class RenderInput;
+class IStaveView;
 class Stave;
 
 // Where the signs stand on the laid-out page: the rules the sign kinds'
@@ -28,7 +29,7 @@ namespace signplacement {
                                                      const std::shared_ptr<Stave>& stave);
 
 // The middle line of a stave on a line whose top is rulerTop.
-[[nodiscard]] int MiddleLineY(int rulerTop, const Stave& stave, int lineGap);
+[[nodiscard]] int MiddleLineY(int rulerTop, const IStaveView& stave, int lineGap);
 
 // One line gap below the top of the line that holds the tick; a tick that no
 // line holds counts the top as -1.

@@ -5,9 +5,9 @@
 #include "qscore/context/iqscontext.h"
 #include "qscore/display/displayobjectfactory.h"
 #include "qscore/layout/ipagelayout.h"
+#include "qscore/layout/istaveview.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
-#include "qscore/layout/stave.h"
 #include "qscore/objects/musicobjectimpl.h"
 #include "qscore/render/placement.h"
 #include "qscore/render/renderinput.h"
@@ -22,10 +22,10 @@ std::optional<VerticalSpan> StavesSpan(const IQSContext* context, Tick tick, boo
     const int gap = context->PageGeometry().GetLineGap();
     const int lineTop = layout->GetRulerTopForTick(tick);
     VerticalSpan span{lineTop, lineTop};
-    if (const auto first = line->GetFirstStave()) {
+    if (const auto first = ViewOf(line->GetFirstStave())) {
         span.top += first->GetScreenOffset() + (fromBandTop ? 0 : gap * first->GetSpaceAbove());
     }
-    if (const auto last = line->GetLastStave()) {
+    if (const auto last = ViewOf(line->GetLastStave())) {
         span.bottom += last->GetScreenOffset() + gap * (last->GetSpaceAbove() + 4);
     }
     return span;

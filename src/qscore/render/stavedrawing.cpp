@@ -21,9 +21,9 @@
 #include "qscore/display/idisplayable.h"
 #include "qscore/layout/bararithmetic.h"
 #include "qscore/layout/ipagelayout.h"
+#include "qscore/layout/istaveview.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
-#include "qscore/layout/stave.h"
 #include "qscore/render/renderinput.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/locksong.h"
@@ -80,7 +80,7 @@ bool IsTitleShown(const std::string& name) { return !name.empty() && name.front(
 
 } // namespace
 
-void StaveDrawing::Draw(platform::Dc& dc, const Stave& stave, const RenderInput& input, const IDisplayable& part)
+void StaveDrawing::Draw(platform::Dc& dc, const IStaveView& stave, const RenderInput& input, const IDisplayable& part)
 {
     if (!LockSong(stave.GetSong())) return;
     switch (part.GetType()) {
@@ -109,7 +109,8 @@ void StaveDrawing::Draw(platform::Dc& dc, const Stave& stave, const RenderInput&
 
 // The staff is drawn whatever the stave's hidden-lines and hidden-clef flags
 // say: those hide bar lines and clefs, not the stave itself.
-void StaveDrawing::DrawStave(platform::Dc& dc, const Stave& stave, const RenderInput& input, const IDisplayable& part)
+void StaveDrawing::DrawStave(platform::Dc& dc, const IStaveView& stave, const RenderInput& input,
+                             const IDisplayable& part)
 {
     const IQSContext* context = &input.Context();
     win::BaseDeviceContext scope(&dc);
@@ -129,7 +130,8 @@ void StaveDrawing::DrawStave(platform::Dc& dc, const Stave& stave, const RenderI
 
 // Drawn on the lower stave of a joined pair; the part's rectangle runs from
 // 4 line gaps above the upper stave's middle line to 4 below this one's.
-void StaveDrawing::DrawBrace(platform::Dc& dc, const Stave& stave, const RenderInput& input, const IDisplayable& part)
+void StaveDrawing::DrawBrace(platform::Dc& dc, const IStaveView& stave, const RenderInput& input,
+                             const IDisplayable& part)
 {
     const IQSContext* context = &input.Context();
     win::BaseDeviceContext scope(&dc);
@@ -144,7 +146,7 @@ void StaveDrawing::DrawBrace(platform::Dc& dc, const Stave& stave, const RenderI
         // A bracket over three or more staves is drawn pair by pair; only the
         // group's two ends get a hook.
         const auto device = platform::OutputDeviceTypeOf(dc);
-        const auto self = std::dynamic_pointer_cast<Stave>(part.GetMusicObject());
+        const auto self = AsStave(part.GetMusicObject());
         const Layout* layout = LayoutOf(*context);
         std::shared_ptr<Stave> next;
         std::shared_ptr<Stave> previous;
@@ -155,10 +157,10 @@ void StaveDrawing::DrawBrace(platform::Dc& dc, const Stave& stave, const RenderI
             previousHasPrevious = previous && layout->GetPreviousStaveInRuler(device, previous) != nullptr;
         }
         const LogFont second = PageFonts::Second(*context);
-        if (!(next && next->GetBraceToLast())) {
+        if (!(next && ViewOf(*next).GetBraceToLast())) {
             win::DrawSymbol(dc, SymbolIndex::BRACEBOTTOM, {position.x + gap, rect.bottom}, second);
         }
-        if (!(previous && previous->GetBraceToLast() && previousHasPrevious)) {
+        if (!(previous && ViewOf(*previous).GetBraceToLast() && previousHasPrevious)) {
             win::DrawSymbol(dc, SymbolIndex::BRACETOP, {position.x + gap, rect.top + 4 * gap}, second);
         }
         scope.SelectPen(win::SolidPen(1, kBracketPen));
@@ -176,7 +178,8 @@ void StaveDrawing::DrawBrace(platform::Dc& dc, const Stave& stave, const RenderI
     win::DrawSymbol(dc, SymbolIndex::CURLYBRACE, position, PageFonts::Second(*context));
 }
 
-void StaveDrawing::DrawTitle(platform::Dc& dc, const Stave& stave, const RenderInput& input, const IDisplayable& part)
+void StaveDrawing::DrawTitle(platform::Dc& dc, const IStaveView& stave, const RenderInput& input,
+                             const IDisplayable& part)
 {
     const IQSContext* context = &input.Context();
     if (!IsTitleShown(stave.GetName())) return;
@@ -185,7 +188,7 @@ void StaveDrawing::DrawTitle(platform::Dc& dc, const Stave& stave, const RenderI
                   stave.GetName());
 }
 
-void StaveDrawing::DrawShortTitle(platform::Dc& dc, const Stave& stave, const RenderInput& input,
+void StaveDrawing::DrawShortTitle(platform::Dc& dc, const IStaveView& stave, const RenderInput& input,
                                   const IDisplayable& part)
 {
     const IQSContext* context = &input.Context();
@@ -199,7 +202,7 @@ void StaveDrawing::DrawShortTitle(platform::Dc& dc, const Stave& stave, const Re
                   text);
 }
 
-void StaveDrawing::DrawBarNumber(platform::Dc& dc, const Stave& stave, const RenderInput& input,
+void StaveDrawing::DrawBarNumber(platform::Dc& dc, const IStaveView& stave, const RenderInput& input,
                                  const IDisplayable& part)
 {
     const auto song = LockSong(stave.GetSong());
@@ -216,7 +219,8 @@ void StaveDrawing::DrawBarNumber(platform::Dc& dc, const Stave& stave, const Ren
 
 // A stave with hidden lines still shows the bar lines at the ends of its line
 // when the song asks for them.
-void StaveDrawing::DrawBarLine(platform::Dc& dc, const Stave& stave, const RenderInput& input, const IDisplayable& part)
+void StaveDrawing::DrawBarLine(platform::Dc& dc, const IStaveView& stave, const RenderInput& input,
+                               const IDisplayable& part)
 {
     const auto song = LockSong(stave.GetSong());
     const IQSContext* context = &input.Context();

@@ -6,7 +6,7 @@ namespace qs {
 
 class IDisplayable;
 class RenderInput;
-class Stave;
+class IStaveView;
 
 // The painters of the parts the layout of a line makes for a stave: the
 // staff, the brace or bracket to the stave above, the titles, the bar lines
@@ -15,15 +15,20 @@ class Stave;
 class StaveDrawing {
 public:
     // Picks the painter by the part's type; other types draw nothing.
-    static void Draw(platform::Dc& dc, const Stave& stave, const RenderInput& input, const IDisplayable& part);
+    static void Draw(platform::Dc& dc, const IStaveView& stave, const RenderInput& input, const IDisplayable& part);
 
-    static void DrawStave(platform::Dc& dc, const Stave& stave, const RenderInput& input, const IDisplayable& part);
-    static void DrawBrace(platform::Dc& dc, const Stave& stave, const RenderInput& input, const IDisplayable& part);
-    static void DrawTitle(platform::Dc& dc, const Stave& stave, const RenderInput& input, const IDisplayable& part);
-    static void DrawShortTitle(platform::Dc& dc, const Stave& stave, const RenderInput& input,
+    static void DrawStave(platform::Dc& dc, const IStaveView& stave, const RenderInput& input,
+                          const IDisplayable& part);
+    static void DrawBrace(platform::Dc& dc, const IStaveView& stave, const RenderInput& input,
+                          const IDisplayable& part);
+    static void DrawTitle(platform::Dc& dc, const IStaveView& stave, const RenderInput& input,
+                          const IDisplayable& part);
+    static void DrawShortTitle(platform::Dc& dc, const IStaveView& stave, const RenderInput& input,
                                const IDisplayable& part);
-    static void DrawBarNumber(platform::Dc& dc, const Stave& stave, const RenderInput& input, const IDisplayable& part);
-    static void DrawBarLine(platform::Dc& dc, const Stave& stave, const RenderInput& input, const IDisplayable& part);
+    static void DrawBarNumber(platform::Dc& dc, const IStaveView& stave, const RenderInput& input,
+                              const IDisplayable& part);
+    static void DrawBarLine(platform::Dc& dc, const IStaveView& stave, const RenderInput& input,
+                            const IDisplayable& part);
 };
 
 } // namespace qs

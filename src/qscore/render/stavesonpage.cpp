@@ -1,8 +1,8 @@
 #include "qscore/render/stavesonpage.h"
 
+#include "qscore/layout/istaveview.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
-#include "qscore/layout/stave.h"
 #include "qscore/layout/staveshown.h"
 #include "qscore/objects/musicobjectimpl.h"
 
@@ -14,8 +14,8 @@ StavesOnPage::StavesOnPage(const Layout* layout, OutputDeviceType device) : m_de
     const auto first = line ? line->GetFirstStave() : nullptr;
     const auto last = line ? line->GetLastStave() : nullptr;
     if (first && last) {
-        m_first = first->GetNumber();
-        m_last = last->GetNumber();
+        m_first = ViewOf(*first).GetNumber();
+        m_last = ViewOf(*last).GetNumber();
     }
 }
 
@@ -23,8 +23,9 @@ bool StavesOnPage::Shows(const MusicObjectImpl& object) const
 {
     const auto stave = object.GetStave();
     if (!stave) return true;
-    const int number = stave->GetNumber();
-    return m_first <= number && number <= m_last && IsStaveShown(*stave, m_device);
+    const IStaveView& view = ViewOf(*stave);
+    const int number = view.GetNumber();
+    return m_first <= number && number <= m_last && IsStaveShown(view, m_device);
 }
 
 } // namespace qs

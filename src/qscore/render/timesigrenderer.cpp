@@ -7,6 +7,7 @@
 #include "qscore/context/iqscontext.h"
 #include "qscore/display/displayobjectfactory.h"
 #include "qscore/layout/ipagelayout.h"
+#include "qscore/layout/istaveview.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
 #include "qscore/markings/timesig.h"
@@ -44,7 +45,7 @@ DisplayObjects TimeSigRenderer::CreateParts(const std::shared_ptr<MusicObjectImp
     const int gap = context->PageGeometry().GetLineGap();
     const geom::Rect<int> extents = placement::ExtentsOf(*object, input);
     for (const auto& stave : markingparts::ShownStaves(*song, *ruler, device)) {
-        const geom::Point<int> position{*x, signplacement::MiddleLineY(ruler->GetTopY(), *stave, gap)};
+        const geom::Point<int> position{*x, signplacement::MiddleLineY(ruler->GetTopY(), ViewOf(*stave), gap)};
         const auto type = parts.empty() ? DisplayObjectType::TimeSig : DisplayObjectType::SupRegion;
         parts.push_back(DisplayObjectFactory::Create(position, extents.Offset(position.x, position.y), object, type,
                                                      ruler, -1, input.PainterOf(*this)));

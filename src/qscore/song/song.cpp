@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "qscore/markings/playmarker.h"
+#include "qscore/markings/playmarkerkind.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/selectlist.h"
 #include "qscore/song/songmarkers.h"

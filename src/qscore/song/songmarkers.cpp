@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "qscore/markings/playmarker.h"
 #include "qscore/song/undorecords.h"
 
 namespace qs {

@@ -9,13 +9,14 @@
 #include "common/musictypes.h"
 #include "common/outputdevicetype.h"
 #include "qscore/base/scoreservices.h"
-#include "qscore/markings/playmarker.h"
+#include "qscore/markings/playmarkerkind.h"
 
 namespace qs {
 
 class INotifier;
 class IUndoManager;
 class ISong;
+class PlayMarker;
 
 // The song's four play and record markers. They always exist; placing or
 // removing one only sets or clears its presence flag.

@@ -5,8 +5,8 @@
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/iviewsettings.h"
 #include "qscore/layout/ipagelayout.h"
+#include "qscore/layout/istaveview.h"
 #include "qscore/layout/layout.h"
-#include "qscore/layout/stave.h"
 #include "qscore/render/signplacement.h"
 #include "qswindows/drawprimitives.h"
 
@@ -17,7 +17,7 @@ std::optional<int> CursorStaveMiddleY(const IQSContext* context, const CursorPos
     const Layout* layout = LayoutOf(context);
     const auto stave = cursor.coord.stave.lock();
     if (layout == nullptr || !stave) return std::nullopt;
-    return signplacement::MiddleLineY(layout->GetRulerTopForTick(cursor.coord.tick), *stave,
+    return signplacement::MiddleLineY(layout->GetRulerTopForTick(cursor.coord.tick), ViewOf(*stave),
                                       context->PageGeometry().GetLineGap());
 }
 

@@ -3,7 +3,7 @@
 #include "qscore/context/iframewindow.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/iwindowports.h"
-#include "qscore/layout/stave.h"
+#include "qscore/layout/istaveview.h"
 #include "qscore/objects/musicobjectimpl.h"
 #include "qscore/song/icurrentsong.h"
 #include "qscore/song/iselectlist.h"
@@ -26,7 +26,7 @@ void EditOnRightClick(IQSContext& context, const std::shared_ptr<IPartOwner>& ow
         return;
     }
     // A stave's dialogs open on a double click; a right click on it alone edits nothing.
-    if (std::dynamic_pointer_cast<Stave>(object)) return;
+    if (AsStave(owner)) return;
     const auto edited = frame != nullptr ? frame->Edit(*object, part) : std::nullopt;
     if (!edited) GestureTable::Get().For(*object).EditProperties(context, *object, point, part);
 }

@@ -17,9 +17,9 @@
 #include "qscore/context/musictooltype.h"
 #include "qscore/context/pageviewstate.h"
 #include "qscore/layout/ipagelayout.h"
+#include "qscore/layout/istaveview.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/pitchutils.h"
-#include "qscore/layout/stave.h"
 #include "qscore/markings/lyric.h"
 #include "qscore/markings/sharedfont.h"
 #include "qscore/render/ipagerendering.h"
@@ -90,8 +90,8 @@ std::shared_ptr<LyricImpl> LyricTool::BuildNewObject()
     auto* layout = LayoutOf(Context());
     if (!stave || !song || !layout) return nullptr;
     const auto [found, position] = layout->YToDisplayPitch(OutputDeviceType::Screen, stave, m_downPos.y);
-    QS_LOG(debug) << fmt::format("BuildNewObject stave {} staveAndPitch {}", stave->GetName(),
-                                 found ? found->GetName() : "<null stave>");
+    QS_LOG(debug) << fmt::format("BuildNewObject stave {} staveAndPitch {}", ViewOf(*stave).GetName(),
+                                 found ? ViewOf(*found).GetName() : "<null stave>");
     m_text.clear();
     m_drawn = false;
     return std::make_shared<Lyric>(

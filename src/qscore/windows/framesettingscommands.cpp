@@ -10,7 +10,6 @@
 #include "qscore/context/pageviewstate.h"
 #include "qscore/context/viewstateof.h"
 #include "qscore/editors/settings/gotoeditor.h"
-#include "qscore/layout/stave.h"
 #include "qscore/page/pagewindow.h"
 #include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"

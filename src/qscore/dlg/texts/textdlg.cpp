@@ -14,7 +14,6 @@
 #include "qscore/dlg/framework/fontchooser.h"
 #include "qscore/dlg/framework/radiogroup.h"
 #include "qscore/dlg/framework/validatoradaptor.h"
-#include "qscore/editors/texts/texteditor.h"
 #include "qscore/editors/validators/doublerangevalidator.h"
 
 namespace qs::dlg {

@@ -16,7 +16,6 @@
 #include "qscore/editors/edit/selectededit.h"
 #include "qscore/editors/framework/numbertext.h"
 #include "qscore/editors/framework/runeditordialog.h"
-#include "qscore/layout/stave.h"
 #include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
 

@@ -14,7 +14,6 @@
 #include "qscore/editors/framework/numbertext.h"
 #include "qscore/editors/framework/runeditordialog.h"
 #include "qscore/editors/warning/showwarning.h"
-#include "qscore/layout/stave.h"
 #include "qscore/markings/keysig.h"
 #include "qscore/markings/keysigutils.h"
 #include "qscore/markings/keytransposition.h"

@@ -1,6 +1,6 @@
 #include "qscore/editors/framework/songcombolists.h"
 
-#include "qscore/layout/stave.h"
+#include "qscore/layout/istaveview.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/track.h"
 
@@ -16,7 +16,7 @@ ComboBoxData TrackComboData(const ISong& song, const Track* selected)
 ComboBoxData StaveComboData(const ISong& song, const Stave* selected, bool withAll)
 {
     ComboBoxData data;
-    for (const auto& stave : song.GetStaves()) data.AddString(stave->GetName(), stave.get() == selected);
+    for (const auto& stave : song.GetStaves()) data.AddString(ViewOf(*stave).GetName(), stave.get() == selected);
     if (withAll) data.AddString(kAllEntry, data.selIndex < 0);
     return data;
 }

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "qscore/layout/stave.h"
 #include "qscore/layout/stavelist.h"
 #include "qscore/song/isong.h"
 

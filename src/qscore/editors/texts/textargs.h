@@ -9,6 +9,9 @@ namespace qs::dlg {
 
 inline constexpr int kTextDialogId = 4048;
 
+// How far from the page's corner a text may be placed, in the user's units.
+inline constexpr double kTextLargestPosition = 10000.0;
+
 // What the Edit Text dialog shows of a free text: its track, its text (empty
 // deletes it), its place on the page in the user's units (named by units),
 // the pages it shows on (placement 0 one page, the one numbered page; 1 all

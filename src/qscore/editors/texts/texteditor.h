@@ -14,9 +14,6 @@ namespace qs::dlg {
 
 struct EditorContext;
 
-// How far from the page's corner a text may be placed, in the user's units.
-inline constexpr double kTextLargestPosition = 10000.0;
-
 // The placement choice and page number of a text's pages code, and back.
 struct TextPlacement {
     int placement{1};
