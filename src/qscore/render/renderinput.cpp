@@ -2,6 +2,7 @@
 
 #include "qscore/context/iqscontext.h"
 #include "qscore/layout/ipagelayout.h"
+#include "qscore/objects/musicobjectimpl.h"
 #include "qscore/render/kindrenderer.h"
 #include "qscore/render/partpainter.h"
 #include "qscore/render/rendertable.h"
