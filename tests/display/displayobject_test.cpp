@@ -4,7 +4,6 @@
 
 #include "displaykit.h"
 #include "qscore/display/displayobject.h"
-#include "qscore/display/displayobjectfactory.h"
 #include "testsupport/testscoreobject.h"
 
 namespace qs {
@@ -25,7 +24,8 @@ protected:
 
     static std::shared_ptr<IDisplayable> Part(const std::shared_ptr<MusicObjectImpl>& object, DisplayObjectType type)
     {
-        return DisplayObjectFactory::Create({100, 200}, {80, 180, 120, 220}, object, type, nullptr, 480);
+        return std::make_shared<DisplayObject>(geom::Point<int>{100, 200}, geom::Rect<int>{80, 180, 120, 220}, object,
+                                               type, nullptr, 480);
     }
 
 private:
@@ -65,18 +65,11 @@ TEST_F(DisplayObjectTest, HitTestFollowsTheTypesBandAndTheTrack)
     EXPECT_TRUE(Part(Object(true, false), DisplayObjectType::Note)->HitTest(square));
 }
 
-TEST_F(DisplayObjectTest, FactoryKeepsAnUnnamedTypeAndMakesDragImagesAtTheOrigin)
+TEST_F(DisplayObjectTest, KeepsAnUnnamedTypeAndAWorkingSelfReference)
 {
-    auto object = Object(true);
-    EXPECT_EQ(Part(object, DisplayObjectType{5})->GetType(), DisplayObjectType{5});
-    auto image = DisplayObjectFactory::CreateForDragging(DisplayObjectType::Clef, object);
-    ASSERT_NE(image, nullptr);
-    EXPECT_EQ(image->GetPosition(), (geom::Point<int>{0, 0}));
-    EXPECT_EQ(image->GetRect(), (geom::Rect<int>{}));
-    EXPECT_EQ(image->GetTick(), -1);
-    EXPECT_EQ(image->GetRuler(), nullptr);
-    // Made in one allocation with a working self reference.
-    auto self = std::dynamic_pointer_cast<DisplayObject>(image);
+    auto part = Part(Object(true), DisplayObjectType{5});
+    EXPECT_EQ(part->GetType(), DisplayObjectType{5});
+    auto self = std::dynamic_pointer_cast<DisplayObject>(part);
     ASSERT_NE(self, nullptr);
     EXPECT_EQ(self->shared_from_this(), self);
 }

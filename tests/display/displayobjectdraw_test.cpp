@@ -9,7 +9,6 @@
 #include "qscore/context/controlflags.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/display/displayobject.h"
-#include "qscore/display/displayobjectfactory.h"
 #include "qscore/display/ipartpainter.h"
 #include "qscore/display/partcolours.h"
 #include "qscore/song/track.h"
@@ -76,8 +75,8 @@ protected:
     static std::shared_ptr<DisplayObject> Part(const std::shared_ptr<MusicObjectImpl>& object,
                                                DisplayObjectType type = DisplayObjectType::Text)
     {
-        return std::dynamic_pointer_cast<DisplayObject>(
-            DisplayObjectFactory::Create({100, 200}, {80, 180, 120, 220}, object, type, nullptr, 480, &painter));
+        return std::make_shared<DisplayObject>(geom::Point<int>{100, 200}, geom::Rect<int>{80, 180, 120, 220}, object,
+                                               type, nullptr, 480, &painter);
     }
 
     static inline const OwnerPainter painter;

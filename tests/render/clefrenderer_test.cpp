@@ -3,11 +3,11 @@
 #include <memory>
 
 #include "qscore/context/ipagegeometry.h"
-#include "qscore/display/displayobjectfactory.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/display/idrawable.h"
 #include "qscore/markings/clef.h"
 #include "qscore/render/clefrenderer.h"
+#include "qscore/render/displayobjectfactory.h"
 #include "qscore/render/objectparts.h"
 #include "testsupport/kindcalls.h"
 #include "testsupport/logcapture.h"

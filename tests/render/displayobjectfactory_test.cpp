@@ -5,25 +5,23 @@
 #include <typeinfo>
 
 #include "qscore/display/displayobject.h"
-#include "qscore/display/displayobjectfactory.h"
 #include "qscore/render/displaybeam.h"
 #include "qscore/render/displaychannelpressure.h"
 #include "qscore/render/displayclef.h"
 #include "qscore/render/displayevent.h"
 #include "qscore/render/displayguitartab.h"
 #include "qscore/render/displaynote.h"
+#include "qscore/render/displayobjectfactory.h"
 #include "qscore/render/displaypitchwheel.h"
 #include "qscore/render/displaysysex.h"
 #include "qscore/render/displaytie.h"
 #include "qscore/render/displaytriplet.h"
-#include "qscore/render/rendertable.h"
 
 namespace qs {
 namespace {
 
 std::type_index ClassMade(int type)
 {
-    (void)RenderTable::Get();
     const auto part =
         DisplayObjectFactory::Create({1, 2}, {0, 0, 3, 4}, nullptr, static_cast<DisplayObjectType>(type), nullptr, 960);
     EXPECT_EQ(static_cast<int>(part->GetType()), type);
@@ -57,7 +55,6 @@ TEST(DisplayObjectFactory, ThePartsTypeChoosesItsClass)
 
 TEST(DisplayObjectFactory, TheDraggingImageOfAClefIsAClefPartAtTheOrigin)
 {
-    (void)RenderTable::Get();
     const auto part = DisplayObjectFactory::CreateForDragging(DisplayObjectType::Clef, nullptr);
     EXPECT_NE(std::dynamic_pointer_cast<DisplayClef>(part), nullptr);
     EXPECT_EQ(part->GetPosition(), (geom::Point<int>{0, 0}));

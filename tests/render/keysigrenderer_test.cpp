@@ -4,9 +4,9 @@
 
 #include "qscore/context/displayini.h"
 #include "qscore/context/iviewsettings.h"
-#include "qscore/display/displayobjectfactory.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/markings/keysig.h"
+#include "qscore/render/displayobjectfactory.h"
 #include "qscore/render/objectparts.h"
 #include "qscore/tools/kindgestures.h"
 #include "testsupport/kindcalls.h"

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "qscore/context/ipagegeometry.h"
-#include "qscore/display/displayobjectfactory.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/markings/crescendoregion.h"
 #include "qscore/markings/decrescendoregion.h"
@@ -17,6 +16,7 @@
 #include "qscore/markings/pedalupregion.h"
 #include "qscore/markings/repeatcontinue.h"
 #include "qscore/markings/repeatregion.h"
+#include "qscore/render/displayobjectfactory.h"
 #include "qscore/render/kindrenderer.h"
 #include "qscore/render/objectparts.h"
 #include "qscore/render/rendertable.h"

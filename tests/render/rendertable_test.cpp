@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "qscore/display/displayobject.h"
-#include "qscore/display/displayobjectfactory.h"
+#include "qscore/render/displayobjectfactory.h"
 #include "qscore/render/kindrenderer.h"
 #include "qscore/render/objectparts.h"
 #include "qscore/render/placement.h"

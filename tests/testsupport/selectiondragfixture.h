@@ -6,8 +6,8 @@
 
 #include "qscore/base/cursorpos.h"
 #include "qscore/display/displaylist.h"
-#include "qscore/display/displayobjectfactory.h"
 #include "qscore/display/ipageparts.h"
+#include "qscore/render/displayobjectfactory.h"
 #include "qscore/song/icurrentsong.h"
 #include "qscore/song/iselectlist.h"
 #include "testsupport/songkitkinds.h"

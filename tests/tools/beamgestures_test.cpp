@@ -5,8 +5,8 @@
 
 #include "qscore/base/cursorpos.h"
 #include "qscore/context/ipagegeometry.h"
-#include "qscore/display/displayobjectfactory.h"
 #include "qscore/markings/beam.h"
+#include "qscore/render/displayobjectfactory.h"
 #include "qscore/tools/gesturetable.h"
 #include "qscore/tools/kindgestures.h"
 #include "testsupport/songfixture.h"

@@ -3,9 +3,9 @@
 
 #include <memory>
 
-#include "qscore/display/displayobjectfactory.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/objects/pad.h"
+#include "qscore/render/displayobjectfactory.h"
 #include "qscore/song/iundo.h"
 #include "qscore/tools/gesturetable.h"
 #include "qscore/tools/kindgestures.h"

@@ -6,9 +6,9 @@
 
 #include "qscore/base/cursorpos.h"
 #include "qscore/context/iwindowports.h"
-#include "qscore/display/displayobjectfactory.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/render/displayclef.h"
+#include "qscore/render/displayobjectfactory.h"
 #include "qscore/tools/partdragimage.h"
 #include "testsupport/fakepagewindow.h"
 #include "testsupport/recordingdc.h"

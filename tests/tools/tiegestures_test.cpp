@@ -5,11 +5,11 @@
 
 #include "qscore/base/cursorpos.h"
 #include "qscore/context/ipagegeometry.h"
-#include "qscore/display/displayobjectfactory.h"
 #include "qscore/markings/slur.h"
 #include "qscore/markings/tie.h"
 #include "qscore/markings/triplet.h"
 #include "qscore/render/curveplacement.h"
+#include "qscore/render/displayobjectfactory.h"
 #include "qscore/tools/gesturetable.h"
 #include "qscore/tools/kindgestures.h"
 #include "testsupport/kindcalls.h"

@@ -11,9 +11,9 @@ namespace qs {
 class IPartPainter;
 class PartColours;
 
-// The common base of every display object. Always made through the factory,
-// in one allocation, so it can hand its painter a shared reference to itself
-// while drawing.
+// The common base of every display object. Always made in one allocation
+// (std::make_shared, as render's factory makes it), so it can hand its painter
+// a shared reference to itself while drawing.
 //
 // A plain part is painted by the painter it was made with, which looks at the
 // part's type, and without one draws nothing; a class of its own paints in

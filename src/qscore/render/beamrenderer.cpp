@@ -1,5 +1,5 @@
 #include "qscore/render/beamrenderer.h"
-#include "qscore/display/displayobjectfactory.h"
+#include "qscore/render/displayobjectfactory.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 #include "qscore/render/clefrenderer.h"
-#include "qscore/display/displayobjectfactory.h"
+#include "qscore/render/displayobjectfactory.h"
 
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"

@@ -5,11 +5,10 @@
 
 #include "qscore/base/middleline.h"
 #include "qscore/context/ipagegeometry.h"
-#include "qscore/display/displayobjectfactory.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/layout/layout.h"
 #include "qscore/objects/musicobjectimpl.h"
-#include "qscore/render/displayclasses.h"
+#include "qscore/render/displayobjectfactory.h"
 #include "qscore/render/hitparts.h"
 #include "qscore/render/renderinput.h"
 #include "qscore/render/signplacement.h"
@@ -22,7 +21,7 @@ std::atomic<std::size_t> g_renderersMade{0};
 
 } // namespace
 
-KindRenderer::KindRenderer() : m_number(g_renderersMade++) { RegisterDisplayClasses(); }
+KindRenderer::KindRenderer() : m_number(g_renderersMade++) {}
 
 std::shared_ptr<IDisplayable> KindRenderer::CreateDraggingPart(const std::shared_ptr<MusicObjectImpl>& object,
                                                                const RenderInput& input) const

@@ -3,12 +3,12 @@
 #include "common/logger.h"
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
-#include "qscore/display/displayobjectfactory.h"
 #include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/istaveview.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
 #include "qscore/objects/musicobjectimpl.h"
+#include "qscore/render/displayobjectfactory.h"
 #include "qscore/render/placement.h"
 #include "qscore/render/renderinput.h"
 

@@ -16,18 +16,11 @@ class Ruler;
 
 // Makes the parts of the display list, choosing the class by the part's type:
 // the types whose parts draw on their own (notes, beams, ties, tuplets, events,
-// guitar chords, clefs) get their class, every other type the plain part. The
-// classes belong to the area above, which hands its choice in at start.
+// guitar chords, clefs) get their class, every other type the plain part.
+// Render makes every part itself, so that the display list below it never
+// calls back up for a class.
 class DisplayObjectFactory {
 public:
-    // Makes the part of a type that has a class of its own, which keeps the
-    // painter for what it was made with; null for a type that has none.
-    using ClassMaker = std::shared_ptr<IDisplayable> (*)(geom::Point<int> position, geom::Rect<int> rect,
-                                                         const std::shared_ptr<IPartOwner>& musicObject,
-                                                         DisplayObjectType type, const std::shared_ptr<Ruler>& ruler,
-                                                         Tick tick, const IPartPainter* painter);
-    static void SetClassMaker(ClassMaker maker);
-
     // Never empty. A plain part keeps the painter, which paints it; without
     // one it draws nothing. Classes that draw on their own keep it for what
     // they were made with.
