@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <sstream>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "common/actiontype.h"
+#include "qscore/objects/filingplace.h"
 #include "testsupport/logcapture.h"
 #include "testsupport/songkitkinds.h"
 
@@ -30,6 +32,7 @@ public:
     }
 
     const std::vector<ActionType>& Announcements() const { return m_actions; }
+    void ForgetAnnouncements() { m_actions.clear(); }
 
 private:
     std::vector<ActionType> m_actions;
@@ -164,6 +167,27 @@ TEST_F(MusicObjectImplTest, PlainSettersAnnounceOnlyRealChanges)
     EXPECT_EQ(object->GetXAdjust(), 3);
     object->SetPlayTickOffset(7);
     EXPECT_EQ(Announcements(), (std::vector<ActionType>{ActionType::Refresh, ActionType::Refresh}));
+}
+
+// A copy takes its place, pitch and triplet timing before any page shows it:
+// only its filing is announced, and a later edit of it as ever.
+TEST_F(MusicObjectImplTest, ACopyFiledWhereAToolPlacedItIsAnnouncedOnlyAsAdded)
+{
+    const auto track = AddTrack("Piano");
+    const auto stave = AddStave("Piano", 0, ClefType::Treble);
+    const auto original = MakeNote({.tick = 0, .pitch = 30, .duration = 240, .stave = stave, .track = track});
+    ForgetAnnouncements();
+    const auto copy =
+        FileCopyAt(*original, {.tick = 480, .track = track, .stave = stave, .pitch = 33, .asTriplet = true});
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(song->IsInSong(copy));
+    EXPECT_EQ(copy->GetTick(), 480);
+    EXPECT_EQ(copy->GetPitch(), 33);
+    EXPECT_EQ(copy->GetPlayDuration(), 160);
+    EXPECT_EQ(Announcements(), (std::vector<ActionType>{ActionType::Added}));
+    ForgetAnnouncements();
+    copy->SetPitch(34);
+    EXPECT_NE(std::ranges::find(Announcements(), ActionType::Refresh), Announcements().end());
 }
 
 TEST_F(MusicObjectImplTest, DetachingAnnouncesTheRemoval)

@@ -184,6 +184,34 @@ TEST_F(PageUpdaterTest, AnEditLaysThePageOutFromTheFirstLineItChanged)
     }
 }
 
+// A caller that finishes its edit as it returns holds the request for a
+// later call; the outermost release tells whether anything is left to finish.
+TEST_F(PageUpdaterTest, AHeldEditAsksForNoLaterCallAndTellsWhatIsLeft)
+{
+    ASSERT_TRUE(updater->UpdatePage(dc));
+    updater->HoldFinishRequest();
+    EXPECT_FALSE(updater->ReleaseFinishRequest()) << "an edit that changed nothing";
+
+    updater->HoldFinishRequest();
+    updater->HoldFinishRequest();
+    song->StartNewOperation("Add", ISong::kOpenOperation);
+    const auto added = AddNote({.tick = 960, .stave = stave, .track = track});
+    EXPECT_FALSE(updater->ReleaseFinishRequest()) << "an inner hold leaves it to the outer";
+    EXPECT_TRUE(updater->ReleaseFinishRequest());
+    EXPECT_EQ(pendingCalls, 0);
+    updater->FinishEdit();
+    EXPECT_NE(List().WholePartOf(added.get()), nullptr);
+
+    updater->HoldFinishRequest();
+    song->StartNewOperation("Add", ISong::kOpenOperation);
+    const auto ended = AddNote({.tick = 1200, .stave = stave, .track = track});
+    undoManager.GetUndo().EndStep();
+    EXPECT_NE(List().WholePartOf(ended.get()), nullptr);
+    EXPECT_FALSE(updater->ReleaseFinishRequest()) << "a step the edit ended itself left nothing";
+    (void)AddNote({.tick = 1440, .stave = stave, .track = track});
+    EXPECT_EQ(pendingCalls, 1) << "a change after the release asks as ever";
+}
+
 TEST_F(PageUpdaterTest, WhileSuppressedNothingIsGathered)
 {
     ASSERT_TRUE(updater->UpdatePage(dc));

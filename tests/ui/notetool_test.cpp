@@ -65,6 +65,28 @@ TEST_F(NoteToolTest, AClickPlacesTheNoteUnderTheMouseAsOneUndoableStep)
     EXPECT_FALSE(HasNote(480, 34));
 }
 
+// The click is the whole edit: the page holds the new note's parts as the
+// press returns, with no step left open and nothing left for a later call.
+TEST_F(NoteToolTest, APlacedNoteIsOnThePageAsThePressReturns)
+{
+    NoteToolWithCrotchet();
+    const QPoint at = PixelOfNote(480, 34);
+    Move(at);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), Surface()->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                      Qt::LeftButton, {});
+    QApplication::sendEvent(Surface(), &press);
+    std::shared_ptr<const Note> placed;
+    for (const auto& [key, object] : song->GetNoteList()) {
+        const auto note = std::dynamic_pointer_cast<Note>(object);
+        if (note && note->GetTick() == 480 && note->GetPitch() == 34) placed = note;
+    }
+    ASSERT_NE(placed, nullptr);
+    EXPECT_NE(DisplayListOf(context)->WholePartOf(placed.get()), nullptr);
+    EXPECT_FALSE(Page().Updater().HasPendingChanges());
+    EXPECT_FALSE(undoManager.GetUndo().IsStepOpen());
+    Release(at);
+}
+
 TEST_F(NoteToolTest, TwoClicksAtOnePlacePlaceTwoCopiesInTwoSteps)
 {
     NoteToolWithCrotchet();

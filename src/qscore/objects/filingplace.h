@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "common/musictypes.h"
@@ -24,8 +25,14 @@ struct FilingPlace {
 // Files a copy of the original at the place, as one undoable step "Add
 // <kind>" (MusicObjectImpl::AddToSong), and answers it. The copy takes the
 // pitch through its kind's setter, so a kind that keeps its own keeps it; in
-// triplet mode it plays two thirds of its written length. Empty when the
+// triplet mode it plays two thirds of its written length. What it is given
+// before it is filed is not announced: only its filing is. Empty when the
 // original's kind cannot be copied.
 std::shared_ptr<MusicObjectImpl> FileCopyAt(const MusicObjectImpl& original, const FilingPlace& place);
+
+// Runs the setters on a fresh copy that no song holds yet without announcing
+// its changes: no page shows it, and filing it announces it whole. Outside
+// this, an object that no song holds announces its changes like any other.
+void SetUnannounced(MusicObjectImpl& copy, const std::function<void(MusicObjectImpl&)>& set);
 
 } // namespace qs

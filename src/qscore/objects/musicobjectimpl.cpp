@@ -18,6 +18,7 @@
 #include "qscore/base/stemorientation.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/controlflagsstore.h"
+#include "qscore/objects/filingplace.h"
 #include "qscore/objects/keyinforce.h"
 #include "qscore/objects/readdtosongguard.h"
 #include "qscore/objects/scoreobjectowners.h"
@@ -423,8 +424,23 @@ bool MusicObjectImpl::EditLink(const std::shared_ptr<ITieable>& value,
     return true;
 }
 
+namespace {
+
+// The copy whose setters run unannounced on this thread, while they run.
+thread_local const MusicObjectImpl* t_unannounced = nullptr;
+
+} // namespace
+
+void SetUnannounced(MusicObjectImpl& copy, const std::function<void(MusicObjectImpl&)>& set)
+{
+    const MusicObjectImpl* outer = std::exchange(t_unannounced, &copy);
+    const auto restore = gsl::finally([outer] { t_unannounced = outer; });
+    set(copy);
+}
+
 void MusicObjectImpl::NotifyRefresh() const
 {
+    if (this == t_unannounced) return;
     GetNotifier()->Notify(ActionType::Refresh, static_cast<const IPersistable*>(this));
 }
 

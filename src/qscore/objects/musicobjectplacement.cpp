@@ -42,11 +42,15 @@ std::shared_ptr<MusicObjectImpl> FileCopyAt(const MusicObjectImpl& original, con
     auto copy = std::dynamic_pointer_cast<MusicObjectImpl>(original.CloneForUndo());
     if (!copy) return nullptr;
     copy->SetPlaceBeforeFiling(place.tick, place.track, place.stave);
-    copy->SetPitch(place.pitch);
-    if (place.asTriplet) {
-        copy->SetPlayDurationTickOffset(static_cast<int>(std::round(copy->GetDuration() / -3.0)));
-        copy->SetTripletFlag(1);
-    }
+    // The kind's setters decide what the copy takes; no page shows it before
+    // it is filed, and the filing announces it.
+    SetUnannounced(*copy, [&place](MusicObjectImpl& unfiled) {
+        unfiled.SetPitch(place.pitch);
+        if (place.asTriplet) {
+            unfiled.SetPlayDurationTickOffset(static_cast<int>(std::round(unfiled.GetDuration() / -3.0)));
+            unfiled.SetTripletFlag(1);
+        }
+    });
     copy->AddToSong();
     return copy;
 }

@@ -556,6 +556,21 @@ void PageWindow::ApplyPageChanges()
     m_updater.FinishEdit();
 }
 
+void PageWindow::AsOneEdit(const std::function<void()>& handle)
+{
+    HoldInvalidation();
+    const auto paint = gsl::finally([this] {
+        const bool repaint = m_invalidationHolds == 1 && !m_heldRects.empty();
+        ReleaseInvalidation();
+        if (repaint) PaintPending();
+    });
+    m_updater.HoldFinishRequest();
+    const auto finish = gsl::finally([this] {
+        if (m_updater.ReleaseFinishRequest()) m_updater.FinishEdit();
+    });
+    handle();
+}
+
 void PageWindow::PaintRect(platform::Dc& dc, const QRect& deviceRect, bool rebuilt)
 {
     // Each rectangle starts from the device's own units and no clip.

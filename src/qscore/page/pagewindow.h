@@ -164,6 +164,10 @@ private:
     // The parts of what the last edit changed are made again, and their
     // places repainted together.
     void ApplyPageChanges();
+    // Runs a tool's handling of the mouse as one edit: what it changed is
+    // applied as it returns, not on a later call, and the places to repaint
+    // are mapped together and painted at once.
+    void AsOneEdit(const std::function<void()>& handle);
     // Paints a large rectangle as horizontal bands of the buffer, one on this
     // thread and the others on the band pool's, while this thread waits;
     // false, with nothing drawn, where the rectangle is small, the page is

@@ -45,13 +45,15 @@ void PageWindow::ClickAtMarker()
     if (!tool || !PlacesOnPress(tool->GetToolType())) return;
     if (m_markerPoint == geom::Point<int>{0, 0}) return;
     const geom::Point<int> at = m_markerPoint;
-    WithClientDc([&](platform::Dc& dc) {
-        // The pointer comes to the marker before it presses there, so the
-        // object is placed on the marker's stave even if the mouse never
-        // crossed the page since it was chosen.
-        tool->MouseMove(dc, at, 0);
-        tool->LButtonDown(dc, at, 0);
-        if (tool->IsDragging()) tool->LButtonUp(dc, at, 0);
+    AsOneEdit([&] {
+        WithClientDc([&](platform::Dc& dc) {
+            // The pointer comes to the marker before it presses there, so the
+            // object is placed on the marker's stave even if the mouse never
+            // crossed the page since it was chosen.
+            tool->MouseMove(dc, at, 0);
+            tool->LButtonDown(dc, at, 0);
+            if (tool->IsDragging()) tool->LButtonUp(dc, at, 0);
+        });
     });
 }
 

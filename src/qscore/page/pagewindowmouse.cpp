@@ -94,14 +94,16 @@ void PageWindow::AtMousePoint(const QMouseEvent& event,
 {
     const unsigned keys = KeyFlags(event.modifiers(), event.buttons());
     const QPoint at = event.position().toPoint();
-    WithTrackerLifted([&] {
-        WithClientDc([&](platform::Dc& dc) {
-            const auto logical = dc.DPtoLP({at.x(), at.y()});
-            if (!logical) {
-                QS_LOG(error) << "converting (" << at.x() << ", " << at.y() << ") in DPtoLP";
-                return;
-            }
-            handle(dc, *logical, keys);
+    AsOneEdit([&] {
+        WithTrackerLifted([&] {
+            WithClientDc([&](platform::Dc& dc) {
+                const auto logical = dc.DPtoLP({at.x(), at.y()});
+                if (!logical) {
+                    QS_LOG(error) << "converting (" << at.x() << ", " << at.y() << ") in DPtoLP";
+                    return;
+                }
+                handle(dc, *logical, keys);
+            });
         });
     });
 }

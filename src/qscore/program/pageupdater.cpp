@@ -52,6 +52,14 @@ void PageUpdater::OnStepEnded(const TickRange& range)
     m_coveredRebuilds = list->EditRebuilds();
 }
 
+bool PageUpdater::ReleaseFinishRequest()
+{
+    if (m_finishHolds > 0) --m_finishHolds;
+    // As with a later call, a step the edit opened but changed nothing in is
+    // left to end with the next one.
+    return m_finishHolds == 0 && HasPendingChanges();
+}
+
 void PageUpdater::FinishEdit()
 {
     if (IUndoManager* undo = UndoManagerOf(m_context)) undo->GetUndo().EndStep();
@@ -75,7 +83,7 @@ void PageUpdater::OnObjectChange(ActionType action, const IPersistable* object)
     if (!InStep()) m_outsideStep = true;
     // The object is kept weakly: it may be gone when the work is done, and
     // then the display list goes by the id.
-    if (m_pending.Add(action, id, music->weak_from_this(), music) && m_onPending) m_onPending();
+    if (m_pending.Add(action, id, music->weak_from_this(), music) && m_onPending && m_finishHolds == 0) m_onPending();
 }
 
 void PageUpdater::ApplyChanges()

@@ -36,8 +36,15 @@ public:
 
     // Told when the first change comes in after the last ApplyChanges, so that
     // the window runs FinishEdit once its event loop comes back: one edit
-    // announces many objects, and all are done together.
+    // announces many objects, and all are done together. Not told while a
+    // caller holds the request.
     void SetOnPending(std::function<void()> onPending) { m_onPending = std::move(onPending); }
+    // A caller that finishes an edit itself as soon as it returns (the page
+    // window around a tool's handling of the mouse) holds that request while
+    // the edit runs. The outermost release answers whether the edit left
+    // changes to apply, which the caller then does with FinishEdit.
+    void HoldFinishRequest() { ++m_finishHolds; }
+    [[nodiscard]] bool ReleaseFinishRequest();
     // While set, nothing announced is gathered: whoever sets it has the whole
     // page built afterwards (a file read, an undo replay, an automatic layout).
     void SetSuppressed(bool suppressed) { m_suppressed = suppressed; }
@@ -71,6 +78,7 @@ private:
     INotifier& m_notifier;
     PendingDisplayChanges m_pending;
     std::function<void()> m_onPending;
+    int m_finishHolds{0};
     bool m_suppressed{false};
     // What the edits since the page was last built tell of where they
     // changed it: the first tick the ended steps recorded, how many of the

@@ -25,7 +25,10 @@
 #include "qscore/render/kindrenderer.h"
 #include "qscore/render/renderinput.h"
 #include "qscore/render/rendertable.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
+#include "qscore/song/iundo.h"
+#include "qscore/song/iundomanager.h"
 #include "qscore/tools/gesturetable.h"
 #include "qscore/tools/kindgestures.h"
 #include "qscore/tools/placing.h"
@@ -156,6 +159,9 @@ bool NoteTool::PlaceCopy(platform::Dc& dc, geom::Point<int> point)
     if (!confirmed) return false;
     MusicObjectImpl& original = edited ? *edited : *m_dragObject;
     GestureTable::Get().For(original).Place(*Context(), original, point, place, track);
+    // The click is the whole edit: its step ends with it, so that the page
+    // shows the copy as the click returns.
+    if (auto* undo = UndoManagerOf(Context())) undo->GetUndo().EndStep();
     return true;
 }
 
