@@ -65,9 +65,7 @@
 #include "qscore/objects/note.h"
 #include "qscore/objects/pad.h"
 #include "qscore/objects/symbol.h"
-#include "qscore/render/ipagerendering.h"
-#include "qscore/render/pagebuilder.h"
-#include "qscore/render/renderinput.h"
+#include "qscore/program/pageupdater.h"
 #include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/song.h"
@@ -213,16 +211,7 @@ protected:
         return list.GetCount();
     }
 
-    void Build(platform::Dc& dc, OutputDeviceType device)
-    {
-        const auto titleMeasure = [&dc](const IFont* font, const std::string& text) {
-            return PageBuilder::TextExtents(dc, font, text, kGap);
-        };
-        const auto staveMeasure = [this, &dc](const std::string& text) {
-            return PageBuilder::TextExtents(dc, context.PageGeometry().GetStaveFont(), text, kGap);
-        };
-        PageBuilder::DoPage(*RenderInputOf(context), device, titleMeasure, staveMeasure);
-    }
+    void Build(platform::Dc& dc, OutputDeviceType device) { PageUpdater(context, notifier).BuildPage(dc, device); }
 
     std::shared_ptr<Track> track;
     test::BuiltMusicFonts musicFonts;
