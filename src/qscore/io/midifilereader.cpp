@@ -9,16 +9,21 @@
 #include <fmt/format.h>
 
 #include "common/logger.h"
+#include "common/objecttype.h"
+#include "qscore/base/ipartowner.h"
 #include "qscore/base/midinumbers.h"
 #include "qscore/context/controlflags.h"
+#include "qscore/context/displayini.h"
 #include "qscore/context/iconfig.h"
 #include "qscore/context/idialogmemory.h"
 #include "qscore/context/ieditsettings.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/iviewsettings.h"
 #include "qscore/io/fileerrorreport.h"
 #include "qscore/io/smfblok.h"
 #include "qscore/io/tiob.h"
+#include "qscore/layout/stave.h"
 #include "qscore/layout/stavelist.h"
 #include "qscore/markings/clef.h"
 #include "qscore/markings/keysig.h"
@@ -27,6 +32,7 @@
 #include "qscore/objects/notepitchlimits.h"
 #include "qscore/song/icurrentsong.h"
 #include "qscore/song/listutils.h"
+#include "qscore/song/track.h"
 #include "qscore/song/undorecordingpause.h"
 
 namespace qs {
@@ -34,6 +40,12 @@ namespace qs {
 namespace {
 
 constexpr const char* kUnableToOpen = "Unable to open file";
+
+DoubleDotted AllowsDoubleDots(const IQSContext& context)
+{
+    const DisplayIni* display = context.ViewSettings().GetDisplayIni();
+    return display != nullptr && display->allowDoubleDottedNotes == 1 ? DoubleDotted::Yes : DoubleDotted::No;
+}
 
 } // namespace
 
@@ -133,16 +145,14 @@ MidiFileReader::LoadResult MidiFileReader::LoadFile(const std::filesystem::path&
     const Tick crotchet = config->GetInt("Limits.CrotchetDuration", 240);
     m_song->GetSettings().crotchetDuration = crotchet;
     const double scale = static_cast<double>(crotchet) / division.ticksPerCrotchet;
-    const auto controlFlags = m_context->Services().GetControlFlags();
-    m_bars = std::make_unique<BarLookup>(m_song->GetGlobalList(), crotchet, controlFlags->defaultNumerator,
-                                         controlFlags->defaultDenominator);
-    m_keys = std::make_unique<StaveKeyTimeline>(m_song->GetKeySigList());
+    StartReading(crotchet);
 
-    const UndoRecordingPause pause(UndoManagerOf(*m_context));
+    const UndoRecordingPause pause(m_services.undoManager);
     const int announced = file.trackCount;
     const int format = file.format & 0xFF;
+    std::optional<TrackLists> channelTracks;
     if (format == 0 && announced <= 1) {
-        ReadType0Track(path, filter, scale, flags, tick, file);
+        channelTracks = ReadType0Track(path, filter, scale, flags, tick, file);
     } else {
         if (format == 0) {
             QS_LOG(error) << announced << " tracks found in midi type 0 file";
@@ -156,6 +166,10 @@ MidiFileReader::LoadResult MidiFileReader::LoadFile(const std::filesystem::path&
         for (int n = 0; n < present; ++n) {
             ReadType1Track(path, filter, format == 0 ? 1 : format, scale, flags, tick, file, n);
         }
+    }
+    FileWhatWasRead();
+    if (channelTracks) {
+        FinishChannelTracks(flags, *channelTracks);
     }
 
     std::optional<OwnedObjects> owned;
@@ -175,8 +189,10 @@ MidiFileReader::LoadResult MidiFileReader::LoadFile(const std::filesystem::path&
     return {.song = m_song, .counts = m_counts, .ok = true, .damage = m_damage};
 }
 
-void MidiFileReader::ReadType0Track(const std::filesystem::path& path, const Filter* filter, double scale,
-                                    const MidiFileReaderFlags& flags, Tick tick, smfblok& file)
+std::optional<MidiFileReader::TrackLists> MidiFileReader::ReadType0Track(const std::filesystem::path& path,
+                                                                         const Filter* filter, double scale,
+                                                                         const MidiFileReaderFlags& flags, Tick tick,
+                                                                         smfblok& file)
 {
     TrackReading reading;
     reading.path = path;
@@ -185,9 +201,10 @@ void MidiFileReader::ReadType0Track(const std::filesystem::path& path, const Fil
     reading.scale = scale;
     reading.flags = &flags;
     reading.trackNumber = 0;
-    if (ReadTrack(reading, file, tick, midi::kChannels)) {
-        FinishChannelTracks(flags, reading.lists);
+    if (!ReadTrack(reading, file, tick, midi::kChannels)) {
+        return std::nullopt;
     }
+    return std::move(reading.lists);
 }
 
 void MidiFileReader::ReadType1Track(const std::filesystem::path& path, const Filter* filter, int format, double scale,
@@ -216,10 +233,11 @@ bool MidiFileReader::ReadTrack(TrackReading& reading, smfblok& file, Tick tick, 
         return false;
     }
     reading.block = &block;
+    m_filing.emplace_back();
     reading.lists = CreateTracksAndStaves(*reading.flags, reading.trackNumber, trackCount);
     reading.accidentals.assign(trackCount, BarAccidentalTable{});
     auto builder =
-        NoteBuilder::Create(ObjectServices(), &m_context->EditSettings(), &reading.lists.tracks, &reading.lists.staves);
+        NoteBuilder::Create(m_services, &m_context->EditSettings(), &reading.lists.tracks, &reading.lists.staves);
     if (!builder) {
         QS_LOG(error) << "Could not create NoteBuilder";
         block.Close();
@@ -244,11 +262,9 @@ void MidiFileReader::AddNotesMade(TrackReading& reading)
     // Mostly they come in order already, and then the sort's copy is spared.
     const auto place = &std::pair<int, std::shared_ptr<Note>>::first;
     if (!std::ranges::is_sorted(reading.notesMade, {}, place)) std::ranges::stable_sort(reading.notesMade, {}, place);
-    // Nothing shows the song while it is read, and reading records no undo
-    // step: the notes are filed without announcing each, and the song is
-    // announced whole once it is taken.
-    for (const auto& [place, note] : reading.notesMade)
-        bl::ListUtils::Add(m_song->GetNoteList(), note, ShouldDelete::No);
+    auto& notes = m_filing.back().notes;
+    notes.reserve(notes.size() + reading.notesMade.size());
+    for (auto& made : reading.notesMade) notes.push_back(std::move(made.second));
     reading.notesMade.clear();
     reading.noteOnPlaces.clear();
 }
@@ -258,10 +274,105 @@ Tick MidiFileReader::TickOf(const TrackReading& reading) const
     return static_cast<Tick>(std::round(static_cast<double>(reading.time) * reading.scale));
 }
 
-ScoreServices MidiFileReader::ObjectServices() const
+void MidiFileReader::StartReading(Tick crotchet)
 {
-    return ScoreServices{m_song, m_context->Services().GetNotifier(), UndoManagerOf(*m_context),
-                         &m_context->Services().GetControlFlagsStore(), m_context->Services().GetScoreSettings()};
+    m_services = ScoreServices{m_song, m_context->Services().GetNotifier(), UndoManagerOf(*m_context),
+                               &m_context->Services().GetControlFlagsStore(), m_context->Services().GetScoreSettings()};
+    m_doubleDotted = AllowsDoubleDots(*m_context);
+    m_filing.clear();
+    m_named.clear();
+    m_texts = {};
+    // What the song holds before the read, which is nothing for a new song.
+    m_tracks = m_song->GetTracks();
+    m_staves = m_song->GetStaves();
+    m_timeSigs.clear();
+    for (const auto& entry : m_song->GetGlobalList()) {
+        if (entry.second && entry.second->GetObjectType() == ObjectType::TimeSig) m_timeSigs.insert(entry);
+    }
+    m_keySigs.clear();
+    for (const auto& entry : m_song->GetKeySigList()) {
+        if (entry.second && entry.second->GetObjectType() == ObjectType::KeySig) m_keySigs.insert(entry);
+    }
+    const auto controlFlags = m_context->Services().GetControlFlags();
+    m_bars = std::make_unique<BarLookup>(m_timeSigs, crotchet, controlFlags->defaultNumerator,
+                                         controlFlags->defaultDenominator);
+    m_keys = std::make_unique<StaveKeyTimeline>(m_keySigs);
+}
+
+void MidiFileReader::Queue(std::shared_ptr<IPersistable> object, Filing::Way way)
+{
+    m_filing.back().objects.push_back({std::move(object), way});
+}
+
+void MidiFileReader::KeepSign(ObjectList& list, const std::shared_ptr<IPersistable>& sign)
+{
+    // Every signature of a kind stands under one key at its tick.
+    const auto* placed = dynamic_cast<const IPartOwner*>(sign.get());
+    const auto [first, last] = list.equal_range(sign->GetKey());
+    for (auto entry = first; entry != last; ++entry) {
+        const auto* other = dynamic_cast<const IPartOwner*>(entry->second.get());
+        if (other != nullptr && placed != nullptr && other->GetObjectType() == placed->GetObjectType() &&
+            other->GetStave() == placed->GetStave()) {
+            list.erase(entry);
+            break;
+        }
+    }
+    list.insert(sign->GetKey(), sign);
+}
+
+void MidiFileReader::FileWhatWasRead()
+{
+    for (auto& chunk : m_filing) FileChunk(chunk);
+    m_filing.clear();
+    SongSettings& settings = m_song->GetSettings();
+    for (auto text : {&SongSettings::title, &SongSettings::composer, &SongSettings::copyright}) {
+        if (m_texts.*text) settings.*text = m_texts.*text;
+    }
+}
+
+void MidiFileReader::FileChunk(ChunkFiling& chunk)
+{
+    // The song keeps the names of what it files apart, and a track or stave
+    // took the file's name only once its chunk was filed: each goes in under
+    // the name it was made with and takes the file's back after the chunk.
+    std::vector<std::pair<std::shared_ptr<Track>, std::string>> tracksNamed;
+    std::vector<std::pair<std::shared_ptr<Stave>, std::string>> stavesNamed;
+    auto staveName = chunk.staveNames.begin();
+    for (const auto& [object, way] : chunk.objects) {
+        switch (way) {
+        case Filing::Way::Track: {
+            auto track = std::dynamic_pointer_cast<Track>(object);
+            if (track && m_named.contains(track.get())) {
+                tracksNamed.emplace_back(track, track->GetName());
+                track->SetName("");
+            }
+            m_song->AddToList(object, ShouldDelete::Yes);
+            break;
+        }
+        case Filing::Way::Stave: {
+            auto stave = std::dynamic_pointer_cast<Stave>(object);
+            const std::string made = staveName != chunk.staveNames.end() ? *staveName++ : std::string{};
+            if (stave && m_named.contains(stave.get())) {
+                stavesNamed.emplace_back(stave, stave->GetName());
+                stave->SetName(made);
+            }
+            m_song->AddToList(object);
+            break;
+        }
+        case Filing::Way::Replacing:
+            m_song->AddToList(object, ShouldDelete::Yes);
+            break;
+        default:
+            m_song->AddToList(object);
+            break;
+        }
+    }
+    // Nothing shows the song while it is read, and reading records no undo
+    // step: the notes are filed without announcing each, and the song is
+    // announced whole once it is taken.
+    for (const auto& note : chunk.notes) bl::ListUtils::Add(m_song->GetNoteList(), note, ShouldDelete::No);
+    for (const auto& [track, name] : tracksNamed) track->SetName(name);
+    for (const auto& [stave, name] : stavesNamed) stave->SetName(name);
 }
 
 } // namespace qs

@@ -6,17 +6,22 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "common/musictypes.h"
+#include "qscore/base/doubledotted.h"
 #include "qscore/base/nodepool.h"
+#include "qscore/base/objectlist.h"
 #include "qscore/base/pitchconversion.h"
 #include "qscore/base/poolallocator.h"
 #include "qscore/base/scoreservices.h"
+#include "qscore/base/songsettings.h"
 #include "qscore/io/baraccidentaltable.h"
 #include "qscore/io/barlookup.h"
 #include "qscore/io/ifilereader.h"
@@ -38,6 +43,7 @@ class IQSContext;
 class KeySig;
 class Note;
 class INoteBuilder;
+class IPersistable;
 class smfblok;
 class tiob;
 struct SmfEvent;
@@ -121,6 +127,22 @@ private:
         std::vector<std::pair<int, std::shared_ptr<Note>>> notesMade;
     };
 
+    // What a chunk made, in the order the song files it once the whole file is
+    // read: the song is filled in one go, and what the reading looks up it
+    // finds in the reader's own lists. Each object goes to the song as it
+    // would have gone when made, so that ids and the order at a tick are kept.
+    struct Filing {
+        enum class Way : std::uint8_t { ByKind, Replacing, Track, Stave };
+        std::shared_ptr<IPersistable> object;
+        Way way{Way::ByKind};
+    };
+    struct ChunkFiling {
+        std::vector<Filing> objects;
+        // The name each stave was made with, in the order of the staves.
+        std::vector<std::string> staveNames;
+        std::vector<std::shared_ptr<Note>> notes;
+    };
+
     // --- loading and the track readers ---
     LoadResult Fail(const std::filesystem::path& path, std::string why);
     void ReportDamage(const std::filesystem::path& path, std::string what);
@@ -131,8 +153,9 @@ private:
         std::string problem;
     };
     [[nodiscard]] static Division ReadDivision(std::uint16_t division);
-    void ReadType0Track(const std::filesystem::path& path, const Filter* filter, double scale,
-                        const MidiFileReaderFlags& flags, Tick tick, smfblok& file);
+    // The channel tracks read, for FinishChannelTracks once they are filed; none when the chunk could not be read.
+    std::optional<TrackLists> ReadType0Track(const std::filesystem::path& path, const Filter* filter, double scale,
+                                             const MidiFileReaderFlags& flags, Tick tick, smfblok& file);
     void ReadType1Track(const std::filesystem::path& path, const Filter* filter, int format, double scale,
                         const MidiFileReaderFlags& flags, Tick tick, smfblok& file, int trackNumber);
     // Reads one chunk; false when it could not be opened or read at all.
@@ -143,8 +166,8 @@ private:
     // A stave with its first signs, and the conductor track's keys on it, made but not filed.
     void MakeImportStave(TrackLists& lists, const std::string& name,
                          std::vector<std::shared_ptr<KeySig>>& conductorKeys);
-    // Files the chunk's tracks, then each stave with its signs, in one go.
-    void FileTracksAndStaves(const TrackLists& lists, const std::vector<std::shared_ptr<KeySig>>& conductorKeys);
+    // Queues the chunk's tracks, then each stave with its signs, as they are filed.
+    void QueueTracksAndStaves(const TrackLists& lists, const std::vector<std::shared_ptr<KeySig>>& conductorKeys);
     void FinishChannelTracks(const MidiFileReaderFlags& flags, const TrackLists& lists);
 
     // --- events ---
@@ -157,7 +180,7 @@ private:
     void AddChannelEvent(TrackReading& reading, const SmfEvent& event, Tick tick, std::size_t index,
                          std::size_t dataCount, const char* countKey);
     void ReadSysEx(TrackReading& reading, const SmfEvent& event, Tick tick);
-    // Files the track's notes in the song in the order their note-ons came:
+    // Queues the track's notes in the order their note-ons came:
     // notes of one tick on one staff step then keep the order in which their
     // accidentals were read, as everything that reads a bar's accidentals
     // takes them (display, player, MIDI file writer).
@@ -177,6 +200,22 @@ private:
     void ReadTimeSig(TrackReading& reading, const SmfEvent& event, Tick tick);
     void ReadKeySig(TrackReading& reading, const SmfEvent& event, Tick tick);
     void AddKeySig(const std::shared_ptr<Stave>& stave, Tick tick, const KeySigDetails& key);
+    // The file's name for a track or stave, kept apart from the name it was made with.
+    template <typename Named>
+    void Name(Named& named, const std::string& name);
+
+    // --- filing ---
+    // The services every object is made with, the reader's own lists and the lookups over them.
+    void StartReading(Tick crotchet);
+    void Queue(std::shared_ptr<IPersistable> object, Filing::Way way = Filing::Way::ByKind);
+    // A signature also goes to the reader's list of its kind, which the
+    // reading looks up: one of its kind at its tick and stave gives way to
+    // it, as in the song.
+    static void KeepSign(ObjectList& list, const std::shared_ptr<IPersistable>& sign);
+    // Everything read goes to the song, chunk by chunk in reading order, with
+    // the texts read for the song.
+    void FileWhatWasRead();
+    void FileChunk(ChunkFiling& chunk);
     // A lyric, marker or cue-point text, placed as a lyric at the pitch given.
     void ReadTextLyric(TrackReading& reading, Tick tick, const char* label, bool admitted, NotePitch pitch,
                        std::string_view raw);
@@ -192,13 +231,25 @@ private:
     // The import names tracks and staves after filing them, where the rule
     // that keeps names unique does not see it; later ones of a name are renamed.
     void MakeImportedNamesUnique();
-    // What every object the reader makes is built with: the song read into and the context's services.
-    [[nodiscard]] ScoreServices ObjectServices() const;
 
     IQSContext* m_context;
     std::string m_displayName;
     platform::IUserInteraction* m_ui{nullptr};
     std::shared_ptr<ISong> m_song;
+    // What every object the reader makes is built with: the song read into and the context's services.
+    ScoreServices m_services;
+    DoubleDotted m_doubleDotted{DoubleDotted::No};
+    std::vector<ChunkFiling> m_filing;
+    // The song's tracks and staves as they will stand, and its time and key
+    // signatures, while the song itself is not filled yet.
+    TrackVector m_tracks;
+    StaveVector m_staves;
+    ObjectList m_timeSigs;
+    ObjectList m_keySigs;
+    // The tracks and staves the file named.
+    std::unordered_set<const IPersistable*> m_named;
+    // Title, composer and copyright as read.
+    SongSettings m_texts;
     Counts m_counts;
     std::string m_failure;
     std::vector<std::string> m_damage;

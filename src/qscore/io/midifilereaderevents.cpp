@@ -9,11 +9,9 @@
 #include "qscore/base/listkey.h"
 #include "qscore/base/midinumbers.h"
 #include "qscore/context/controlflags.h"
-#include "qscore/context/displayini.h"
 #include "qscore/context/filter.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
-#include "qscore/context/iviewsettings.h"
 #include "qscore/io/filetext.h"
 #include "qscore/io/filteradmits.h"
 #include "qscore/io/midifilereader.h"
@@ -29,7 +27,6 @@
 #include "qscore/objects/note.h"
 #include "qscore/objects/pitchwheel.h"
 #include "qscore/objects/sysex.h"
-#include "qscore/song/icurrentsong.h"
 #include "qscore/song/readertext.h"
 #include "qscore/song/songbuilder.h"
 #include "qscore/song/track.h"
@@ -91,12 +88,6 @@ std::string SmpteFields(const SmfEvent& event)
         fields += std::to_string(i < event.data.size() ? event.data[i] : 0);
     }
     return fields;
-}
-
-DoubleDotted AllowsDoubleDots(const IQSContext* context)
-{
-    const DisplayIni* display = context->ViewSettings().GetDisplayIni();
-    return display != nullptr && display->allowDoubleDottedNotes == 1 ? DoubleDotted::Yes : DoubleDotted::No;
 }
 
 } // namespace
@@ -216,26 +207,15 @@ void MidiFileReader::AddChannelEvent(TrackReading& reading, const SmfEvent& even
     std::copy_n(event.data.begin(), std::min(dataCount, event.data.size()), data.begin());
     const auto channel = static_cast<std::uint8_t>(event.status & 0x0F);
     const auto command = static_cast<std::uint8_t>(event.status & 0xF0);
-    auto* notifier = m_context->Services().GetNotifier();
-    auto* undo = UndoManagerOf(*m_context);
     std::shared_ptr<EventImpl> object;
     if (command == 0xB0) {
-        object =
-            std::make_shared<Event>(ScoreServices{m_song, notifier, undo, &m_context->Services().GetControlFlagsStore(),
-                                                  m_context->Services().GetScoreSettings()},
-                                    track, stave, tick, channel, command, data);
+        object = std::make_shared<Event>(m_services, track, stave, tick, channel, command, data);
     } else if (command == 0xD0) {
-        object = std::make_shared<ChannelPressure>(ScoreServices{m_song, notifier, undo,
-                                                                 &m_context->Services().GetControlFlagsStore(),
-                                                                 m_context->Services().GetScoreSettings()},
-                                                   track, stave, tick, channel, command, data);
+        object = std::make_shared<ChannelPressure>(m_services, track, stave, tick, channel, command, data);
     } else {
-        object = std::make_shared<PitchWheel>(ScoreServices{m_song, notifier, undo,
-                                                            &m_context->Services().GetControlFlagsStore(),
-                                                            m_context->Services().GetScoreSettings()},
-                                              track, stave, tick, channel, command, data);
+        object = std::make_shared<PitchWheel>(m_services, track, stave, tick, channel, command, data);
     }
-    m_song->AddToList(object);
+    Queue(object);
     if (reading.format != 0) track->SetChannel(channel);
     ++m_counts[countKey];
 }
@@ -245,9 +225,8 @@ void MidiFileReader::ReadSysEx(TrackReading& reading, const SmfEvent& event, Tic
     if (reading.lists.tracks.empty() || reading.lists.staves.empty()) return;
     const auto channel = static_cast<std::uint8_t>(event.status & 0x0F);
     const EventImpl::Data data(event.data.begin(), event.data.end());
-    m_song->AddToList(std::make_shared<SysEx>(ObjectServices(), reading.lists.tracks.front(),
-                                              reading.lists.staves.front(), tick, channel, EventImpl::kSystemExclusive,
-                                              data));
+    Queue(std::make_shared<SysEx>(m_services, reading.lists.tracks.front(), reading.lists.staves.front(), tick, channel,
+                                  EventImpl::kSystemExclusive, data));
     ++m_counts["SysEx"];
 }
 
@@ -280,7 +259,7 @@ void MidiFileReader::ReadNoteMessage(TrackReading& reading, const SmfEvent& even
                                             index,
                                             accidental};
     const auto [note, result] =
-        reading.noteBuilder->AddNoteEvent(message, NoteCount(reading), AllowsDoubleDots(m_context),
+        reading.noteBuilder->AddNoteEvent(message, NoteCount(reading), m_doubleDotted,
                                           INoteBuilder::NoteEntryMode::Played, INoteBuilder::NoteSource::MidiFile);
     if (result == INoteBuilder::Result::Done && note) {
         const auto place = reading.noteOnPlaces.find({note->GetTick(), key});
@@ -356,7 +335,7 @@ void MidiFileReader::ReadMetaEvent(TrackReading& reading, const SmfEvent& event,
         break;
     case 0x02:
         if (FilterAdmits::Flag(filter, Filter::Copyright)) {
-            m_song->GetSettings().copyright = io::DecodeFileText(io::UpToFirstZero(raw));
+            m_texts.copyright = io::DecodeFileText(io::UpToFirstZero(raw));
         }
         break;
     case 0x03:
@@ -428,10 +407,8 @@ void MidiFileReader::ReadTextEvent(TrackReading& reading, const std::string& raw
     }
     const std::string text = NameText(raw);
     if (reading.callNumber <= 3 && !text.empty() && (FilterAdmits::Test(filter, &Filter::PassesTrackName))) {
-        const TrackVector& songTracks = m_song->GetTracks();
         for (const auto& track : reading.lists.tracks) {
-            track->SetName(TrackNameExists(songTracks, text) ? MakeTrackName(songTracks, text, reading.trackNumber)
-                                                             : text);
+            Name(*track, TrackNameExists(m_tracks, text) ? MakeTrackName(m_tracks, text, reading.trackNumber) : text);
         }
     }
     if (textOnly && !filter->Has(Filter::PatchesFromText)) {
@@ -468,18 +445,18 @@ void MidiFileReader::ReadTrackName(TrackReading& reading, const std::string& raw
     std::string name = TrimWhitespace(text.substr(0, semicolon));
     if (reading.trackNumber == 0) {
         if (semicolon != std::string::npos) {
-            m_song->GetSettings().title = name;
-            m_song->GetSettings().composer = TrimWhitespace(text.substr(semicolon + 1));
+            m_texts.title = name;
+            m_texts.composer = TrimWhitespace(text.substr(semicolon + 1));
         } else if (!name.empty()) {
-            m_song->GetSettings().title = name;
+            m_texts.title = name;
         }
     }
     const auto& tracks = reading.lists.tracks;
     const auto& staves = reading.lists.staves;
     for (std::size_t i = 0; i < tracks.size(); ++i) {
         const std::string named = tracks.size() == 1 ? name : fmt::format("{}_{}", name, i);
-        tracks[i]->SetName(named);
-        staves[i]->SetName(named);
+        Name(*tracks[i], named);
+        Name(*staves[i], named);
     }
     QS_LOG(info) << "sequence/track name " << tracks.front()->GetName() << " handled ";
 }
@@ -503,7 +480,7 @@ void MidiFileReader::ReadTempo(TrackReading& reading, const SmfEvent& event, Tic
         return;
     }
     const int tempo = static_cast<int>(60'000'000U / microseconds);
-    m_song->AddToList(MakeTempo(ObjectServices(), tick, tempo));
+    Queue(MakeTempo(m_services, tick, tempo));
     ++m_counts["Tempo"];
 }
 
@@ -515,7 +492,11 @@ void MidiFileReader::ReadTimeSig(TrackReading& reading, const SmfEvent& event, T
     }
     const int numerator = event.data[0];
     const int denominator = 1 << event.data[1];
-    m_song->AddToList(MakeTimeSig(ObjectServices(), tick, numerator, denominator, false));
+    auto timeSig = MakeTimeSig(m_services, tick, numerator, denominator, false);
+    if (timeSig) {
+        KeepSign(m_timeSigs, timeSig);
+        Queue(std::move(timeSig));
+    }
     m_bars->Forget(tick);
     ++m_counts["Time"];
     QS_LOG(info) << "Time Signature - numerator " << numerator << " denominator " << denominator << " handled ";
@@ -532,7 +513,7 @@ void MidiFileReader::ReadKeySig(TrackReading& reading, const SmfEvent& event, Ti
     const auto type = static_cast<KeySigType>(static_cast<std::uint32_t>(sharps + 7) % 15 + 1);
     const KeySigDetails key{type, minor == 1 ? 1 : 0};
     if (reading.trackNumber == 0) {
-        for (const auto& stave : StaveVector(m_song->GetStaves())) {
+        for (const auto& stave : m_staves) {
             AddKeySig(stave, tick, key);
         }
         m_conductorKeys.emplace_back(tick, key);
@@ -546,8 +527,17 @@ void MidiFileReader::ReadKeySig(TrackReading& reading, const SmfEvent& event, Ti
 
 void MidiFileReader::AddKeySig(const std::shared_ptr<Stave>& stave, Tick tick, const KeySigDetails& key)
 {
-    m_song->AddToList(std::make_shared<KeySig>(ObjectServices(), stave, tick, key, 0), ShouldDelete::Yes);
+    auto keySig = std::make_shared<KeySig>(m_services, stave, tick, key, 0);
+    KeepSign(m_keySigs, keySig);
+    Queue(std::move(keySig), Filing::Way::Replacing);
     m_keys->Forget();
+}
+
+template <typename Named>
+void MidiFileReader::Name(Named& named, const std::string& name)
+{
+    named.SetName(name);
+    m_named.insert(&named);
 }
 
 void MidiFileReader::ReadTextLyric(TrackReading& reading, Tick tick, const char* label, bool admitted, NotePitch pitch,
@@ -561,8 +551,8 @@ void MidiFileReader::ReadTextLyric(TrackReading& reading, Tick tick, const char*
 
 void MidiFileReader::AddLyric(TrackReading& reading, Tick tick, NotePitch pitch, const std::string& text)
 {
-    m_song->AddToList(std::make_shared<Lyric>(ObjectServices(), reading.lists.tracks.front(),
-                                              reading.lists.staves.front(), tick, pitch, 0, text, m_textFont, 0));
+    Queue(std::make_shared<Lyric>(m_services, reading.lists.tracks.front(), reading.lists.staves.front(), tick, pitch,
+                                  0, text, m_textFont, 0));
     ++m_counts["Text"];
 }
 

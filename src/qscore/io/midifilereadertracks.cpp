@@ -110,10 +110,10 @@ MidiFileReader::TrackLists MidiFileReader::CreateTracksAndStaves(const MidiFileR
     for (unsigned i = 0; i < count; ++i) {
         // The name stays empty until the file names the track; unnamed channel
         // tracks are named by FinishChannelTracks.
-        lists.tracks.push_back(MakeTrack(ObjectServices(), "", BaseNoteImpl::kTrackChannel, 0, "", 0, 0, kTrackVelocity,
+        lists.tracks.push_back(MakeTrack(m_services, "", BaseNoteImpl::kTrackChannel, 0, "", 0, 0, kTrackVelocity,
                                          SharpOrFlat::None, true, true, true, 0));
     }
-    FileTracksAndStaves(lists, conductorKeys);
+    QueueTracksAndStaves(lists, conductorKeys);
     if (!flags.createStavePerTrack) {
         lists.keySigs.resize(count, lists.keySigs.front());
         lists.clefs.resize(count, lists.clefs.front());
@@ -133,32 +133,37 @@ void MidiFileReader::MakeImportStave(TrackLists& lists, const std::string& name,
     description.name = name;
     description.joinToLast = true;
     description.braceType = BraceType::Square;
-    const StaveOperations operations(ObjectServices());
+    const StaveOperations operations(m_services);
     const NewStave made = operations.CreateStave(ClefType::Treble, description);
-    // Numbered after those filed and those made before it, so that the staves keep the order of the file.
-    StaveList::Staves before = m_song->GetStaves();
-    before.insert(before.end(), lists.staves.begin(), lists.staves.end());
-    StaveList::NumberAfterLast(before, *made.stave);
+    // Numbered after those made before it, so that the staves keep the order of the file.
+    StaveList::NumberAfterLast(m_staves, *made.stave);
+    m_staves.push_back(made.stave);
+    m_filing.back().staveNames.push_back(made.stave->GetName());
     lists.staves.push_back(made.stave);
     lists.clefs.push_back(made.clef);
     lists.keySigs.push_back(made.keySig);
     // The conductor track's keys hold for every stave, also those made after it.
     for (const auto& [tick, key] : m_conductorKeys) {
-        conductorKeys.push_back(std::make_shared<KeySig>(ObjectServices(), made.stave, tick, key, 0));
+        conductorKeys.push_back(std::make_shared<KeySig>(m_services, made.stave, tick, key, 0));
     }
 }
 
-void MidiFileReader::FileTracksAndStaves(const TrackLists& lists,
-                                         const std::vector<std::shared_ptr<KeySig>>& conductorKeys)
+void MidiFileReader::QueueTracksAndStaves(const TrackLists& lists,
+                                          const std::vector<std::shared_ptr<KeySig>>& conductorKeys)
 {
-    for (const auto& track : lists.tracks) m_song->AddToList(track, ShouldDelete::Yes);
+    for (const auto& track : lists.tracks) {
+        Queue(track, Filing::Way::Track);
+        m_tracks.push_back(track);
+    }
     auto keys = conductorKeys.begin();
     for (std::size_t i = 0; i < lists.staves.size(); ++i) {
-        m_song->AddToList(lists.staves[i]);
-        m_song->AddToList(lists.clefs[i], ShouldDelete::Yes);
-        m_song->AddToList(lists.keySigs[i], ShouldDelete::Yes);
+        Queue(lists.staves[i], Filing::Way::Stave);
+        Queue(lists.clefs[i], Filing::Way::Replacing);
+        Queue(lists.keySigs[i], Filing::Way::Replacing);
+        KeepSign(m_keySigs, lists.keySigs[i]);
         for (; keys != conductorKeys.end() && (*keys)->GetStave() == lists.staves[i]; ++keys) {
-            m_song->AddToList(*keys, ShouldDelete::Yes);
+            Queue(*keys, Filing::Way::Replacing);
+            KeepSign(m_keySigs, *keys);
         }
     }
     m_keys->Forget();

@@ -1,0 +1,188 @@
+// A MIDI file with time and key changes in the middle of its tracks, read and
+// saved as a song: the saved bytes, the ids and the order of objects at one
+// tick are those the reader has always given, since song files, undo and the
+// selection go by them.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "io/smfbytes.h"
+#include "qscore/io/midifilereader.h"
+#include "qscore/io/qs2filewriter.h"
+#include "qscore/layout/stave.h"
+#include "qscore/objects/musicobjectimpl.h"
+#include "qscore/objects/objectid.h"
+#include "qscore/song/song.h"
+#include "qscore/song/track.h"
+#include "testsupport/filebytes.h"
+#include "testsupport/songkitkinds.h"
+#include "testsupport/tempfolder.h"
+
+namespace qs {
+namespace {
+
+using test::Bytes;
+using test::Delta;
+using test::SmfHeader;
+using test::SmfTrack;
+
+const std::string kTrackEnd = Bytes("\x00\xFF\x2F\x00");
+
+std::string KeyEvent(unsigned delta, int status, int key, int velocity)
+{
+    return Delta(delta) + std::string{static_cast<char>(status), static_cast<char>(key), static_cast<char>(velocity)};
+}
+
+// Signatures at the start, two at one tick where the later one holds, and
+// changes in the middle; tempo, title and copyright.
+std::string Conductor()
+{
+    return Bytes("\x00\xFF\x03\x0DNight Song;Us"
+                 "\x00\xFF\x02\x04(c)U"
+                 "\x00\xFF\x51\x03\x07\xA1\x20"
+                 "\x00\xFF\x58\x04\x04\x02\x18\x08"     // 4/4
+                 "\x00\xFF\x59\x02\x01\x00"             // G major
+                 "\x83\x00\xFF\x58\x04\x03\x02\x18\x08" // 3/4 at 384
+                 "\x00\xFF\x58\x04\x06\x03\x18\x08"     // 6/8 at the same tick
+                 "\x82\x20\xFF\x59\x02\xFE\x00"         // B flat major at 672
+                 "\x00\xFF\x59\x02\xFD\x00"             // E flat major at the same tick
+                 "\x00\xFF\x51\x03\x06\x1A\x80") +
+           kTrackEnd;
+}
+
+// Notes around bar lines and key changes, a chord, controllers, a lyric, and
+// a key and a time signature of the track's own in its middle.
+std::string Piano(const char* name)
+{
+    std::string events = Delta(0) + Bytes("\xFF\x03") + static_cast<char>(std::string(name).size()) + name;
+    events += Bytes("\x00\xB0\x07\x64"
+                    "\x00\xC0\x05");
+    events +=
+        KeyEvent(0, 0x90, 61, 64) + KeyEvent(96, 0x80, 61, 0) + KeyEvent(0, 0x90, 63, 64) + KeyEvent(104, 0x80, 63, 0);
+    events += KeyEvent(0, 0x90, 61, 64) + Bytes("\x64\xB0\x0A\x40") + KeyEvent(50, 0x80, 61, 0);
+    events += Bytes("\x32\xE0\x00\x50");
+    events += KeyEvent(34, 0x90, 61, 64) + KeyEvent(96, 0x80, 61, 0);
+    events += Bytes("\x00\xFF\x59\x02\x02\x00"
+                    "\x00\xFF\x05\x02la"
+                    "\x14\xFF\x58\x04\x02\x02\x18\x08");
+    events +=
+        KeyEvent(80, 0x90, 66, 64) + KeyEvent(96, 0x80, 66, 0) + KeyEvent(4, 0x90, 66, 64) + KeyEvent(60, 0x80, 66, 0);
+    events += KeyEvent(0, 0x90, 60, 70) + KeyEvent(0, 0x90, 64, 70) + KeyEvent(0, 0x90, 67, 70);
+    events += KeyEvent(96, 0x80, 67, 0) + KeyEvent(0, 0x80, 64, 0) + KeyEvent(0, 0x80, 60, 0);
+    events +=
+        KeyEvent(0, 0x90, 70, 64) + KeyEvent(0, 0x90, 70, 64) + KeyEvent(48, 0x80, 70, 0) + KeyEvent(48, 0x80, 70, 0);
+    return events + kTrackEnd;
+}
+
+// A second part of the same name, which a text event renames, with a system
+// exclusive message.
+std::string Strings()
+{
+    std::string events = Bytes("\x00\xFF\x01\x07Strings"
+                               "\x00\xF0\x03\x7E\x01\xF7");
+    for (int i = 0; i < 6; ++i) events += KeyEvent(i == 0 ? 0 : 40, 0x91, 70 - i, 64) + KeyEvent(100, 0x81, 70 - i, 0);
+    return Bytes("\x00\xFF\x03\x05Piano") + events + kTrackEnd;
+}
+
+// A nearly empty part, which the import drops, of the name the next part takes too.
+std::string Nearly()
+{
+    return Bytes("\x00\xFF\x03\x05Piano") + KeyEvent(0, 0x92, 40, 64) + KeyEvent(96, 0x82, 40, 0) + kTrackEnd;
+}
+
+// Two channels of one format-0 track, with an instrument text and signature changes between their notes.
+std::string FormatZero()
+{
+    std::string events = Bytes("\x00\xFF\x03\x05"
+                               "Duets"
+                               "\x00\xFF\x01\x0C"
+                               "C2-P33 Basso"
+                               "\x00\xFF\x59\x02\x03\x00");
+    for (int i = 0; i < 8; ++i) {
+        events += KeyEvent(i == 0 ? 0 : 20, 0x90, 61 + i, 64) + KeyEvent(0, 0x91, 42 + i, 64);
+        events += KeyEvent(100, 0x80, 61 + i, 0) + KeyEvent(0, 0x81, 42 + i, 0);
+        if (i == 3) events += Bytes("\x00\xFF\x59\x02\xFC\x00\x00\xFF\x58\x04\x05\x03\x18\x08");
+    }
+    return events + kTrackEnd;
+}
+
+std::uint64_t Fnv(const std::vector<std::uint8_t>& bytes)
+{
+    std::uint64_t hash = 14695981039346656037ULL;
+    for (const std::uint8_t byte : bytes) hash = (hash ^ byte) * 1099511628211ULL;
+    return hash;
+}
+
+class MidiImportSavedTest : public ::testing::Test, public test::SongKit {
+protected:
+    struct Saved {
+        std::vector<std::uint8_t> bytes;
+        // Every track, stave and object in the song's order, with its id
+        // counted from the first id the load gave.
+        std::string ids;
+    };
+
+    Saved ImportAndSave(const std::string& file)
+    {
+        test::WriteFileBytes(folder / "in.mid", file);
+        const int first = g_nextObjectId.load();
+        MidiFileReader reader(&context, "test");
+        const auto read = reader.LoadFile(
+            folder / "in.mid", [this] { return MakeSong(context.EditSettings().GetCrotchetDuration()); }, 0, 0, false,
+            nullptr);
+        EXPECT_TRUE(read.ok) << reader.GetFailure();
+        if (!read.ok) return {};
+        Saved saved;
+        const auto image = io::QS2FileWriter(&context, "test").SaveImage(read.song.get(), 0, 77, true, nullptr);
+        if (image) saved.bytes = *image;
+        const auto id = [first](int given) { return given == 0 ? -1 : given - first; };
+        for (const auto& track : read.song->GetTracks())
+            saved.ids += fmt::format("track {} {}\n", track->GetName(), id(track->GetId()));
+        for (const auto& stave : read.song->GetStaves())
+            saved.ids += fmt::format("stave {} {} {}\n", stave->GetName(), stave->GetNumber(), id(stave->GetId()));
+        for (const ObjectList* list : {&read.song->GetKeySigList(), &read.song->GetGlobalList(),
+                                       &read.song->GetNoteList(), &read.song->GetExtrasList()}) {
+            for (const auto& [key, object] : *list)
+                saved.ids += fmt::format("{} {} {}\n", object->GetTypeName(), key, id(object->GetId()));
+        }
+        for (const auto& text : read.song->GetTextList())
+            saved.ids += fmt::format("{} {} {}\n", text->GetTypeName(), text->GetTick(), id(text->GetId()));
+        return saved;
+    }
+
+    test::TempFolder folder;
+};
+
+// The figures are those of the saved song and the ids as the reader gave them
+// before it filed its objects at the end of the file.
+TEST_F(MidiImportSavedTest, ASongImportedAndSavedKeepsItsBytesIdsAndOrder)
+{
+    struct Case {
+        const char* name;
+        std::string file;
+        std::size_t size;
+        std::uint64_t bytes;
+        std::uint64_t ids;
+    };
+    const Case cases[] = {
+        {"format 1",
+         SmfHeader(1, 4, 96) + SmfTrack(Conductor()) + SmfTrack(Nearly()) + SmfTrack(Piano("Piano")) +
+             SmfTrack(Strings()),
+         3994, 0xb583a086c1f663b5, 0x6dfe33cddec66f05},
+        {"format 0", SmfHeader(0, 1, 96) + SmfTrack(FormatZero()), 3531, 0x26c7a2841ff6309b, 0x2c6d36473cb3fd9c},
+    };
+    for (const auto& c : cases) {
+        const Saved saved = ImportAndSave(c.file);
+        const std::vector<std::uint8_t> ids(saved.ids.begin(), saved.ids.end());
+        EXPECT_EQ(saved.bytes.size(), c.size) << c.name;
+        EXPECT_EQ(Fnv(saved.bytes), c.bytes) << c.name;
+        EXPECT_EQ(Fnv(ids), c.ids) << c.name << "\n" << saved.ids;
+    }
+}
+
+} // namespace
+} // namespace qs
