@@ -37,7 +37,7 @@ protected:
 
     static KeySigUtils::Predicate Any()
     {
-        return [](const MusicObjectImpl*) { return true; };
+        return [](const IMusicObjectView*) { return true; };
     }
 
     ObjectList list;
@@ -128,7 +128,7 @@ TEST_F(KeySigUtilsTest, SizeIsTheWidestOfTheAcceptedStaves)
     AddKeySig(lower, 480, KeySigType::AFlatMajor);
     EXPECT_EQ(KeySigUtils::GetSizeOfKeySigForTick(list, 480, false, Any()).value(), (TickAndSpace{480, 4}));
 
-    const auto onlyUpper = [this](const MusicObjectImpl* object) { return object->GetStave() == upper; };
+    const auto onlyUpper = [this](const IMusicObjectView* object) { return object->GetStave() == upper; };
     EXPECT_EQ(KeySigUtils::GetSizeOfKeySigForTick(list, 480, false, onlyUpper).value(), (TickAndSpace{480, 2}));
 }
 
@@ -172,7 +172,7 @@ TEST_F(KeySigUtilsTest, SignLookupsAnswerTheSameWithinAScope)
     AddClef(lower, 2400, ClefType::Alto);
     AddClef(upper, 3840, ClefType::Tenor);
 
-    const auto onlyUpper = [this](const MusicObjectImpl* object) { return object->GetStave() == upper; };
+    const auto onlyUpper = [this](const IMusicObjectView* object) { return object->GetStave() == upper; };
     const std::vector<KeySigUtils::Predicate> predicates{Any(), onlyUpper};
     const auto answers = [&] {
         std::vector<std::string> found;

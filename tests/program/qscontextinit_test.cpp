@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/objecttype.h"
 #include "qscleancore/notifier.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/foldermanager.h"
@@ -13,8 +14,8 @@
 #include "qscore/context/ieditsettings.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/isupportlists.h"
-#include "qscore/markings/tempo.h"
-#include "qscore/markings/timesig.h"
+#include "qscore/layout/itimesigspacing.h"
+#include "qscore/objects/imusicobjectview.h"
 #include "qscore/program/qscontext.h"
 #include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
@@ -111,13 +112,16 @@ TEST_F(ContextInitTest, ColdStartReadsDefaultsInstallsAndSavesOnce)
         int timeSigs = 0;
         int tempos = 0;
         for (const auto& [key, object] : song->GetGlobalList()) {
-            if (const auto timeSig = std::dynamic_pointer_cast<qs::TimeSig>(object)) {
+            if (object->GetObjectType() == qs::ObjectType::TimeSig) {
                 ++timeSigs;
-                EXPECT_EQ(timeSig->GetTick(), 0);
+                const auto* placed = dynamic_cast<const qs::IMusicObjectView*>(object.get());
+                const auto* timeSig = dynamic_cast<const qs::ITimeSigSpacing*>(object.get());
+                ASSERT_TRUE(placed && timeSig);
+                EXPECT_EQ(placed->GetTick(), 0);
                 EXPECT_EQ(timeSig->GetNumerator(), 2);
                 EXPECT_EQ(timeSig->GetDenominator(), 8);
             }
-            if (std::dynamic_pointer_cast<qs::Tempo>(object)) ++tempos;
+            if (object->GetObjectType() == qs::ObjectType::Tempo) ++tempos;
         }
         EXPECT_EQ(timeSigs, 1);
         EXPECT_EQ(tempos, 1);

@@ -2,10 +2,12 @@
 
 #include <memory>
 
+#include "common/objecttype.h"
 #include "qscleancore/notifier.h"
 #include "qscore/context/config.h"
-#include "qscore/markings/tempo.h"
-#include "qscore/markings/timesig.h"
+#include "qscore/layout/itimesigspacing.h"
+#include "qscore/markings/itempoview.h"
+#include "qscore/objects/imusicobjectview.h"
 #include "qscore/program/qscontext.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/undomanager.h"
@@ -45,13 +47,18 @@ TEST_F(NewSong, StartsWithFourFourAndTempo120AsAnUntitledComposition)
     ASSERT_NE(song, nullptr);
     const auto& globals = song->GetGlobalList();
     ASSERT_EQ(globals.size(), 2U);
-    auto timeSig = std::dynamic_pointer_cast<TimeSig>(globals.begin()->second);
-    auto tempo = std::dynamic_pointer_cast<Tempo>(std::next(globals.begin())->second);
-    ASSERT_TRUE(timeSig && tempo);
+    const auto& first = globals.begin()->second;
+    const auto& second = std::next(globals.begin())->second;
+    ASSERT_EQ(first->GetObjectType(), ObjectType::TimeSig);
+    ASSERT_EQ(second->GetObjectType(), ObjectType::Tempo);
+    const auto* timeSig = dynamic_cast<const ITimeSigSpacing*>(first.get());
+    const auto* tempo = dynamic_cast<const ITempoView*>(second.get());
+    const auto* tempoMark = dynamic_cast<const IMusicObjectView*>(second.get());
+    ASSERT_TRUE(timeSig && tempo && tempoMark);
     EXPECT_EQ(timeSig->GetNumerator(), 4);
     EXPECT_EQ(timeSig->GetDenominator(), 4);
     EXPECT_EQ(tempo->GetTempo(), 120);
-    EXPECT_EQ(tempo->GetTick(), 0);
+    EXPECT_EQ(tempoMark->GetTick(), 0);
     EXPECT_EQ(context.GetCurrentPage(), 1);
     EXPECT_EQ(context.GetSongTitle(), "Untitled Composition");
     EXPECT_EQ(context.GetLineGap(), 100);

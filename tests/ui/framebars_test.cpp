@@ -18,8 +18,8 @@
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/layout/ipagelayout.h"
+#include "qscore/layout/istaveview.h"
 #include "qscore/layout/layout.h"
-#include "qscore/layout/stave.h"
 #include "qscore/page/pagewindow.h"
 #include "qscore/panes/hxjbitbutton.h"
 #include "qscore/panes/iconwindow.h"
@@ -234,7 +234,7 @@ TEST_F(FrameBarsTest, TheWindowWithItsBarsOverAShippedSongIsShown)
     ASSERT_FALSE(layout->GetRulers().empty());
     layout->SetCurrentRuler(layout->GetRulers().front());
     notifier.Notify(MessageType::CursorLocation,
-                    CursorLocation{1, false, 480, SongOf(context)->GetStaves().front()->GetName(), 37});
+                    CursorLocation{1, false, 480, ViewOf(SongOf(context)->GetStaves().front())->GetName(), 37});
     EXPECT_FALSE(frame->GetRulerWindow().MarksToDraw().empty());
     EXPECT_EQ(frame->GetStatusWindow().GetPositionText(), "1:3:0");
     QImage picture(frame->size(), QImage::Format_RGB32);

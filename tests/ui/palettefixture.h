@@ -11,7 +11,6 @@
 #include "qscore/context/currenttoolproperties.h"
 #include "qscore/context/ieditsettings.h"
 #include "qscore/context/iwindowports.h"
-#include "qscore/objects/musicobjectimpl.h"
 #include "qscore/panes/hxjbitbutton.h"
 #include "qscore/panes/objectpalette.h"
 #include "qscore/panes/palette.h"

@@ -19,7 +19,7 @@
 #include "qscore/display/displaylist.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/display/ipageparts.h"
-#include "qscore/objects/note.h"
+#include "qscore/objects/imusicobjectview.h"
 #include "qscore/page/pagewindow.h"
 #include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
@@ -79,7 +79,8 @@ protected:
             const auto owner = part ? part->GetMusicObject() : nullptr;
             if (!owner) continue;
             if (part->GetType() == DisplayObjectType::Stave) staves.insert(owner.get());
-            if (dynamic_cast<const Note*>(owner.get()) != nullptr) notes.insert(owner.get());
+            const auto* object = dynamic_cast<const IMusicObjectView*>(owner.get());
+            if (object != nullptr && object->IsNote()) notes.insert(owner.get());
         }
         return {staves, notes};
     }

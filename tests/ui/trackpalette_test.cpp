@@ -16,9 +16,9 @@
 #include "qscore/editors/framework/transferrequest.h"
 #include "qscore/editors/staves/choosetrackargs.h"
 #include "qscore/editors/staves/edittrackargs.h"
-#include "qscore/objects/note.h"
 #include "qscore/panes/trackpalette.h"
 #include "qscore/song/track.h"
+#include "testsupport/notesin.h"
 #include "ui/listpalettefixture.h"
 
 namespace qs {
@@ -39,10 +39,7 @@ protected:
     int NotesOf(const std::shared_ptr<Track>& of)
     {
         int count = 0;
-        for (const auto& [key, object] : song->GetNoteList()) {
-            const auto note = std::dynamic_pointer_cast<Note>(object);
-            count += note && note->GetTrack() == of ? 1 : 0;
-        }
+        for (const auto& note : test::NotesIn(song->GetNoteList())) count += note->GetTrack() == of ? 1 : 0;
         return count;
     }
 
@@ -146,9 +143,7 @@ TEST_F(TrackPaletteTest, MergeMovesTheObjectsToThePickedTrackAndDeletesTheMerged
     });
     const auto pitches = [this] {
         std::vector<NotePitch> all;
-        for (const auto& [key, object] : song->GetNoteList()) {
-            if (const auto note = std::dynamic_pointer_cast<Note>(object)) all.push_back(note->GetPitch());
-        }
+        for (const auto& note : test::NotesIn(song->GetNoteList())) all.push_back(note->GetPitch());
         return all;
     };
     const auto before = pitches();

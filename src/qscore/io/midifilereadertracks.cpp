@@ -14,6 +14,7 @@
 #include "qscore/io/midifilereader.h"
 #include "qscore/io/ownedobjects.h"
 #include "qscore/io/songobjectcounts.h"
+#include "qscore/layout/stave.h"
 #include "qscore/layout/stavelist.h"
 #include "qscore/layout/staveoperations.h"
 #include "qscore/markings/clef.h"

@@ -9,12 +9,12 @@
 #include "common/utf8cut.h"
 #include "qscore/base/stavetitleposition.h"
 #include "qscore/context/ipagesize.h"
+#include "qscore/layout/istaveview.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/layoutpass.h"
 #include "qscore/layout/ruler.h"
 #include "qscore/layout/rulerlinebuilder.h"
 #include "qscore/layout/spacelookups.h"
-#include "qscore/layout/stave.h"
 #include "qscore/layout/stavelist.h"
 #include "qscore/layout/stavepacking.h"
 #include "qscore/song/isong.h"
@@ -144,7 +144,7 @@ int RulerConstructor::MaxStaveTitleWidth(const LayoutPass& pass, int pageIndex, 
     int widest = 0;
     for (const auto& stave : pass.song->GetStaves()) {
         if (!stave) continue;
-        std::string title = stave->GetName();
+        std::string title = ViewOf(*stave).GetName();
         if (pageIndex != 0 && shortTitles) {
             title = std::string{FirstUtf8Chars(title, static_cast<std::size_t>(std::max(*shortTitles, 0)))};
         }

@@ -67,14 +67,14 @@ RulerLineBuilder::RulerLineBuilder(const LayoutPass& pass, OutputDeviceType devi
       m_resize(pass.settings.resizeRulers),
       m_justifyLast(pass.settings.justifyLastSystem)
 {
-    m_shown = [this](const MusicObjectImpl* object) { return OnShownStave(object); };
-    m_regionFilter = [this](const MusicObjectImpl& region) {
+    m_shown = [this](const IMusicObjectView* object) { return OnShownStave(object); };
+    m_regionFilter = [this](const IMusicObjectView& region) {
         const auto stave = region.GetStave();
         return !stave || stave == m_single;
     };
 }
 
-bool RulerLineBuilder::OnShownStave(const MusicObjectImpl* object) const
+bool RulerLineBuilder::OnShownStave(const IMusicObjectView* object) const
 {
     const auto stave = object != nullptr ? object->GetStave() : nullptr;
     return stave && IsStaveShown(*stave, m_device);

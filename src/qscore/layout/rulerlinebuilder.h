@@ -60,7 +60,7 @@ private:
     [[nodiscard]] int SlicedDivisionWidth() const;
     void SetBarAndDivision(Tick tick);
     void Add(RuleMarkType type, Tick tick);
-    [[nodiscard]] bool OnShownStave(const MusicObjectImpl* object) const;
+    [[nodiscard]] bool OnShownStave(const IMusicObjectView* object) const;
 
     OutputDeviceType m_device;
     Ruler& m_ruler;

@@ -2,14 +2,14 @@
 
 #include <fmt/format.h>
 
+#include "qscore/layout/istaveview.h"
 #include "qscore/layout/ruler.h"
-#include "qscore/layout/stave.h"
 
 namespace qs {
 
 std::string FormatScoreCoord(const ScoreCoord& coord)
 {
-    const auto owner = coord.stave.lock();
+    const auto owner = ViewOf(coord.stave.lock());
     return fmt::format("tick {} ruler {} stave {} pitch {} {}", coord.tick,
                        coord.ruler ? FormatRuler(*coord.ruler) : "?", owner ? owner->GetName() : "?", coord.pitch,
                        coord.isValid ? "valid" : "invalid");

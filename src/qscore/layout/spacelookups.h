@@ -11,14 +11,14 @@
 
 namespace qs {
 
-class MusicObjectImpl;
+class IMusicObjectView;
 
 // The marks of the song-level list that change the spacing of a line, for the
 // ruler constructor. "After" means strictly after: callers that want a mark at
 // the tick itself pass tick - 1. Each search starts at its tick.
 
 // Which custom-space regions count, asked of each region as the score object it is.
-using ScaleRegionFilter = std::function<bool(const MusicObjectImpl& region)>;
+using ScaleRegionFilter = std::function<bool(const IMusicObjectView& region)>;
 
 // The region in force at the tick among those the filter accepts; a relative
 // region's factor is taken as a percentage of baseFactor.

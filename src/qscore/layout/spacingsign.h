@@ -1,7 +1,7 @@
 #pragma once
 
 #include "qscore/base/ipersistable.h"
-#include "qscore/objects/musicobjectimpl.h"
+#include "qscore/objects/imusicobjectview.h"
 
 namespace qs {
 
@@ -11,7 +11,7 @@ namespace qs {
 // objects area (Pad). Both are empty when the entry is no such sign.
 template <class S>
 struct SpacingSign {
-    const MusicObjectImpl* object{nullptr};
+    const IMusicObjectView* object{nullptr};
     const S* spacing{nullptr};
 
     explicit operator bool() const { return spacing != nullptr; }
@@ -21,7 +21,7 @@ template <class S>
 [[nodiscard]] SpacingSign<S> AsSpacingSign(const IPersistable* entry)
 {
     const auto* spacing = dynamic_cast<const S*>(entry);
-    const auto* object = spacing != nullptr ? dynamic_cast<const MusicObjectImpl*>(entry) : nullptr;
+    const auto* object = spacing != nullptr ? dynamic_cast<const IMusicObjectView*>(entry) : nullptr;
     return object != nullptr ? SpacingSign<S>{object, spacing} : SpacingSign<S>{};
 }
 

@@ -10,6 +10,7 @@
 #include "qscore/context/ieditsettings.h"
 #include "qscore/context/pageviewstate.h"
 #include "qscore/layout/layout.h"
+#include "qscore/layout/stave.h"
 #include "qscore/layout/stavelist.h"
 #include "qscore/objects/musicobjectimpl.h"
 #include "qscore/song/iselectlist.h"

@@ -8,7 +8,6 @@
 #include "qscore/base/scoreservices.h"
 #include "qscore/context/dialogargs/addstaveargs.h"
 #include "qscore/layout/istavesignmaker.h"
-#include "qscore/layout/stave.h"
 
 namespace qs {
 
@@ -19,7 +18,9 @@ class ISong;
 class IUndoManager;
 class KeySig;
 class Layout;
+class Stave;
 struct PageViewState;
+struct StaveDescription;
 
 // A new stave with the clef and key signature every stave starts with, not
 // yet filed in the song. The markings make the signs (IStaveSignMaker); the

@@ -3,7 +3,7 @@
 #include <cstddef>
 
 #include "qscore/context/ipagesize.h"
-#include "qscore/layout/stave.h"
+#include "qscore/layout/istaveview.h"
 #include "qscore/layout/stavegeometry.h"
 #include "qscore/layout/staveshown.h"
 
@@ -90,7 +90,8 @@ std::vector<StaveBand> StaveBandsFor(const PageStaves& staves, int lineGap, Outp
             bands.push_back({-1, 0, false});
             continue;
         }
-        bands.push_back({stave->GetNumber(), StaveBandHeight(*stave, lineGap), IsStaveShown(*stave, device)});
+        const IStaveView& view = ViewOf(*stave);
+        bands.push_back({view.GetNumber(), StaveBandHeight(view, lineGap), IsStaveShown(view, device)});
     }
     return bands;
 }

@@ -14,6 +14,7 @@
 #include "qscore/layout/iclefspacing.h"
 #include "qscore/layout/ikeysigspacing.h"
 #include "qscore/layout/spacingsign.h"
+#include "qscore/objects/musicobjectimpl.h"
 
 namespace qs::bl {
 
@@ -53,7 +54,7 @@ std::vector<Kept<S>> Filter(const ObjectList& list, ObjectType kind, const Stave
     for (const auto& [key, entry] : list) {
         // The kind is asked first: it needs no cast, and most entries are of the other kind.
         if (!entry || entry->GetObjectType() != kind) continue;
-        const auto* object = dynamic_cast<const MusicObjectImpl*>(entry.get());
+        const auto* object = dynamic_cast<const IMusicObjectView*>(entry.get());
         if (object == nullptr || !accepts(object)) continue;
         if (const auto* spacing = dynamic_cast<const S*>(entry.get())) kept.push_back({&entry, {object, spacing}});
     }
@@ -62,7 +63,7 @@ std::vector<Kept<S>> Filter(const ObjectList& list, ObjectType kind, const Stave
 
 StaveSignLookups::Predicate OnStave(const Stave* stave)
 {
-    return [stave](const MusicObjectImpl* object) { return object->GetStave().get() == stave; };
+    return [stave](const IMusicObjectView* object) { return object->GetStave().get() == stave; };
 }
 
 // Among several at the tick the last filed wins.
@@ -135,7 +136,7 @@ const std::vector<Kept<S>>* ScopedSigns(const ObjectList& keySigList, ObjectType
     if (memo == nullptr || memo->list != &keySigList) return nullptr;
     ForgetIfChanged(*memo, keySigList);
     auto& kept = memo->Every<S>();
-    if (!kept) kept = Filter<S>(keySigList, kind, [](const MusicObjectImpl*) { return true; });
+    if (!kept) kept = Filter<S>(keySigList, kind, [](const IMusicObjectView*) { return true; });
     return &*kept;
 }
 

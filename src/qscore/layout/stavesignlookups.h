@@ -14,6 +14,7 @@
 #include "qscore/base/tickandspace.h"
 
 namespace qs {
+class IMusicObjectView;
 class MusicObjectImpl;
 class Stave;
 } // namespace qs
@@ -27,7 +28,7 @@ namespace qs::bl {
 // (key signatures and clefs of every stave, in tick order per stave).
 class StaveSignLookups {
 public:
-    using Predicate = std::function<bool(const MusicObjectImpl*)>;
+    using Predicate = std::function<bool(const IMusicObjectView*)>;
 
     // The last key signature on the stave at or before the tick; empty when there is none.
     [[nodiscard]] static std::shared_ptr<MusicObjectImpl> KeySigInForce(const ObjectList& keySigList, Tick tick,

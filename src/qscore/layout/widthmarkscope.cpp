@@ -1,6 +1,7 @@
 #include "qscore/layout/widthmarkscope.h"
 
 #include "common/objecttype.h"
+#include "qscore/objects/pad.h"
 
 namespace qs {
 

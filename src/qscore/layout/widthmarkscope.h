@@ -12,9 +12,10 @@
 #include "qscore/layout/iscaleregionspacing.h"
 #include "qscore/layout/itimesigspacing.h"
 #include "qscore/layout/spacingsign.h"
-#include "qscore/objects/pad.h"
 
 namespace qs {
+
+class Pad;
 
 // While one lives on a thread, the searches there of its song-level list for
 // the marks that set the widths of a line (time signatures, pads, custom-space
