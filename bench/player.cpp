@@ -88,7 +88,7 @@ void BM_CollectSortedMessages(benchmark::State& state)
         qs::TimeBeatConverter converter(&big.context, &big.song->GetGlobalList(), 0);
         qs::TrackListEventGrabber source(&big.song->GetNoteList());
         const auto block =
-            factory.WriteBlock(&converter, 0, [&](const auto&) -> std::shared_ptr<const qs::MusicObjectImpl> {
+            factory.WriteBlock(&converter, 0, [&](const auto&) -> std::shared_ptr<const qs::IMusicObjectView> {
                 return source.GetNext(nullptr, 0, 0);
             });
         messages = block.size();

@@ -44,7 +44,7 @@ protected:
         TrackListEventGrabber source(&kit.song->GetNoteList());
         const int offset = -converter.GetTime(from);
         return MessageTexts(
-            factory.WriteBlock(&converter, offset, [&](const auto&) -> std::shared_ptr<const MusicObjectImpl> {
+            factory.WriteBlock(&converter, offset, [&](const auto&) -> std::shared_ptr<const IMusicObjectView> {
                 return source.GetNext(nullptr, from, to);
             }));
     }

@@ -27,7 +27,7 @@ public:
     {
         calls.push_back("Start");
     }
-    void Drag(IQSContext&, MusicObjectImpl&, platform::Dc&, DragMode, const CursorPos&,
+    void Drag(IQSContext&, IMusicObjectView&, platform::Dc&, DragMode, const CursorPos&,
               DisplayObjectType) const override
     {
         calls.push_back("Drag");

@@ -10,7 +10,12 @@ KeySigDetails KeyInForce(const ObjectList& keySigList, const MusicObjectImpl& ob
 {
     const auto stave = object.GetStave();
     if (!stave) return {};
-    const auto keySig = bl::KeySigUtils::KeySigForTick(keySigList, object.GetTick(), stave.get());
+    return KeyInForce(keySigList, object.GetTick(), *stave);
+}
+
+KeySigDetails KeyInForce(const ObjectList& keySigList, Tick tick, const Stave& stave)
+{
+    const auto keySig = bl::KeySigUtils::KeySigForTick(keySigList, tick, &stave);
     return keySig ? KeySigDetails{keySig->GetKeySigType(), keySig->GetKeySigMode()} : KeySigDetails{};
 }
 

@@ -5,7 +5,7 @@
 
 #include "qscore/context/iconfig.h"
 #include "qscore/context/iprogramservices.h"
-#include "qscore/markings/clef.h"
+#include "qscore/markings/markingfactory.h"
 #include "qscore/panes/hxjbitbutton.h"
 #include "qscore/panes/prototype.h"
 
@@ -56,7 +56,7 @@ void ClefPalette::BuildPrototype(HXJBitButton& button)
     const auto config = Context().Services().GetConfig();
     const int scalePercent =
         config ? config->GetInt("Display.InLineClefSize", kDefaultInLineClefSize) : kDefaultInLineClefSize;
-    Offer(&button, MakePrototype<Clef>(Context(), std::weak_ptr<Stave>{}, Tick{0}, m_clefType, scalePercent));
+    Offer(&button, markingfactory::MakeClef(PrototypeServices(Context()), m_clefType, scalePercent));
 }
 
 } // namespace qs

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "qscleancore/symbolindex.h"
-#include "qscore/markings/ornament.h"
+#include "qscore/markings/markingfactory.h"
 #include "qscore/panes/prototype.h"
 
 namespace qs {
@@ -42,7 +42,7 @@ void DynamicPalette::EvCommand(int id)
     const auto* entry = std::ranges::find(kDynamicButtons, id, &DynamicButton::id);
     // Any other command hands the tool the prototype it had again.
     if (entry == std::end(kDynamicButtons)) return Offer(nullptr);
-    Offer(ButtonById(id), MakePrototype<Ornament>(Context(), static_cast<int>(entry->sign)));
+    Offer(ButtonById(id), markingfactory::MakeOrnament(PrototypeServices(Context()), static_cast<int>(entry->sign)));
 }
 
 } // namespace qs

@@ -4,7 +4,7 @@
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/isupportlists.h"
 #include "qscore/layout/guitartabdefinitionutils.h"
-#include "qscore/markings/guitartab.h"
+#include "qscore/markings/markingfactory.h"
 #include "qscore/panes/prototype.h"
 
 namespace qs {
@@ -32,7 +32,7 @@ void GuitarTabPalette::MakeCurrentDefinition(const std::string& name)
 
 std::shared_ptr<MusicObjectImpl> GuitarTabPalette::MakeObject(const std::string& name) const
 {
-    return MakePrototype<GuitarTab>(Context(), name, ObjectType::GuitarTab);
+    return markingfactory::MakeGuitarTab(PrototypeServices(Context()), name);
 }
 
 } // namespace qs

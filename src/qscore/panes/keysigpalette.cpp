@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "qscore/markings/keysig.h"
+#include "qscore/markings/markingfactory.h"
 #include "qscore/panes/hxjbitbutton.h"
 #include "qscore/panes/prototype.h"
 
@@ -52,8 +52,7 @@ void KeySigPalette::EvCommand(int id)
 void KeySigPalette::BuildPrototype(HXJBitButton& button)
 {
     // The note tool gives each placed copy its stave and tick.
-    Offer(&button,
-          MakePrototype<KeySig>(Context(), std::weak_ptr<Track>{}, std::weak_ptr<Stave>{}, Tick{0}, m_keySigType, 0));
+    Offer(&button, markingfactory::MakeKeySig(PrototypeServices(Context()), m_keySigType));
 }
 
 } // namespace qs

@@ -3,11 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "qscore/markings/tempo.h"
-#include "qscore/objects/channelpressure.h"
-#include "qscore/objects/event.h"
-#include "qscore/objects/pitchwheel.h"
-#include "qscore/objects/sysex.h"
+#include "qscore/markings/markingfactory.h"
+#include "qscore/objects/objectfactory.h"
 #include "qscore/panes/prototype.h"
 
 namespace qs {
@@ -18,16 +15,16 @@ using MakeEventFunction = std::shared_ptr<MusicObjectImpl> (*)(IQSContext&);
 
 // An event made with its status byte alone; the note tool gives the copy its
 // track, stave and tick.
-template <class EventClass, std::uint8_t status>
+template <ObjectType kind, std::uint8_t status>
 std::shared_ptr<MusicObjectImpl> MakeEvent(IQSContext& context)
 {
-    return MakePrototype<EventClass>(context, status);
+    return objectfactory::MakeEvent(PrototypeServices(context), kind, status);
 }
 
 // A tempo still to be given: what the tool does with 0 is the mark's business.
 std::shared_ptr<MusicObjectImpl> MakeOpenTempo(IQSContext& context)
 {
-    return MakePrototype<Tempo>(context, Tick{0}, 0);
+    return markingfactory::MakeTempo(PrototypeServices(context), 0);
 }
 
 struct MidiEventButton {
@@ -39,10 +36,10 @@ struct MidiEventButton {
 };
 
 constexpr MidiEventButton kMidiEventButtons[]{
-    {3100, 0, 2097, 2098, MakeEvent<Event, 0xB0>},
-    {3101, 1, 2099, 2100, MakeEvent<PitchWheel, 0xE0>},
-    {3102, 2, 2095, 2096, MakeEvent<ChannelPressure, 0xD0>},
-    {3103, 3, 2101, 2102, MakeEvent<SysEx, 0xF0>},
+    {3100, 0, 2097, 2098, MakeEvent<ObjectType::Event, 0xB0>},
+    {3101, 1, 2099, 2100, MakeEvent<ObjectType::PitchWheel, 0xE0>},
+    {3102, 2, 2095, 2096, MakeEvent<ObjectType::ChannelPressure, 0xD0>},
+    {3103, 3, 2101, 2102, MakeEvent<ObjectType::SysEx, 0xF0>},
     {3200, 4, 2253, 2254, MakeOpenTempo},
 };
 

@@ -13,7 +13,7 @@
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/iwindowports.h"
 #include "qscore/context/musictooltype.h"
-#include "qscore/objects/note.h"
+#include "qscore/objects/objectfactory.h"
 #include "qscore/panes/hxjbitbutton.h"
 #include "qscore/panes/ipalettehost.h"
 #include "qscore/panes/prototype.h"
@@ -269,8 +269,8 @@ void NotePalette::BuildNotePrototype()
     }
     const Tick duration =
         NoteDuration(properties->noteType, properties->dot, Context().EditSettings().GetCrotchetDuration());
-    auto note = MakePrototype<Note>(Context(), duration, properties->orientation, false, properties->headType,
-                                    properties->accent, properties->sharpOrFlat, 0);
+    auto note = objectfactory::MakeNote(PrototypeServices(Context()), duration, properties->orientation, false,
+                                        properties->headType, properties->accent, properties->sharpOrFlat, 0);
     if (const auto tool = Context().Ports().GetCurrentTool()) tool->PrepareNewObject(note);
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "qscore/objects/musicobjectimpl.h"
 #include "qscore/panes/hxjbitbutton.h"
 
 namespace qs {

@@ -3,7 +3,7 @@
 #include <iterator>
 
 #include "qscleancore/symbolindex.h"
-#include "qscore/markings/ornament.h"
+#include "qscore/markings/markingfactory.h"
 #include "qscore/panes/prototype.h"
 
 namespace qs {
@@ -56,7 +56,8 @@ void OrnamentPalette::EvCommand(int id)
         m_currentIndex = (m_currentIndex + 1) % kOrnamentCount;
     }
     const auto& entry = kOrnamentButtons[m_currentIndex];
-    Offer(ButtonById(entry.id), MakePrototype<Ornament>(Context(), static_cast<int>(entry.sign)));
+    Offer(ButtonById(entry.id),
+          markingfactory::MakeOrnament(PrototypeServices(Context()), static_cast<int>(entry.sign)));
 }
 
 } // namespace qs

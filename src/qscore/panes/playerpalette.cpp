@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "qscore/markings/playmarker.h"
+#include "qscore/markings/markingfactory.h"
+#include "qscore/markings/playmarkerkind.h"
 #include "qscore/panes/prototype.h"
 
 namespace qs {
@@ -40,7 +41,7 @@ void PlayerPalette::EvCommand(int id)
     const auto* entry = std::ranges::find(kPlayMarkButtons, id, &PlayMarkButton::id);
     // Any other command leaves the tool nothing to place.
     if (entry == std::end(kPlayMarkButtons)) return Offer(nullptr, nullptr);
-    Offer(ButtonById(id), MakePrototype<PlayMarker>(Context(), Tick{0}, entry->kind));
+    Offer(ButtonById(id), markingfactory::MakePlayMarker(PrototypeServices(Context()), entry->kind));
 }
 
 } // namespace qs

@@ -7,11 +7,10 @@
 #include <algorithm>
 #include <optional>
 
-#include "common/actiontype.h"
 #include "qscleancore/inotifier.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
-#include "qscore/markings/playmarker.h"
+#include "qscore/play/placemarker.h"
 #include "qscore/play/playbararithmetic.h"
 #include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
@@ -146,13 +145,7 @@ void RecordWindow::Store(std::optional<Tick> from, std::optional<Tick> to)
     auto* notifier = m_context.Services().GetNotifier();
     if (!song || notifier == nullptr) return;
     auto& markers = song->GetMarkers();
-    const auto store = [&](PlayMarkerKind kind, Tick tick) {
-        const auto& marker = markers.GetMarker(kind);
-        if (!marker || (markers.IsPlaced(kind) && marker->GetTick() == tick)) return;
-        markers.SetPlaced(kind, true);
-        marker->SetTick(tick);
-        notifier->Notify(ActionType::Refresh, marker.get());
-    };
+    const auto store = [&](PlayMarkerKind kind, Tick tick) { PlaceMarker(markers, kind, tick, notifier); };
     if (from && to) {
         // The two never cross: moving one past the other swaps their roles.
         store(PlayMarkerKind::RecordFrom, std::min(*from, *to));

@@ -3,21 +3,9 @@
 #include <algorithm>
 #include <memory>
 
-#include "qscore/markings/crescendoregion.h"
-#include "qscore/markings/decrescendoregion.h"
-#include "qscore/markings/doublebar.h"
-#include "qscore/markings/endofsong.h"
-#include "qscore/markings/highoctaveregion.h"
-#include "qscore/markings/lowoctaveregion.h"
-#include "qscore/markings/multibarrestregion.h"
-#include "qscore/markings/pedalregion.h"
-#include "qscore/markings/pedalupregion.h"
-#include "qscore/markings/repeatcontinue.h"
-#include "qscore/markings/repeatend.h"
-#include "qscore/markings/repeatregion.h"
-#include "qscore/markings/repeatstart.h"
-#include "qscore/markings/scaleregion.h"
-#include "qscore/objects/pad.h"
+#include "qscore/base/scaleregionappliesto.h"
+#include "qscore/markings/markingfactory.h"
+#include "qscore/objects/objectfactory.h"
 #include "qscore/panes/prototype.h"
 
 namespace qs {
@@ -28,31 +16,29 @@ using MakeRegionFunction = std::shared_ptr<MusicObjectImpl> (*)(IQSContext&);
 
 // A region on no stave or track, from tick 0 to 0: the note tool gives the
 // placed copy its stave, track and ticks.
-template <class Region, int... numberToShow>
+template <ObjectType kind, int numberToShow = 0>
 std::shared_ptr<MusicObjectImpl> MakeRegion(IQSContext& context)
 {
-    return MakePrototype<Region>(context, std::weak_ptr<Track>{}, std::weak_ptr<Stave>{}, Tick{0}, Tick{0},
-                                 NotePitch{0}, numberToShow...);
+    return markingfactory::MakeRegion(PrototypeServices(context), kind, numberToShow);
 }
 
-template <class BarMark>
+template <ObjectType kind>
 std::shared_ptr<MusicObjectImpl> MakeBarMark(IQSContext& context)
 {
-    return MakePrototype<BarMark>(context, Tick{0});
+    return markingfactory::MakeBarMark(PrototypeServices(context), kind);
 }
 
 std::shared_ptr<MusicObjectImpl> MakeBlankSpace(IQSContext& context)
 {
     constexpr int kPadSpace = 2;
-    return MakePrototype<Pad>(context, Tick{0}, kPadSpace);
+    return objectfactory::MakePad(PrototypeServices(context), kPadSpace);
 }
 
 // Spacing as it is, to the end of the bar.
 std::shared_ptr<MusicObjectImpl> MakeCustomSpace(IQSContext& context)
 {
     constexpr int kFactor = 100;
-    return MakePrototype<ScaleRegion>(context, std::weak_ptr<Stave>{}, Tick{0}, kFactor, true,
-                                      ScaleRegionAppliesTo::EndOfBar);
+    return markingfactory::MakeScaleRegion(PrototypeServices(context), kFactor, true, ScaleRegionAppliesTo::EndOfBar);
 }
 
 // The last button sits alone under the two columns, centred.
@@ -70,20 +56,20 @@ struct RegionButton {
 // In the order the buttons are made: the first column with the centred
 // button, then the second column.
 constexpr RegionButton kRegionButtons[]{
-    {3000, 0, 0, 2207, 2208, MakeRegion<PedalRegion>},
-    {3002, 0, 1, 2211, 2212, MakeBarMark<DoubleBar>},
-    {3004, 0, 2, 2215, 2216, MakeBarMark<RepeatStart>},
-    {3006, 0, 3, 2219, 2220, MakeRegion<CrescendoRegion>},
-    {3008, 0, 4, 2223, 2224, MakeRegion<LowOctaveRegion>},
-    {3010, 0, 5, 2199, 2200, MakeRegion<RepeatRegion, 0>},
+    {3000, 0, 0, 2207, 2208, MakeRegion<ObjectType::PedalRegion>},
+    {3002, 0, 1, 2211, 2212, MakeBarMark<ObjectType::DoubleBar>},
+    {3004, 0, 2, 2215, 2216, MakeBarMark<ObjectType::RepeatStart>},
+    {3006, 0, 3, 2219, 2220, MakeRegion<ObjectType::CrescendoRegion>},
+    {3008, 0, 4, 2223, 2224, MakeRegion<ObjectType::LowOctaveRegion>},
+    {3010, 0, 5, 2199, 2200, MakeRegion<ObjectType::RepeatRegion, 0>},
     {3012, 0, 6, 2203, 2204, MakeBlankSpace},
-    {3014, kCentredColumn, 7, 2294, 2295, MakeRegion<MultiBarRestRegion, 1>},
-    {3001, 1, 0, 2209, 2210, MakeRegion<PedalUpRegion>},
-    {3003, 1, 1, 2213, 2214, MakeBarMark<EndOfSong>},
-    {3005, 1, 2, 2217, 2218, MakeBarMark<RepeatEnd>},
-    {3007, 1, 3, 2221, 2222, MakeRegion<DecrescendoRegion>},
-    {3009, 1, 4, 2197, 2198, MakeRegion<HighOctaveRegion>},
-    {3011, 1, 5, 2201, 2202, MakeRegion<RepeatContinue, 0>},
+    {3014, kCentredColumn, 7, 2294, 2295, MakeRegion<ObjectType::MultiBarRestRegion, 1>},
+    {3001, 1, 0, 2209, 2210, MakeRegion<ObjectType::PedalUpRegion>},
+    {3003, 1, 1, 2213, 2214, MakeBarMark<ObjectType::EndOfSong>},
+    {3005, 1, 2, 2217, 2218, MakeBarMark<ObjectType::RepeatEnd>},
+    {3007, 1, 3, 2221, 2222, MakeRegion<ObjectType::DecrescendoRegion>},
+    {3009, 1, 4, 2197, 2198, MakeRegion<ObjectType::HighOctaveRegion>},
+    {3011, 1, 5, 2201, 2202, MakeRegion<ObjectType::RepeatContinue, 0>},
     {3013, 1, 6, 2205, 2206, MakeCustomSpace},
 };
 

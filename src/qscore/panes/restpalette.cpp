@@ -10,7 +10,7 @@
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/iwindowports.h"
 #include "qscore/context/musictooltype.h"
-#include "qscore/markings/ornament.h"
+#include "qscore/markings/markingfactory.h"
 #include "qscore/panes/hxjbitbutton.h"
 #include "qscore/panes/ipalettehost.h"
 #include "qscore/panes/prototype.h"
@@ -118,7 +118,7 @@ void RestPalette::BuildRestPrototype()
     const auto* properties = Context().EditSettings().GetCurrentToolProperties();
     if (properties == nullptr) return;
     const SymbolIndex glyph = GetRestSymbol(properties->noteType, properties->dot);
-    auto rest = MakePrototype<Ornament>(Context(), static_cast<int>(glyph));
+    auto rest = markingfactory::MakeOrnament(PrototypeServices(Context()), static_cast<int>(glyph));
     if (const auto tool = Context().Ports().GetCurrentTool()) tool->PrepareNewObject(rest);
 }
 

@@ -20,13 +20,12 @@
 #include "qscore/context/iqscontext.h"
 #include "qscore/layout/clefoffsets.h"
 #include "qscore/layout/stavelist.h"
-#include "qscore/markings/clef.h"
-#include "qscore/markings/keysig.h"
-#include "qscore/markings/keysigutils.h"
+#include "qscore/objects/keyinforce.h"
 #include "qscore/panes/hxjbitbutton.h"
 #include "qscore/panes/panebackground.h"
 #include "qscore/panes/panefont.h"
 #include "qscore/panes/statusedit.h"
+#include "qscore/song/clefinforce.h"
 #include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/songbars.h"
@@ -262,16 +261,13 @@ std::optional<std::string> StatusWindow::PitchText(const ISong& song, const IQSC
 {
     const auto stave = StaveList::FindByName(song.GetStaves(), staveName);
     if (!stave) return std::nullopt;
-    KeySigDetails key;
-    if (const auto keySig = bl::KeySigUtils::KeySigForTick(song.GetKeySigList(), tick, stave.get())) {
-        key = keySig->GetKeySig();
-    }
-    const auto clef = bl::KeySigUtils::ClefForTick(song.GetKeySigList(), tick, stave.get());
+    const KeySigDetails key = KeyInForce(song.GetKeySigList(), tick, *stave);
+    const auto clef = ClefTypeInForce(song, tick, *stave);
     if (!clef) {
         QS_LOG(error) << fmt::format("{}", clef.error().text);
         return std::nullopt;
     }
-    const NotePitch pitch = displayPitch + MidCOffsetForClef((*clef)->GetClefType());
+    const NotePitch pitch = displayPitch + MidCOffsetForClef(*clef);
     const auto flags = context.Services().GetControlFlags();
     if (flags && !flags->displayMidiMode) return OctaveAndLetter(pitch);
     return std::to_string(NotePitchToMidiPitch(key, {pitch, SharpOrFlat::None}));

@@ -4,7 +4,7 @@
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/isupportlists.h"
 #include "qscore/layout/symboldefinitionutils.h"
-#include "qscore/objects/symbol.h"
+#include "qscore/objects/objectfactory.h"
 #include "qscore/panes/prototype.h"
 
 namespace qs {
@@ -32,7 +32,7 @@ void SymbolPalette::MakeCurrentDefinition(const std::string& name)
 
 std::shared_ptr<MusicObjectImpl> SymbolPalette::MakeObject(const std::string& name) const
 {
-    return MakePrototype<Symbol>(Context(), name, ObjectType::Symbol);
+    return objectfactory::MakeSymbol(PrototypeServices(Context()), name);
 }
 
 } // namespace qs

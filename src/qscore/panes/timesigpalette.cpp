@@ -10,7 +10,7 @@
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/iwindowports.h"
 #include "qscore/context/musictooltype.h"
-#include "qscore/markings/timesig.h"
+#include "qscore/markings/markingfactory.h"
 #include "qscore/panes/hxjbitbutton.h"
 #include "qscore/panes/ipalettehost.h"
 #include "qscore/panes/prototype.h"
@@ -103,8 +103,8 @@ void TimeSigPalette::BuildPrototype()
     const auto* properties = Context().EditSettings().GetCurrentToolProperties();
     if (properties == nullptr) return;
     const auto& chosen = properties->timeSig;
-    auto timeSig =
-        MakePrototype<TimeSig>(Context(), Tick{0}, chosen.numerator, chosen.denominator, chosen.isAlternateDisplay);
+    auto timeSig = markingfactory::MakeTimeSig(PrototypeServices(Context()), chosen.numerator, chosen.denominator,
+                                               chosen.isAlternateDisplay);
     if (const auto tool = Context().Ports().GetCurrentTool()) tool->PrepareNewObject(timeSig);
 }
 

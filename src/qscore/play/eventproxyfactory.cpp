@@ -73,7 +73,7 @@ std::vector<EventProxy> EventProxyFactory::WriteBlock(TimeBeatConverter* convert
     m_offset = offset;
     m_block.clear();
     for (auto object = next(nullptr); object; object = next(object)) {
-        MakeMessages(*object);
+        MakeMessages(static_cast<const MusicObjectImpl&>(*object));
     }
     QS_LOG(info) << "get data elapsed time " << MillisecondsSince(start) << "ms";
     start = std::chrono::steady_clock::now();

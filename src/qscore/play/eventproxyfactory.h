@@ -22,6 +22,7 @@ class ControlFlags;
 class Filter;
 class IQSContext;
 class ISong;
+class IMusicObjectView;
 class MusicObjectImpl;
 class Note;
 class Stave;
@@ -36,9 +37,10 @@ class TimeBeatConverter;
 class EventProxyFactory {
 public:
     // Gives the object after the one passed (the first for an empty one);
-    // empty at the end of the run.
+    // empty at the end of the run. The sources hand out what they read of the
+    // song's lists as views; every one is a score object.
     using NextObject =
-        std::function<std::shared_ptr<const MusicObjectImpl>(const std::shared_ptr<const MusicObjectImpl>&)>;
+        std::function<std::shared_ptr<const IMusicObjectView>(const std::shared_ptr<const IMusicObjectView>&)>;
 
     // to 0 means no end.
     EventProxyFactory(IQSContext* context, std::shared_ptr<ISong> song, unsigned staveCount, Tick from, Tick to);

@@ -159,13 +159,13 @@ PlayEntry Player::ToEntry(const EventProxy& proxy) const
     return entry;
 }
 
-std::shared_ptr<const MusicObjectImpl> Player::NextObject(const std::shared_ptr<const MusicObjectImpl>& previous)
+std::shared_ptr<const IMusicObjectView> Player::NextObject(const std::shared_ptr<const IMusicObjectView>& previous)
 {
     // The sources take a mutable previous object but never look at it.
-    const std::shared_ptr<MusicObjectImpl> last = std::const_pointer_cast<MusicObjectImpl>(previous);
+    const std::shared_ptr<IMusicObjectView> last = std::const_pointer_cast<IMusicObjectView>(previous);
     const auto click = m_metronome != nullptr ? m_metronome->Peek(m_startTick, m_endTick) : nullptr;
     const auto event = m_playSong && m_source ? m_source->Peek(last, m_startTick, m_endTick) : nullptr;
-    if (click && (!event || PlayTickOf(*click) < PlayTickOf(*event))) {
+    if (click && (!event || PlayTickOf(*click) < PlayTickOf(static_cast<const MusicObjectImpl&>(*event)))) {
         return m_metronome->GetNext(m_startTick, m_endTick);
     }
     if (event) {

@@ -12,7 +12,7 @@ namespace qs {
 
 class EventProxyFactory;
 class IMidiEventPlayer;
-class MusicObjectImpl;
+class IMusicObjectView;
 class TimeBeatConverter;
 
 // Builds a run's block from the song's events merged with the metronome's
@@ -72,7 +72,7 @@ private:
     [[nodiscard]] PlayEntry ToEntry(const EventProxy& proxy) const;
     // The next object of the run: the song's event or the metronome's click,
     // whichever plays first, the song's at a tie.
-    std::shared_ptr<const MusicObjectImpl> NextObject(const std::shared_ptr<const MusicObjectImpl>& previous);
+    std::shared_ptr<const IMusicObjectView> NextObject(const std::shared_ptr<const IMusicObjectView>& previous);
     void SendNoteOffs(std::size_t from, const char* note);
 
     IQSContext* m_context{nullptr};

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <string>
 
-#include "common/actiontype.h"
 #include "common/eventtype.h"
 #include "common/objecttype.h"
 #include "common/playerstatus.h"
@@ -22,12 +21,12 @@
 #include "qscore/context/iwindowports.h"
 #include "qscore/context/pageviewstate.h"
 #include "qscore/context/viewstateof.h"
-#include "qscore/markings/playmarker.h"
 #include "qscore/play/iplayer.h"
 #include "qscore/play/makemidieventplayer.h"
 #include "qscore/play/metronome.h"
 #include "qscore/play/mididevicemanager.h"
 #include "qscore/play/passthroughecho.h"
+#include "qscore/play/placemarker.h"
 #include "qscore/play/player.h"
 #include "qscore/play/playmessageids.h"
 #include "qscore/play/playtimer.h"
@@ -410,12 +409,7 @@ void PlayWindowModel::Reposition()
     const Tick from = markers.GetPlacedTick(PlayMarkerKind::PlayFrom);
     if (markers.GetCurrentTick() == from) {
         if (m_notifier != nullptr) m_notifier->Notify("Play.Tick", "0");
-        const auto& marker = markers.GetMarker(PlayMarkerKind::PlayFrom);
-        if (!(markers.IsPlaced(PlayMarkerKind::PlayFrom) && marker->GetTick() == 0)) {
-            markers.SetPlaced(PlayMarkerKind::PlayFrom, true);
-            marker->SetTick(0);
-            if (m_notifier != nullptr) m_notifier->Notify(ActionType::Refresh, marker.get());
-        }
+        PlaceMarker(markers, PlayMarkerKind::PlayFrom, 0, m_notifier);
         markers.SetCurrentTick(0);
     } else {
         if (m_notifier != nullptr) m_notifier->Notify("Play.Tick", std::to_string(from));

@@ -14,15 +14,15 @@ SelectListGetEvents::SelectListGetEvents(const ObjectList* list, const ISelectLi
     }
 }
 
-std::shared_ptr<MusicObjectImpl> SelectListGetEvents::GetNext(const std::shared_ptr<MusicObjectImpl>& /*previous*/,
-                                                              Tick /*from*/, Tick /*to*/)
+std::shared_ptr<IMusicObjectView> SelectListGetEvents::GetNext(const std::shared_ptr<IMusicObjectView>& /*previous*/,
+                                                               Tick /*from*/, Tick /*to*/)
 {
     if (auto pending = TakePending()) {
         return pending;
     }
     const auto& objects = m_selection->GetObjects();
     while (m_next < objects.size()) {
-        auto object = std::dynamic_pointer_cast<MusicObjectImpl>(objects[m_next++]);
+        auto object = std::dynamic_pointer_cast<IMusicObjectView>(objects[m_next++]);
         if (object && object->IsPlayable()) {
             return object;
         }

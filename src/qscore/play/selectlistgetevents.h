@@ -16,8 +16,8 @@ class SelectListGetEvents final : public TrackListEventGrabber {
 public:
     SelectListGetEvents(const ObjectList* list, const ISelectList* selection);
 
-    std::shared_ptr<MusicObjectImpl> GetNext(const std::shared_ptr<MusicObjectImpl>& previous, Tick from,
-                                             Tick to) override;
+    std::shared_ptr<IMusicObjectView> GetNext(const std::shared_ptr<IMusicObjectView>& previous, Tick from,
+                                              Tick to) override;
     // The tick of the first selected object, or 0 without a selection.
     [[nodiscard]] Tick GetStartTick() const { return m_startTick; }
 

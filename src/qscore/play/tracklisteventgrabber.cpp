@@ -1,28 +1,28 @@
 #include "qscore/play/tracklisteventgrabber.h"
 
-#include "qscore/objects/musicobjectimpl.h"
+#include "qscore/objects/imusicobjectview.h"
 #include "qscore/song/track.h"
 
 namespace qs {
 
 TrackListEventGrabber::TrackListEventGrabber(const ObjectList* list) : m_list(list), m_cursor(list->begin()) {}
 
-std::shared_ptr<MusicObjectImpl> TrackListEventGrabber::TakePending() { return std::exchange(m_pending, nullptr); }
+std::shared_ptr<IMusicObjectView> TrackListEventGrabber::TakePending() { return std::exchange(m_pending, nullptr); }
 
-bool TrackListEventGrabber::Accepts(const MusicObjectImpl& object) const
+bool TrackListEventGrabber::Accepts(const IMusicObjectView& object) const
 {
     const auto track = object.GetTrack();
     return track && track->IsVisible();
 }
 
-std::shared_ptr<MusicObjectImpl> TrackListEventGrabber::GetNext(const std::shared_ptr<MusicObjectImpl>& /*previous*/,
-                                                                Tick from, Tick to)
+std::shared_ptr<IMusicObjectView> TrackListEventGrabber::GetNext(const std::shared_ptr<IMusicObjectView>& /*previous*/,
+                                                                 Tick from, Tick to)
 {
     if (auto pending = TakePending()) {
         return pending;
     }
     while (m_cursor != m_list->end()) {
-        auto object = std::dynamic_pointer_cast<MusicObjectImpl>((m_cursor++)->second);
+        auto object = std::dynamic_pointer_cast<IMusicObjectView>((m_cursor++)->second);
         if (!object || object->GetTick() < from || !object->IsPlayable() || !Accepts(*object)) {
             continue;
         }
@@ -36,8 +36,8 @@ std::shared_ptr<MusicObjectImpl> TrackListEventGrabber::GetNext(const std::share
     return nullptr;
 }
 
-std::shared_ptr<MusicObjectImpl> TrackListEventGrabber::Peek(const std::shared_ptr<MusicObjectImpl>& previous,
-                                                             Tick from, Tick to)
+std::shared_ptr<IMusicObjectView> TrackListEventGrabber::Peek(const std::shared_ptr<IMusicObjectView>& previous,
+                                                              Tick from, Tick to)
 {
     if (!m_pending) {
         m_pending = GetNext(previous, from, to);

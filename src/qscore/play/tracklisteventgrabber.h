@@ -7,7 +7,7 @@
 
 namespace qs {
 
-class MusicObjectImpl;
+class IMusicObjectView;
 
 // Hands a play run, one at a time and in tick order, the playable objects of
 // the song's note list that lie in the run's range [from, to) (no upper
@@ -21,22 +21,22 @@ public:
     TrackListEventGrabber& operator=(const TrackListEventGrabber&) = delete;
 
     // The next object, empty at the end; previous is not consulted.
-    virtual std::shared_ptr<MusicObjectImpl> GetNext(const std::shared_ptr<MusicObjectImpl>& previous, Tick from,
-                                                     Tick to);
+    virtual std::shared_ptr<IMusicObjectView> GetNext(const std::shared_ptr<IMusicObjectView>& previous, Tick from,
+                                                      Tick to);
     // The object the next GetNext will return, without taking it.
-    std::shared_ptr<MusicObjectImpl> Peek(const std::shared_ptr<MusicObjectImpl>& previous, Tick from, Tick to);
+    std::shared_ptr<IMusicObjectView> Peek(const std::shared_ptr<IMusicObjectView>& previous, Tick from, Tick to);
 
 protected:
     // Whether an object of the list, playable and at or after from, is one
     // this source plays: by default, one of a track that sounds.
-    [[nodiscard]] virtual bool Accepts(const MusicObjectImpl& object) const;
+    [[nodiscard]] virtual bool Accepts(const IMusicObjectView& object) const;
     // The object a Peek left, which the next GetNext hands out first.
-    std::shared_ptr<MusicObjectImpl> TakePending();
+    std::shared_ptr<IMusicObjectView> TakePending();
 
 private:
     const ObjectList* m_list;
     ObjectList::const_iterator m_cursor;
-    std::shared_ptr<MusicObjectImpl> m_pending;
+    std::shared_ptr<IMusicObjectView> m_pending;
 };
 
 } // namespace qs

@@ -1,6 +1,6 @@
 #include "qscore/play/tracklistgeteventsonstave.h"
 
-#include "qscore/objects/musicobjectimpl.h"
+#include "qscore/objects/imusicobjectview.h"
 
 namespace qs {
 
@@ -9,7 +9,7 @@ TrackListGetEventsOnStave::TrackListGetEventsOnStave(const ObjectList* list, std
       m_stave(std::move(stave))
 {}
 
-bool TrackListGetEventsOnStave::Accepts(const MusicObjectImpl& object) const
+bool TrackListGetEventsOnStave::Accepts(const IMusicObjectView& object) const
 {
     return TrackListEventGrabber::Accepts(object) && object.GetStave() == m_stave;
 }

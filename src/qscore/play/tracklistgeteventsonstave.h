@@ -14,7 +14,7 @@ public:
     TrackListGetEventsOnStave(const ObjectList* list, std::shared_ptr<Stave> stave);
 
 protected:
-    [[nodiscard]] bool Accepts(const MusicObjectImpl& object) const override;
+    [[nodiscard]] bool Accepts(const IMusicObjectView& object) const override;
 
 private:
     std::shared_ptr<Stave> m_stave;

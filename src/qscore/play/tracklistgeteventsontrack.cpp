@@ -1,6 +1,6 @@
 #include "qscore/play/tracklistgeteventsontrack.h"
 
-#include "qscore/objects/musicobjectimpl.h"
+#include "qscore/objects/imusicobjectview.h"
 #include "qscore/song/track.h"
 
 namespace qs {
@@ -10,6 +10,6 @@ TrackListGetEventsOnTrack::TrackListGetEventsOnTrack(const ObjectList* list, std
       m_track(std::move(track))
 {}
 
-bool TrackListGetEventsOnTrack::Accepts(const MusicObjectImpl& object) const { return object.GetTrack() == m_track; }
+bool TrackListGetEventsOnTrack::Accepts(const IMusicObjectView& object) const { return object.GetTrack() == m_track; }
 
 } // namespace qs

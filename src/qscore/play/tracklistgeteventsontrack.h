@@ -15,7 +15,7 @@ public:
     TrackListGetEventsOnTrack(const ObjectList* list, std::shared_ptr<Track> track);
 
 protected:
-    [[nodiscard]] bool Accepts(const MusicObjectImpl& object) const override;
+    [[nodiscard]] bool Accepts(const IMusicObjectView& object) const override;
 
 private:
     std::shared_ptr<Track> m_track;

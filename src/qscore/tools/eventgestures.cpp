@@ -2,7 +2,6 @@
 
 #include "qscore/base/cursorpos.h"
 #include "qscore/context/iqscontext.h"
-#include "qscore/objects/musicobjectimpl.h"
 #include "qscore/render/ipagerendering.h"
 #include "qscore/render/placement.h"
 #include "qscore/tools/dragfeedback.h"
@@ -12,7 +11,7 @@ namespace qs {
 // An event has no pitch: the drop's tick and stave are all it takes.
 EventGestures::EventGestures() : SignGestures({.moveCaption = "Move MIDI EventImpl"}) {}
 
-void EventGestures::Drag(IQSContext& context, MusicObjectImpl& object, platform::Dc& dc, DragMode,
+void EventGestures::Drag(IQSContext& context, IMusicObjectView& object, platform::Dc& dc, DragMode,
                          const CursorPos& cursor, DisplayObjectType) const
 {
     const RenderInput* input = RenderInputOf(context);

@@ -3,7 +3,6 @@
 #include "qscore/context/iframewindow.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/iwindowports.h"
-#include "qscore/objects/musicobjectimpl.h"
 
 namespace qs::gesturesteps {
 

@@ -17,7 +17,7 @@ void JumpGestures::Start(IQSContext&, MusicObjectImpl& object, const geom::Point
     object.StartOperation("Move Bar IPersistable");
 }
 
-void JumpGestures::Drag(IQSContext& context, MusicObjectImpl&, platform::Dc& dc, DragMode, const CursorPos& cursor,
+void JumpGestures::Drag(IQSContext& context, IMusicObjectView&, platform::Dc& dc, DragMode, const CursorPos& cursor,
                         DisplayObjectType) const
 {
     if (!cursor.coord.isValid) return;

@@ -10,7 +10,7 @@ public:
     void Start(IQSContext& context, MusicObjectImpl& object, const geom::Point<int>& point,
                DisplayObjectType part) const override;
     // A dotted box across every stave of the line under the cursor.
-    void Drag(IQSContext& context, MusicObjectImpl& object, platform::Dc& dc, DragMode mode, const CursorPos& cursor,
+    void Drag(IQSContext& context, IMusicObjectView& object, platform::Dc& dc, DragMode mode, const CursorPos& cursor,
               DisplayObjectType part) const override;
     // Moves the mark to the cursor's tick; nothing while playing or where no
     // score position is under the cursor.

@@ -3,7 +3,6 @@
 
 #include "qscore/base/cursorpos.h"
 #include "qscore/context/iqscontext.h"
-#include "qscore/markings/keysig.h"
 #include "qscore/render/ipagerendering.h"
 #include "qscore/render/placement.h"
 #include "qscore/tools/dragfeedback.h"
@@ -20,7 +19,7 @@ KeySigGestures::KeySigGestures()
                     .afterEdit = PageUpdate::LayOut})
 {}
 
-void KeySigGestures::Drag(IQSContext& context, MusicObjectImpl& object, platform::Dc& dc, DragMode,
+void KeySigGestures::Drag(IQSContext& context, IMusicObjectView& object, platform::Dc& dc, DragMode,
                           const CursorPos& cursor, DisplayObjectType) const
 {
     if (!cursor.coord.isValid) return;

@@ -10,7 +10,7 @@ public:
     // A double click does nothing while playing; an applied change lays the page out again.
     KeySigGestures();
 
-    void Drag(IQSContext& context, MusicObjectImpl& object, platform::Dc& dc, DragMode mode, const CursorPos& cursor,
+    void Drag(IQSContext& context, IMusicObjectView& object, platform::Dc& dc, DragMode mode, const CursorPos& cursor,
               DisplayObjectType part) const override;
     // The dialog whatever the player does, and the page as it is.
     void EditProperties(IQSContext& context, MusicObjectImpl& object, geom::Point<int> point,

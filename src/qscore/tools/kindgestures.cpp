@@ -5,14 +5,13 @@
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/iwindowports.h"
 #include "qscore/layout/clickplacement.h"
-#include "qscore/objects/musicobjectimpl.h"
 #include "qscore/tools/placing.h"
 
 namespace qs {
 
 void KindGestures::Start(IQSContext&, MusicObjectImpl&, const geom::Point<int>&, DisplayObjectType) const {}
 
-void KindGestures::Drag(IQSContext& context, MusicObjectImpl&, platform::Dc&, DragMode, const CursorPos& cursor,
+void KindGestures::Drag(IQSContext& context, IMusicObjectView&, platform::Dc&, DragMode, const CursorPos& cursor,
                         DisplayObjectType) const
 {
     auto* page = context.Ports().GetPageWindow();
@@ -25,7 +24,7 @@ void KindGestures::Finish(IQSContext&, MusicObjectImpl&, OutputDeviceType, const
                           const std::shared_ptr<IDisplayable>&) const
 {}
 
-geom::Point<int> KindGestures::DragImageAt(IQSContext&, const MusicObjectImpl&, const CursorPos& cursor) const
+geom::Point<int> KindGestures::DragImageAt(IQSContext&, const IMusicObjectView&, const CursorPos& cursor) const
 {
     return cursor.pt;
 }

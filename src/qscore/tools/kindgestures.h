@@ -15,6 +15,7 @@ namespace qs {
 
 class IDisplayable;
 class IQSContext;
+class IMusicObjectView;
 class MusicObjectImpl;
 class Track;
 struct ClickPlacement;
@@ -37,15 +38,16 @@ public:
     virtual void Start(IQSContext& context, MusicObjectImpl& object, const geom::Point<int>& point,
                        DisplayObjectType part) const;
     // One step of dragging a part without a drag image of its own: the
-    // page's guides through the cursor.
-    virtual void Drag(IQSContext& context, MusicObjectImpl& object, platform::Dc& dc, DragMode mode,
+    // page's guides through the cursor. A drag only reads the object, so the
+    // view is enough.
+    virtual void Drag(IQSContext& context, IMusicObjectView& object, platform::Dc& dc, DragMode mode,
                       const CursorPos& cursor, DisplayObjectType part) const;
     // The drop of the dragged part at the cursor, with the pitch it lands on.
     virtual void Finish(IQSContext& context, MusicObjectImpl& object, OutputDeviceType device, const CursorPos& cursor,
                         NotePitch pitch, const std::shared_ptr<IDisplayable>& part) const;
     // Where the drag image stands, around which a tool keeps the pixels it
     // covers: the snapped point, unless the kind draws its image elsewhere.
-    [[nodiscard]] virtual geom::Point<int> DragImageAt(IQSContext& context, const MusicObjectImpl& object,
+    [[nodiscard]] virtual geom::Point<int> DragImageAt(IQSContext& context, const IMusicObjectView& object,
                                                        const CursorPos& cursor) const;
     virtual void LButtonDown(IQSContext& context, MusicObjectImpl& object, geom::Point<int> point,
                              DisplayObjectType part) const;

@@ -28,7 +28,7 @@ void LyricGestures::Start(IQSContext&, MusicObjectImpl& object, const geom::Poin
     object.StartOperation("Move Lyric");
 }
 
-void LyricGestures::Drag(IQSContext& context, MusicObjectImpl& object, platform::Dc& dc, DragMode,
+void LyricGestures::Drag(IQSContext& context, IMusicObjectView& object, platform::Dc& dc, DragMode,
                          const CursorPos& cursor, DisplayObjectType) const
 {
     if (!cursor.coord.isValid || !LockSong(object.SongLink())) return;

@@ -10,7 +10,7 @@ public:
     void Start(IQSContext& context, MusicObjectImpl& object, const geom::Point<int>& point,
                DisplayObjectType part) const override;
     // The text's box, dotted, at the cursor.
-    void Drag(IQSContext& context, MusicObjectImpl& object, platform::Dc& dc, DragMode mode, const CursorPos& cursor,
+    void Drag(IQSContext& context, IMusicObjectView& object, platform::Dc& dc, DragMode mode, const CursorPos& cursor,
               DisplayObjectType part) const override;
     // Nothing while playing, where no score position is under the cursor, or
     // where no clef is in force there.

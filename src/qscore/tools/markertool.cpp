@@ -1,7 +1,6 @@
 #include "qscore/tools/markertool.h"
 
 #include "qscore/context/musictooltype.h"
-#include "qscore/objects/musicobjectimpl.h"
 
 namespace qs {
 
@@ -9,7 +8,7 @@ int MarkerTool::GetToolType() const { return static_cast<int>(MusicToolType::Mar
 
 bool MarkerTool::LButtonDown(platform::Dc& dc, geom::Point<int> /*point*/, unsigned /*keys*/)
 {
-    if (m_dragObject && m_dragObject->IsNote()) HideUserCursor(dc);
+    if (IsDragObjectNote()) HideUserCursor(dc);
     return true;
 }
 

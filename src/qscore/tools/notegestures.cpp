@@ -13,7 +13,7 @@
 
 namespace qs {
 
-void NoteGestures::Drag(IQSContext& context, MusicObjectImpl& object, platform::Dc& dc, DragMode,
+void NoteGestures::Drag(IQSContext& context, IMusicObjectView& object, platform::Dc& dc, DragMode,
                         const CursorPos& cursor, DisplayObjectType) const
 {
     const auto* note = dynamic_cast<const Note*>(&object);

@@ -9,7 +9,7 @@ namespace qs {
 // edited (its accidental on its own) by a right click.
 class NoteGestures : public KindGestures {
 public:
-    void Drag(IQSContext& context, MusicObjectImpl& object, platform::Dc& dc, DragMode mode, const CursorPos& cursor,
+    void Drag(IQSContext& context, IMusicObjectView& object, platform::Dc& dc, DragMode mode, const CursorPos& cursor,
               DisplayObjectType part) const override;
     void Finish(IQSContext& context, MusicObjectImpl& object, OutputDeviceType device, const CursorPos& cursor,
                 NotePitch pitch, const std::shared_ptr<IDisplayable>& part) const override;

@@ -13,18 +13,19 @@ namespace qs {
 
 OrnamentGestures::OrnamentGestures() : SignGestures({.moveCaption = "Move Ornament"}) {}
 
-void OrnamentGestures::Drag(IQSContext& context, MusicObjectImpl& object, platform::Dc& dc, DragMode,
+void OrnamentGestures::Drag(IQSContext& context, IMusicObjectView& object, platform::Dc& dc, DragMode,
                             const CursorPos& cursor, DisplayObjectType) const
 {
     const KindRenderer* renderer = RenderTable::Get().Find(object);
     const RenderInput* input = RenderInputOf(context);
     const auto paint = [&](platform::Dc& on, geom::Point<int> at) {
-        if (renderer != nullptr && input != nullptr) renderer->Draw(object, *input, on, at, nullptr, -1);
+        if (renderer != nullptr && input != nullptr)
+            renderer->Draw(static_cast<MusicObjectImpl&>(object), *input, on, at, nullptr, -1);
     };
     Dragger::DragWithPitch(dc, &context, object.SongLink(), cursor, object.GetGroup(), paint);
 }
 
-geom::Point<int> OrnamentGestures::DragImageAt(IQSContext& context, const MusicObjectImpl& object,
+geom::Point<int> OrnamentGestures::DragImageAt(IQSContext& context, const IMusicObjectView& object,
                                                const CursorPos& cursor) const
 {
     return Dragger::ImageAt(&context, object.SongLink(), cursor, object.GetGroup()).value_or(cursor.pt);

@@ -11,9 +11,9 @@ class OrnamentGestures final : public SignGestures {
 public:
     OrnamentGestures();
 
-    void Drag(IQSContext& context, MusicObjectImpl& object, platform::Dc& dc, DragMode mode, const CursorPos& cursor,
+    void Drag(IQSContext& context, IMusicObjectView& object, platform::Dc& dc, DragMode mode, const CursorPos& cursor,
               DisplayObjectType part) const override;
-    [[nodiscard]] geom::Point<int> DragImageAt(IQSContext& context, const MusicObjectImpl& object,
+    [[nodiscard]] geom::Point<int> DragImageAt(IQSContext& context, const IMusicObjectView& object,
                                                const CursorPos& cursor) const override;
 };
 

@@ -32,7 +32,7 @@ void PadGestures::Start(IQSContext&, MusicObjectImpl& object, const geom::Point<
     object.StartOperation(part == DisplayObjectType::Pad ? "Move Pad Space" : "Stretch Pad Space");
 }
 
-void PadGestures::Drag(IQSContext& context, MusicObjectImpl& object, platform::Dc& dc, DragMode,
+void PadGestures::Drag(IQSContext& context, IMusicObjectView& object, platform::Dc& dc, DragMode,
                        const CursorPos& cursor, DisplayObjectType part) const
 {
     const auto* pad = dynamic_cast<const Pad*>(&object);

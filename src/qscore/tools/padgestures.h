@@ -10,7 +10,7 @@ class PadGestures : public KindGestures {
 public:
     void Start(IQSContext& context, MusicObjectImpl& object, const geom::Point<int>& point,
                DisplayObjectType part) const override;
-    void Drag(IQSContext& context, MusicObjectImpl& object, platform::Dc& dc, DragMode mode, const CursorPos& cursor,
+    void Drag(IQSContext& context, IMusicObjectView& object, platform::Dc& dc, DragMode mode, const CursorPos& cursor,
               DisplayObjectType part) const override;
     // A drop where no score position is valid leaves the space as it was.
     void Finish(IQSContext& context, MusicObjectImpl& object, OutputDeviceType device, const CursorPos& cursor,

@@ -5,7 +5,7 @@
 #include "qscore/base/cursorpos.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/display/idrawable.h"
-#include "qscore/objects/musicobjectimpl.h"
+#include "qscore/objects/imusicobjectview.h"
 #include "qscore/tools/gesturetable.h"
 #include "qscore/tools/kindgestures.h"
 
@@ -21,7 +21,7 @@ void DragPartImage(IQSContext& context, platform::Dc& dc, IDisplayable& part, co
         return;
     }
     if (!cursor.coord.isValid) return;
-    const auto object = std::dynamic_pointer_cast<MusicObjectImpl>(part.GetMusicObject());
+    const auto object = std::dynamic_pointer_cast<IMusicObjectView>(part.GetMusicObject());
     if (object) GestureTable::Get().For(*object).Drag(context, *object, dc, static_cast<DragMode>(0), cursor, type);
 }
 

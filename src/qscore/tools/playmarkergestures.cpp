@@ -36,7 +36,7 @@ std::optional<Tick> DropTick(const Layout* layout, int x, Tick tick)
 
 PlayMarkerGestures::PlayMarkerGestures() : SignGestures({.moveCaption = "Move Marker"}) {}
 
-void PlayMarkerGestures::Drag(IQSContext& context, MusicObjectImpl& object, platform::Dc& dc, DragMode,
+void PlayMarkerGestures::Drag(IQSContext& context, IMusicObjectView& object, platform::Dc& dc, DragMode,
                               const CursorPos& cursor, DisplayObjectType) const
 {
     const auto span = songmarkplacement::StavesSpan(&context, cursor.coord.tick, true);

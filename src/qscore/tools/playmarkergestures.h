@@ -11,7 +11,7 @@ public:
 
     // A dotted line down the line under the cursor with a flag at its top,
     // pointing right for the start markers and left for the end markers.
-    void Drag(IQSContext& context, MusicObjectImpl& object, platform::Dc& dc, DragMode mode, const CursorPos& cursor,
+    void Drag(IQSContext& context, IMusicObjectView& object, platform::Dc& dc, DragMode mode, const CursorPos& cursor,
               DisplayObjectType part) const override;
     // Moves the song's marker to the cursor's tick; dropped beside the line it is unset.
     void Finish(IQSContext& context, MusicObjectImpl& object, OutputDeviceType device, const CursorPos& cursor,

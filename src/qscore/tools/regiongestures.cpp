@@ -55,7 +55,7 @@ void RegionGestures::Start(IQSContext&, MusicObjectImpl& object, const geom::Poi
     object.StartOperation("Move RegionImpl");
 }
 
-void RegionGestures::Drag(IQSContext& context, MusicObjectImpl& object, platform::Dc& dc, DragMode,
+void RegionGestures::Drag(IQSContext& context, IMusicObjectView& object, platform::Dc& dc, DragMode,
                           const CursorPos& cursor, DisplayObjectType part) const
 {
     const auto* region = dynamic_cast<const RegionImpl*>(&object);

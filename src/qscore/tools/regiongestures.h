@@ -17,7 +17,7 @@ public:
                DisplayObjectType part) const override;
     // A dotted box on the line under the cursor, at the cursor's pitch: the
     // region moved there, or, when its end is dragged, stretched to the cursor.
-    void Drag(IQSContext& context, MusicObjectImpl& object, platform::Dc& dc, DragMode mode, const CursorPos& cursor,
+    void Drag(IQSContext& context, IMusicObjectView& object, platform::Dc& dc, DragMode mode, const CursorPos& cursor,
               DisplayObjectType part) const override;
     // Moves the region (its start part) or its end (the end parts) to the
     // cursor; nothing while playing or where no score position is under it.

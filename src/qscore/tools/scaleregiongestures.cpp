@@ -3,7 +3,6 @@
 #include "qscore/base/cursorpos.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/iviewsettings.h"
-#include "qscore/objects/musicobjectimpl.h"
 #include "qscore/render/songmarkplacement.h"
 #include "qswindows/drawprimitives.h"
 
@@ -11,7 +10,7 @@ namespace qs {
 
 ScaleRegionGestures::ScaleRegionGestures() : SignGestures({.moveCaption = "Move Custom Space", .drop = Drop::ToTick}) {}
 
-void ScaleRegionGestures::Drag(IQSContext& context, MusicObjectImpl&, platform::Dc& dc, DragMode,
+void ScaleRegionGestures::Drag(IQSContext& context, IMusicObjectView&, platform::Dc& dc, DragMode,
                                const CursorPos& cursor, DisplayObjectType) const
 {
     if (!cursor.coord.isValid) return;

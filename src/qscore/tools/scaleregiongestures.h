@@ -13,7 +13,7 @@ public:
     ScaleRegionGestures();
 
     // A dotted line across the staves of the line under the cursor.
-    void Drag(IQSContext& context, MusicObjectImpl& object, platform::Dc& dc, DragMode mode, const CursorPos& cursor,
+    void Drag(IQSContext& context, IMusicObjectView& object, platform::Dc& dc, DragMode mode, const CursorPos& cursor,
               DisplayObjectType part) const override;
 };
 

@@ -38,7 +38,7 @@ void StaveGestures::Start(IQSContext&, MusicObjectImpl& object, const geom::Poin
     object.StartOperation(LoadProgramString(kMoveStaveCaption));
 }
 
-void StaveGestures::Drag(IQSContext& context, MusicObjectImpl&, platform::Dc&, DragMode, const CursorPos& cursor,
+void StaveGestures::Drag(IQSContext& context, IMusicObjectView&, platform::Dc&, DragMode, const CursorPos& cursor,
                          DisplayObjectType part) const
 {
     if (part != DisplayObjectType::Stave) return;

@@ -12,7 +12,7 @@ public:
                DisplayObjectType part) const override;
     // Only the whole stave moves, and only up or down: its guide is the
     // level one at the snapped y; other parts show nothing.
-    void Drag(IQSContext& context, MusicObjectImpl& object, platform::Dc& dc, DragMode mode, const CursorPos& cursor,
+    void Drag(IQSContext& context, IMusicObjectView& object, platform::Dc& dc, DragMode mode, const CursorPos& cursor,
               DisplayObjectType part) const override;
     // Puts the current score position on this stave.
     void LButtonDown(IQSContext& context, MusicObjectImpl& object, geom::Point<int> point,

@@ -23,15 +23,16 @@ namespace qs {
 // Moving a symbol shares its caption with moving a guitar chord.
 SymbolGestures::SymbolGestures() : SignGestures({.moveCaption = "Move Guitar Chord"}) {}
 
-void SymbolGestures::Drag(IQSContext& context, MusicObjectImpl& object, platform::Dc& dc, DragMode,
+void SymbolGestures::Drag(IQSContext& context, IMusicObjectView& object, platform::Dc& dc, DragMode,
                           const CursorPos& cursor, DisplayObjectType) const
 {
     const KindRenderer* renderer = RenderTable::Get().Find(object);
     const RenderInput* input = RenderInputOf(context);
     if (renderer == nullptr || input == nullptr) return;
-    Dragger::DragWithPitch(
-        dc, &context, object.SongLink(), cursor, object.GetGroup(),
-        [&](platform::Dc& on, geom::Point<int> point) { renderer->Draw(object, *input, on, point, nullptr, -1); });
+    Dragger::DragWithPitch(dc, &context, object.SongLink(), cursor, object.GetGroup(),
+                           [&](platform::Dc& on, geom::Point<int> point) {
+                               renderer->Draw(static_cast<MusicObjectImpl&>(object), *input, on, point, nullptr, -1);
+                           });
 }
 
 void SymbolGestures::Finish(IQSContext& context, MusicObjectImpl& object, OutputDeviceType device,
@@ -60,7 +61,7 @@ void SymbolGestures::Finish(IQSContext& context, MusicObjectImpl& object, Output
     object.NotifyRefresh();
 }
 
-geom::Point<int> SymbolGestures::DragImageAt(IQSContext& context, const MusicObjectImpl& object,
+geom::Point<int> SymbolGestures::DragImageAt(IQSContext& context, const IMusicObjectView& object,
                                              const CursorPos& cursor) const
 {
     return Dragger::ImageAt(&context, object.SongLink(), cursor, object.GetGroup()).value_or(cursor.pt);

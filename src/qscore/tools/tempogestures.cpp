@@ -5,14 +5,13 @@
 #include "qscore/context/iqscontext.h"
 #include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
-#include "qscore/objects/musicobjectimpl.h"
 #include "qscore/tools/dragfeedback.h"
 
 namespace qs {
 
 TempoGestures::TempoGestures() : SignGestures({.moveCaption = "Move Tempo"}) {}
 
-void TempoGestures::Drag(IQSContext& context, MusicObjectImpl&, platform::Dc& dc, DragMode, const CursorPos& cursor,
+void TempoGestures::Drag(IQSContext& context, IMusicObjectView&, platform::Dc& dc, DragMode, const CursorPos& cursor,
                          DisplayObjectType) const
 {
     const Layout* layout = LayoutOf(context);

@@ -10,7 +10,7 @@ public:
     TempoGestures();
 
     // The outline of the sign at the top of the cursor's line.
-    void Drag(IQSContext& context, MusicObjectImpl& object, platform::Dc& dc, DragMode mode, const CursorPos& cursor,
+    void Drag(IQSContext& context, IMusicObjectView& object, platform::Dc& dc, DragMode mode, const CursorPos& cursor,
               DisplayObjectType part) const override;
 };
 

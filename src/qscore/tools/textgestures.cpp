@@ -18,7 +18,7 @@ namespace qs {
 
 TextGestures::TextGestures() : SignGestures({.moveCaption = "Move Text", .afterEdit = PageUpdate::Refresh}) {}
 
-void TextGestures::Drag(IQSContext& context, MusicObjectImpl& object, platform::Dc& dc, DragMode,
+void TextGestures::Drag(IQSContext& context, IMusicObjectView& object, platform::Dc& dc, DragMode,
                         const CursorPos& cursor, DisplayObjectType) const
 {
     const auto& text = static_cast<const Text&>(object);

@@ -10,7 +10,7 @@ public:
     TextGestures();
 
     // The text's box follows the text as the mouse moves it.
-    void Drag(IQSContext& context, MusicObjectImpl& object, platform::Dc& dc, DragMode mode, const CursorPos& cursor,
+    void Drag(IQSContext& context, IMusicObjectView& object, platform::Dc& dc, DragMode mode, const CursorPos& cursor,
               DisplayObjectType part) const override;
     // Moves the text by the drag, kept on the paper: never left of or above
     // it, never past its right or bottom edge.

@@ -3,7 +3,6 @@
 #include "qscore/base/cursorpos.h"
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
-#include "qscore/objects/musicobjectimpl.h"
 #include "qscore/tools/dragfeedback.h"
 
 namespace qs {
@@ -12,7 +11,7 @@ TimeSigGestures::TimeSigGestures()
     : SignGestures({.moveCaption = "Move Time Signature", .drop = Drop::ToTick, .afterEdit = PageUpdate::LayOut})
 {}
 
-void TimeSigGestures::Drag(IQSContext& context, MusicObjectImpl&, platform::Dc& dc, DragMode, const CursorPos& cursor,
+void TimeSigGestures::Drag(IQSContext& context, IMusicObjectView&, platform::Dc& dc, DragMode, const CursorPos& cursor,
                            DisplayObjectType) const
 {
     if (!cursor.coord.isValid) return;

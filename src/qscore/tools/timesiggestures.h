@@ -10,7 +10,7 @@ public:
     TimeSigGestures();
 
     // Two line gaps right of the cursor on the stave under it.
-    void Drag(IQSContext& context, MusicObjectImpl& object, platform::Dc& dc, DragMode mode, const CursorPos& cursor,
+    void Drag(IQSContext& context, IMusicObjectView& object, platform::Dc& dc, DragMode mode, const CursorPos& cursor,
               DisplayObjectType part) const override;
 };
 

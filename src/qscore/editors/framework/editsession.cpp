@@ -14,7 +14,7 @@ EditSession::EditSession(std::shared_ptr<ISong> song, std::shared_ptr<const Cont
       m_flags(std::move(flags))
 {}
 
-std::optional<EditSession> EditSession::Start(const EditorContext& editors, const MusicObjectImpl& object,
+std::optional<EditSession> EditSession::Start(const EditorContext& editors, const IPartOwner& object,
                                               bool evenWhilePlaying)
 {
     auto song = SongToEdit(editors, object, evenWhilePlaying);

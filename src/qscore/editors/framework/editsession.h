@@ -7,8 +7,8 @@
 
 namespace qs {
 class ControlFlags;
+class IPartOwner;
 class ISong;
-class MusicObjectImpl;
 } // namespace qs
 
 namespace qs::dlg {
@@ -25,7 +25,7 @@ public:
     // The session over the object's song: none while the song plays (unless
     // the editor works while playing), when the editor has no user
     // interaction to ask, or when the song is gone.
-    [[nodiscard]] static std::optional<EditSession> Start(const EditorContext& editors, const MusicObjectImpl& object,
+    [[nodiscard]] static std::optional<EditSession> Start(const EditorContext& editors, const IPartOwner& object,
                                                           bool evenWhilePlaying = false);
     // The same over a song that no object holds (a track's, the selection's).
     [[nodiscard]] static std::optional<EditSession> Start(const EditorContext& editors, std::shared_ptr<ISong> song);

@@ -3,10 +3,11 @@
 #include "common/actiontype.h"
 #include "common/playerstatus.h"
 #include "qscleancore/inotifier.h"
+#include "qscore/base/ipartowner.h"
+#include "qscore/base/ipersistable.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
-#include "qscore/objects/musicobjectimpl.h"
 #include "qscore/song/isong.h"
 
 namespace qs::dlg {
@@ -17,7 +18,7 @@ bool MayEditNow(const EditorContext& editors, bool evenWhilePlaying)
     return evenWhilePlaying || editors.context->Services().GetPlayerStatus() != PlayerStatus::Playing;
 }
 
-std::shared_ptr<ISong> SongToEdit(const EditorContext& editors, const MusicObjectImpl& object, bool evenWhilePlaying)
+std::shared_ptr<ISong> SongToEdit(const EditorContext& editors, const IPartOwner& object, bool evenWhilePlaying)
 {
     return MayEditNow(editors, evenWhilePlaying) ? object.GetSong().lock() : nullptr;
 }
@@ -30,7 +31,7 @@ std::shared_ptr<const ControlFlags> FlagsOf(const EditorContext& editors)
 
 void OpenEditStep(ISong& song, const std::string& caption) { song.StartNewOperation(caption, ISong::kOpenOperation); }
 
-void AnnounceRefresh(const EditorContext& editors, const MusicObjectImpl& object)
+void AnnounceRefresh(const EditorContext& editors, const IPersistable& object)
 {
     if (editors.notifier != nullptr) editors.notifier->Notify(ActionType::Refresh, &object);
 }

@@ -11,8 +11,9 @@
 
 namespace qs {
 class ControlFlags;
+class IPartOwner;
+class IPersistable;
 class ISong;
-class MusicObjectImpl;
 } // namespace qs
 
 namespace qs::dlg {
@@ -27,7 +28,7 @@ namespace qs::dlg {
 // The song the object is filed in when an editor may change it now: empty
 // while the song plays (unless the editor works while playing), when the
 // editor has no user interaction to ask, or when the song is gone.
-[[nodiscard]] std::shared_ptr<ISong> SongToEdit(const EditorContext& editors, const MusicObjectImpl& object,
+[[nodiscard]] std::shared_ptr<ISong> SongToEdit(const EditorContext& editors, const IPartOwner& object,
                                                 bool evenWhilePlaying = false);
 
 // The settings that decide how positions read; the defaults when the context has none.
@@ -37,6 +38,6 @@ namespace qs::dlg {
 void OpenEditStep(ISong& song, const std::string& caption);
 
 // Tells the page that the object changed, through the editor's notifier.
-void AnnounceRefresh(const EditorContext& editors, const MusicObjectImpl& object);
+void AnnounceRefresh(const EditorContext& editors, const IPersistable& object);
 
 } // namespace qs::dlg
