@@ -7,7 +7,7 @@
 #include "qscore/base/cursorpos.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/display/idrawable.h"
-#include "qscore/objects/musicobjectimpl.h"
+#include "qscore/objects/imusicobjectview.h"
 #include "qscore/song/track.h"
 
 namespace qs::test {
@@ -18,7 +18,7 @@ using DrawLog = std::vector<std::string>;
 // A display object with the anchor hit rule every part has, drawing into a log.
 class FakePart : public IDisplayable, public IDrawable {
 public:
-    FakePart(std::shared_ptr<MusicObjectImpl> object, DisplayObjectType type, geom::Point<int> position, DrawLog* log)
+    FakePart(std::shared_ptr<IMusicObjectView> object, DisplayObjectType type, geom::Point<int> position, DrawLog* log)
         : m_object(std::move(object)),
           m_type(type),
           m_position(position),
@@ -60,7 +60,7 @@ private:
         return std::to_string(m_object ? m_object->GetId() : 0) + "/" + std::to_string(static_cast<int>(m_type));
     }
 
-    std::shared_ptr<MusicObjectImpl> m_object;
+    std::shared_ptr<IMusicObjectView> m_object;
     DisplayObjectType m_type;
     geom::Point<int> m_position;
     DrawLog* m_log;

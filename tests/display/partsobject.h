@@ -19,7 +19,7 @@ public:
     {
         std::vector<std::shared_ptr<IDisplayable>> parts;
         for (const auto& [type, position] : shape) {
-            parts.push_back(std::make_shared<FakePart>(std::static_pointer_cast<MusicObjectImpl>(shared_from_this()),
+            parts.push_back(std::make_shared<FakePart>(std::static_pointer_cast<IMusicObjectView>(shared_from_this()),
                                                        type, geom::Point<int>{position.x + offset, position.y}, log));
         }
         return parts;

@@ -11,6 +11,7 @@
 #include "qscore/context/controlflags.h"
 #include "qscore/context/dialogargs/editselectedargs.h"
 #include "qscore/context/iprogramservices.h"
+#include "qscore/objects/inoteview.h"
 #include "qscore/objects/note.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/iundo.h"
@@ -269,6 +270,43 @@ TEST_F(NoteTest, MovingANoteNeverGivesItANegativeTick)
     EXPECT_EQ(note->GetPitch(), 28);
     note->SetBeatAndFixTiesAndBeams(480);
     EXPECT_EQ(note->GetTick(), 480);
+}
+
+// The view sits in the note at an offset of its own: each read must land on
+// the note's field, not on its neighbour's.
+TEST_F(NoteTest, ItsViewReadsWhatTheNoteHoldsAndNoOtherKindHasOne)
+{
+    auto note = AddNote(480, 33, 120);
+    note->SetVelocity(std::uint16_t{77});
+    note->SetPatch(5);
+    note->SetHeadType(HeadType::Drum);
+    note->SetAccent(Accent::Staccato);
+    note->SetOrientation(0);
+    note->SetHeadFlipped(true);
+    note->SetAccidentalOffset(-3);
+    note->SetGraceType(1);
+
+    const INoteView* view = AsNote(static_cast<const IPartOwner&>(*note));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(AsNote(static_cast<const ITieable&>(*note)), view);
+    EXPECT_EQ(&view->Object(), static_cast<const IMusicObjectView*>(note.get()));
+    EXPECT_EQ(view->GetId(), note->GetId());
+    EXPECT_EQ(view->GetTick(), 480);
+    EXPECT_EQ(view->GetPitch(), 33);
+    EXPECT_EQ(view->GetDuration(), 120);
+    EXPECT_EQ(view->GetStave(), note->GetStave());
+    EXPECT_EQ(view->GetVelocity(), 77);
+    EXPECT_EQ(view->GetPatch(), 5);
+    EXPECT_EQ(view->GetHeadType(), HeadType::Drum);
+    EXPECT_EQ(view->GetAccent(), Accent::Staccato);
+    EXPECT_EQ(view->GetOrientation(), 0);
+    EXPECT_TRUE(view->IsHeadFlipped());
+    EXPECT_EQ(view->GetAccidentalOffset(), -3);
+    EXPECT_EQ(view->GetGraceType(), 1);
+    EXPECT_EQ(view->GetStatus(), note->GetStatus());
+
+    EXPECT_EQ(AsNote(static_cast<const IPartOwner&>(*MakeObject())), nullptr);
+    EXPECT_EQ(AsNote(static_cast<const IPartOwner&>(*AddStave("other"))), nullptr);
 }
 
 } // namespace

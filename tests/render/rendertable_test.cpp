@@ -26,20 +26,20 @@ using test::TestScoreObject;
 // Makes one part of its own and writes down what it paints.
 class CountingRenderer : public KindRenderer {
 public:
-    DisplayObjects CreateParts(const std::shared_ptr<MusicObjectImpl>& object, const RenderInput& input,
+    DisplayObjects CreateParts(const std::shared_ptr<IMusicObjectView>& object, const RenderInput& input,
                                OutputDeviceType) const override
     {
         return {DisplayObjectFactory::Create({30, 40}, {0, 0, 60, 80}, object, DisplayObjectType::Text, nullptr, 960,
                                              input.PainterOf(*this))};
     }
-    void Draw(MusicObjectImpl& object, const RenderInput&, platform::Dc&, geom::Point<int> point,
+    void Draw(const IMusicObjectView& object, const RenderInput&, platform::Dc&, geom::Point<int> point,
               const std::shared_ptr<IDisplayable>&, Tick tick) const override
     {
         painted.push_back({&object, point, tick});
     }
 
     struct Painted {
-        const MusicObjectImpl* object;
+        const IMusicObjectView* object;
         geom::Point<int> point;
         Tick tick;
     };

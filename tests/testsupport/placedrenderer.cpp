@@ -26,10 +26,10 @@ void PlacedRenderer::Install()
     (void)installed;
 }
 
-DisplayObjects PlacedRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& object, const RenderInput&,
+DisplayObjects PlacedRenderer::CreateParts(const std::shared_ptr<IMusicObjectView>& object, const RenderInput&,
                                            OutputDeviceType) const
 {
-    object->WarnUndefined("CreateDisplayObjects");
+    static_cast<const PlacedScoreObject&>(*object).WarnUndefined("CreateDisplayObjects");
     return {};
 }
 

@@ -12,7 +12,7 @@ public:
     // Puts the renderer into the program's render table, once.
     static void Install();
 
-    [[nodiscard]] DisplayObjects CreateParts(const std::shared_ptr<MusicObjectImpl>& object, const RenderInput& input,
+    [[nodiscard]] DisplayObjects CreateParts(const std::shared_ptr<IMusicObjectView>& object, const RenderInput& input,
                                              OutputDeviceType device) const override;
     [[nodiscard]] std::expected<int, Error> FindXPos(const IMusicObjectView& object,
                                                      const RenderInput& input) const override;

@@ -17,6 +17,7 @@
 #include "qscore/base/stemorientation.h"
 #include "qscore/objects/aftertouch.h"
 #include "qscore/objects/basenoteimpl.h"
+#include "qscore/objects/inoteview.h"
 #include "qscore/objects/noteeditterms.h"
 #include "qscore/objects/noteextras.h"
 
@@ -28,10 +29,8 @@ class Ruler;
 
 // A note of the score: a length, a velocity and patch, how it is drawn, and the
 // after-touch messages that play with it.
-class Note final : public BaseNoteImpl {
+class Note final : public BaseNoteImpl, public INoteView {
 public:
-    // Patch 0xFFFF: the track's patch is used.
-    static constexpr std::uint16_t kNoPatch = 0xFFFF;
     static constexpr std::uint16_t kMaxVelocity = 127;
 
     // The connector links of the full constructor, in their order.
@@ -68,6 +67,13 @@ public:
     Note(const ScoreServices& services, const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave, Tick tick,
          NotePitch pitch, SharpOrFlat accidental, Tick duration);
     Note(const Note& other) = default;
+
+    // The reads the note shares with its view are the score object's.
+    using BaseNoteImpl::GetId, BaseNoteImpl::GetTick, BaseNoteImpl::GetPitch, BaseNoteImpl::GetStave,
+        BaseNoteImpl::GetTrack, BaseNoteImpl::GetSong, BaseNoteImpl::SongLink, BaseNoteImpl::GetTrackColour,
+        BaseNoteImpl::GetPlayTickOffset, BaseNoteImpl::GetPlayDuration, BaseNoteImpl::GetGraceType,
+        BaseNoteImpl::IsTailHidden, BaseNoteImpl::GetAccidental, BaseNoteImpl::GetBeam, BaseNoteImpl::GetTieRight,
+        BaseNoteImpl::GetStatus, BaseNoteImpl::GetChannel;
 
     // --- identity and fixed answers ---
     [[nodiscard]] int GetClassNumber() const override;

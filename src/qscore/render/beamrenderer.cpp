@@ -98,7 +98,7 @@ geom::Rect<int> DrawnBox(const Beam& beam, const RenderInput& input, OutputDevic
 
 } // namespace
 
-DisplayObjects BeamRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& object, const RenderInput& input,
+DisplayObjects BeamRenderer::CreateParts(const std::shared_ptr<IMusicObjectView>& object, const RenderInput& input,
                                          OutputDeviceType device) const
 {
     const auto beam = AsExactKind<Beam>(object);

@@ -1,10 +1,12 @@
 #include "qscore/render/clefrenderer.h"
 #include "qscore/render/displayobjectfactory.h"
 
+#include "qscore/base/clefscale.h"
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/display/idisplayable.h"
-#include "qscore/markings/clef.h"
+#include "qscore/layout/iclefspacing.h"
+#include "qscore/objects/imusicobjectview.h"
 #include "qscore/render/markingdrawing.h"
 #include "qscore/render/markingparts.h"
 #include "qscore/render/placement.h"
@@ -14,12 +16,12 @@
 
 namespace qs {
 
-DisplayObjects ClefRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& object, const RenderInput& input,
+DisplayObjects ClefRenderer::CreateParts(const std::shared_ptr<IMusicObjectView>& object, const RenderInput& input,
                                          OutputDeviceType device) const
 {
     // The place and the trace of a place not found are those of every sign;
     // the part itself is the clef's own, which paints at the clef's size.
-    const auto found = markingparts::SinglePart(*object, input, placement::XPosOf(*object, input),
+    const auto found = markingparts::SinglePart(object, input, placement::XPosOf(*object, input),
                                                 placement::PosOf(*object, input, device), DisplayObjectType::Clef,
                                                 "qscore/clef", __LINE__, input.PainterOf(*this));
     if (found.empty()) return {};
@@ -45,11 +47,11 @@ geom::Rect<int> ClefRenderer::GetExtents(const IMusicObjectView&, const RenderIn
     return {0, -4 * gap, 4 * gap, 4 * gap};
 }
 
-void ClefRenderer::Draw(MusicObjectImpl& object, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
-                        const std::shared_ptr<IDisplayable>& part, Tick) const
+void ClefRenderer::Draw(const IMusicObjectView& object, const RenderInput& input, platform::Dc& dc,
+                        geom::Point<int> point, const std::shared_ptr<IDisplayable>& part, Tick) const
 {
-    const auto& clef = static_cast<const Clef&>(object);
-    const auto sign = ClefSymbol(clef.GetClefType());
+    const auto* clef = dynamic_cast<const IClefSpacing*>(&object);
+    const auto sign = clef != nullptr ? ClefSymbol(clef->GetClefType()) : std::nullopt;
     if (!sign) return;
     const IQSContext* context = &input.Context();
     const auto scope = markingdrawing::SignScope(dc, context, context->PageGeometry().GetLineGap());
@@ -58,7 +60,7 @@ void ClefRenderer::Draw(MusicObjectImpl& object, const RenderInput& input, platf
 
 // The page's own fonts are left alone: the scaled font lives only in this
 // drawing's scope, so the signs drawn after it have their normal size.
-void ClefRenderer::DrawAtScale(const Clef& clef, const RenderInput& input, platform::Dc& dc, geom::Point<int> p)
+void ClefRenderer::DrawAtScale(const IClefSpacing& clef, const RenderInput& input, platform::Dc& dc, geom::Point<int> p)
 {
     const auto sign = ClefSymbol(clef.GetClefType());
     if (!sign) return;

@@ -4,9 +4,8 @@
 
 namespace qs {
 
+class IClefSpacing;
 class RenderInput;
-
-class Clef;
 
 // A clef: its own part at the clef's size (clef changes inside a line stand
 // smaller than the clef at a stave's start), and the copy that every later
@@ -14,7 +13,7 @@ class Clef;
 class ClefRenderer final : public KindRenderer {
 public:
     // One part, drawn at the clef's own size.
-    [[nodiscard]] DisplayObjects CreateParts(const std::shared_ptr<MusicObjectImpl>& object, const RenderInput& input,
+    [[nodiscard]] DisplayObjects CreateParts(const std::shared_ptr<IMusicObjectView>& object, const RenderInput& input,
                                              OutputDeviceType device) const override;
     // At its tick's mark, on its stave's middle line.
     [[nodiscard]] std::expected<int, Error> FindXPos(const IMusicObjectView& object,
@@ -25,12 +24,12 @@ public:
     [[nodiscard]] geom::Rect<int> GetExtents(const IMusicObjectView& object, const RenderInput& input) const override;
     // The sign at normal size at the part's position: the copy repeated at the
     // start of a line.
-    void Draw(MusicObjectImpl& object, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
+    void Draw(const IMusicObjectView& object, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
               const std::shared_ptr<IDisplayable>& part, Tick tick) const override;
 
     // The sign at scalePercent of the normal size, its bottom line two scaled
     // line gaps below p. Nothing for a damaged clef type.
-    static void DrawAtScale(const Clef& clef, const RenderInput& input, platform::Dc& dc, geom::Point<int> p);
+    static void DrawAtScale(const IClefSpacing& clef, const RenderInput& input, platform::Dc& dc, geom::Point<int> p);
 };
 
 } // namespace qs

@@ -4,7 +4,8 @@
 #include "qscore/base/cursorpos.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/iviewsettings.h"
-#include "qscore/markings/clef.h"
+#include "qscore/layout/iclefspacing.h"
+#include "qscore/objects/imusicobjectview.h"
 #include "qscore/render/clefrenderer.h"
 #include "qscore/render/placement.h"
 #include "qscore/render/renderinput.h"
@@ -14,19 +15,19 @@ namespace qs {
 
 namespace {
 
-const Clef* ClefOf(const IPartOwner* owner) { return dynamic_cast<const Clef*>(owner); }
+const IClefSpacing* ClefOf(const IPartOwner* owner) { return dynamic_cast<const IClefSpacing*>(owner); }
 
 } // namespace
 
 void DisplayClef::Draw(platform::Dc& dc, geom::Point<int> point, Tick)
 {
-    const Clef* clef = ClefOf(GetOwner());
+    const IClefSpacing* clef = ClefOf(GetOwner());
     if (clef == nullptr) {
         QS_LOG(error) << "could not cast object to clef";
         return;
     }
     const RenderInput* input = Input();
-    if (!clef->IsVisible() || input == nullptr) return;
+    if (!GetOwner()->IsVisible() || input == nullptr) return;
     ClefRenderer::DrawAtScale(*clef, *input, dc, point);
 }
 
@@ -34,9 +35,9 @@ void DisplayClef::DrawPart(platform::Dc& dc) { Draw(dc, GetPosition(), -1); }
 
 void DisplayClef::Drag(platform::Dc& dc, DragMode, const CursorPos& cursor, DisplayObjectType)
 {
-    const Clef* clef = ClefOf(GetOwner());
+    const auto* clef = dynamic_cast<const IMusicObjectView*>(GetOwner());
     const RenderInput* input = Input();
-    if (clef == nullptr || input == nullptr || !cursor.coord.isValid) return;
+    if (ClefOf(clef) == nullptr || input == nullptr || !cursor.coord.isValid) return;
     win::DrawXorDottedRect(dc, placement::ExtentsOf(*clef, *input).Offset(cursor.pt.x, cursor.pt.y),
                            input->View().GetHighlightColour());
 }

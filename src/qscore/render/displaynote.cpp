@@ -9,7 +9,7 @@
 #include "qscore/display/gracenotescope.h"
 #include "qscore/display/pagesettings.h"
 #include "qscore/display/partcolours.h"
-#include "qscore/objects/note.h"
+#include "qscore/objects/inoteview.h"
 #include "qscore/render/notesigns.h"
 #include "qscore/render/renderinput.h"
 #include "qswindows/basedevicecontext.h"
@@ -27,6 +27,8 @@ void DrawSign(platform::Dc& dc, const PageSettings& settings, SymbolIndex sign, 
     win::DrawSymbol(dc, sign, at, settings.secondFont);
 }
 
+const INoteView* OwnerNote(const IPartOwner* owner) { return owner != nullptr ? AsNote(*owner) : nullptr; }
+
 } // namespace
 
 void DisplayNote::DrawPart(platform::Dc& dc) { Draw(dc, GetPosition(), -1); }
@@ -35,13 +37,13 @@ void DisplayNote::DrawPart(platform::Dc& dc) { Draw(dc, GetPosition(), -1); }
 // whichever of them it meets first.
 bool DisplayNote::ChangesStateWhileDrawing() const
 {
-    const auto* note = dynamic_cast<const Note*>(GetOwner());
+    const INoteView* note = OwnerNote(GetOwner());
     return note != nullptr && note->GetGraceType() == 1;
 }
 
 void DisplayNote::Draw(platform::Dc& dc, geom::Point<int>, Tick)
 {
-    const auto* note = dynamic_cast<const Note*>(GetOwner());
+    const INoteView* note = OwnerNote(GetOwner());
     if (!note || !OwnerSongStands()) return;
     // Ledger lines belong to the stave: full size, also a grace note's.
     const bool grace = GetType() != DisplayObjectType::NoteLedgerLines && note->GetGraceType() == 1;
@@ -55,7 +57,7 @@ void DisplayNote::Draw(platform::Dc& dc, geom::Point<int>, Tick)
 
 // A grace note reads the measures its scope halved; a part drawn alone reads
 // what stands now.
-void DisplayNote::DrawAlone(platform::Dc& dc, const Note& note, bool grace) const
+void DisplayNote::DrawAlone(platform::Dc& dc, const INoteView& note, bool grace) const
 {
     const RenderInput* input = Input();
     if (input == nullptr) return;
@@ -65,7 +67,7 @@ void DisplayNote::DrawAlone(platform::Dc& dc, const Note& note, bool grace) cons
     DrawKind(dc, note, PageSettings::Read(context));
 }
 
-void DisplayNote::DrawKind(platform::Dc& dc, const Note& note, const PageSettings& settings) const
+void DisplayNote::DrawKind(platform::Dc& dc, const INoteView& note, const PageSettings& settings) const
 {
     switch (GetType()) {
     case DisplayObjectType::NoteLedgerLines:
@@ -94,7 +96,7 @@ void DisplayNote::DrawKind(platform::Dc& dc, const Note& note, const PageSetting
     }
 }
 
-std::tuple<NoteType, Dot> DisplayNote::NoteTypeOf(const Note& note, const PageSettings& settings) const
+std::tuple<NoteType, Dot> DisplayNote::NoteTypeOf(const INoteView& note, const PageSettings& settings) const
 {
     if (OnPage() != nullptr && OnPage()->SongStands()) {
         return note.GetDisplayedNoteType(OnPage()->CrotchetDuration(), settings.doubleDotted);
@@ -102,7 +104,7 @@ std::tuple<NoteType, Dot> DisplayNote::NoteTypeOf(const Note& note, const PageSe
     return note.GetDisplayedNoteType(settings.doubleDotted);
 }
 
-void DisplayNote::DrawHead(platform::Dc& dc, const Note& note, const PageSettings& settings) const
+void DisplayNote::DrawHead(platform::Dc& dc, const INoteView& note, const PageSettings& settings) const
 {
     const ControlFlags& flags = *settings.flags;
     const int gap = settings.lineGap;
@@ -130,13 +132,13 @@ void DisplayNote::DrawHead(platform::Dc& dc, const Note& note, const PageSetting
     DrawSign(dc, settings, sign, at);
 }
 
-void DisplayNote::DrawTail(platform::Dc& dc, const Note& note, const PageSettings& settings) const
+void DisplayNote::DrawTail(platform::Dc& dc, const INoteView& note, const PageSettings& settings) const
 {
     const auto sign = StemLengths::TailSign(std::get<NoteType>(NoteTypeOf(note, settings)), note.GetOrientation() == 1);
     if (sign) DrawSign(dc, settings, *sign, GetPosition());
 }
 
-void DisplayNote::DrawStem(platform::Dc& dc, const Note& note, const PageSettings& settings) const
+void DisplayNote::DrawStem(platform::Dc& dc, const INoteView& note, const PageSettings& settings) const
 {
     int width = settings.stemWidth;
     if (note.GetGraceType() == 1) width /= 2;
@@ -157,7 +159,7 @@ void DisplayNote::DrawStem(platform::Dc& dc, const Note& note, const PageSetting
     }
 }
 
-void DisplayNote::DrawAccidental(platform::Dc& dc, const Note& note, const PageSettings& settings) const
+void DisplayNote::DrawAccidental(platform::Dc& dc, const INoteView& note, const PageSettings& settings) const
 {
     const auto sign = notesigns::AccidentalSign(note.GetAccidental(), settings.flags->useDoubleSharpSymbol);
     if (!sign) return;
@@ -165,7 +167,7 @@ void DisplayNote::DrawAccidental(platform::Dc& dc, const Note& note, const PageS
     DrawSign(dc, settings, *sign, {GetPosition().x - gap / 2, GetPosition().y + gap / 2});
 }
 
-void DisplayNote::DrawAccent(platform::Dc& dc, const Note& note, const PageSettings& settings) const
+void DisplayNote::DrawAccent(platform::Dc& dc, const INoteView& note, const PageSettings& settings) const
 {
     if (const auto sign = notesigns::AccentSign(note.GetAccent())) DrawSign(dc, settings, *sign, GetPosition());
 }

@@ -8,7 +8,7 @@
 
 namespace qs {
 
-class Note;
+class INoteView;
 struct PageSettings;
 
 // Every drawn part of a note: head, accidental, tail, stem, dots, accent and
@@ -27,15 +27,15 @@ protected:
 
 private:
     // A part drawn on its own, or a grace note's: the settings read now.
-    void DrawAlone(platform::Dc& dc, const Note& note, bool grace) const;
+    void DrawAlone(platform::Dc& dc, const INoteView& note, bool grace) const;
     // The part the type names, in the settings given.
-    void DrawKind(platform::Dc& dc, const Note& note, const PageSettings& settings) const;
-    [[nodiscard]] std::tuple<NoteType, Dot> NoteTypeOf(const Note& note, const PageSettings& settings) const;
-    void DrawHead(platform::Dc& dc, const Note& note, const PageSettings& settings) const;
-    void DrawTail(platform::Dc& dc, const Note& note, const PageSettings& settings) const;
-    void DrawStem(platform::Dc& dc, const Note& note, const PageSettings& settings) const;
-    void DrawAccidental(platform::Dc& dc, const Note& note, const PageSettings& settings) const;
-    void DrawAccent(platform::Dc& dc, const Note& note, const PageSettings& settings) const;
+    void DrawKind(platform::Dc& dc, const INoteView& note, const PageSettings& settings) const;
+    [[nodiscard]] std::tuple<NoteType, Dot> NoteTypeOf(const INoteView& note, const PageSettings& settings) const;
+    void DrawHead(platform::Dc& dc, const INoteView& note, const PageSettings& settings) const;
+    void DrawTail(platform::Dc& dc, const INoteView& note, const PageSettings& settings) const;
+    void DrawStem(platform::Dc& dc, const INoteView& note, const PageSettings& settings) const;
+    void DrawAccidental(platform::Dc& dc, const INoteView& note, const PageSettings& settings) const;
+    void DrawAccent(platform::Dc& dc, const INoteView& note, const PageSettings& settings) const;
     void DrawLedgerLines(platform::Dc& dc, const PageSettings& settings) const;
 };
 

@@ -2,14 +2,14 @@
 
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
-#include "qscore/objects/musicobjectimpl.h"
+#include "qscore/objects/imusicobjectview.h"
 #include "qscore/render/renderinput.h"
 #include "qscore/song/locksong.h"
 
 namespace qs {
 
 // Two thin bars, the second a third of a line gap before the mark.
-void DoubleBarRenderer::Draw(MusicObjectImpl& object, const RenderInput& input, platform::Dc& dc,
+void DoubleBarRenderer::Draw(const IMusicObjectView& object, const RenderInput& input, platform::Dc& dc,
                              geom::Point<int> point, const std::shared_ptr<IDisplayable>& part, Tick) const
 {
     if (!LockSong(object.SongLink()) || !part) return;

@@ -9,7 +9,7 @@ class RenderInput;
 // A double bar: two thin bars across the staves of its line.
 class DoubleBarRenderer final : public JumpRenderer {
 public:
-    void Draw(MusicObjectImpl& object, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
+    void Draw(const IMusicObjectView& object, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
               const std::shared_ptr<IDisplayable>& part, Tick tick) const override;
 };
 

@@ -6,13 +6,13 @@
 #include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
-#include "qscore/objects/musicobjectimpl.h"
+#include "qscore/objects/imusicobjectview.h"
 #include "qscore/render/renderinput.h"
 #include "qscore/song/locksong.h"
 
 namespace qs {
 
-DisplayObjects EndOfSongRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& object, const RenderInput& input,
+DisplayObjects EndOfSongRenderer::CreateParts(const std::shared_ptr<IMusicObjectView>& object, const RenderInput& input,
                                               OutputDeviceType device) const
 {
     if (!LockSong(object->SongLink())) return {};
@@ -37,7 +37,7 @@ DisplayObjects EndOfSongRenderer::CreateParts(const std::shared_ptr<MusicObjectI
 }
 
 // A thin bar to the left of a thick one; the flags do not change the drawing.
-void EndOfSongRenderer::Draw(MusicObjectImpl& object, const RenderInput& input, platform::Dc& dc,
+void EndOfSongRenderer::Draw(const IMusicObjectView& object, const RenderInput& input, platform::Dc& dc,
                              geom::Point<int> point, const std::shared_ptr<IDisplayable>& part, Tick) const
 {
     if (!LockSong(object.SongLink()) || !part) return;

@@ -34,7 +34,7 @@ bool IsShownOn(const EventImpl& event, const RenderInput& input, OutputDeviceTyp
 
 } // namespace
 
-DisplayObjects EventRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& object, const RenderInput& input,
+DisplayObjects EventRenderer::CreateParts(const std::shared_ptr<IMusicObjectView>& object, const RenderInput& input,
                                           OutputDeviceType device) const
 {
     const auto event = std::dynamic_pointer_cast<EventImpl>(object);

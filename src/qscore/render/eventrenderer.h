@@ -16,7 +16,7 @@ class Ruler;
 // as the display setting for events allows.
 class EventRenderer : public KindRenderer {
 public:
-    [[nodiscard]] DisplayObjects CreateParts(const std::shared_ptr<MusicObjectImpl>& object, const RenderInput& input,
+    [[nodiscard]] DisplayObjects CreateParts(const std::shared_ptr<IMusicObjectView>& object, const RenderInput& input,
                                              OutputDeviceType device) const override;
     // Past the signs at its tick, a line gap below the top of its line.
     [[nodiscard]] std::expected<int, Error> FindXPos(const IMusicObjectView& object,

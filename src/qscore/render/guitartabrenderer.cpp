@@ -46,7 +46,7 @@ geom::Rect<int> NameRect(const GuitarTab& chord, const RenderInput& input)
 
 } // namespace
 
-DisplayObjects GuitarTabRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& object, const RenderInput& input,
+DisplayObjects GuitarTabRenderer::CreateParts(const std::shared_ptr<IMusicObjectView>& object, const RenderInput& input,
                                               OutputDeviceType device) const
 {
     const auto& chord = static_cast<const GuitarTab&>(*object);

@@ -10,7 +10,7 @@ class RenderInput;
 // that paints itself from the chord's definition.
 class GuitarTabRenderer final : public KindRenderer {
 public:
-    [[nodiscard]] DisplayObjects CreateParts(const std::shared_ptr<MusicObjectImpl>& object, const RenderInput& input,
+    [[nodiscard]] DisplayObjects CreateParts(const std::shared_ptr<IMusicObjectView>& object, const RenderInput& input,
                                              OutputDeviceType device) const override;
 
     // At the tick's mark, without the horizontal adjustment: only the name

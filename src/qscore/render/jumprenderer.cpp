@@ -11,7 +11,7 @@
 #include "qscore/layout/istaveview.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
-#include "qscore/objects/musicobjectimpl.h"
+#include "qscore/objects/imusicobjectview.h"
 #include "qscore/render/displayobjectfactory.h"
 #include "qscore/render/markingparts.h"
 #include "qscore/render/renderinput.h"
@@ -46,7 +46,7 @@ std::optional<int> MarkX(const Ruler& line, Tick tick, int gap)
 
 geom::Rect<int> JumpRenderer::GetExtents(const IMusicObjectView&, const RenderInput&) const { return {0, 0, 0, 0}; }
 
-DisplayObjects JumpRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& object, const RenderInput& input,
+DisplayObjects JumpRenderer::CreateParts(const std::shared_ptr<IMusicObjectView>& object, const RenderInput& input,
                                          OutputDeviceType device) const
 {
     if (!LockSong(object->SongLink())) return {};
@@ -61,7 +61,7 @@ DisplayObjects JumpRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>&
     return BarParts(object, input, device, *line, *x, (3 * gap) / 2, tick);
 }
 
-DisplayObjects JumpRenderer::BarParts(const std::shared_ptr<MusicObjectImpl>& object, const RenderInput& input,
+DisplayObjects JumpRenderer::BarParts(const std::shared_ptr<IMusicObjectView>& object, const RenderInput& input,
                                       OutputDeviceType device, const Ruler& line, int x, int halfWidth,
                                       Tick partTick) const
 {

@@ -15,7 +15,7 @@ class JumpRenderer : public KindRenderer {
 public:
     // The mark on the bar line at or just after its tick, or before the
     // signs that open a line.
-    [[nodiscard]] DisplayObjects CreateParts(const std::shared_ptr<MusicObjectImpl>& object, const RenderInput& input,
+    [[nodiscard]] DisplayObjects CreateParts(const std::shared_ptr<IMusicObjectView>& object, const RenderInput& input,
                                              OutputDeviceType device) const override;
     // A mark's parts get their rectangles from the line they stand on.
     [[nodiscard]] geom::Rect<int> GetExtents(const IMusicObjectView& object, const RenderInput& input) const override;
@@ -25,7 +25,7 @@ protected:
     // each halfWidth to either side of x. A stave joined to the one above gets
     // a part that reaches up to that stave's bottom line, so the bar crosses
     // the gap. The parts belong to the line that holds partTick.
-    [[nodiscard]] DisplayObjects BarParts(const std::shared_ptr<MusicObjectImpl>& object, const RenderInput& input,
+    [[nodiscard]] DisplayObjects BarParts(const std::shared_ptr<IMusicObjectView>& object, const RenderInput& input,
                                           OutputDeviceType device, const Ruler& line, int x, int halfWidth,
                                           Tick partTick) const;
     // A filled bar of the width centred on x, from the top of the part's

@@ -33,16 +33,16 @@ std::shared_ptr<KeySig> KeySigToCancel(const KeySig& keySig, const ISong& song, 
 
 } // namespace
 
-DisplayObjects KeySigRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& object, const RenderInput& input,
+DisplayObjects KeySigRenderer::CreateParts(const std::shared_ptr<IMusicObjectView>& object, const RenderInput& input,
                                            OutputDeviceType device) const
 {
-    return markingparts::SinglePart(*object, input, placement::XPosOf(*object, input),
+    return markingparts::SinglePart(object, input, placement::XPosOf(*object, input),
                                     placement::PosOf(*object, input, device), DisplayObjectType::KeySig, __FILE__,
                                     __LINE__, input.PainterOf(*this));
 }
 
-void KeySigRenderer::Draw(MusicObjectImpl& object, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
-                          const std::shared_ptr<IDisplayable>& part, Tick tick) const
+void KeySigRenderer::Draw(const IMusicObjectView& object, const RenderInput& input, platform::Dc& dc,
+                          geom::Point<int> point, const std::shared_ptr<IDisplayable>& part, Tick tick) const
 {
     const auto& keySig = static_cast<const KeySig&>(object);
     if (!LockSong(keySig.SongLink())) return;

@@ -23,10 +23,12 @@ std::atomic<std::size_t> g_renderersMade{0};
 
 KindRenderer::KindRenderer() : m_number(g_renderersMade++) {}
 
-std::shared_ptr<IDisplayable> KindRenderer::CreateDraggingPart(const std::shared_ptr<MusicObjectImpl>& object,
+std::shared_ptr<IDisplayable> KindRenderer::CreateDraggingPart(const std::shared_ptr<IMusicObjectView>& object,
                                                                const RenderInput& input) const
 {
-    return DisplayObjectFactory::CreateForDragging(object->GetDisplayObjectType(), object, input.PainterOf(*this));
+    // Every score object is one; its whole image is the part of its own type.
+    const auto type = static_cast<const MusicObjectImpl&>(*object).GetDisplayObjectType();
+    return DisplayObjectFactory::CreateForDragging(type, object, input.PainterOf(*this));
 }
 
 std::vector<RuleMarkType> KindRenderer::HitParts() const { return hitparts::EveryMark(); }
@@ -58,7 +60,7 @@ geom::Rect<int> KindRenderer::GetExtents(const IMusicObjectView&, const RenderIn
 
 geom::Rect<int> KindRenderer::TextBox(const IMusicObjectView&, const RenderInput&) const { return {}; }
 
-void KindRenderer::Draw(MusicObjectImpl&, const RenderInput&, platform::Dc&, geom::Point<int>,
+void KindRenderer::Draw(const IMusicObjectView&, const RenderInput&, platform::Dc&, geom::Point<int>,
                         const std::shared_ptr<IDisplayable>&, Tick) const
 {}
 

@@ -20,7 +20,6 @@ namespace qs {
 
 class IDisplayable;
 class IMusicObjectView;
-class MusicObjectImpl;
 class RenderInput;
 
 using DisplayObjects = std::vector<std::shared_ptr<IDisplayable>>;
@@ -39,15 +38,15 @@ public:
 
     // The object's parts on a page for the device; painted by this renderer
     // with the input (input.PainterOf(*this)).
-    [[nodiscard]] virtual DisplayObjects CreateParts(const std::shared_ptr<MusicObjectImpl>& object,
+    [[nodiscard]] virtual DisplayObjects CreateParts(const std::shared_ptr<IMusicObjectView>& object,
                                                      const RenderInput& input, OutputDeviceType device) const = 0;
     // The image of an object under the mouse before it is placed: at the
     // origin, with no ruler and no tick; a plain part this renderer paints.
     [[nodiscard]] virtual std::shared_ptr<IDisplayable>
-    CreateDraggingPart(const std::shared_ptr<MusicObjectImpl>& object, const RenderInput& input) const;
+    CreateDraggingPart(const std::shared_ptr<IMusicObjectView>& object, const RenderInput& input) const;
     // Paints one plain part, whose type says which; nothing here.
-    virtual void Draw(MusicObjectImpl& object, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
-                      const std::shared_ptr<IDisplayable>& part, Tick tick) const;
+    virtual void Draw(const IMusicObjectView& object, const RenderInput& input, platform::Dc& dc,
+                      geom::Point<int> point, const std::shared_ptr<IDisplayable>& part, Tick tick) const;
 
     // The rule marks a dragged or placed object of the kind snaps to: the
     // tick's marks up to the clef's, here.

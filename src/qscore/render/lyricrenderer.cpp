@@ -39,16 +39,16 @@ unsigned AlignmentFlags(int alignment)
 
 } // namespace
 
-DisplayObjects LyricRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& object, const RenderInput& input,
+DisplayObjects LyricRenderer::CreateParts(const std::shared_ptr<IMusicObjectView>& object, const RenderInput& input,
                                           OutputDeviceType device) const
 {
-    return markingparts::SinglePart(*object, input, placement::XPosOf(*object, input),
+    return markingparts::SinglePart(object, input, placement::XPosOf(*object, input),
                                     placement::PosOf(*object, input, device), DisplayObjectType::Lyric, __FILE__,
                                     __LINE__, input.PainterOf(*this));
 }
 
-void LyricRenderer::Draw(MusicObjectImpl& object, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
-                         const std::shared_ptr<IDisplayable>&, Tick) const
+void LyricRenderer::Draw(const IMusicObjectView& object, const RenderInput& input, platform::Dc& dc,
+                         geom::Point<int> point, const std::shared_ptr<IDisplayable>&, Tick) const
 {
     const auto& lyric = static_cast<const Lyric&>(object);
     if (!LockSong(lyric.SongLink())) return;

@@ -9,7 +9,7 @@
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
 #include "qscore/layout/staveshown.h"
-#include "qscore/objects/musicobjectimpl.h"
+#include "qscore/objects/imusicobjectview.h"
 #include "qscore/render/displayobjectfactory.h"
 #include "qscore/render/placement.h"
 #include "qscore/render/renderinput.h"
@@ -26,8 +26,8 @@ std::vector<std::shared_ptr<Stave>> ShownStaves(const ISong& song, const Ruler& 
     return shown;
 }
 
-std::vector<std::shared_ptr<IDisplayable>> SinglePart(MusicObjectImpl& object, const RenderInput& input,
-                                                      const std::expected<int, Error>& x,
+std::vector<std::shared_ptr<IDisplayable>> SinglePart(const std::shared_ptr<IMusicObjectView>& object,
+                                                      const RenderInput& input, const std::expected<int, Error>& x,
                                                       const std::expected<int, Error>& y, DisplayObjectType type,
                                                       std::string_view file, int line, const IPartPainter* painter)
 {
@@ -37,10 +37,10 @@ std::vector<std::shared_ptr<IDisplayable>> SinglePart(MusicObjectImpl& object, c
         return {};
     }
     const Layout* layout = input.GetLayout();
-    const auto ruler = layout != nullptr ? layout->GetRulerForTick(object.GetTick()) : nullptr;
+    const auto ruler = layout != nullptr ? layout->GetRulerForTick(object->GetTick()) : nullptr;
     const geom::Point<int> position{*x, *y};
-    return {DisplayObjectFactory::Create(position, placement::ExtentsOf(object, input).Offset(position.x, position.y),
-                                         object.shared_from_this(), type, ruler, -1, painter)};
+    return {DisplayObjectFactory::Create(position, placement::ExtentsOf(*object, input).Offset(position.x, position.y),
+                                         object, type, ruler, -1, painter)};
 }
 
 } // namespace qs::markingparts

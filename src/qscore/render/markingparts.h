@@ -12,9 +12,9 @@
 namespace qs {
 
 class IDisplayable;
+class IMusicObjectView;
 class IPartPainter;
 class ISong;
-class MusicObjectImpl;
 class RenderInput;
 class Ruler;
 class Stave;
@@ -31,11 +31,10 @@ namespace markingparts {
 // renderer); without one the part draws nothing. When x or y is missing
 // there is no part, and a trace from the caller's place says "x is not valid "
 // when x failed followed by "y is not valid" when y failed.
-[[nodiscard]] std::vector<std::shared_ptr<IDisplayable>> SinglePart(MusicObjectImpl& object, const RenderInput& input,
-                                                                    const std::expected<int, Error>& x,
-                                                                    const std::expected<int, Error>& y,
-                                                                    DisplayObjectType type, std::string_view file,
-                                                                    int line, const IPartPainter* painter = nullptr);
+[[nodiscard]] std::vector<std::shared_ptr<IDisplayable>>
+SinglePart(const std::shared_ptr<IMusicObjectView>& object, const RenderInput& input,
+           const std::expected<int, Error>& x, const std::expected<int, Error>& y, DisplayObjectType type,
+           std::string_view file, int line, const IPartPainter* painter = nullptr);
 
 } // namespace markingparts
 

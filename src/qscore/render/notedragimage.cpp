@@ -9,7 +9,7 @@
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/pagefonts.h"
-#include "qscore/objects/note.h"
+#include "qscore/objects/inoteview.h"
 #include "qscore/render/notesigns.h"
 #include "qscore/render/notestemdrawing.h"
 #include "qscore/render/renderinput.h"
@@ -28,7 +28,7 @@ void DrawSign(platform::Dc& dc, const IQSContext& context, SymbolIndex sign, geo
 
 } // namespace
 
-void NoteDragImage::Draw(platform::Dc& dc, const Note& note, const RenderInput& input, const CursorPos& cursor)
+void NoteDragImage::Draw(platform::Dc& dc, const INoteView& note, const RenderInput& input, const CursorPos& cursor)
 {
     if (!cursor.coord.isValid) return;
     if (!LockSong(note.GetSong())) return;
@@ -72,7 +72,8 @@ void NoteDragImage::Draw(platform::Dc& dc, const Note& note, const RenderInput& 
     DrawAccent(dc, note, input, head, type);
 }
 
-void NoteDragImage::DrawAccidental(platform::Dc& dc, const Note& note, const RenderInput& input, geom::Point<int> head)
+void NoteDragImage::DrawAccidental(platform::Dc& dc, const INoteView& note, const RenderInput& input,
+                                   geom::Point<int> head)
 {
     const IQSContext& context = input.Context();
     const int gap = context.PageGeometry().GetLineGap();
@@ -86,7 +87,7 @@ void NoteDragImage::DrawAccidental(platform::Dc& dc, const Note& note, const Ren
     if (twoSigns) DrawSign(dc, context, *sign, {head.x - 2 * gap, head.y});
 }
 
-void NoteDragImage::DrawAccent(platform::Dc& dc, const Note& note, const RenderInput& input, geom::Point<int> head,
+void NoteDragImage::DrawAccent(platform::Dc& dc, const INoteView& note, const RenderInput& input, geom::Point<int> head,
                                NoteType type)
 {
     const IQSContext& context = input.Context();

@@ -9,7 +9,7 @@ class Dc;
 
 namespace qs {
 
-class Note;
+class INoteView;
 class RenderInput;
 struct CursorPos;
 
@@ -18,11 +18,12 @@ struct CursorPos;
 class NoteDragImage {
 public:
     // Nothing where no score position is valid.
-    static void Draw(platform::Dc& dc, const Note& note, const RenderInput& input, const CursorPos& cursor);
+    static void Draw(platform::Dc& dc, const INoteView& note, const RenderInput& input, const CursorPos& cursor);
 
 private:
-    static void DrawAccidental(platform::Dc& dc, const Note& note, const RenderInput& input, geom::Point<int> head);
-    static void DrawAccent(platform::Dc& dc, const Note& note, const RenderInput& input, geom::Point<int> head,
+    static void DrawAccidental(platform::Dc& dc, const INoteView& note, const RenderInput& input,
+                               geom::Point<int> head);
+    static void DrawAccent(platform::Dc& dc, const INoteView& note, const RenderInput& input, geom::Point<int> head,
                            NoteType type);
 };
 

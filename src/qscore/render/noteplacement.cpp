@@ -6,7 +6,8 @@
 #include "qscore/layout/layout.h"
 #include "qscore/layout/staffy.h"
 #include "qscore/markings/beam.h"
-#include "qscore/objects/note.h"
+#include "qscore/objects/imusicobjectview.h"
+#include "qscore/objects/inoteview.h"
 #include "qscore/render/beamplacement.h"
 #include "qscore/render/exactkind.h"
 #include "qscore/render/placement.h"
@@ -20,10 +21,10 @@ const Error kNotPlaced{1, "expected score object, but got nullptr"};
 
 } // namespace
 
-const MusicObjectImpl* NotePlacement::PlacedOf(const ITieable& object)
+const IMusicObjectView* NotePlacement::PlacedOf(const ITieable& object)
 {
-    if (const Note* note = AsExactKind<Note>(object)) return note;
-    return dynamic_cast<const MusicObjectImpl*>(&object);
+    if (const INoteView* note = AsNote(object)) return &note->Object();
+    return dynamic_cast<const IMusicObjectView*>(&object);
 }
 
 std::expected<int, Error> NotePlacement::XOf(const ITieable& object, const RenderInput& input)
@@ -40,7 +41,7 @@ std::expected<int, Error> NotePlacement::YOf(const ITieable& object, const Rende
     return placement::PosOf(*placed, input, device);
 }
 
-std::expected<int, Error> NotePlacement::Pos(const Note& note, const RenderInput& input)
+std::expected<int, Error> NotePlacement::Pos(const INoteView& note, const RenderInput& input)
 {
     const Layout* layout = input.GetLayout();
     if (layout == nullptr || !layout->GetRulerForTick(note.GetTick())) {
@@ -51,16 +52,16 @@ std::expected<int, Error> NotePlacement::Pos(const Note& note, const RenderInput
     return StaffY::NoteY(layout, input.Geometry().GetLineGap(), stave, note.GetTick(), note.GetPitch());
 }
 
-int NotePlacement::StemLength(const Note& note, const RenderInput& input, DoubleDotted doubleDotted)
+int NotePlacement::StemLength(const INoteView& note, const RenderInput& input, DoubleDotted doubleDotted)
 {
     const auto [type, dot] = note.GetNoteTypeFromDuration(note.GetDuration(), doubleDotted);
     return StemLengths::Length(type, note.GetOrientation() == 1, input.Geometry().GetLineGap());
 }
 
-std::expected<int, Error> NotePlacement::TailEnd(const MusicObjectImpl& object, const RenderInput& input,
+std::expected<int, Error> NotePlacement::TailEnd(const IMusicObjectView& object, const RenderInput& input,
                                                  OutputDeviceType device, DoubleDotted doubleDotted)
 {
-    const auto* note = AsExactKind<Note>(object);
+    const INoteView* note = AsNote(object);
     if (note == nullptr) {
         const auto y = placement::PosOf(object, input, device);
         if (!y) return y;
@@ -75,7 +76,7 @@ std::expected<int, Error> NotePlacement::TailEnd(const MusicObjectImpl& object, 
     return *y - StemLength(*note, input, doubleDotted);
 }
 
-geom::Rect<int> NotePlacement::Extents(const Note& note, const RenderInput& input)
+geom::Rect<int> NotePlacement::Extents(const INoteView& note, const RenderInput& input)
 {
     const int g = input.Geometry().GetLineGap();
     const auto [type, dot] =
@@ -103,7 +104,7 @@ geom::Rect<int> NotePlacement::Extents(const Note& note, const RenderInput& inpu
     return extents;
 }
 
-std::shared_ptr<Beam> NotePlacement::ShownBeam(const Note& note, const Layout* layout)
+std::shared_ptr<Beam> NotePlacement::ShownBeam(const INoteView& note, const Layout* layout)
 {
     auto beam = AsExactKind<Beam>(note.GetBeam());
     return beam && BeamPlacement::IsOnOneLine(*beam, layout) ? beam : nullptr;

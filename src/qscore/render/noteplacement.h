@@ -11,10 +11,10 @@
 namespace qs {
 
 class Beam;
+class IMusicObjectView;
+class INoteView;
 class ITieable;
 class Layout;
-class MusicObjectImpl;
-class Note;
 class RenderInput;
 
 // Where a note stands on the page and where its stem ends, by the clef in
@@ -24,7 +24,7 @@ class NotePlacement {
 public:
     // The score object an object under a beam or at a connector's end is;
     // null for anything else.
-    [[nodiscard]] static const MusicObjectImpl* PlacedOf(const ITieable& object);
+    [[nodiscard]] static const IMusicObjectView* PlacedOf(const ITieable& object);
     // An object under a beam or at a connector's end, placed by its kind's
     // renderer; anything that is no score object has no place.
     [[nodiscard]] static std::expected<int, Error> XOf(const ITieable& object, const RenderInput& input);
@@ -32,18 +32,18 @@ public:
                                                        OutputDeviceType device);
     // The y of the head's centre; an error when no line holds the tick or the
     // note has no stave.
-    [[nodiscard]] static std::expected<int, Error> Pos(const Note& note, const RenderInput& input);
+    [[nodiscard]] static std::expected<int, Error> Pos(const INoteView& note, const RenderInput& input);
     // Signed, positive for a stem going up.
-    [[nodiscard]] static int StemLength(const Note& note, const RenderInput& input, DoubleDotted doubleDotted);
+    [[nodiscard]] static int StemLength(const INoteView& note, const RenderInput& input, DoubleDotted doubleDotted);
     // The y of a stem's free end: a beamed note's ends at its beam; an object
     // that is no note ends its box's height below its place.
-    [[nodiscard]] static std::expected<int, Error> TailEnd(const MusicObjectImpl& object, const RenderInput& input,
+    [[nodiscard]] static std::expected<int, Error> TailEnd(const IMusicObjectView& object, const RenderInput& input,
                                                            OutputDeviceType device, DoubleDotted doubleDotted);
     // Relative to the note's place: head, stem and accidental.
-    [[nodiscard]] static geom::Rect<int> Extents(const Note& note, const RenderInput& input);
+    [[nodiscard]] static geom::Rect<int> Extents(const INoteView& note, const RenderInput& input);
     // The note's beam when it is drawn: a note of a beam that a line break
     // splits is drawn as a note of its own, and the beam keeps its notes.
-    [[nodiscard]] static std::shared_ptr<Beam> ShownBeam(const Note& note, const Layout* layout);
+    [[nodiscard]] static std::shared_ptr<Beam> ShownBeam(const INoteView& note, const Layout* layout);
 };
 
 } // namespace qs

@@ -12,11 +12,11 @@
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/iviewsettings.h"
 #include "qscore/display/gracenotescope.h"
+#include "qscore/layout/istaveview.h"
 #include "qscore/layout/layout.h"
-#include "qscore/layout/stave.h"
-#include "qscore/objects/note.h"
+#include "qscore/objects/imusicobjectview.h"
+#include "qscore/objects/inoteview.h"
 #include "qscore/objects/noteparts.h"
-#include "qscore/render/exactkind.h"
 #include "qscore/render/hitparts.h"
 #include "qscore/render/noteplacement.h"
 #include "qscore/render/renderinput.h"
@@ -28,7 +28,7 @@ namespace {
 
 // What the rules of NoteParts need of the note, read at the note's place; a
 // grace note's measures are read while its scope halves them.
-NoteParts::Input PartsInput(const Note& note, const RenderInput& render, geom::Point<int> centre, int staveTop,
+NoteParts::Input PartsInput(const INoteView& note, const RenderInput& render, geom::Point<int> centre, int staveTop,
                             int fullGap, OutputDeviceType device)
 {
     IQSContext& context = render.Context();
@@ -61,18 +61,18 @@ NoteParts::Input PartsInput(const Note& note, const RenderInput& render, geom::P
     input.accent = note.GetAccent();
     input.stemLength = NotePlacement::StemLength(note, render, doubleDotted);
     input.tailEnd = [&note, &render, device, doubleDotted] {
-        return NotePlacement::TailEnd(note, render, device, doubleDotted);
+        return NotePlacement::TailEnd(note.Object(), render, device, doubleDotted);
     };
     return input;
 }
 
 } // namespace
 
-DisplayObjects NoteRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& object, const RenderInput& input,
+DisplayObjects NoteRenderer::CreateParts(const std::shared_ptr<IMusicObjectView>& object, const RenderInput& input,
                                          OutputDeviceType device) const
 {
-    const auto note = AsExactKind<Note>(object);
-    if (!note) return {};
+    const INoteView* note = object ? AsNote(*object) : nullptr;
+    if (note == nullptr) return {};
     QS_LOG(info) << "id " << note->GetId();
     IQSContext& context = input.Context();
     const Layout* layout = input.GetLayout();
@@ -83,7 +83,7 @@ DisplayObjects NoteRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>&
 
     // This is the note's renderer: its place is asked of it directly, not
     // looked up again in the render table for every note of the page.
-    const auto x = FindXPos(*note, input);
+    const auto x = FindXPos(note->Object(), input);
     const auto y = NotePlacement::Pos(*note, input);
     const auto stave = note->GetStave();
     if (!x || !y || !stave) {
@@ -92,8 +92,9 @@ DisplayObjects NoteRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>&
         return {};
     }
     const int fullGap = context.PageGeometry().GetLineGap();
+    const IStaveView& staveView = ViewOf(*stave);
     const int staveTop =
-        layout->GetRulerTopForTick(note->GetTick()) + stave->GetScreenOffset() + fullGap * stave->GetSpaceAbove();
+        layout->GetRulerTopForTick(note->GetTick()) + staveView.GetScreenOffset() + fullGap * staveView.GetSpaceAbove();
     // The stem's end, which an accent over an up stem asks for, is measured at grace size too.
     const GraceNoteScope grace(nullptr, context, note->GetGraceType() == 1);
     const IPartPainter* painter = input.PainterOf(*this);
@@ -108,13 +109,13 @@ DisplayObjects NoteRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>&
 std::expected<int, Error> NoteRenderer::FindPos(const IMusicObjectView& object, const RenderInput& input,
                                                 OutputDeviceType device) const
 {
-    const auto* note = AsExactKind<Note>(object);
+    const INoteView* note = AsNote(object);
     return note != nullptr ? NotePlacement::Pos(*note, input) : KindRenderer::FindPos(object, input, device);
 }
 
 geom::Rect<int> NoteRenderer::GetExtents(const IMusicObjectView& object, const RenderInput& input) const
 {
-    const auto* note = AsExactKind<Note>(object);
+    const INoteView* note = AsNote(object);
     return note != nullptr ? NotePlacement::Extents(*note, input) : KindRenderer::GetExtents(object, input);
 }
 

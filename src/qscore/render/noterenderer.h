@@ -12,7 +12,7 @@ class RenderInput;
 // accent, each a part of its own that draws itself.
 class NoteRenderer : public KindRenderer {
 public:
-    [[nodiscard]] DisplayObjects CreateParts(const std::shared_ptr<MusicObjectImpl>& object, const RenderInput& input,
+    [[nodiscard]] DisplayObjects CreateParts(const std::shared_ptr<IMusicObjectView>& object, const RenderInput& input,
                                              OutputDeviceType device) const override;
     // The head's centre by the clef in force on the note's stave.
     [[nodiscard]] std::expected<int, Error> FindPos(const IMusicObjectView& object, const RenderInput& input,

@@ -8,7 +8,7 @@
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/pagefonts.h"
-#include "qscore/objects/note.h"
+#include "qscore/objects/inoteview.h"
 #include "qscore/render/renderinput.h"
 #include "qswindows/basedevicecontext.h"
 #include "qswindows/drawprimitives.h"
@@ -19,7 +19,7 @@ namespace qs {
 namespace {
 
 // Black while the pointer drags: the drag image inverts cleanly.
-Colour StemColour(const Note& note, const RenderInput& input, const platform::Dc& dc)
+Colour StemColour(const INoteView& note, const RenderInput& input, const platform::Dc& dc)
 {
     const auto colour = note.GetTrackColour(platform::OutputDeviceTypeOf(dc));
     if (!colour) return Colour{0};
@@ -29,7 +29,7 @@ Colour StemColour(const Note& note, const RenderInput& input, const platform::Dc
 
 } // namespace
 
-void NoteStemDrawing::DrawStemAndTail(const Note& note, const RenderInput& input, platform::Dc& dc,
+void NoteStemDrawing::DrawStemAndTail(const INoteView& note, const RenderInput& input, platform::Dc& dc,
                                       geom::Point<int> headCentre, bool useStemDirection)
 {
     const IQSContext* context = &input.Context();

@@ -8,7 +8,7 @@ class Dc;
 
 namespace qs {
 
-class Note;
+class INoteView;
 class RenderInput;
 
 // The stem and tail drawn from a note's head where the note has no part of
@@ -18,7 +18,7 @@ class NoteStemDrawing {
 public:
     // The stem and tail of a note whose head centre is at the point. With
     // useStemDirection the stem goes the way of the note's beam, if any.
-    static void DrawStemAndTail(const Note& note, const RenderInput& input, platform::Dc& dc,
+    static void DrawStemAndTail(const INoteView& note, const RenderInput& input, platform::Dc& dc,
                                 geom::Point<int> headCentre, bool useStemDirection);
 };
 

@@ -7,13 +7,13 @@
 
 namespace qs {
 
-class MusicObjectImpl;
+class IMusicObjectView;
 class RenderInput;
 
 // The parts of a score object on a page for the device, made with the input: its kind's
 // renderer's; none for a kind without a renderer, which is logged as a kind
 // that forgot its drawing. Every place that makes an object's parts asks here.
-[[nodiscard]] DisplayObjects PartsOf(const std::shared_ptr<MusicObjectImpl>& object, const RenderInput& input,
+[[nodiscard]] DisplayObjects PartsOf(const std::shared_ptr<IMusicObjectView>& object, const RenderInput& input,
                                      OutputDeviceType device);
 
 } // namespace qs

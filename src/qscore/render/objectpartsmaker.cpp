@@ -1,6 +1,6 @@
 #include "qscore/render/objectpartsmaker.h"
 
-#include "qscore/objects/musicobjectimpl.h"
+#include "qscore/objects/imusicobjectview.h"
 #include "qscore/render/objectparts.h"
 #include "qscore/render/renderinput.h"
 #include "qscore/render/stavesonpage.h"
@@ -10,7 +10,7 @@ namespace qs {
 std::vector<std::shared_ptr<IDisplayable>> ObjectPartsMaker::MakeParts(const std::shared_ptr<IPartOwner>& object,
                                                                        OutputDeviceType device) const
 {
-    const auto scoreObject = std::dynamic_pointer_cast<MusicObjectImpl>(object);
+    const auto scoreObject = std::dynamic_pointer_cast<IMusicObjectView>(object);
     // An object made again on the shown page (an edit, an undo, a recorded
     // note) shows only where the page builder would have put it.
     if (scoreObject && !StavesOnPage(m_input.GetLayout(), device).Shows(*scoreObject)) return {};

@@ -21,14 +21,14 @@
 
 namespace qs {
 
-DisplayObjects OrnamentRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& object, const RenderInput& input,
+DisplayObjects OrnamentRenderer::CreateParts(const std::shared_ptr<IMusicObjectView>& object, const RenderInput& input,
                                              OutputDeviceType device) const
 {
     auto x = placement::XPosOf(*object, input);
     if (x) *x += object->GetXAdjust();
     const auto y = placement::PosOf(*object, input, device);
     if (y) QS_LOG(info) << "y " << *y;
-    return markingparts::SinglePart(*object, input, x, y, DisplayObjectType::Ornament, "qscore/ornament", __LINE__,
+    return markingparts::SinglePart(object, input, x, y, DisplayObjectType::Ornament, "qscore/ornament", __LINE__,
                                     input.PainterOf(*this));
 }
 
@@ -37,8 +37,8 @@ std::expected<int, Error> OrnamentRenderer::FindXPos(const IMusicObjectView& obj
     return signplacement::XForTick(input, object.GetTick(), object.GetRuleMarkType());
 }
 
-void OrnamentRenderer::Draw(MusicObjectImpl& object, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
-                            const std::shared_ptr<IDisplayable>&, Tick) const
+void OrnamentRenderer::Draw(const IMusicObjectView& object, const RenderInput& input, platform::Dc& dc,
+                            geom::Point<int> point, const std::shared_ptr<IDisplayable>&, Tick) const
 {
     const auto& ornament = static_cast<const Ornament&>(object);
     if (!LockSong(ornament.SongLink())) return;

@@ -10,7 +10,7 @@ class RenderInput;
 // its horizontal adjustment, the glyph drawn where the font puts its ink.
 class OrnamentRenderer final : public KindRenderer {
 public:
-    [[nodiscard]] DisplayObjects CreateParts(const std::shared_ptr<MusicObjectImpl>& object, const RenderInput& input,
+    [[nodiscard]] DisplayObjects CreateParts(const std::shared_ptr<IMusicObjectView>& object, const RenderInput& input,
                                              OutputDeviceType device) const override;
     // Snaps as a note does: after the signs, to divisions, tuplet places and pads.
     [[nodiscard]] std::vector<RuleMarkType> HitParts() const override;
@@ -18,7 +18,7 @@ public:
     // part adds.
     [[nodiscard]] std::expected<int, Error> FindXPos(const IMusicObjectView& object,
                                                      const RenderInput& input) const override;
-    void Draw(MusicObjectImpl& object, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
+    void Draw(const IMusicObjectView& object, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
               const std::shared_ptr<IDisplayable>& part, Tick tick) const override;
 
     // The glyph's ink with half a line gap around it, reaching four line

@@ -31,7 +31,7 @@ bool ShowsLayoutMarks(const IQSContext& context, OutputDeviceType device)
 
 } // namespace
 
-DisplayObjects PadRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& object, const RenderInput& input,
+DisplayObjects PadRenderer::CreateParts(const std::shared_ptr<IMusicObjectView>& object, const RenderInput& input,
                                         OutputDeviceType device) const
 {
     const auto* pad = dynamic_cast<const Pad*>(object.get());
@@ -61,8 +61,8 @@ geom::Rect<int> PadRenderer::GetExtents(const IMusicObjectView&, const RenderInp
     return signplacement::GapsAround(input, 2, 1);
 }
 
-void PadRenderer::Draw(MusicObjectImpl& object, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
-                       const std::shared_ptr<IDisplayable>& part, Tick) const
+void PadRenderer::Draw(const IMusicObjectView& object, const RenderInput& input, platform::Dc& dc,
+                       geom::Point<int> point, const std::shared_ptr<IDisplayable>& part, Tick) const
 {
     if (!LockSong(object.SongLink())) return;
     if (platform::OutputDeviceTypeOf(dc) != OutputDeviceType::Screen) return;

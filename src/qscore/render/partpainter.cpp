@@ -1,7 +1,7 @@
 #include "qscore/render/partpainter.h"
 
 #include "qscore/display/idisplayable.h"
-#include "qscore/objects/musicobjectimpl.h"
+#include "qscore/objects/imusicobjectview.h"
 #include "qscore/render/kindrenderer.h"
 
 namespace qs {
@@ -21,7 +21,7 @@ void PartPainter::Paint(platform::Dc& dc, geom::Point<int> point, const std::sha
 {
     if (!part) return;
     const auto owner = part->GetMusicObject();
-    if (auto* object = dynamic_cast<MusicObjectImpl*>(owner.get()))
+    if (const auto* object = dynamic_cast<const IMusicObjectView*>(owner.get()))
         m_renderer.Draw(*object, m_input, dc, point, part, tick);
 }
 

@@ -2,7 +2,7 @@
 
 namespace qs {
 
-DisplayObjects PlainRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>&, const RenderInput&,
+DisplayObjects PlainRenderer::CreateParts(const std::shared_ptr<IMusicObjectView>&, const RenderInput&,
                                           OutputDeviceType) const
 {
     return {};

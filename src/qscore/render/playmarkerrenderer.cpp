@@ -12,8 +12,8 @@
 
 namespace qs {
 
-DisplayObjects PlayMarkerRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& object, const RenderInput& input,
-                                               OutputDeviceType) const
+DisplayObjects PlayMarkerRenderer::CreateParts(const std::shared_ptr<IMusicObjectView>& object,
+                                               const RenderInput& input, OutputDeviceType) const
 {
     return songmarkplacement::MarkPart(object, input, DisplayObjectType::PlayMarker, input.PainterOf(*this));
 }
@@ -23,7 +23,7 @@ geom::Rect<int> PlayMarkerRenderer::GetExtents(const IMusicObjectView&, const Re
     return signplacement::GapsAround(input, 3, 3);
 }
 
-void PlayMarkerRenderer::Draw(MusicObjectImpl& object, const RenderInput& input, platform::Dc& dc,
+void PlayMarkerRenderer::Draw(const IMusicObjectView& object, const RenderInput& input, platform::Dc& dc,
                               geom::Point<int> point, const std::shared_ptr<IDisplayable>&, Tick) const
 {
     if (platform::OutputDeviceTypeOf(dc) != OutputDeviceType::Screen) return;

@@ -31,7 +31,7 @@ std::optional<int> Logged(const std::expected<int, Error>& value)
 
 } // namespace
 
-DisplayObjects RegionRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& object, const RenderInput& input,
+DisplayObjects RegionRenderer::CreateParts(const std::shared_ptr<IMusicObjectView>& object, const RenderInput& input,
                                            OutputDeviceType device) const
 {
     const auto region = std::dynamic_pointer_cast<RegionImpl>(object);
@@ -93,8 +93,8 @@ DisplayObjects RegionRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl
     return parts;
 }
 
-void RegionRenderer::Draw(MusicObjectImpl& object, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
-                          const std::shared_ptr<IDisplayable>& part, Tick) const
+void RegionRenderer::Draw(const IMusicObjectView& object, const RenderInput& input, platform::Dc& dc,
+                          geom::Point<int> point, const std::shared_ptr<IDisplayable>& part, Tick) const
 {
     if (const auto* region = dynamic_cast<const RegionImpl*>(&object)) m_shape(*region, input, dc, point, part);
 }

@@ -24,7 +24,7 @@ public:
     // A region on one line is one part with an end handle; one that runs
     // over a line break has a part on its first line, to the right edge of
     // the printable area, and one on its last line.
-    [[nodiscard]] DisplayObjects CreateParts(const std::shared_ptr<MusicObjectImpl>& object, const RenderInput& input,
+    [[nodiscard]] DisplayObjects CreateParts(const std::shared_ptr<IMusicObjectView>& object, const RenderInput& input,
                                              OutputDeviceType device) const override;
     // The y of the region's pitch counted in the treble clef, whatever the clef.
     [[nodiscard]] std::expected<int, Error> FindPos(const IMusicObjectView& object, const RenderInput& input,
@@ -33,7 +33,7 @@ public:
     [[nodiscard]] geom::Rect<int> GetExtents(const IMusicObjectView& object, const RenderInput& input) const override;
     // A region snaps after the signs, to divisions and to pads.
     [[nodiscard]] std::vector<RuleMarkType> HitParts() const override;
-    void Draw(MusicObjectImpl& object, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
+    void Draw(const IMusicObjectView& object, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
               const std::shared_ptr<IDisplayable>& part, Tick tick) const override;
 
 private:

@@ -2,7 +2,6 @@
 
 #include "qscore/context/iqscontext.h"
 #include "qscore/layout/ipagelayout.h"
-#include "qscore/objects/musicobjectimpl.h"
 #include "qscore/render/kindrenderer.h"
 #include "qscore/render/partpainter.h"
 #include "qscore/render/rendertable.h"
@@ -32,7 +31,7 @@ const IPartPainter* RenderInput::PainterOf(const KindRenderer& renderer) const
     return painter.get();
 }
 
-const IPartPainter* RenderInput::PainterOf(const MusicObjectImpl& object) const
+const IPartPainter* RenderInput::PainterOf(const IMusicObjectView& object) const
 {
     const KindRenderer* renderer = RenderTable::Get().Find(object);
     return renderer != nullptr ? PainterOf(*renderer) : nullptr;

@@ -6,6 +6,7 @@
 namespace qs {
 
 class IDisplayRequests;
+class IMusicObjectView;
 class IPageGeometry;
 class IPartPainter;
 class IProgramServices;
@@ -13,7 +14,6 @@ class IQSContext;
 class IViewSettings;
 class KindRenderer;
 class Layout;
-class MusicObjectImpl;
 class PartPainter;
 
 // What making and painting a page's parts reads beyond the score objects
@@ -44,7 +44,7 @@ public:
     // long as the input.
     [[nodiscard]] const IPartPainter* PainterOf(const KindRenderer& renderer) const;
     // The painter of the object's kind's renderer; null for a kind without one.
-    [[nodiscard]] const IPartPainter* PainterOf(const MusicObjectImpl& object) const;
+    [[nodiscard]] const IPartPainter* PainterOf(const IMusicObjectView& object) const;
 
 private:
     IQSContext& m_context;

@@ -2,14 +2,14 @@
 
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
-#include "qscore/objects/musicobjectimpl.h"
+#include "qscore/objects/imusicobjectview.h"
 #include "qscore/render/renderinput.h"
 #include "qscore/song/locksong.h"
 
 namespace qs {
 
 // The dots, a thin bar and the thick bar at the mark.
-void RepeatEndRenderer::Draw(MusicObjectImpl& object, const RenderInput& input, platform::Dc& dc,
+void RepeatEndRenderer::Draw(const IMusicObjectView& object, const RenderInput& input, platform::Dc& dc,
                              geom::Point<int> point, const std::shared_ptr<IDisplayable>& part, Tick) const
 {
     if (!LockSong(object.SongLink()) || !part) return;

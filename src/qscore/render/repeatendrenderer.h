@@ -9,7 +9,7 @@ class RenderInput;
 // The closing bar of a repeated passage: two dots, then a thin and a thick bar.
 class RepeatEndRenderer final : public JumpRenderer {
 public:
-    void Draw(MusicObjectImpl& object, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
+    void Draw(const IMusicObjectView& object, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
               const std::shared_ptr<IDisplayable>& part, Tick tick) const override;
 };
 

@@ -9,7 +9,7 @@ class RenderInput;
 // The opening bar of a repeated passage: a thick and a thin bar, then two dots.
 class RepeatStartRenderer final : public JumpRenderer {
 public:
-    void Draw(MusicObjectImpl& object, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
+    void Draw(const IMusicObjectView& object, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
               const std::shared_ptr<IDisplayable>& part, Tick tick) const override;
 };
 

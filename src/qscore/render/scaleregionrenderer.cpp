@@ -5,7 +5,7 @@
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/iviewsettings.h"
-#include "qscore/markings/scaleregion.h"
+#include "qscore/objects/imusicobjectview.h"
 #include "qscore/render/markingdrawing.h"
 #include "qscore/render/renderinput.h"
 #include "qscore/render/songmarkplacement.h"
@@ -14,7 +14,7 @@
 
 namespace qs {
 
-DisplayObjects ScaleRegionRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& object,
+DisplayObjects ScaleRegionRenderer::CreateParts(const std::shared_ptr<IMusicObjectView>& object,
                                                 const RenderInput& input, OutputDeviceType device) const
 {
     const IQSContext* context = &input.Context();
@@ -31,7 +31,7 @@ geom::Rect<int> ScaleRegionRenderer::GetExtents(const IMusicObjectView&, const R
     return {left, -gap, left + 4 * gap, gap};
 }
 
-void ScaleRegionRenderer::Draw(MusicObjectImpl& object, const RenderInput& input, platform::Dc& dc,
+void ScaleRegionRenderer::Draw(const IMusicObjectView& object, const RenderInput& input, platform::Dc& dc,
                                geom::Point<int> point, const std::shared_ptr<IDisplayable>&, Tick) const
 {
     if (!LockSong(object.GetSong())) return;

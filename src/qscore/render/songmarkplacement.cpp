@@ -7,7 +7,7 @@
 #include "qscore/layout/istaveview.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
-#include "qscore/objects/musicobjectimpl.h"
+#include "qscore/objects/imusicobjectview.h"
 #include "qscore/render/displayobjectfactory.h"
 #include "qscore/render/placement.h"
 #include "qscore/render/renderinput.h"
@@ -37,7 +37,7 @@ std::expected<int, Error> BarOrAfterSignsX(const Ruler& line, Tick tick)
     return line.GetXPos(tick, RuleMarkType::AfterSigns);
 }
 
-std::vector<std::shared_ptr<IDisplayable>> MarkPart(const std::shared_ptr<MusicObjectImpl>& object,
+std::vector<std::shared_ptr<IDisplayable>> MarkPart(const std::shared_ptr<IMusicObjectView>& object,
                                                     const RenderInput& input, DisplayObjectType type,
                                                     const IPartPainter* painter)
 {

@@ -12,9 +12,9 @@
 namespace qs {
 
 class IDisplayable;
+class IMusicObjectView;
 class IPartPainter;
 class IQSContext;
-class MusicObjectImpl;
 class RenderInput;
 class Ruler;
 
@@ -41,7 +41,7 @@ struct VerticalSpan {
 // The one part of a song mark: at its tick's x on the input's line (as above), a line
 // gap below the line's top, its extents around that point; none when no line
 // holds the tick or the x cannot be found (logged).
-[[nodiscard]] std::vector<std::shared_ptr<IDisplayable>> MarkPart(const std::shared_ptr<MusicObjectImpl>& object,
+[[nodiscard]] std::vector<std::shared_ptr<IDisplayable>> MarkPart(const std::shared_ptr<IMusicObjectView>& object,
                                                                   const RenderInput& input, DisplayObjectType type,
                                                                   const IPartPainter* painter);
 

@@ -1,21 +1,23 @@
 #include "qscore/render/staverenderer.h"
 
-#include "qscore/layout/stave.h"
+#include "qscore/layout/istaveview.h"
+#include "qscore/objects/imusicobjectview.h"
 #include "qscore/render/stavedrawing.h"
 
 namespace qs {
 
-DisplayObjects StaveRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>&, const RenderInput&,
+DisplayObjects StaveRenderer::CreateParts(const std::shared_ptr<IMusicObjectView>&, const RenderInput&,
                                           OutputDeviceType) const
 {
     // The layout of each line makes the display objects of its staves.
     return {};
 }
 
-void StaveRenderer::Draw(MusicObjectImpl& object, const RenderInput& input, platform::Dc& dc, geom::Point<int>,
+void StaveRenderer::Draw(const IMusicObjectView& object, const RenderInput& input, platform::Dc& dc, geom::Point<int>,
                          const std::shared_ptr<IDisplayable>& part, Tick) const
 {
-    if (part) StaveDrawing::Draw(dc, static_cast<const Stave&>(object), input, *part);
+    const auto* stave = dynamic_cast<const IStaveView*>(&object);
+    if (part && stave != nullptr) StaveDrawing::Draw(dc, *stave, input, *part);
 }
 
 } // namespace qs

@@ -1,10 +1,10 @@
 #include "qscore/render/stavesonpage.h"
 
+#include "qscore/base/ipartowner.h"
 #include "qscore/layout/istaveview.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
 #include "qscore/layout/staveshown.h"
-#include "qscore/objects/musicobjectimpl.h"
 
 namespace qs {
 
@@ -19,7 +19,7 @@ StavesOnPage::StavesOnPage(const Layout* layout, OutputDeviceType device) : m_de
     }
 }
 
-bool StavesOnPage::Shows(const MusicObjectImpl& object) const
+bool StavesOnPage::Shows(const IPartOwner& object) const
 {
     const auto stave = object.GetStave();
     if (!stave) return true;

@@ -4,8 +4,8 @@
 
 namespace qs {
 
+class IPartOwner;
 class Layout;
-class MusicObjectImpl;
 
 // The staves the laid-out page shows on a device: those of its current line,
 // as every line of a page shows the same staves. A page whose staves do not
@@ -21,7 +21,7 @@ public:
 
     // Whether the object may be drawn on the page: it stands on no stave, or
     // on one that the page's lines show on the device.
-    [[nodiscard]] bool Shows(const MusicObjectImpl& object) const;
+    [[nodiscard]] bool Shows(const IPartOwner& object) const;
 
 private:
     // Stave numbers of the line's first and last stave; a page without lines

@@ -33,7 +33,7 @@ constexpr std::uint8_t kVariablePitch = 2;
 
 } // namespace
 
-DisplayObjects SymbolRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& object, const RenderInput& input,
+DisplayObjects SymbolRenderer::CreateParts(const std::shared_ptr<IMusicObjectView>& object, const RenderInput& input,
                                            OutputDeviceType device) const
 {
     const auto* symbol = dynamic_cast<const Symbol*>(object.get());
@@ -53,8 +53,8 @@ DisplayObjects SymbolRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl
                                          input.PainterOf(*this))};
 }
 
-void SymbolRenderer::Draw(MusicObjectImpl& object, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
-                          const std::shared_ptr<IDisplayable>&, Tick) const
+void SymbolRenderer::Draw(const IMusicObjectView& object, const RenderInput& input, platform::Dc& dc,
+                          geom::Point<int> point, const std::shared_ptr<IDisplayable>&, Tick) const
 {
     const auto* symbol = dynamic_cast<const Symbol*>(&object);
     if (!symbol || !LockSong(symbol->SongLink())) return;

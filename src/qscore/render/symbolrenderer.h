@@ -15,11 +15,11 @@ class SymbolDefinition;
 // A symbol whose name no definition has is neither drawn nor hit.
 class SymbolRenderer : public KindRenderer {
 public:
-    [[nodiscard]] DisplayObjects CreateParts(const std::shared_ptr<MusicObjectImpl>& object, const RenderInput& input,
+    [[nodiscard]] DisplayObjects CreateParts(const std::shared_ptr<IMusicObjectView>& object, const RenderInput& input,
                                              OutputDeviceType device) const override;
     // Snaps as a note does: after the signs, to divisions, tuplet places and pads.
     [[nodiscard]] std::vector<RuleMarkType> HitParts() const override;
-    void Draw(MusicObjectImpl& object, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
+    void Draw(const IMusicObjectView& object, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
               const std::shared_ptr<IDisplayable>& part, Tick tick) const override;
 
     // The x past the signs at the tick, without the horizontal adjustment:

@@ -5,7 +5,7 @@
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/iviewsettings.h"
-#include "qscore/objects/musicobjectimpl.h"
+#include "qscore/objects/imusicobjectview.h"
 #include "qscore/render/markingdrawing.h"
 #include "qscore/render/markingparts.h"
 #include "qscore/render/placement.h"
@@ -29,11 +29,11 @@ bool ShowsTempoMarks(const IQSContext* context, OutputDeviceType device)
 
 } // namespace
 
-DisplayObjects TempoRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& object, const RenderInput& input,
+DisplayObjects TempoRenderer::CreateParts(const std::shared_ptr<IMusicObjectView>& object, const RenderInput& input,
                                           OutputDeviceType device) const
 {
     if (!ShowsTempoMarks(&input.Context(), device)) return {};
-    return markingparts::SinglePart(*object, input, placement::XPosOf(*object, input),
+    return markingparts::SinglePart(object, input, placement::XPosOf(*object, input),
                                     placement::PosOf(*object, input, device), DisplayObjectType::Tempo, __FILE__,
                                     __LINE__, input.PainterOf(*this));
 }
@@ -54,8 +54,8 @@ geom::Rect<int> TempoRenderer::GetExtents(const IMusicObjectView&, const RenderI
     return signplacement::GapsAround(input, 2, 2);
 }
 
-void TempoRenderer::Draw(MusicObjectImpl& object, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
-                         const std::shared_ptr<IDisplayable>&, Tick) const
+void TempoRenderer::Draw(const IMusicObjectView& object, const RenderInput& input, platform::Dc& dc,
+                         geom::Point<int> point, const std::shared_ptr<IDisplayable>&, Tick) const
 {
     if (!LockSong(object.SongLink())) return;
     const IQSContext* context = &input.Context();

@@ -11,7 +11,7 @@ class RenderInput;
 // The tempo number is not painted: the sign says where the tempo changes.
 class TempoRenderer final : public KindRenderer {
 public:
-    [[nodiscard]] DisplayObjects CreateParts(const std::shared_ptr<MusicObjectImpl>& object, const RenderInput& input,
+    [[nodiscard]] DisplayObjects CreateParts(const std::shared_ptr<IMusicObjectView>& object, const RenderInput& input,
                                              OutputDeviceType device) const override;
     // At its tick's mark, a line gap below the top of its line.
     [[nodiscard]] std::expected<int, Error> FindXPos(const IMusicObjectView& object,
@@ -19,7 +19,7 @@ public:
     [[nodiscard]] std::expected<int, Error> FindPos(const IMusicObjectView& object, const RenderInput& input,
                                                     OutputDeviceType device) const override;
     [[nodiscard]] geom::Rect<int> GetExtents(const IMusicObjectView& object, const RenderInput& input) const override;
-    void Draw(MusicObjectImpl& object, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
+    void Draw(const IMusicObjectView& object, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
               const std::shared_ptr<IDisplayable>& part, Tick tick) const override;
 };
 

@@ -52,7 +52,7 @@ void ReplaceCode(std::string& text, std::string_view code, const std::string& va
 
 } // namespace
 
-DisplayObjects TextRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& object, const RenderInput& input,
+DisplayObjects TextRenderer::CreateParts(const std::shared_ptr<IMusicObjectView>& object, const RenderInput& input,
                                          OutputDeviceType) const
 {
     const auto& text = static_cast<const Text&>(*object);
@@ -63,8 +63,8 @@ DisplayObjects TextRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>&
                                          DisplayObjectType::Text, nullptr, -1, input.PainterOf(*this))};
 }
 
-void TextRenderer::Draw(MusicObjectImpl& object, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
-                        const std::shared_ptr<IDisplayable>&, Tick) const
+void TextRenderer::Draw(const IMusicObjectView& object, const RenderInput& input, platform::Dc& dc,
+                        geom::Point<int> point, const std::shared_ptr<IDisplayable>&, Tick) const
 {
     const auto& text = static_cast<const Text&>(object);
     if (!LockSong(text.SongLink())) return;

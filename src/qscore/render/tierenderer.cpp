@@ -37,7 +37,7 @@ geom::Rect<int> CurveBox(int x1, int y1, int x2, int y2, int height, int gap)
 // Ends stored out of time order are drawn in order: the earlier end gets the
 // start of the curve here, while the connector keeps its ends as they are and
 // each handle still moves the end it belongs to.
-DisplayObjects TieRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& object, const RenderInput& input,
+DisplayObjects TieRenderer::CreateParts(const std::shared_ptr<IMusicObjectView>& object, const RenderInput& input,
                                         OutputDeviceType device) const
 {
     DisplayObjects parts;

@@ -23,7 +23,7 @@
 
 namespace qs {
 
-DisplayObjects TimeSigRenderer::CreateParts(const std::shared_ptr<MusicObjectImpl>& object, const RenderInput& input,
+DisplayObjects TimeSigRenderer::CreateParts(const std::shared_ptr<IMusicObjectView>& object, const RenderInput& input,
                                             OutputDeviceType device) const
 {
     const IQSContext* context = &input.Context();
@@ -61,8 +61,8 @@ geom::Rect<int> TimeSigRenderer::GetExtents(const IMusicObjectView& object, cons
     return {-(width / 2), -2 * gap, width - width / 2, 2 * gap};
 }
 
-void TimeSigRenderer::Draw(MusicObjectImpl& object, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
-                           const std::shared_ptr<IDisplayable>&, Tick) const
+void TimeSigRenderer::Draw(const IMusicObjectView& object, const RenderInput& input, platform::Dc& dc,
+                           geom::Point<int> point, const std::shared_ptr<IDisplayable>&, Tick) const
 {
     const auto& timeSig = static_cast<const TimeSig&>(object);
     if (!LockSong(timeSig.SongLink())) return;
