@@ -158,7 +158,7 @@ protected:
 };
 
 // The figures are those of the saved song and the ids as the reader gave them
-// before it filed its objects at the end of the file.
+// before it filed its objects at the end of each chunk.
 TEST_F(MidiImportSavedTest, ASongImportedAndSavedKeepsItsBytesIdsAndOrder)
 {
     struct Case {

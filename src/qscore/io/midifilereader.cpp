@@ -167,7 +167,6 @@ MidiFileReader::LoadResult MidiFileReader::LoadFile(const std::filesystem::path&
             ReadType1Track(path, filter, format == 0 ? 1 : format, scale, flags, tick, file, n);
         }
     }
-    FileWhatWasRead();
     if (channelTracks) {
         FinishChannelTracks(flags, *channelTracks);
     }
@@ -233,13 +232,14 @@ bool MidiFileReader::ReadTrack(TrackReading& reading, smfblok& file, Tick tick, 
         return false;
     }
     reading.block = &block;
-    m_filing.emplace_back();
+    m_chunk = {};
     reading.lists = CreateTracksAndStaves(*reading.flags, reading.trackNumber, trackCount);
     reading.accidentals.assign(trackCount, BarAccidentalTable{});
     auto builder =
         NoteBuilder::Create(m_services, &m_context->EditSettings(), &reading.lists.tracks, &reading.lists.staves);
     if (!builder) {
         QS_LOG(error) << "Could not create NoteBuilder";
+        FileChunk();
         block.Close();
         return true;
     }
@@ -251,6 +251,7 @@ bool MidiFileReader::ReadTrack(TrackReading& reading, smfblok& file, Tick tick, 
         QS_LOG(info) << pending << " unterminated notes found Pending MyList";
     }
     AddNotesMade(reading);
+    FileChunk();
     block.Close();
     return true;
 }
@@ -262,7 +263,7 @@ void MidiFileReader::AddNotesMade(TrackReading& reading)
     // Mostly they come in order already, and then the sort's copy is spared.
     const auto place = &std::pair<int, std::shared_ptr<Note>>::first;
     if (!std::ranges::is_sorted(reading.notesMade, {}, place)) std::ranges::stable_sort(reading.notesMade, {}, place);
-    auto& notes = m_filing.back().notes;
+    auto& notes = m_chunk.notes;
     notes.reserve(notes.size() + reading.notesMade.size());
     for (auto& made : reading.notesMade) notes.push_back(std::move(made.second));
     reading.notesMade.clear();
@@ -279,7 +280,7 @@ void MidiFileReader::StartReading(Tick crotchet)
     m_services = ScoreServices{m_song, m_context->Services().GetNotifier(), UndoManagerOf(*m_context),
                                &m_context->Services().GetControlFlagsStore(), m_context->Services().GetScoreSettings()};
     m_doubleDotted = AllowsDoubleDots(*m_context);
-    m_filing.clear();
+    m_chunk = {};
     m_named.clear();
     m_texts = {};
     // What the song holds before the read, which is nothing for a new song.
@@ -301,7 +302,7 @@ void MidiFileReader::StartReading(Tick crotchet)
 
 void MidiFileReader::Queue(std::shared_ptr<IPersistable> object, Filing::Way way)
 {
-    m_filing.back().objects.push_back({std::move(object), way});
+    m_chunk.objects.push_back({std::move(object), way});
 }
 
 void MidiFileReader::KeepSign(ObjectList& list, const std::shared_ptr<IPersistable>& sign)
@@ -320,18 +321,9 @@ void MidiFileReader::KeepSign(ObjectList& list, const std::shared_ptr<IPersistab
     list.insert(sign->GetKey(), sign);
 }
 
-void MidiFileReader::FileWhatWasRead()
+void MidiFileReader::FileChunk()
 {
-    for (auto& chunk : m_filing) FileChunk(chunk);
-    m_filing.clear();
-    SongSettings& settings = m_song->GetSettings();
-    for (auto text : {&SongSettings::title, &SongSettings::composer, &SongSettings::copyright}) {
-        if (m_texts.*text) settings.*text = m_texts.*text;
-    }
-}
-
-void MidiFileReader::FileChunk(ChunkFiling& chunk)
-{
+    ChunkFiling& chunk = m_chunk;
     // The song keeps the names of what it files apart, and a track or stave
     // took the file's name only once its chunk was filed: each goes in under
     // the name it was made with and takes the file's back after the chunk.
@@ -373,6 +365,11 @@ void MidiFileReader::FileChunk(ChunkFiling& chunk)
     for (const auto& note : chunk.notes) bl::ListUtils::Add(m_song->GetNoteList(), note, ShouldDelete::No);
     for (const auto& [track, name] : tracksNamed) track->SetName(name);
     for (const auto& [stave, name] : stavesNamed) stave->SetName(name);
+    SongSettings& settings = m_song->GetSettings();
+    for (auto text : {&SongSettings::title, &SongSettings::composer, &SongSettings::copyright}) {
+        if (m_texts.*text) settings.*text = m_texts.*text;
+    }
+    m_chunk = {};
 }
 
 } // namespace qs

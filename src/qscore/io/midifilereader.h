@@ -127,7 +127,7 @@ private:
         std::vector<std::pair<int, std::shared_ptr<Note>>> notesMade;
     };
 
-    // What a chunk made, in the order the song files it once the whole file is
+    // What a chunk made, in the order the song files it once the chunk is
     // read: the song is filled in one go, and what the reading looks up it
     // finds in the reader's own lists. Each object goes to the song as it
     // would have gone when made, so that ids and the order at a tick are kept.
@@ -212,10 +212,8 @@ private:
     // reading looks up: one of its kind at its tick and stave gives way to
     // it, as in the song.
     static void KeepSign(ObjectList& list, const std::shared_ptr<IPersistable>& sign);
-    // Everything read goes to the song, chunk by chunk in reading order, with
-    // the texts read for the song.
-    void FileWhatWasRead();
-    void FileChunk(ChunkFiling& chunk);
+    // What the chunk made goes to the song in reading order, with the texts read for the song so far.
+    void FileChunk();
     // A lyric, marker or cue-point text, placed as a lyric at the pitch given.
     void ReadTextLyric(TrackReading& reading, Tick tick, const char* label, bool admitted, NotePitch pitch,
                        std::string_view raw);
@@ -239,7 +237,7 @@ private:
     // What every object the reader makes is built with: the song read into and the context's services.
     ScoreServices m_services;
     DoubleDotted m_doubleDotted{DoubleDotted::No};
-    std::vector<ChunkFiling> m_filing;
+    ChunkFiling m_chunk;
     // The song's tracks and staves as they will stand, and its time and key
     // signatures, while the song itself is not filled yet.
     TrackVector m_tracks;

@@ -139,7 +139,7 @@ void MidiFileReader::MakeImportStave(TrackLists& lists, const std::string& name,
     // Numbered after those made before it, so that the staves keep the order of the file.
     StaveList::NumberAfterLast(m_staves, *made.stave);
     m_staves.push_back(made.stave);
-    m_filing.back().staveNames.push_back(made.stave->GetName());
+    m_chunk.staveNames.push_back(made.stave->GetName());
     lists.staves.push_back(made.stave);
     lists.clefs.push_back(made.clef);
     lists.keySigs.push_back(made.keySig);
