@@ -16,8 +16,11 @@
 #include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
+#include "qscore/layout/songdefinitions.h"
 #include "qscore/panes/panebackground.h"
 #include "qscore/panes/rulerwindow.h"
+#include "qscore/song/icurrentsong.h"
+#include "qscore/song/song.h"
 #include "testsupport/fakepagewindow.h"
 #include "testsupport/logcapture.h"
 #include "uisupport/uitestenvironment.h"
@@ -119,6 +122,17 @@ TEST_F(RulerWindowTest, BarsAreAlwaysNumberedAndBeatsWhereThereIsRoom)
     EXPECT_TRUE(picture.save(QString::fromStdString(test::ShownPicture("ruler_window").string())));
     // Each mark's line is drawn below the labels.
     for (const int x : {10, 40, 60, 95, 200}) EXPECT_NE(picture.pixel(x, 20), kPaneBackground.rgb()) << x;
+}
+
+// An opened song's page is laid out when it is first painted; until then the
+// ruler shows nothing of the line laid out for the song shown before.
+TEST_F(RulerWindowTest, AnOpenedSongShowsNoMarksOfTheOldSongsLine)
+{
+    LayOutLine({{RuleMarkType::Bar, 10, 0}, {RuleMarkType::Division, 40, 240}, {RuleMarkType::Bar, 100, 960}});
+    ASSERT_FALSE(ruler->MarksToDraw().empty());
+    song = MakeSong();
+    CurrentSongOf(context).OpenSong(song, {}, 1);
+    EXPECT_TRUE(ruler->MarksToDraw().empty());
 }
 
 TEST_F(RulerWindowTest, TheMarkerFollowsTheCursorOnlyWhileTheRulerIsShown)

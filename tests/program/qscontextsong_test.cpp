@@ -18,8 +18,15 @@
 #include "qscore/context/isupportlists.h"
 #include "qscore/context/iviewsettings.h"
 #include "qscore/context/symboldefinition.h"
+#include "qscore/layout/ipagelayout.h"
+#include "qscore/layout/layout.h"
+#include "qscore/layout/pagedetails.h"
+#include "qscore/layout/ruler.h"
 #include "qscore/layout/songdefinitions.h"
+#include "qscore/program/pageupdater.h"
 #include "qscore/song/icurrentsong.h"
+#include "qscore/song/song.h"
+#include "testsupport/recordingdc.h"
 #include "testsupport/songkit.h"
 
 namespace qs {
@@ -133,6 +140,77 @@ TEST(QSContextTakeSong, DefinitionsJoinUnderNamesNotListedAndAreAnnounced)
     EXPECT_EQ(SongOf(kit.context), current);
     symbolNews.disconnect();
     chordNews.disconnect();
+}
+
+// A song of one stave with a bar of notes, shown on a page, and the page's
+// lines and pages laid out for it, as the program holds them when another
+// song is opened.
+class QSContextOpenSong : public ::testing::Test, public test::SongKit {
+protected:
+    QSContextOpenSong()
+    {
+        SetPage(40, {21000, 29700});
+        const auto stave = AddStave("Old", 0, ClefType::Treble);
+        for (Tick tick = 0; tick < 960; tick += 240) AddNote({.tick = tick, .stave = stave});
+        ShowSong();
+        context.ViewSettings().SetCurrentPage(1);
+    }
+
+    // Another song with one stave, opened at page 1; its stave.
+    std::shared_ptr<Stave> OpenAnotherSong()
+    {
+        song = MakeSong();
+        auto stave = AddStave("New", 0, ClefType::Bass);
+        CurrentSongOf(context).OpenSong(song, {}, 1);
+        return stave;
+    }
+
+    Layout& layout{*LayoutOf(context)};
+    PageDetails& pages{*PageDetailsOf(context)};
+    PageUpdater updater{context, notifier};
+    test::RecordingDc dc;
+};
+
+// Opening a song leaves the page's lines and pages where they are: laid out
+// for the song shown before, they read as none until the page is laid out
+// for the new one, and its first build lays it out whole.
+TEST_F(QSContextOpenSong, TheOldSongsLinesAndPagesAreNotReadOnceAnotherIsOpened)
+{
+    updater.BuildPage(dc);
+    ASSERT_GT(layout.GetRulerCount(), 0);
+    ASSERT_GT(pages.GetPage(1).endTick, 0);
+    const std::string oldPages = pages.ToString();
+
+    const auto stave = OpenAnotherSong();
+    EXPECT_EQ(layout.GetRulerCount(), 0);
+    EXPECT_TRUE(layout.GetRulers().empty());
+    EXPECT_EQ(layout.GetCurrentRuler(), nullptr);
+    EXPECT_EQ(layout.GetRulerForTick(0), nullptr);
+    EXPECT_FALSE(layout.GetLinesFrame().has_value());
+    EXPECT_EQ(layout.ToString(), "");
+    EXPECT_FALSE(layout.CalcPosition(OutputDeviceType::Screen, 0, -1, stave, false).has_value());
+    EXPECT_EQ(pages.GetPage(1), PageDetails::Page{});
+    EXPECT_NE(pages.ToString(), oldPages);
+
+    updater.BuildPage(dc);
+    ASSERT_GT(layout.GetRulerCount(), 0);
+    for (const auto& line : layout.GetRulers()) EXPECT_EQ(line->GetFirstStave(), stave);
+    EXPECT_EQ(layout.GetCurrentRuler(), layout.GetRulers().front());
+    EXPECT_GT(pages.GetPage(1).endTick, 0);
+}
+
+// Going to a page of a song just opened lays its pages out for it: ranges
+// stored for the old song are never taken for the new one's.
+TEST_F(QSContextOpenSong, GoingToAPageAfterAnOpenLaysOutTheNewSongsPages)
+{
+    pages.GotoPage(OutputDeviceType::Screen, 1);
+    ASSERT_GT(pages.GetPage(1).endTick, 0);
+
+    const auto stave = OpenAnotherSong();
+    pages.GotoPage(OutputDeviceType::Screen, 1);
+    ASSERT_GT(layout.GetRulerCount(), 0);
+    EXPECT_EQ(layout.GetRulers().front()->GetFirstStave(), stave);
+    EXPECT_EQ(pages.GetPage(1).endTick, layout.GetRulers().back()->GetEndTick());
 }
 
 } // namespace

@@ -37,13 +37,50 @@ int IndexOf(const StaveVector& staves, const std::shared_ptr<Stave>& stave)
 Layout::Layout(const IPageGeometry* geometry, const ICurrentSong* song, INotifier* notifier)
     : m_geometry(geometry),
       m_song(song),
-      m_notifier(notifier)
+      m_notifier(notifier),
+      m_laidOutFor(song)
 {}
+
+bool Layout::HoldsLines() const
+{
+    // A layout with nothing laid out asks nothing of the song.
+    if (m_rulers.empty() && !m_currentRuler && !m_linesFrame) return true;
+    return m_laidOutFor.IsCurrent();
+}
+
+void Layout::DropLinesOfAnotherSong()
+{
+    if (!HoldsLines()) ClearRulers();
+}
+
+int Layout::GetRulerCount() const { return HoldsLines() ? m_rulerCount : 0; }
+
+const Layout::Rulers& Layout::GetRulers() const
+{
+    static const Rulers kNone;
+    return HoldsLines() ? m_rulers : kNone;
+}
+
+const std::optional<LinesFrame>& Layout::GetLinesFrame() const
+{
+    static const std::optional<LinesFrame> kNone;
+    return HoldsLines() ? m_linesFrame : kNone;
+}
+
+void Layout::SetLinesFrame(const LinesFrame& frame)
+{
+    DropLinesOfAnotherSong();
+    m_linesFrame = frame;
+    m_laidOutFor.Take();
+}
+
+std::shared_ptr<Ruler> Layout::GetCurrentRuler() const { return HoldsLines() ? m_currentRuler : nullptr; }
 
 void Layout::ClearRulers() { ClearRulersFrom(0); }
 
 void Layout::ClearRulersFrom(std::size_t first)
 {
+    if (!HoldsLines()) first = 0;
     SetCurrentRuler(nullptr);
     if (first == 0) m_linesFrame.reset();
     if (first < m_rulers.size()) m_rulers.resize(first);
@@ -52,6 +89,8 @@ void Layout::ClearRulersFrom(std::size_t first)
 
 void Layout::InsertRuler(const std::shared_ptr<Ruler>& ruler)
 {
+    DropLinesOfAnotherSong();
+    m_laidOutFor.Take();
     auto at = std::upper_bound(m_rulers.begin(), m_rulers.end(), ruler->GetStartTick(),
                                [](Tick tick, const std::shared_ptr<Ruler>& r) { return tick < r->GetStartTick(); });
     m_rulers.insert(at, ruler);
@@ -71,15 +110,20 @@ void Layout::SetCurrentRuler(const std::shared_ptr<Ruler>& ruler)
 
 void Layout::SetCurrentRulerFromTick(Tick tick)
 {
-    if (m_rulerCount == 0 || (m_currentRuler && Holds(*m_currentRuler, tick))) {
+    if (m_rulerCount == 0 || !HoldsLines() || (m_currentRuler && Holds(*m_currentRuler, tick))) {
         return;
     }
-    if (auto ruler = GetRulerForTick(tick)) {
+    if (auto ruler = FindRulerForTick(tick)) {
         SetCurrentRuler(ruler);
     }
 }
 
 std::shared_ptr<Ruler> Layout::GetRulerForTick(Tick tick) const
+{
+    return HoldsLines() ? FindRulerForTick(tick) : nullptr;
+}
+
+std::shared_ptr<Ruler> Layout::FindRulerForTick(Tick tick) const
 {
     auto found = std::find_if(m_rulers.begin(), m_rulers.end(), [&](const auto& r) { return Holds(*r, tick); });
     return found != m_rulers.end() ? *found : nullptr;
@@ -121,7 +165,7 @@ bool Layout::IsShownIn(const StaveNumbers& range, OutputDeviceType device, const
 
 std::shared_ptr<Stave> Layout::GetNextStaveInRuler(OutputDeviceType device, const std::shared_ptr<Stave>& stave) const
 {
-    if (!m_currentRuler) return nullptr;
+    if (!m_currentRuler || !HoldsLines()) return nullptr;
     const StaveNumbers range = CurrentStaveNumbers();
     const StaveVector& staves = SongStaves();
     for (std::size_t i = static_cast<std::size_t>(IndexOf(staves, stave) + 1); i < staves.size(); ++i) {
@@ -133,7 +177,7 @@ std::shared_ptr<Stave> Layout::GetNextStaveInRuler(OutputDeviceType device, cons
 std::shared_ptr<Stave> Layout::GetPreviousStaveInRuler(OutputDeviceType device,
                                                        const std::shared_ptr<Stave>& stave) const
 {
-    if (!m_currentRuler) return nullptr;
+    if (!m_currentRuler || !HoldsLines()) return nullptr;
     // Looking upwards, a line whose last stave has gone reaches as far as the
     // page has lines.
     StaveNumbers range = CurrentStaveNumbers();
@@ -165,7 +209,10 @@ std::shared_ptr<Stave> Layout::NearestStaveToY(int y) const
     return NearestStaveByCentre(SongStaves(), CurrentTop(), LineGap(), y, [](const Stave&) { return true; });
 }
 
-int Layout::CurrentTop() const { return m_currentRuler && m_rulerCount > 0 ? m_currentRuler->GetTopY() : -1; }
+int Layout::CurrentTop() const
+{
+    return m_currentRuler && m_rulerCount > 0 && HoldsLines() ? m_currentRuler->GetTopY() : -1;
+}
 
 int Layout::MiddleLineY(const Ruler& ruler, const Stave& stave) const
 {
@@ -177,8 +224,8 @@ std::expected<geom::Point<int>, Error> Layout::CalcPosition(OutputDeviceType dev
 {
     auto fail = [](const char* text) { return ErrorResult(fmt::format(fmt::runtime(text), "CalcPosition")); };
     if (!stave) return fail("null stave passed to {}");
-    if (m_rulerCount == 0) return fail("rulers don't exist in {}");
-    const auto ruler = GetRulerForTick(tick);
+    if (m_rulerCount == 0 || !HoldsLines()) return fail("rulers don't exist in {}");
+    const auto ruler = FindRulerForTick(tick);
     if (!ruler) return fail("cannot get ruler in {}");
     if ((device == OutputDeviceType::Screen || device == OutputDeviceType::Metafile) && !stave->IsVisible()) {
         return fail("request not expected when stave is hidden {}");
@@ -203,7 +250,7 @@ std::tuple<geom::Point<int>, ScoreCoord> Layout::GetAdjustedPosition(OutputDevic
                                                                      const std::shared_ptr<Stave>& stave,
                                                                      geom::Point<int> point) const
 {
-    if (m_rulerCount == 0) return {point, ScoreCoord{}};
+    if (m_rulerCount == 0 || !HoldsLines()) return {point, ScoreCoord{}};
     const auto [found, ruler] = FindStaveAndRulerAtY(device, stave, point.y);
     if (!found || !ruler) return {point, ScoreCoord{}};
 
@@ -325,7 +372,7 @@ int Layout::DisplayPitchToYForObject(const std::shared_ptr<Ruler>& ruler, PitchT
 std::pair<std::shared_ptr<Stave>, std::shared_ptr<Ruler>>
 Layout::FindStaveAndRulerAtY(OutputDeviceType device, const std::shared_ptr<Stave>& stave, int y) const
 {
-    if (!m_currentRuler) return {nullptr, nullptr};
+    if (!m_currentRuler || !HoldsLines()) return {nullptr, nullptr};
     if (m_currentRuler->IsYOnStave(device, stave, y)) return {stave, m_currentRuler};
     auto within = [y](const Ruler& ruler) { return ruler.GetTopY() <= y && y <= ruler.GetBottomY(); };
     if (within(*m_currentRuler)) return {m_currentRuler->NearestStave(y), m_currentRuler};
@@ -337,7 +384,7 @@ Layout::FindStaveAndRulerAtY(OutputDeviceType device, const std::shared_ptr<Stav
 
 std::shared_ptr<Stave> Layout::FindStaveForY(const std::shared_ptr<Stave>& stave, int y) const
 {
-    if (!m_currentRuler) return nullptr;
+    if (!m_currentRuler || !HoldsLines()) return nullptr;
     auto chosen = stave;
     if (!chosen || !m_currentRuler->ContainsStave(chosen)) chosen = m_currentRuler->GetFirstStave();
     if (!chosen) return nullptr;
@@ -355,7 +402,7 @@ std::shared_ptr<Stave> Layout::FindStaveForY(const std::shared_ptr<Stave>& stave
 std::string Layout::ToString() const
 {
     std::string text;
-    for (const auto& ruler : m_rulers) {
+    for (const auto& ruler : GetRulers()) {
         if (!text.empty()) text += ", ";
         text += FormatRuler(*ruler);
     }

@@ -19,6 +19,7 @@
 #include "qscore/base/scorecoord.h"
 #include "qscore/base/snap.h"
 #include "qscore/layout/clickplacement.h"
+#include "qscore/layout/laidoutsong.h"
 #include "qscore/layout/linesframe.h"
 
 namespace qs {
@@ -32,6 +33,9 @@ class Stave;
 // The lines (rulers) of the page that is laid out, in order of their start
 // ticks, and the line the user is working on. Whatever turns a tick into a
 // place on the page, or a place back into a score position, asks here.
+// Lines laid out for a song that is no longer the current one are not
+// shown to anyone: the layout has no lines until the page is laid out for
+// the song shown now.
 class Layout {
 public:
     using Rulers = std::vector<std::shared_ptr<Ruler>>;
@@ -40,21 +44,21 @@ public:
     // question, and the staves from the song current then.
     Layout(const IPageGeometry* geometry, const ICurrentSong* song, INotifier* notifier);
 
-    [[nodiscard]] int GetRulerCount() const { return m_rulerCount; }
-    [[nodiscard]] const Rulers& GetRulers() const { return m_rulers; }
+    [[nodiscard]] int GetRulerCount() const;
+    [[nodiscard]] const Rulers& GetRulers() const;
 
     // Drops every ruler of the page and the current one.
     void ClearRulers();
     // Drops the rulers from the index on, and the current one.
     void ClearRulersFrom(std::size_t first);
     // What the rulers were laid out within; none once they are cleared.
-    [[nodiscard]] const std::optional<LinesFrame>& GetLinesFrame() const { return m_linesFrame; }
-    void SetLinesFrame(const LinesFrame& frame) { m_linesFrame = frame; }
+    [[nodiscard]] const std::optional<LinesFrame>& GetLinesFrame() const;
+    void SetLinesFrame(const LinesFrame& frame);
     void ClearLinesFrame() { m_linesFrame.reset(); }
     // After every ruler that starts at the same tick or earlier.
     void InsertRuler(const std::shared_ptr<Ruler>& ruler);
 
-    [[nodiscard]] std::shared_ptr<Ruler> GetCurrentRuler() const { return m_currentRuler; }
+    [[nodiscard]] std::shared_ptr<Ruler> GetCurrentRuler() const;
     // Announces "Current.Ruler" when the line changes.
     void SetCurrentRuler(const std::shared_ptr<Ruler>& ruler);
     // Keeps the current line when no line holds the tick.
@@ -148,6 +152,11 @@ private:
         int first{0};
         int last{0};
     };
+    // Whether what is laid out belongs to the current song; nothing laid out does.
+    [[nodiscard]] bool HoldsLines() const;
+    // Lines of another song go before any of this one's are laid out.
+    void DropLinesOfAnotherSong();
+    [[nodiscard]] std::shared_ptr<Ruler> FindRulerForTick(Tick tick) const;
     [[nodiscard]] StaveNumbers CurrentStaveNumbers() const;
     [[nodiscard]] static bool IsShownIn(const StaveNumbers& range, OutputDeviceType device, const Stave& stave);
     [[nodiscard]] int CurrentTop() const;
@@ -160,6 +169,7 @@ private:
     int m_rulerCount{0};
     std::shared_ptr<Ruler> m_currentRuler;
     std::optional<LinesFrame> m_linesFrame;
+    LaidOutSong m_laidOutFor;
 };
 
 } // namespace qs

@@ -29,12 +29,24 @@ int GroupCountOf(const LayoutPass& pass, OutputDeviceType device)
 
 PageDetails::PageDetails(const LayoutSources& sources, int pageLimit)
     : m_pages(static_cast<std::size_t>(std::max(pageLimit, 0)) + 1),
-      m_sources(sources)
+      m_sources(sources),
+      m_laidOutFor(sources.song)
 {}
 
 PageDetails::Page PageDetails::GetPage(int page) const
 {
-    return InTable(page) ? m_pages[static_cast<std::size_t>(page)] : Page{};
+    if (!InTable(page)) return {};
+    Page entry = m_pages[static_cast<std::size_t>(page)];
+    // Another song's ranges read as Clear leaves them.
+    if (page > 0 && !m_laidOutFor.IsCurrent()) entry.startTick = entry.endTick = 0;
+    return entry;
+}
+
+void PageDetails::ForgetAnotherSongsPages()
+{
+    if (m_laidOutFor.IsCurrent()) return;
+    Clear();
+    m_laidOutFor.Take();
 }
 
 void PageDetails::SetPageRange(int page, Tick startTick, Tick endTick)
@@ -42,6 +54,7 @@ void PageDetails::SetPageRange(int page, Tick startTick, Tick endTick)
     if (!InTable(page)) {
         return;
     }
+    ForgetAnotherSongsPages();
     auto& entry = m_pages[static_cast<std::size_t>(page)];
     entry.startTick = startTick;
     entry.endTick = endTick;
@@ -84,11 +97,13 @@ void PageDetails::LayOutLines(const LayoutPass& pass, OutputDeviceType device, i
 
 void PageDetails::LayOutLines(OutputDeviceType device, int page, const TitleMeasure& measure, std::size_t keep)
 {
+    ForgetAnotherSongsPages();
     if (const auto pass = Pass()) LayOutLines(*pass, device, page, GetPage(page).startTick, measure, keep);
 }
 
 int PageDetails::GotoPage(OutputDeviceType device, int page)
 {
+    ForgetAnotherSongsPages();
     const int target = std::clamp(page, 0, GetPageLimit());
     const auto pass = Pass();
     const int groups = pass ? GroupCountOf(*pass, device) : 0;
@@ -170,9 +185,9 @@ int PageDetails::PageHolding(OutputDeviceType device, Tick tick)
 std::string PageDetails::ToString() const
 {
     std::string text;
-    for (const Page& page : m_pages) {
+    for (int page = 0; page <= GetPageLimit(); ++page) {
         if (!text.empty()) text += ", ";
-        text += FormatPageDetails(page);
+        text += FormatPageDetails(GetPage(page));
     }
     return text;
 }

@@ -8,6 +8,7 @@
 
 #include "common/musictypes.h"
 #include "common/outputdevicetype.h"
+#include "qscore/layout/laidoutsong.h"
 #include "qscore/layout/layoutpass.h"
 #include "qscore/layout/layoutsources.h"
 #include "qscore/layout/titlemeasure.h"
@@ -20,6 +21,8 @@ namespace qs {
 
 // The tick range of every page laid out so far. Pages count from 1; entry 0
 // is never laid out. A page's range is [start, end); start >= end is empty.
+// The ranges belong to the song they were laid out for: once another song is
+// current they read as cleared, and are cleared before any page is laid out.
 class PageDetails {
 public:
     struct Page {
@@ -71,6 +74,7 @@ public:
 
 private:
     [[nodiscard]] bool InTable(int page) const { return page >= 0 && page <= GetPageLimit(); }
+    void ForgetAnotherSongsPages();
     [[nodiscard]] int GroupCount(OutputDeviceType device) const;
     void SetCurrentPage(int page);
     void LayOutLines(const LayoutPass& pass, OutputDeviceType device, int page, Tick start, const TitleMeasure& measure,
@@ -80,6 +84,7 @@ private:
     std::vector<Page> m_pages;
     LayoutSources m_sources;
     TitleMeasure m_measure;
+    LaidOutSong m_laidOutFor;
 };
 
 // "startTick <n> endTick <n> isDirty <false|true>"

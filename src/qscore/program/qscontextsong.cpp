@@ -15,7 +15,6 @@
 #include "qscore/context/headwidth.h"
 #include "qscore/context/iconfig.h"
 #include "qscore/layout/guitartabdefinitionutils.h"
-#include "qscore/layout/layout.h"
 #include "qscore/layout/pagedetails.h"
 #include "qscore/layout/songdefinitions.h"
 #include "qscore/layout/symboldefinitionutils.h"
@@ -67,9 +66,9 @@ void QSContext::OpenSong(const std::shared_ptr<ISong>& song, const SongDefinitio
         // write the old song's objects (its time signature, its end mark) into it.
         if (m_song) m_song->StartNewOperation("Can't undo", ISong::kForgetHistory);
         if (song && !song->GetTracks().empty()) song->SetCurrentTrack(song->GetTracks().front());
-        // The display list is emptied as the page is built for the new song.
-        if (Layout* layout = GetLayout()) layout->ClearRulers();
-        if (PageDetails* pages = GetPageDetails()) pages->Clear();
+        // The page's lines and pages were laid out for the old song: from here
+        // they read as none, and the page's next build lays them out and
+        // empties the display list for the new song.
         TakeSong(song, definitions);
         if (undo) undo->ResetOperation();
     }
