@@ -118,7 +118,7 @@ void KeySig::EditSelectedKeySig(const data::EditSelectedArgs& args)
     SetKeySig({TransposeKeySigType(m_key.type, semitones->value, preferSharps), m_key.mode});
 }
 
-std::shared_ptr<KeySig> KeySig::KeySigBefore(const ISong& song) const
+std::shared_ptr<const IKeySigView> KeySig::KeySigBefore(const ISong& song) const
 {
     const auto stave = GetStave();
     if (!stave) return {};

@@ -56,12 +56,8 @@ public:
     // Records an undo copy and announces the change; a type outside 1 to 15 is stored as C major.
     void SetKeySig(const KeySigDetails& key);
 
-    // The key signature in force just before this one on its stave: the one
-    // it cancels where cancelling is on.
-    [[nodiscard]] std::shared_ptr<KeySig> KeySigBefore(const ISong& song) const;
-    // The clef in force at drawingTick on its stave (-1: this key signature's
-    // own tick), else at the song's start; treble where there is none.
-    [[nodiscard]] ClefType ClefForDrawing(const ISong& song, Tick drawingTick) const;
+    [[nodiscard]] std::shared_ptr<const IKeySigView> KeySigBefore(const ISong& song) const override;
+    [[nodiscard]] ClefType ClefForDrawing(const ISong& song, Tick drawingTick) const override;
 
 private:
     KeySigDetails m_key;

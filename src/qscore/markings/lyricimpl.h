@@ -4,6 +4,7 @@
 #include <string>
 
 #include "qscore/base/scoreservices.h"
+#include "qscore/markings/ilyricview.h"
 #include "qscore/markings/sharedfont.h"
 #include "qscore/objects/musicobjectimpl.h"
 
@@ -11,7 +12,7 @@ namespace qs {
 
 // The common base of lyrics and free texts: a line of text in a shared font
 // with an alignment.
-class LyricImpl : public MusicObjectImpl {
+class LyricImpl : public MusicObjectImpl, public ILyricView {
 public:
     // A font holder without a record gives the object the context's default font.
     LyricImpl(const ScoreServices& services, const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave,

@@ -19,6 +19,7 @@ public:
     void CopyFrom(const IPersistable& other) override;
 
     [[nodiscard]] int GetNumberToShow() const { return m_numberToShow; }
+    [[nodiscard]] std::optional<int> GetShownNumber() const override { return m_numberToShow; }
     // The editors' change: an undo copy and a refresh; nothing when unchanged
     // or when the region's track is locked.
     void SetNumberToShow(int numberToShow);

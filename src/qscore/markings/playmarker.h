@@ -7,6 +7,7 @@
 
 #include "qscleancore/symbolindex.h"
 #include "qscore/base/scoreservices.h"
+#include "qscore/markings/iplaymarkerview.h"
 #include "qscore/markings/playmarkerkind.h"
 #include "qscore/objects/musicobjectimpl.h"
 
@@ -15,7 +16,7 @@ namespace qs {
 // Where playing or recording starts or stops. A song holds exactly one marker
 // of each kind outside its lists; a marker placed from the palette never goes
 // into the song, it moves the song's own marker of its kind.
-class PlayMarker final : public MusicObjectImpl {
+class PlayMarker final : public MusicObjectImpl, public IPlayMarkerView {
 public:
     PlayMarker(const ScoreServices& services, Tick tick, PlayMarkerKind kind);
 
@@ -31,7 +32,7 @@ public:
     void RestoreUndoData(const std::shared_ptr<const IUndoable>& saved) override;
 
     [[nodiscard]] PlayMarkerKind GetMarkerKind() const { return m_kind; }
-    [[nodiscard]] SymbolIndex GetCharCode() const { return static_cast<SymbolIndex>(m_kind); }
+    [[nodiscard]] SymbolIndex GetCharCode() const override { return static_cast<SymbolIndex>(m_kind); }
     [[nodiscard]] static bool IsMarkerKind(PlayMarkerKind kind);
 
     // Moves the song's marker of this kind to the tick; tick -1 unsets it. The

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <optional>
+
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "qscore/base/scoreservices.h"
+#include "qscore/markings/iregionview.h"
 #include "qscore/objects/musicobjectimpl.h"
 
 namespace qs {
@@ -15,7 +18,7 @@ namespace qs {
 // Regions live in the note list under their start but change nothing that is
 // played. Every change of start or end made through a region's own operations
 // keeps it at least the minimum region span long.
-class RegionImpl : public MusicObjectImpl {
+class RegionImpl : public MusicObjectImpl, public IRegionView {
 public:
     RegionImpl(const ScoreServices& services, const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave,
                Tick tick, Tick endTick, NotePitch pitch, ObjectType objectType);
@@ -32,7 +35,8 @@ public:
     // Takes the state back only from a copy of the region's own class.
     void RestoreUndoData(const std::shared_ptr<const IUndoable>& saved) override;
 
-    [[nodiscard]] Tick GetRegionEndTick() const { return m_endTick; }
+    [[nodiscard]] Tick GetRegionEndTick() const override { return m_endTick; }
+    [[nodiscard]] std::optional<int> GetShownNumber() const override { return std::nullopt; }
     // Never earlier than the start plus the minimum span.
     void SetEndTick(Tick endTick);
     // Song merge moves a region whole: its end is written directly, as its

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "qscore/base/scoreservices.h"
+#include "qscore/markings/itextview.h"
 #include "qscore/markings/lyricimpl.h"
 
 namespace qs {
@@ -14,7 +15,7 @@ namespace qs {
 // on the pages chosen for it. It stands on no stave and at no tick. Codes in
 // it ("&t" the title, "&p" the page number ...) are replaced when it is
 // measured and drawn.
-class Text final : public LyricImpl {
+class Text final : public LyricImpl, public ITextView {
 public:
     // onPages: N > 0 only page N; 0 every page; -1 odd pages; -2 even pages;
     // -3 every page but the first; -4 a new text, placed on the current page.
@@ -23,8 +24,6 @@ public:
     static constexpr int kEvenPages = -2;
     static constexpr int kAllButFirst = -3;
     static constexpr int kNewText = -4;
-    // Longer expanded texts are cut to this many characters.
-    static constexpr std::size_t kMaxExpandedCharacters = 256;
 
     Text(const ScoreServices& services, const std::weak_ptr<Track>& track, const geom::Point<int>& where, int onPages,
          const std::string& text, const SharedFont& font, int alignment);
@@ -39,13 +38,12 @@ public:
     void CopyFrom(const IPersistable& other) override;
     void RestoreUndoData(const std::shared_ptr<const IUndoable>& saved) override;
 
-    [[nodiscard]] const geom::Point<int>& GetWhere() const { return m_where; }
+    [[nodiscard]] const geom::Point<int>& GetWhere() const override { return m_where; }
     [[nodiscard]] int GetOnPages() const { return m_onPages; }
     void SetPlacement(const geom::Point<int>& where);
     void SetOnPages(int onPages);
 
-    // Whether the text shows on the page of that number.
-    [[nodiscard]] bool IsOnPage(int page) const;
+    [[nodiscard]] bool IsOnPage(int page) const override;
 
     // What the Edit Text dialog hands back.
     struct Edit {

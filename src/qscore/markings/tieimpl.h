@@ -14,6 +14,7 @@
 #include "qscore/base/doubledotted.h"
 #include "qscore/base/scoreservices.h"
 #include "qscore/markings/curvelimits.h"
+#include "qscore/markings/itieview.h"
 #include "qscore/objects/musicobjectimpl.h"
 
 namespace qs {
@@ -22,7 +23,7 @@ namespace qs {
 // side of the notes the curve lies on and its shape values. The ends are held
 // weakly; each end holds the connector in its links. Shape values are kept
 // within limits from the settings, read each time they are set.
-class TieImpl : public MusicObjectImpl {
+class TieImpl : public MusicObjectImpl, public ITieView {
 public:
     // The shape values are stored as given; note that endGap comes before midOffset.
     TieImpl(const ScoreServices& services, const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave,

@@ -52,7 +52,7 @@ public:
     bool SetTimeSig(int numerator, int denominator, bool isAlternateDisplay);
     // The common-time or cut-time sign that stands for 4/4 or 2/2 when the
     // alternate display is on; otherwise the numbers are painted.
-    [[nodiscard]] std::optional<SymbolIndex> GetSign() const;
+    [[nodiscard]] std::optional<SymbolIndex> GetSign() const override;
 
 private:
     void CopyOwnFields(const TimeSig& other);

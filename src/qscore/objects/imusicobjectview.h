@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "common/displayobjecttype.h"
 #include "common/musictypes.h"
 #include "qscore/base/ipartowner.h"
 
@@ -26,6 +27,8 @@ public:
     // Only a note says yes; a tool asks it before treating what it drags as one.
     [[nodiscard]] virtual bool IsNote() const = 0;
     [[nodiscard]] virtual bool IsPlayable() const = 0;
+    // The part type of the object's whole image, as it is dragged before it is placed.
+    [[nodiscard]] virtual DisplayObjectType GetDisplayObjectType() const = 0;
 };
 
 } // namespace qs

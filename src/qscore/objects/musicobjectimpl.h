@@ -120,7 +120,7 @@ public:
     virtual int SplitAtObject(const std::shared_ptr<Stave>& stave, int value);
     virtual void ClearObjectChanged();
     virtual int GetSubIndex(int part) const;
-    virtual DisplayObjectType GetDisplayObjectType() const;
+    DisplayObjectType GetDisplayObjectType() const override;
     virtual Tick GetEndTick() const;
     virtual std::optional<Tick> GetTickIfSet() const;
     virtual void QuantiseStart(const QuantiseSettings& settings, DoubleDotted doubleDotted);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "qscore/base/scoreservices.h"
+#include "qscore/objects/isymbolview.h"
 #include "qscore/objects/musicobjectimpl.h"
 
 namespace qs {
@@ -14,7 +15,7 @@ namespace qs {
 // taken from the user symbol definition it names. Only the name is kept, so a
 // changed definition changes every symbol that uses it. Its pitch is a staff
 // position (35 on the middle line), as an ornament's.
-class Symbol final : public MusicObjectImpl {
+class Symbol final : public MusicObjectImpl, public ISymbolView {
 public:
     // As the song file makes them.
     Symbol(const ScoreServices& services, const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave,
@@ -34,7 +35,7 @@ public:
     [[nodiscard]] bool IsNoteLike() const override;
     [[nodiscard]] bool CanTie() const override;
 
-    [[nodiscard]] const std::string& GetSymbolName() const { return m_symbolName; }
+    [[nodiscard]] const std::string& GetSymbolName() const override { return m_symbolName; }
 
 private:
     std::string m_symbolName;

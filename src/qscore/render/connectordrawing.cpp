@@ -17,7 +17,8 @@
 #include "qscore/display/idisplayable.h"
 #include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
-#include "qscore/markings/tieimpl.h"
+#include "qscore/markings/itieview.h"
+#include "qscore/objects/imusicobjectview.h"
 #include "qscore/render/connectorends.h"
 #include "qscore/render/curveplacement.h"
 #include "qscore/render/renderinput.h"
@@ -44,10 +45,10 @@ struct Placed {
     int gapSize;
 };
 
-std::optional<Placed> Place(platform::Dc& dc, const TieImpl& connector, const RenderInput& input,
+std::optional<Placed> Place(platform::Dc& dc, const ITieView& connector, const RenderInput& input,
                             const IDisplayable& part)
 {
-    if (!LockSong(connector.GetSong())) return std::nullopt;
+    if (!LockSong(connector.Object().SongLink())) return std::nullopt;
     const IQSContext* context = &input.Context();
     const Layout* layout = input.GetLayout();
     if (!layout) return std::nullopt;
@@ -66,7 +67,7 @@ std::optional<Placed> Place(platform::Dc& dc, const TieImpl& connector, const Re
 
 } // namespace
 
-void ConnectorDrawing::DrawCurve(platform::Dc& dc, const TieImpl& connector, const RenderInput& input,
+void ConnectorDrawing::DrawCurve(platform::Dc& dc, const ITieView& connector, const RenderInput& input,
                                  const IDisplayable& part, Colour colour, double spread)
 {
     const auto placed = Place(dc, connector, input, part);
@@ -76,10 +77,10 @@ void ConnectorDrawing::DrawCurve(platform::Dc& dc, const TieImpl& connector, con
 
 int ConnectorDrawing::ShownDigit(int numberToShow) { return std::clamp(numberToShow, 1, 9); }
 
-void ConnectorDrawing::DrawTuplet(platform::Dc& dc, const TieImpl& connector, const RenderInput& input,
+void ConnectorDrawing::DrawTuplet(platform::Dc& dc, const ITieView& connector, const RenderInput& input,
                                   const IDisplayable& part, Colour colour)
 {
-    if (!connector.IsVisible()) return;
+    if (!connector.Object().IsVisible()) return;
     const auto placed = Place(dc, connector, input, part);
     if (!placed) return;
     const int gap = placed->context->PageGeometry().GetLineGap();

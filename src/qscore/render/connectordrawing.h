@@ -8,7 +8,7 @@ namespace qs {
 
 class IDisplayable;
 class RenderInput;
-class TieImpl;
+class ITieView;
 
 // The curves of ties and slurs and the arcs or brackets of tuplets, drawn for
 // one whole-curve part. Nothing is drawn when the song or an end is gone or
@@ -19,11 +19,11 @@ public:
     static constexpr double kTieSpread = 1.8;
     static constexpr double kTupletSpread = 1.98;
 
-    static void DrawCurve(platform::Dc& dc, const TieImpl& connector, const RenderInput& input,
+    static void DrawCurve(platform::Dc& dc, const ITieView& connector, const RenderInput& input,
                           const IDisplayable& part, Colour colour, double spread);
     // The arc (or, with square tuplets, the bracket) with an opening for the
     // number, and the number.
-    static void DrawTuplet(platform::Dc& dc, const TieImpl& connector, const RenderInput& input,
+    static void DrawTuplet(platform::Dc& dc, const ITieView& connector, const RenderInput& input,
                            const IDisplayable& part, Colour colour);
     // The sign a tuplet shows: 1 to 9.
     static int ShownDigit(int numberToShow);

@@ -8,7 +8,7 @@
 
 #include "common/logger.h"
 #include "qscore/layout/layout.h"
-#include "qscore/markings/tieimpl.h"
+#include "qscore/markings/itieview.h"
 #include "qscore/render/curveplacement.h"
 
 namespace qs {
@@ -28,7 +28,7 @@ PlaceOnPage(int rulerTop, const std::function<std::expected<geom::Point<int>, Er
 
 } // namespace
 
-std::optional<ConnectorEnds> ConnectorEnds::Of(const TieImpl& connector, const CurvePlacement& curves,
+std::optional<ConnectorEnds> ConnectorEnds::Of(const ITieView& connector, const CurvePlacement& curves,
                                                const Layout& layout)
 {
     const auto ticks = connector.GetEndTicks();

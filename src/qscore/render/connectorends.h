@@ -10,7 +10,7 @@ namespace qs {
 
 class CurvePlacement;
 class Layout;
-class TieImpl;
+class ITieView;
 
 // Where a tie's, slur's or tuplet's curve starts and ends on the page, the
 // earlier end first, with the tops of the lines that hold them. An end on
@@ -25,7 +25,7 @@ struct ConnectorEnds {
     // placed, or neither end is on the page: such a connector is not drawn at
     // all. Ends stored out of time order are put in order here; the connector
     // itself is left as it is.
-    [[nodiscard]] static std::optional<ConnectorEnds> Of(const TieImpl& connector, const CurvePlacement& curves,
+    [[nodiscard]] static std::optional<ConnectorEnds> Of(const ITieView& connector, const CurvePlacement& curves,
                                                          const Layout& layout);
 
     [[nodiscard]] bool OnOneLine() const { return start && end && startRulerTop == endRulerTop; }

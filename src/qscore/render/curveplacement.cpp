@@ -9,8 +9,9 @@
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
-#include "qscore/markings/tieimpl.h"
-#include "qscore/objects/musicobjectimpl.h"
+#include "qscore/markings/itieview.h"
+#include "qscore/objects/imusicobjectview.h"
+#include "qscore/objects/itieable.h"
 #include "qscore/render/noteplacement.h"
 #include "qscore/render/renderinput.h"
 
@@ -30,23 +31,23 @@ CurvePlacement::CurvePlacement(const RenderInput& input, OutputDeviceType device
       m_doubleDotted(DisplaySettings::DoubleDottedOf(&input.View()))
 {}
 
-std::expected<geom::Point<int>, Error> CurvePlacement::BaseStart(const TieImpl& connector) const
+std::expected<geom::Point<int>, Error> CurvePlacement::BaseStart(const ITieView& connector) const
 {
     return BaseAt(connector, connector.GetTieFrom());
 }
 
-std::expected<geom::Point<int>, Error> CurvePlacement::BaseEnd(const TieImpl& connector) const
+std::expected<geom::Point<int>, Error> CurvePlacement::BaseEnd(const ITieView& connector) const
 {
     return BaseAt(connector, connector.GetTieTo());
 }
 
-std::expected<geom::Point<int>, Error> CurvePlacement::BaseAt(const TieImpl& connector,
+std::expected<geom::Point<int>, Error> CurvePlacement::BaseAt(const ITieView& connector,
                                                               const std::shared_ptr<ITieable>& end) const
 {
     if (!end) return std::unexpected(kEndGone);
     auto point = HeadPoint(*end);
     if (!point) return point;
-    const auto type = connector.GetObjectType();
+    const auto type = connector.Object().GetObjectType();
     if (type != ObjectType::Slur && type != ObjectType::Triplet) {
         point->y = HalfGapAway(connector, point->y);
         return point;
@@ -96,13 +97,13 @@ std::expected<int, Error> CurvePlacement::StemEnd(const ITieable& end) const
     return NotePlacement::TailEnd(*object, m_input, m_device, m_doubleDotted);
 }
 
-int CurvePlacement::HalfGapAway(const TieImpl& connector, int y) const
+int CurvePlacement::HalfGapAway(const ITieView& connector, int y) const
 {
     return connector.GetOrientation() == 1 ? y + m_gap / -2 : y + m_gap / 2;
 }
 
 // Gaps lead away from the notes: upwards for a curve above them.
-geom::Point<int> CurvePlacement::MovedFromBase(const TieImpl& connector, geom::Point<int> base, int gap,
+geom::Point<int> CurvePlacement::MovedFromBase(const ITieView& connector, geom::Point<int> base, int gap,
                                                int horizOffset) const
 {
     const int away = RoundHalfAwayFromZero(m_gap * gap / 10.0);
@@ -110,21 +111,21 @@ geom::Point<int> CurvePlacement::MovedFromBase(const TieImpl& connector, geom::P
     return {base.x + sideways, connector.GetOrientation() == 1 ? base.y - away : base.y + away};
 }
 
-std::expected<geom::Point<int>, Error> CurvePlacement::Start(const TieImpl& connector) const
+std::expected<geom::Point<int>, Error> CurvePlacement::Start(const ITieView& connector) const
 {
     const auto base = BaseStart(connector);
     if (!base) return base;
     return MovedFromBase(connector, *base, connector.GetStartGap(), connector.GetStartHorizOffset());
 }
 
-std::expected<geom::Point<int>, Error> CurvePlacement::End(const TieImpl& connector) const
+std::expected<geom::Point<int>, Error> CurvePlacement::End(const ITieView& connector) const
 {
     const auto base = BaseEnd(connector);
     if (!base) return base;
     return MovedFromBase(connector, *base, connector.GetEndGap(), connector.GetEndHorizOffset());
 }
 
-std::expected<geom::Point<int>, Error> CurvePlacement::Middle(const TieImpl& connector) const
+std::expected<geom::Point<int>, Error> CurvePlacement::Middle(const ITieView& connector) const
 {
     const auto start = Start(connector);
     if (!start) return start;
@@ -133,14 +134,14 @@ std::expected<geom::Point<int>, Error> CurvePlacement::Middle(const TieImpl& con
     return geom::Point<int>{start->x + (end->x - start->x) / 2, start->y + (end->y - start->y) / 2};
 }
 
-std::expected<geom::Point<int>, Error> CurvePlacement::Control(const TieImpl& connector) const
+std::expected<geom::Point<int>, Error> CurvePlacement::Control(const ITieView& connector) const
 {
     const auto middle = Middle(connector);
     if (!middle) return middle;
     return geom::Point<int>{middle->x, middle->y + Height(connector)};
 }
 
-int CurvePlacement::Height(const TieImpl& connector) const
+int CurvePlacement::Height(const ITieView& connector) const
 {
     const int height = m_gap * connector.GetMidOffset() / 10;
     return connector.GetOrientation() == 1 ? -height : height;

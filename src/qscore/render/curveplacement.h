@@ -14,7 +14,7 @@ namespace qs {
 
 class ITieable;
 class RenderInput;
-class TieImpl;
+class ITieView;
 
 // Where the curve of a tie, slur or tuplet lies on the page: measured from
 // its end objects by its kind's rule, then moved by the shape values the
@@ -29,18 +29,18 @@ public:
     // horizontal offsets: a tie beside the head, half a line gap out; a slur
     // there too, or at the stem's end when it lies on the stem's side; a
     // tuplet's bracket a quarter gap beyond either.
-    [[nodiscard]] std::expected<geom::Point<int>, Error> BaseStart(const TieImpl& connector) const;
-    [[nodiscard]] std::expected<geom::Point<int>, Error> BaseEnd(const TieImpl& connector) const;
+    [[nodiscard]] std::expected<geom::Point<int>, Error> BaseStart(const ITieView& connector) const;
+    [[nodiscard]] std::expected<geom::Point<int>, Error> BaseEnd(const ITieView& connector) const;
     // The base points moved away from the notes by the gaps and sideways by
     // the horizontal offsets.
-    [[nodiscard]] std::expected<geom::Point<int>, Error> Start(const TieImpl& connector) const;
-    [[nodiscard]] std::expected<geom::Point<int>, Error> End(const TieImpl& connector) const;
-    [[nodiscard]] std::expected<geom::Point<int>, Error> Middle(const TieImpl& connector) const;
+    [[nodiscard]] std::expected<geom::Point<int>, Error> Start(const ITieView& connector) const;
+    [[nodiscard]] std::expected<geom::Point<int>, Error> End(const ITieView& connector) const;
+    [[nodiscard]] std::expected<geom::Point<int>, Error> Middle(const ITieView& connector) const;
     // The point the curve bows towards.
-    [[nodiscard]] std::expected<geom::Point<int>, Error> Control(const TieImpl& connector) const;
+    [[nodiscard]] std::expected<geom::Point<int>, Error> Control(const ITieView& connector) const;
     // Signed height of the control point beyond the middle: tenths of a line
     // gap, upward (negative) for a curve above the notes.
-    [[nodiscard]] int Height(const TieImpl& connector) const;
+    [[nodiscard]] int Height(const ITieView& connector) const;
     // Where the second piece of a curve over a line break starts: two line
     // gaps before the first place of the line that holds the tick. Empty when
     // that place is unknown.
@@ -48,15 +48,15 @@ public:
     [[nodiscard]] int LineGap() const { return m_gap; }
 
 private:
-    [[nodiscard]] std::expected<geom::Point<int>, Error> BaseAt(const TieImpl& connector,
+    [[nodiscard]] std::expected<geom::Point<int>, Error> BaseAt(const ITieView& connector,
                                                                 const std::shared_ptr<ITieable>& end) const;
     // The head of an end object: its x, moved by a head width when the head is
     // drawn flipped to the other side of the stem, and the y of its centre.
     [[nodiscard]] std::expected<geom::Point<int>, Error> HeadPoint(const ITieable& end) const;
     [[nodiscard]] std::expected<int, Error> StemEnd(const ITieable& end) const;
     // Half a line gap from the point on the curve's side.
-    [[nodiscard]] int HalfGapAway(const TieImpl& connector, int y) const;
-    [[nodiscard]] geom::Point<int> MovedFromBase(const TieImpl& connector, geom::Point<int> base, int gap,
+    [[nodiscard]] int HalfGapAway(const ITieView& connector, int y) const;
+    [[nodiscard]] geom::Point<int> MovedFromBase(const ITieView& connector, geom::Point<int> base, int gap,
                                                  int horizOffset) const;
 
     const RenderInput& m_input;

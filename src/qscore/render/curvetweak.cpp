@@ -6,7 +6,8 @@
 #include "qscore/context/ipagesize.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/layout/layout.h"
-#include "qscore/markings/tieimpl.h"
+#include "qscore/markings/itieview.h"
+#include "qscore/objects/itieable.h"
 #include "qscore/render/curveplacement.h"
 #include "qscore/render/renderinput.h"
 
@@ -43,7 +44,7 @@ Limits ReadLimits(const RenderInput& input)
 
 } // namespace
 
-std::optional<CurveTweak> CurveTweak::Of(const TieImpl& connector, const RenderInput& input, OutputDeviceType device,
+std::optional<CurveTweak> CurveTweak::Of(const ITieView& connector, const RenderInput& input, OutputDeviceType device,
                                          geom::Point<int> point, DisplayObjectType part)
 {
     const auto from = connector.GetTieFrom();
@@ -94,7 +95,7 @@ std::optional<CurveTweak> CurveTweak::Of(const TieImpl& connector, const RenderI
         end.y = movedAway(base.y, v);
     };
 
-    if (TieImpl::IsStartHandle(part)) {
+    if (ITieView::IsStartHandle(part)) {
         moveEnd(*baseStart, shape.start);
         if (split) shape.end.y = shape.start.y;
         controlOverMiddle();
@@ -102,7 +103,7 @@ std::optional<CurveTweak> CurveTweak::Of(const TieImpl& connector, const RenderI
             shape.end.x = pageRight;
             centreControlX();
         }
-    } else if (TieImpl::IsEndHandle(part)) {
+    } else if (ITieView::IsEndHandle(part)) {
         moveEnd(*baseEnd, shape.end);
         if (split) shape.start.y = shape.end.y;
         controlOverMiddle();

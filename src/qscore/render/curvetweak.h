@@ -10,7 +10,7 @@
 namespace qs {
 
 class RenderInput;
-class TieImpl;
+class ITieView;
 
 // The curve of a tie, slur or tuplet reshaped by dragging one of its parts to
 // a page point: a handle moves its end, the curve itself its height. The
@@ -27,7 +27,7 @@ struct CurveTweak {
 
     // Empty when an end is gone or cannot be placed. A page drawn without a
     // line gap has no scale to drag in: the shape as it stands.
-    [[nodiscard]] static std::optional<CurveTweak> Of(const TieImpl& connector, const RenderInput& input,
+    [[nodiscard]] static std::optional<CurveTweak> Of(const ITieView& connector, const RenderInput& input,
                                                       OutputDeviceType device, geom::Point<int> point,
                                                       DisplayObjectType part);
 };

@@ -7,7 +7,7 @@
 #include "qscore/base/ipartowner.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/iviewsettings.h"
-#include "qscore/markings/tieimpl.h"
+#include "qscore/markings/itieview.h"
 #include "qscore/render/connectordrawing.h"
 #include "qscore/render/curvetweak.h"
 #include "qscore/render/renderinput.h"
@@ -35,7 +35,7 @@ void DisplayTie::Draw(platform::Dc& dc, geom::Point<int>, double spread)
 {
     if (GetType() != DisplayObjectType::Tie) return;
     const auto owner = GetMusicObject();
-    const auto* connector = dynamic_cast<const TieImpl*>(owner.get());
+    const auto* connector = owner ? AsTie(*owner) : nullptr;
     const RenderInput* input = Input();
     if (connector == nullptr || input == nullptr) return;
     ConnectorDrawing::DrawCurve(dc, *connector, *input, *this, PartColour(dc), spread);
@@ -46,7 +46,7 @@ void DisplayTie::Drag(platform::Dc& dc, DragMode, const CursorPos& cursor, Displ
     const ScoreCoord coord = cursor.coord;
     if (!coord.isValid) return;
     const auto owner = GetMusicObject();
-    const auto* connector = dynamic_cast<const TieImpl*>(owner.get());
+    const auto* connector = owner ? AsTie(*owner) : nullptr;
     const RenderInput* input = Input();
     if (connector == nullptr || input == nullptr) return;
     const auto tweak = CurveTweak::Of(*connector, *input, platform::OutputDeviceTypeOf(dc), cursor.pt, part);

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "qscore/base/ipartowner.h"
-#include "qscore/markings/tieimpl.h"
+#include "qscore/markings/itieview.h"
 #include "qscore/render/connectordrawing.h"
 #include "qscore/render/renderinput.h"
 
@@ -14,7 +14,7 @@ void DisplayTriplet::Draw(platform::Dc& dc, geom::Point<int>, Tick)
     const DisplayObjectType type = GetType();
     if (type != DisplayObjectType::Triplet && type != DisplayObjectType::TripletExtra) return;
     const auto owner = GetMusicObject();
-    const auto* connector = dynamic_cast<const TieImpl*>(owner.get());
+    const auto* connector = owner ? AsTie(*owner) : nullptr;
     const RenderInput* input = Input();
     if (connector == nullptr || input == nullptr) return;
     ConnectorDrawing::DrawTuplet(dc, *connector, *input, *this, PartColour(dc));

@@ -5,7 +5,8 @@
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/iviewsettings.h"
 #include "qscore/display/idisplayable.h"
-#include "qscore/markings/keysig.h"
+#include "qscore/markings/ikeysigview.h"
+#include "qscore/objects/imusicobjectview.h"
 #include "qscore/render/markingdrawing.h"
 #include "qscore/render/markingparts.h"
 #include "qscore/render/placement.h"
@@ -25,11 +26,17 @@ bool IsCancelling(const RenderInput& input)
     return display != nullptr && display->cancelKeySignatures != 0;
 }
 
+// The render table hands this renderer key signatures only.
+const IKeySigView& KeySigOf(const IMusicObjectView& object) { return dynamic_cast<const IKeySigView&>(object); }
+
 // The key signature that this one cancels, when cancelling is on.
-std::shared_ptr<KeySig> KeySigToCancel(const KeySig& keySig, const ISong& song, const RenderInput& input)
+std::shared_ptr<const IKeySigView> KeySigToCancel(const IKeySigView& keySig, const ISong& song,
+                                                  const RenderInput& input)
 {
     return IsCancelling(input) ? keySig.KeySigBefore(song) : nullptr;
 }
+
+int AccidentalCount(const IKeySigView& keySig) { return KeySigGlyphs::AccidentalCount(keySig.GetKeySig().type); }
 
 } // namespace
 
@@ -44,12 +51,11 @@ DisplayObjects KeySigRenderer::CreateParts(const std::shared_ptr<IMusicObjectVie
 void KeySigRenderer::Draw(const IMusicObjectView& object, const RenderInput& input, platform::Dc& dc,
                           geom::Point<int> point, const std::shared_ptr<IDisplayable>& part, Tick tick) const
 {
-    const auto& keySig = static_cast<const KeySig&>(object);
-    if (!LockSong(keySig.SongLink())) return;
+    if (!LockSong(object.SongLink())) return;
     const bool ownPart = part && part->GetType() == DisplayObjectType::KeySig;
     const IQSContext* context = &input.Context();
     const auto scope = markingdrawing::SignScope(dc, context, context->PageGeometry().GetLineGap());
-    for (const auto& glyph : GlyphsToDraw(keySig, input, point, tick, ownPart))
+    for (const auto& glyph : GlyphsToDraw(object, input, point, tick, ownPart))
         win::DrawPageSymbol(dc, glyph.symbol, glyph.at);
 }
 
@@ -61,28 +67,30 @@ std::expected<int, Error> KeySigRenderer::FindPos(const IMusicObjectView& object
 
 geom::Rect<int> KeySigRenderer::GetExtents(const IMusicObjectView& object, const RenderInput& input) const
 {
-    const auto& keySig = static_cast<const KeySig&>(object);
-    const auto song = LockSong(keySig.SongLink());
+    const auto song = LockSong(object.SongLink());
     if (!song) return {};
-    int count = keySig.GetNumberOfAccidentals();
-    if (const auto previous = KeySigToCancel(keySig, *song, input)) count += previous->GetNumberOfAccidentals();
+    const auto& keySig = KeySigOf(object);
+    int count = AccidentalCount(keySig);
+    if (const auto previous = KeySigToCancel(keySig, *song, input)) count += AccidentalCount(*previous);
     const int gap = input.Geometry().GetLineGap();
     return {-(gap / 2), -4 * gap, -(gap / 2) + gap * (count + 1), 4 * gap};
 }
 
-std::vector<PlacedGlyph> KeySigRenderer::GlyphsToDraw(const KeySig& keySig, const RenderInput& input,
+std::vector<PlacedGlyph> KeySigRenderer::GlyphsToDraw(const IMusicObjectView& object, const RenderInput& input,
                                                       geom::Point<int> p, Tick drawingTick, bool cancelPrevious)
 {
-    const auto song = LockSong(keySig.SongLink());
+    const auto song = LockSong(object.SongLink());
     if (!song) return {};
+    const auto& keySig = KeySigOf(object);
+    const KeySigType type = keySig.GetKeySig().type;
     const ClefType clef = keySig.ClefForDrawing(*song, drawingTick);
     const int gap = input.Geometry().GetLineGap();
     std::vector<PlacedGlyph> glyphs;
     if (const auto previous = cancelPrevious ? KeySigToCancel(keySig, *song, input) : nullptr) {
-        glyphs = KeySigGlyphs::Naturals(keySig.GetKeySigType(), previous->GetKeySigType(), clef, p, gap);
+        glyphs = KeySigGlyphs::Naturals(type, previous->GetKeySig().type, clef, p, gap);
         p.x += gap * static_cast<int>(glyphs.size());
     }
-    const auto accidentals = KeySigGlyphs::Accidentals(keySig.GetKeySigType(), clef, p, gap);
+    const auto accidentals = KeySigGlyphs::Accidentals(type, clef, p, gap);
     glyphs.insert(glyphs.end(), accidentals.begin(), accidentals.end());
     return glyphs;
 }

@@ -7,7 +7,6 @@
 
 namespace qs {
 
-class KeySig;
 class RenderInput;
 
 // A key signature: its own part cancels the key before it where cancelling is
@@ -30,7 +29,7 @@ public:
     // in force just before this one) and then the accidentals, painted from p;
     // drawingTick chooses the clef, -1 meaning the key signature's own tick.
     // The copy repeated at the start of a line cancels nothing.
-    [[nodiscard]] static std::vector<PlacedGlyph> GlyphsToDraw(const KeySig& keySig, const RenderInput& input,
+    [[nodiscard]] static std::vector<PlacedGlyph> GlyphsToDraw(const IMusicObjectView& keySig, const RenderInput& input,
                                                                geom::Point<int> p, Tick drawingTick,
                                                                bool cancelPrevious = true);
 };

@@ -7,7 +7,7 @@
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/layout/layout.h"
-#include "qscore/objects/musicobjectimpl.h"
+#include "qscore/objects/imusicobjectview.h"
 #include "qscore/render/displayobjectfactory.h"
 #include "qscore/render/hitparts.h"
 #include "qscore/render/renderinput.h"
@@ -26,9 +26,8 @@ KindRenderer::KindRenderer() : m_number(g_renderersMade++) {}
 std::shared_ptr<IDisplayable> KindRenderer::CreateDraggingPart(const std::shared_ptr<IMusicObjectView>& object,
                                                                const RenderInput& input) const
 {
-    // Every score object is one; its whole image is the part of its own type.
-    const auto type = static_cast<const MusicObjectImpl&>(*object).GetDisplayObjectType();
-    return DisplayObjectFactory::CreateForDragging(type, object, input.PainterOf(*this));
+    // Its whole image is the part of its own type.
+    return DisplayObjectFactory::CreateForDragging(object->GetDisplayObjectType(), object, input.PainterOf(*this));
 }
 
 std::vector<RuleMarkType> KindRenderer::HitParts() const { return hitparts::EveryMark(); }

@@ -7,7 +7,9 @@
 #include "qscore/context/idialogmemory.h"
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
-#include "qscore/markings/lyric.h"
+#include "qscore/markings/ilyricview.h"
+#include "qscore/markings/sharedfont.h"
+#include "qscore/objects/imusicobjectview.h"
 #include "qscore/render/devicemeasure.h"
 #include "qscore/render/hitparts.h"
 #include "qscore/render/markingparts.h"
@@ -50,15 +52,15 @@ DisplayObjects LyricRenderer::CreateParts(const std::shared_ptr<IMusicObjectView
 void LyricRenderer::Draw(const IMusicObjectView& object, const RenderInput& input, platform::Dc& dc,
                          geom::Point<int> point, const std::shared_ptr<IDisplayable>&, Tick) const
 {
-    const auto& lyric = static_cast<const Lyric&>(object);
-    if (!LockSong(lyric.SongLink())) return;
+    const ILyricView* lyric = AsLyric(object);
+    if (lyric == nullptr || !LockSong(object.SongLink())) return;
     win::BaseDeviceContext scope(&dc);
-    scope.SelectFont(DrawingFont(lyric, input));
+    scope.SelectFont(DrawingFont(*lyric, input));
     scope.SetBkMode(platform::BkMode::Transparent);
     const bool metafile = dc.GetTechnology() == platform::Technology::Metafile;
-    scope.SetTextAlign(AlignmentFlags(lyric.GetAlignment()),
+    scope.SetTextAlign(AlignmentFlags(lyric->GetAlignment()),
                        metafile ? std::optional<unsigned>(platform::textalign::Baseline) : std::nullopt);
-    win::DrawText(dc, {point.x + lyric.GetXAdjust(), point.y}, lyric.GetText());
+    win::DrawText(dc, {point.x + object.GetXAdjust(), point.y}, lyric->GetText());
 }
 
 std::vector<RuleMarkType> LyricRenderer::HitParts() const { return hitparts::DivisionPlaces(); }
@@ -71,16 +73,17 @@ geom::Rect<int> LyricRenderer::GetExtents(const IMusicObjectView& object, const 
 
 geom::Rect<int> LyricRenderer::TextBox(const IMusicObjectView& object, const RenderInput& input) const
 {
-    const auto& lyric = static_cast<const Lyric&>(object);
+    const ILyricView* lyric = AsLyric(object);
+    if (lyric == nullptr) return {};
     const geom::Rect<int> box =
-        devicemeasure::MeasureTextBox(input, DrawingFont(lyric, input), lyric.GetText()).value_or(geom::Rect<int>{});
+        devicemeasure::MeasureTextBox(input, DrawingFont(*lyric, input), lyric->GetText()).value_or(geom::Rect<int>{});
     const int width = box.right - box.left;
-    const int shift = lyric.GetAlignment() == kCentred ? -width / 2 : lyric.GetAlignment() == kRight ? -width : 0;
-    const int left = lyric.GetXAdjust() + shift;
+    const int shift = lyric->GetAlignment() == kCentred ? -width / 2 : lyric->GetAlignment() == kRight ? -width : 0;
+    const int left = object.GetXAdjust() + shift;
     return {left, box.top, left + width, box.bottom};
 }
 
-LogFont LyricRenderer::DrawingFont(const Lyric& lyric, const RenderInput& input)
+LogFont LyricRenderer::DrawingFont(const ILyricView& lyric, const RenderInput& input)
 {
     LogFont font =
         lyric.GetFont().HasFont() ? lyric.GetFont().GetLogFont() : input.Context().DialogMemory().GetDefaultFont();

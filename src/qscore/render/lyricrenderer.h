@@ -5,7 +5,7 @@
 
 namespace qs {
 
-class Lyric;
+class ILyricView;
 class RenderInput;
 
 // A lyric: one part, its text box grown by a line gap, at its staff position.
@@ -26,7 +26,7 @@ public:
     [[nodiscard]] geom::Rect<int> TextBox(const IMusicObjectView& object, const RenderInput& input) const override;
 
     // The lyric's font at the height fonts are made with.
-    [[nodiscard]] static LogFont DrawingFont(const Lyric& lyric, const RenderInput& input);
+    [[nodiscard]] static LogFont DrawingFont(const ILyricView& lyric, const RenderInput& input);
 };
 
 } // namespace qs

@@ -1,6 +1,7 @@
 #include "qscore/render/padrenderer.h"
 
 #include "common/logger.h"
+#include "common/objecttype.h"
 #include "platform/outputdevicetypeof.h"
 #include "qscore/context/displayini.h"
 #include "qscore/context/ipagegeometry.h"
@@ -10,7 +11,7 @@
 #include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
-#include "qscore/objects/pad.h"
+#include "qscore/objects/imusicobjectview.h"
 #include "qscore/render/displayobjectfactory.h"
 #include "qscore/render/markingdrawing.h"
 #include "qscore/render/placement.h"
@@ -34,12 +35,11 @@ bool ShowsLayoutMarks(const IQSContext& context, OutputDeviceType device)
 DisplayObjects PadRenderer::CreateParts(const std::shared_ptr<IMusicObjectView>& object, const RenderInput& input,
                                         OutputDeviceType device) const
 {
-    const auto* pad = dynamic_cast<const Pad*>(object.get());
-    if (!pad) return {};
+    if (!object || object->GetObjectType() != ObjectType::Pad) return {};
     const IQSContext& context = input.Context();
     if (!ShowsLayoutMarks(context, device)) return {};
     const Layout* layout = LayoutOf(context);
-    const Tick tick = pad->GetTick();
+    const Tick tick = object->GetTick();
     const auto ruler = layout != nullptr ? layout->GetRulerForTick(tick) : nullptr;
     if (!ruler) return {};
     const int y = ruler->GetTopY() + context.PageGeometry().GetLineGap();
@@ -49,7 +49,7 @@ DisplayObjects PadRenderer::CreateParts(const std::shared_ptr<IMusicObjectView>&
         QS_LOG(error) << (x0 ? x1.error().text : x0.error().text);
         return {};
     }
-    const geom::Rect<int> extents = placement::ExtentsOf(*pad, input);
+    const geom::Rect<int> extents = placement::ExtentsOf(*object, input);
     return {DisplayObjectFactory::Create({*x0, y}, extents.Offset(*x0, y), object, DisplayObjectType::Pad, ruler, -1,
                                          input.PainterOf(*this)),
             DisplayObjectFactory::Create({*x1, y}, extents.Offset(*x1, y), object, DisplayObjectType::PadEnd, ruler, -1,

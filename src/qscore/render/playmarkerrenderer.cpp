@@ -3,7 +3,8 @@
 #include "platform/outputdevicetypeof.h"
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
-#include "qscore/markings/playmarker.h"
+#include "qscore/markings/iplaymarkerview.h"
+#include "qscore/objects/imusicobjectview.h"
 #include "qscore/render/markingdrawing.h"
 #include "qscore/render/renderinput.h"
 #include "qscore/render/signplacement.h"
@@ -27,7 +28,8 @@ void PlayMarkerRenderer::Draw(const IMusicObjectView& object, const RenderInput&
                               geom::Point<int> point, const std::shared_ptr<IDisplayable>&, Tick) const
 {
     if (platform::OutputDeviceTypeOf(dc) != OutputDeviceType::Screen) return;
-    const auto& marker = static_cast<const PlayMarker&>(object);
+    // The render table hands this renderer play markers only.
+    const auto& marker = dynamic_cast<const IPlayMarkerView&>(object);
     const IQSContext* context = &input.Context();
     const int gap = context->PageGeometry().GetLineGap();
     const auto scope = markingdrawing::SignScope(dc, context, gap);

@@ -9,7 +9,8 @@
 #include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
-#include "qscore/markings/regionimpl.h"
+#include "qscore/markings/iregionview.h"
+#include "qscore/objects/imusicobjectview.h"
 #include "qscore/render/displayobjectfactory.h"
 #include "qscore/render/hitparts.h"
 #include "qscore/render/placement.h"
@@ -34,14 +35,14 @@ std::optional<int> Logged(const std::expected<int, Error>& value)
 DisplayObjects RegionRenderer::CreateParts(const std::shared_ptr<IMusicObjectView>& object, const RenderInput& input,
                                            OutputDeviceType device) const
 {
-    const auto region = std::dynamic_pointer_cast<RegionImpl>(object);
-    if (!region) return {};
-    if (!Logged(placement::XPosOf(*region, input))) return {};
-    const auto y = Logged(placement::PosOf(*region, input, device));
+    const auto* region = dynamic_cast<const IRegionView*>(object.get());
+    if (region == nullptr) return {};
+    if (!Logged(placement::XPosOf(*object, input))) return {};
+    const auto y = Logged(placement::PosOf(*object, input, device));
     if (!y) return {};
     const IQSContext* context = &input.Context();
     const Layout* layout = LayoutOf(*context);
-    const Tick tick = region->GetTick();
+    const Tick tick = object->GetTick();
     const Tick endTick = region->GetRegionEndTick();
     // The start has its place, so a line of this page holds it.
     const auto first = layout->GetRulerForTick(tick);
@@ -62,7 +63,7 @@ DisplayObjects RegionRenderer::CreateParts(const std::shared_ptr<IMusicObjectVie
                    : Logged(songmarkplacement::BarOrAfterSignsX(*last, endTick));
         // The end part stands at the same height on the stave as the start,
         // counted in the treble clef as the start is.
-        const auto endPoint = layout->CalcPosition(device, endTick, region->GetPitch(), region->GetStave(), false);
+        const auto endPoint = layout->CalcPosition(device, endTick, object->GetPitch(), object->GetStave(), false);
         if (!endPoint) QS_LOG(error) << endPoint.error().text;
         endY = endPoint ? std::optional<int>(endPoint->y) : std::nullopt;
         endLineX = Logged(last->GetXPos(last->GetStartTick(), RuleMarkType::AfterSigns));
@@ -96,7 +97,7 @@ DisplayObjects RegionRenderer::CreateParts(const std::shared_ptr<IMusicObjectVie
 void RegionRenderer::Draw(const IMusicObjectView& object, const RenderInput& input, platform::Dc& dc,
                           geom::Point<int> point, const std::shared_ptr<IDisplayable>& part, Tick) const
 {
-    if (const auto* region = dynamic_cast<const RegionImpl*>(&object)) m_shape(*region, input, dc, point, part);
+    if (dynamic_cast<const IRegionView*>(&object) != nullptr) m_shape(object, input, dc, point, part);
 }
 
 std::expected<int, Error> RegionRenderer::FindPos(const IMusicObjectView& object, const RenderInput& input,

@@ -8,7 +8,7 @@ namespace qs {
 
 class RenderInput;
 
-class RegionImpl;
+class IMusicObjectView;
 
 // Pedal lines, hairpins, octave lines, multi-bar rests and repeat endings on
 // the page. Every region is laid out alike; only the shape drawn in its parts
@@ -16,8 +16,8 @@ class RegionImpl;
 class RegionRenderer final : public KindRenderer {
 public:
     // Draws one part of a region at its anchor.
-    using Shape = void (*)(const RegionImpl& region, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
-                           const std::shared_ptr<IDisplayable>& part);
+    using Shape = void (*)(const IMusicObjectView& region, const RenderInput& input, platform::Dc& dc,
+                           geom::Point<int> point, const std::shared_ptr<IDisplayable>& part);
 
     explicit RegionRenderer(Shape shape) : m_shape(shape) {}
 

@@ -10,8 +10,8 @@
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/layout/stavelist.h"
-#include "qscore/markings/numberedregion.h"
-#include "qscore/markings/regionimpl.h"
+#include "qscore/markings/iregionview.h"
+#include "qscore/objects/imusicobjectview.h"
 #include "qscore/render/octaveline.h"
 #include "qscore/render/regionstroke.h"
 #include "qscore/render/renderinput.h"
@@ -22,6 +22,12 @@
 namespace qs::regionshapes {
 
 namespace {
+
+std::optional<int> ShownNumber(const IMusicObjectView& region)
+{
+    const auto* view = dynamic_cast<const IRegionView*>(&region);
+    return view != nullptr ? view->GetShownNumber() : std::nullopt;
+}
 
 // The rest's bar is as thick as a beam, whatever the settings.
 constexpr int kBarWidth = 20;
@@ -38,7 +44,7 @@ LogFont NumberFont(int gap)
 }
 
 // On paper the rest stands only in the part of its own stave, printed alone.
-bool IsPrintedOn(const platform::Dc& dc, const RegionImpl& region)
+bool IsPrintedOn(const platform::Dc& dc, const IMusicObjectView& region)
 {
     if (dc.GetTechnology() != platform::Technology::RasterPrinter) return true;
     const auto song = region.SongLink().lock();
@@ -51,11 +57,11 @@ bool IsPrintedOn(const platform::Dc& dc, const RegionImpl& region)
 // gap below the anchor, with the ending's number (1 to 4) under it on the
 // part that opens the region. The drops hang from the bracket's ends: the
 // left one on the opening part, the right one on the closing part.
-void DrawEnding(const RegionImpl& region, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
+void DrawEnding(const IMusicObjectView& region, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
                 const std::shared_ptr<IDisplayable>& part, int thickness, bool leftDrop, bool rightDrop)
 {
-    const auto* numbered = dynamic_cast<const NumberedRegion*>(&region);
-    if (numbered == nullptr) return;
+    const auto number = ShownNumber(region);
+    if (!number) return;
     const auto stroke = RegionStroke::Begin(dc, region, input, part, RegionStroke::PenWidth(thickness));
     if (!stroke) return;
     const int g = stroke->gap;
@@ -63,9 +69,8 @@ void DrawEnding(const RegionImpl& region, const RenderInput& input, platform::Dc
     const int top = bottom - 2 * g;
     const int left = stroke->left;
     const int right = stroke->right;
-    const int number = numbered->GetNumberToShow();
-    if (stroke->IsFirstPart() && number >= 1 && number <= 4) {
-        const auto glyph = static_cast<int>(SymbolIndex::REGION1) + number - 1;
+    if (stroke->IsFirstPart() && *number >= 1 && *number <= 4) {
+        const auto glyph = static_cast<int>(SymbolIndex::REGION1) + *number - 1;
         stroke->Sign(static_cast<SymbolIndex>(glyph), {left + g / 2, bottom});
     }
     if (left >= right) return;
@@ -76,7 +81,7 @@ void DrawEnding(const RegionImpl& region, const RenderInput& input, platform::Dc
 
 } // namespace
 
-void Crescendo(const RegionImpl& region, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
+void Crescendo(const IMusicObjectView& region, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
                const std::shared_ptr<IDisplayable>& part)
 {
     const DisplayIni& settings = RegionStroke::Settings(input);
@@ -87,7 +92,7 @@ void Crescendo(const RegionImpl& region, const RenderInput& input, platform::Dc&
     stroke->Line({stroke->right, point.y - half}, {stroke->left, point.y}, {stroke->right, point.y + half});
 }
 
-void Decrescendo(const RegionImpl& region, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
+void Decrescendo(const IMusicObjectView& region, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
                  const std::shared_ptr<IDisplayable>& part)
 {
     const DisplayIni& settings = RegionStroke::Settings(input);
@@ -98,7 +103,7 @@ void Decrescendo(const RegionImpl& region, const RenderInput& input, platform::D
     stroke->Line({stroke->left, point.y - half}, {stroke->right, point.y}, {stroke->left, point.y + half});
 }
 
-void HighOctave(const RegionImpl& region, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
+void HighOctave(const IMusicObjectView& region, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
                 const std::shared_ptr<IDisplayable>& part)
 {
     const int width = RegionStroke::PenWidth(RegionStroke::Settings(input).octaveRegionLineThickness);
@@ -109,7 +114,7 @@ void HighOctave(const RegionImpl& region, const RenderInput& input, platform::Dc
     octaveline::DrawOctaveLine(*stroke, start, point.y - g, width, (3 * g) / 2);
 }
 
-void LowOctave(const RegionImpl& region, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
+void LowOctave(const IMusicObjectView& region, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
                const std::shared_ptr<IDisplayable>& part)
 {
     const int width = RegionStroke::PenWidth(RegionStroke::Settings(input).octaveRegionLineThickness);
@@ -121,7 +126,7 @@ void LowOctave(const RegionImpl& region, const RenderInput& input, platform::Dc&
     octaveline::DrawOctaveLine(*stroke, start, y, width, -(3 * g) / 2);
 }
 
-void Pedal(const RegionImpl& region, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
+void Pedal(const IMusicObjectView& region, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
            const std::shared_ptr<IDisplayable>& part)
 {
     const auto stroke = RegionStroke::Begin(
@@ -138,7 +143,7 @@ void Pedal(const RegionImpl& region, const RenderInput& input, platform::Dc& dc,
     if (start < end) stroke->Line({start, y}, {end, y}, {end, y - (3 * g) / 2});
 }
 
-void PedalUp(const RegionImpl& region, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
+void PedalUp(const IMusicObjectView& region, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
              const std::shared_ptr<IDisplayable>& part)
 {
     const auto stroke = RegionStroke::Begin(
@@ -155,7 +160,7 @@ void PedalUp(const RegionImpl& region, const RenderInput& input, platform::Dc& d
     if (start < end) stroke->Line({start, y}, {end, y}, {end, y + (3 * g) / 2});
 }
 
-void RepeatEnding(const RegionImpl& region, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
+void RepeatEnding(const IMusicObjectView& region, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
                   const std::shared_ptr<IDisplayable>& part)
 {
     const auto flags = input.Services().GetControlFlags();
@@ -163,17 +168,17 @@ void RepeatEnding(const RegionImpl& region, const RenderInput& input, platform::
     DrawEnding(region, input, dc, point, part, RegionStroke::Settings(input).repeatRegionLineThickness, leftDrop, true);
 }
 
-void RepeatContinue(const RegionImpl& region, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
+void RepeatContinue(const IMusicObjectView& region, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
                     const std::shared_ptr<IDisplayable>& part)
 {
     DrawEnding(region, input, dc, point, part, RegionStroke::Settings(input).repeatContinueLineThickness, true, false);
 }
 
-void MultiBarRest(const RegionImpl& region, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
+void MultiBarRest(const IMusicObjectView& region, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
                   const std::shared_ptr<IDisplayable>& part)
 {
-    const auto* rest = dynamic_cast<const NumberedRegion*>(&region);
-    if (rest == nullptr || !IsPrintedOn(dc, region)) return;
+    const auto bars = ShownNumber(region);
+    if (!bars || !IsPrintedOn(dc, region)) return;
     const auto stroke = RegionStroke::Begin(dc, region, input, part, kBarWidth);
     if (!stroke) return;
     const int g = stroke->gap;
@@ -187,7 +192,7 @@ void MultiBarRest(const RegionImpl& region, const RenderInput& input, platform::
         const bool metafile = dc.GetTechnology() == platform::Technology::Metafile;
         scope.SetTextAlign(platform::textalign::Center | platform::textalign::Baseline,
                            metafile ? std::optional<unsigned>(platform::textalign::Baseline) : std::nullopt);
-        win::DrawText(dc, {(right - left) / 2 + left, y - g / 3}, std::to_string(rest->GetNumberToShow()));
+        win::DrawText(dc, {(right - left) / 2 + left, y - g / 3}, std::to_string(*bars));
     }
     if (left >= right) return;
     stroke->Line({left, y}, {right, y});

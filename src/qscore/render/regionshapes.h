@@ -8,7 +8,7 @@
 namespace qs {
 
 class IDisplayable;
-class RegionImpl;
+class IMusicObjectView;
 class RenderInput;
 
 // The shape each kind of region draws in one of its parts, at the part's
@@ -16,33 +16,33 @@ class RenderInput;
 namespace regionshapes {
 
 // A complete hairpin in every part, opening to the right.
-void Crescendo(const RegionImpl& region, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
+void Crescendo(const IMusicObjectView& region, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
                const std::shared_ptr<IDisplayable>& part);
 // A complete hairpin in every part, opening to the left.
-void Decrescendo(const RegionImpl& region, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
+void Decrescendo(const IMusicObjectView& region, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
                  const std::shared_ptr<IDisplayable>& part);
 // The octave sign, then a dashed line over the anchor that ends in a downward hook.
-void HighOctave(const RegionImpl& region, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
+void HighOctave(const IMusicObjectView& region, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
                 const std::shared_ptr<IDisplayable>& part);
 // The octave sign, then a dashed line under the anchor that ends in an upward hook.
-void LowOctave(const RegionImpl& region, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
+void LowOctave(const IMusicObjectView& region, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
                const std::shared_ptr<IDisplayable>& part);
 // The pedal sign, then a line under it that ends in an upward hook.
-void Pedal(const RegionImpl& region, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
+void Pedal(const IMusicObjectView& region, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
            const std::shared_ptr<IDisplayable>& part);
 // The pedal sign, then a line over it that ends in a downward hook.
-void PedalUp(const RegionImpl& region, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
+void PedalUp(const IMusicObjectView& region, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
              const std::shared_ptr<IDisplayable>& part);
 // The bracket with its closing drop; the opening drop only when the
 // preferences ask for it.
-void RepeatEnding(const RegionImpl& region, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
+void RepeatEnding(const IMusicObjectView& region, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
                   const std::shared_ptr<IDisplayable>& part);
 // The bracket with its opening drop and open at its end.
-void RepeatContinue(const RegionImpl& region, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
+void RepeatContinue(const IMusicObjectView& region, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
                     const std::shared_ptr<IDisplayable>& part);
 // The number of bars over the middle of a thick bar with a stroke at each
 // end; on paper only in the part of its own stave, printed alone.
-void MultiBarRest(const RegionImpl& region, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
+void MultiBarRest(const IMusicObjectView& region, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
                   const std::shared_ptr<IDisplayable>& part);
 
 } // namespace regionshapes

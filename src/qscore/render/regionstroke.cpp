@@ -8,9 +8,10 @@
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/iviewsettings.h"
 #include "qscore/display/idisplayable.h"
-#include "qscore/markings/regionimpl.h"
+#include "qscore/objects/imusicobjectview.h"
 #include "qscore/render/markingdrawing.h"
 #include "qscore/render/renderinput.h"
+#include "qscore/song/locksong.h"
 #include "qscore/song/track.h"
 #include "qswindows/drawprimitives.h"
 #include "qswindows/pagesymbol.h"
@@ -20,7 +21,7 @@ namespace qs {
 namespace {
 
 // A region without a track (a palette's prototype) is drawn in black.
-Colour RegionColour(const platform::Dc& dc, const RegionImpl& region)
+Colour RegionColour(const platform::Dc& dc, const IMusicObjectView& region)
 {
     const auto track = region.GetTrack();
     if (!track) return Colour{0};
@@ -29,8 +30,9 @@ Colour RegionColour(const platform::Dc& dc, const RegionImpl& region)
 
 } // namespace
 
-std::optional<RegionStroke> RegionStroke::Begin(platform::Dc& dc, const RegionImpl& region, const RenderInput& input,
-                                                const std::shared_ptr<IDisplayable>& part, int penWidth)
+std::optional<RegionStroke> RegionStroke::Begin(platform::Dc& dc, const IMusicObjectView& region,
+                                                const RenderInput& input, const std::shared_ptr<IDisplayable>& part,
+                                                int penWidth)
 {
     if (!part || !LockSong(region.GetSong())) return std::nullopt;
     const geom::Rect<int> rect = part->GetRect();

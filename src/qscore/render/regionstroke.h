@@ -14,7 +14,7 @@ namespace qs {
 
 class IDisplayable;
 class IQSContext;
-class RegionImpl;
+class IMusicObjectView;
 class RenderInput;
 struct DisplayIni;
 
@@ -25,7 +25,7 @@ class RegionStroke {
 public:
     // Empty, and nothing set up, when the region's song is gone, there is no
     // part or the part is the empty end handle. penWidth is in page units.
-    [[nodiscard]] static std::optional<RegionStroke> Begin(platform::Dc& dc, const RegionImpl& region,
+    [[nodiscard]] static std::optional<RegionStroke> Begin(platform::Dc& dc, const IMusicObjectView& region,
                                                            const RenderInput& input,
                                                            const std::shared_ptr<IDisplayable>& part, int penWidth);
     // A thickness setting in tenths of a millimetre as a pen width.

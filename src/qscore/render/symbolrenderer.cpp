@@ -12,7 +12,8 @@
 #include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/symboldefinitionutils.h"
-#include "qscore/objects/symbol.h"
+#include "qscore/objects/imusicobjectview.h"
+#include "qscore/objects/isymbolview.h"
 #include "qscore/render/devicemeasure.h"
 #include "qscore/render/displayobjectfactory.h"
 #include "qscore/render/hitparts.h"
@@ -36,19 +37,18 @@ constexpr std::uint8_t kVariablePitch = 2;
 DisplayObjects SymbolRenderer::CreateParts(const std::shared_ptr<IMusicObjectView>& object, const RenderInput& input,
                                            OutputDeviceType device) const
 {
-    const auto* symbol = dynamic_cast<const Symbol*>(object.get());
-    if (!symbol) return {};
-    const auto x = placement::XPosOf(*symbol, input);
-    const auto y = placement::PosOf(*symbol, input, device);
+    if (dynamic_cast<const ISymbolView*>(object.get()) == nullptr) return {};
+    const auto x = placement::XPosOf(*object, input);
+    const auto y = placement::PosOf(*object, input, device);
     if (!x || !y) {
         debug::Trace(__FILE__, "CreateDisplayObjects",
                      std::string(x ? "" : "x is not valid ") + (y ? "" : "y is not valid"), __LINE__);
         return {};
     }
-    const geom::Rect<int> extents = placement::ExtentsOf(*symbol, input);
+    const geom::Rect<int> extents = placement::ExtentsOf(*object, input);
     if (extents.left == extents.right && extents.top == extents.bottom) return {};
     const Layout* layout = input.GetLayout();
-    const auto ruler = layout != nullptr ? layout->GetRulerForTick(symbol->GetTick()) : nullptr;
+    const auto ruler = layout != nullptr ? layout->GetRulerForTick(object->GetTick()) : nullptr;
     return {DisplayObjectFactory::Create({*x, *y}, extents.Offset(*x, *y), object, DisplayObjectType::Symbol, ruler, -1,
                                          input.PainterOf(*this))};
 }
@@ -56,15 +56,15 @@ DisplayObjects SymbolRenderer::CreateParts(const std::shared_ptr<IMusicObjectVie
 void SymbolRenderer::Draw(const IMusicObjectView& object, const RenderInput& input, platform::Dc& dc,
                           geom::Point<int> point, const std::shared_ptr<IDisplayable>&, Tick) const
 {
-    const auto* symbol = dynamic_cast<const Symbol*>(&object);
-    if (!symbol || !LockSong(symbol->SongLink())) return;
+    const auto* symbol = dynamic_cast<const ISymbolView*>(&object);
+    if (!symbol || !LockSong(object.SongLink())) return;
     const auto definition = FindDefinition(*symbol, input);
     if (!definition) return;
     const int gap = input.Geometry().GetLineGap();
     win::BaseDeviceContext scope(&dc);
     scope.SelectFont(SymbolFont(*definition, gap));
     scope.SetTextAlign(platform::textalign::Baseline | platform::textalign::Center);
-    win::DrawText(dc, {point.x + symbol->GetXAdjust() + definition->xOffset + gap, point.y + definition->yOffset + gap},
+    win::DrawText(dc, {point.x + object.GetXAdjust() + definition->xOffset + gap, point.y + definition->yOffset + gap},
                   definition->string);
 }
 
@@ -77,7 +77,7 @@ std::expected<int, Error> SymbolRenderer::FindXPos(const IMusicObjectView& objec
 
 geom::Rect<int> SymbolRenderer::GetExtents(const IMusicObjectView& object, const RenderInput& input) const
 {
-    const auto& symbol = static_cast<const Symbol&>(object);
+    const auto& symbol = dynamic_cast<const ISymbolView&>(object);
     const auto definition = FindDefinition(symbol, input);
     if (!definition) {
         QS_LOG(error) << "unable to find symbol named " << symbol.GetSymbolName() << ".";
@@ -87,12 +87,12 @@ geom::Rect<int> SymbolRenderer::GetExtents(const IMusicObjectView& object, const
     const auto measured = devicemeasure::MeasureText(input, SymbolFont(*definition, gap), definition->string);
     const int w = measured.size.cx;
     const int h = measured.size.cy;
-    const int left = symbol.GetXAdjust() + definition->xOffset - w / 2;
+    const int left = object.GetXAdjust() + definition->xOffset - w / 2;
     const int top = definition->yOffset + gap - h;
     return {left, top, left + w + 2 * gap, top + h + 2 * gap};
 }
 
-std::shared_ptr<SymbolDefinition> SymbolRenderer::FindDefinition(const Symbol& symbol, const RenderInput& input)
+std::shared_ptr<SymbolDefinition> SymbolRenderer::FindDefinition(const ISymbolView& symbol, const RenderInput& input)
 {
     return SymbolDefinitionUtils::FindByName(input.Context().SupportLists().GetSymbols(), symbol.GetSymbolName());
 }

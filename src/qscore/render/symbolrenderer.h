@@ -8,7 +8,7 @@
 namespace qs {
 
 class RenderInput;
-class Symbol;
+class ISymbolView;
 class SymbolDefinition;
 
 // A user symbol on the page: its definition's text in the definition's font.
@@ -30,7 +30,7 @@ public:
     [[nodiscard]] geom::Rect<int> GetExtents(const IMusicObjectView& object, const RenderInput& input) const override;
 
     // The definition of the symbol's name among the user symbols; empty when none.
-    [[nodiscard]] static std::shared_ptr<SymbolDefinition> FindDefinition(const Symbol& symbol,
+    [[nodiscard]] static std::shared_ptr<SymbolDefinition> FindDefinition(const ISymbolView& symbol,
                                                                           const RenderInput& input);
     // The font of a definition for the line gap.
     [[nodiscard]] static LogFont SymbolFont(const SymbolDefinition& definition, int lineGap);

@@ -14,7 +14,10 @@
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/isongtexts.h"
 #include "qscore/context/iviewsettings.h"
-#include "qscore/markings/text.h"
+#include "qscore/markings/ilyricview.h"
+#include "qscore/markings/itextview.h"
+#include "qscore/markings/sharedfont.h"
+#include "qscore/objects/imusicobjectview.h"
 #include "qscore/render/devicemeasure.h"
 #include "qscore/render/displayobjectfactory.h"
 #include "qscore/render/placement.h"
@@ -50,41 +53,44 @@ void ReplaceCode(std::string& text, std::string_view code, const std::string& va
     }
 }
 
+// The render table hands this renderer texts only.
+const ITextView& PlaceOf(const IMusicObjectView& object) { return dynamic_cast<const ITextView&>(object); }
+
 } // namespace
 
 DisplayObjects TextRenderer::CreateParts(const std::shared_ptr<IMusicObjectView>& object, const RenderInput& input,
                                          OutputDeviceType) const
 {
-    const auto& text = static_cast<const Text&>(*object);
+    const ITextView& text = PlaceOf(*object);
     if (!text.IsOnPage(input.View().GetCurrentPage())) return {};
     const geom::Point<int> where = text.GetWhere();
     if (where.x < 0 || where.y < 0) return {};
-    return {DisplayObjectFactory::Create(where, placement::ExtentsOf(text, input).Offset(where.x, where.y), object,
+    return {DisplayObjectFactory::Create(where, placement::ExtentsOf(*object, input).Offset(where.x, where.y), object,
                                          DisplayObjectType::Text, nullptr, -1, input.PainterOf(*this))};
 }
 
 void TextRenderer::Draw(const IMusicObjectView& object, const RenderInput& input, platform::Dc& dc,
                         geom::Point<int> point, const std::shared_ptr<IDisplayable>&, Tick) const
 {
-    const auto& text = static_cast<const Text&>(object);
-    if (!LockSong(text.SongLink())) return;
-    if (text.GetText().empty()) return;
+    const ILyricView* text = AsLyric(object);
+    if (text == nullptr || !LockSong(object.SongLink())) return;
+    if (text->GetText().empty()) return;
     win::BaseDeviceContext scope(&dc);
-    scope.SelectFont(PageFont(text, input));
+    scope.SelectFont(PageFont(*text, input));
     scope.SetBkMode(platform::BkMode::Transparent);
-    scope.SetTextAlign(AlignmentFlags(text.GetAlignment()));
-    win::DrawText(dc, {point.x + text.GetXAdjust(), point.y}, ExpandText(text, input, text.GetText()));
+    scope.SetTextAlign(AlignmentFlags(text->GetAlignment()));
+    win::DrawText(dc, {point.x + object.GetXAdjust(), point.y}, ExpandText(object, input, text->GetText()));
 }
 
 std::expected<int, Error> TextRenderer::FindXPos(const IMusicObjectView& object, const RenderInput&) const
 {
-    return static_cast<const Text&>(object).GetWhere().x;
+    return PlaceOf(object).GetWhere().x;
 }
 
 std::expected<int, Error> TextRenderer::FindPos(const IMusicObjectView& object, const RenderInput&,
                                                 OutputDeviceType) const
 {
-    return static_cast<const Text&>(object).GetWhere().y;
+    return PlaceOf(object).GetWhere().y;
 }
 
 geom::Rect<int> TextRenderer::GetExtents(const IMusicObjectView& object, const RenderInput& input) const
@@ -95,17 +101,18 @@ geom::Rect<int> TextRenderer::GetExtents(const IMusicObjectView& object, const R
 
 geom::Rect<int> TextRenderer::TextBox(const IMusicObjectView& object, const RenderInput& input) const
 {
-    const auto& text = static_cast<const Text&>(object);
+    const ILyricView* text = AsLyric(object);
+    if (text == nullptr) return {};
     const auto measured =
-        devicemeasure::MeasureText(input, PageFont(text, input), ExpandText(text, input, text.GetText()));
+        devicemeasure::MeasureText(input, PageFont(*text, input), ExpandText(object, input, text->GetText()));
     const int w = measured.size.cx;
     const int h = measured.size.cy;
-    const int o = text.GetAlignment() == 0 ? 0 : text.GetAlignment() == 1 ? -w / 2 : -w;
-    const int left = o + text.GetXAdjust();
+    const int o = text->GetAlignment() == 0 ? 0 : text->GetAlignment() == 1 ? -w / 2 : -w;
+    const int left = o + object.GetXAdjust();
     return {left, measured.descent - h, left + w, measured.descent};
 }
 
-std::string TextRenderer::ExpandText(const Text& text, const RenderInput& input, const std::string& body)
+std::string TextRenderer::ExpandText(const IMusicObjectView& text, const RenderInput& input, const std::string& body)
 {
     if (body.size() < 2) return body;
     const auto song = text.SongLink().lock();
@@ -134,10 +141,10 @@ std::string TextRenderer::ExpandText(const Text& text, const RenderInput& input,
     }};
     std::string expanded = body;
     for (const auto& [code, value] : codes) ReplaceCode(expanded, code, value);
-    return std::string(FirstUtf8Chars(expanded, Text::kMaxExpandedCharacters));
+    return std::string(FirstUtf8Chars(expanded, ITextView::kMaxExpandedCharacters));
 }
 
-LogFont TextRenderer::PageFont(const Text& text, const RenderInput& input)
+LogFont TextRenderer::PageFont(const ILyricView& text, const RenderInput& input)
 {
     LogFont font =
         text.GetFont().HasFont() ? text.GetFont().GetLogFont() : input.Context().DialogMemory().GetDefaultFont();

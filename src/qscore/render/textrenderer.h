@@ -8,7 +8,7 @@
 namespace qs {
 
 class RenderInput;
-class Text;
+class ILyricView;
 
 // A free text: one part at its place on the pages it is shown on, none on
 // the others; drawn with its codes replaced.
@@ -30,10 +30,11 @@ public:
     [[nodiscard]] geom::Rect<int> TextBox(const IMusicObjectView& object, const RenderInput& input) const override;
 
     // The text with its codes replaced for the page drawn, cut to
-    // Text::kMaxExpandedCharacters.
-    [[nodiscard]] static std::string ExpandText(const Text& text, const RenderInput& input, const std::string& body);
+    // ITextView::kMaxExpandedCharacters.
+    [[nodiscard]] static std::string ExpandText(const IMusicObjectView& text, const RenderInput& input,
+                                                const std::string& body);
     // The text's font at its height in page units.
-    [[nodiscard]] static LogFont PageFont(const Text& text, const RenderInput& input);
+    [[nodiscard]] static LogFont PageFont(const ILyricView& text, const RenderInput& input);
 };
 
 } // namespace qs

@@ -12,12 +12,14 @@
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/iviewsettings.h"
 #include "qscore/layout/ipagelayout.h"
+#include "qscore/layout/istaveview.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/pagedetails.h"
 #include "qscore/layout/ruler.h"
-#include "qscore/layout/stave.h"
 #include "qscore/layout/staveshown.h"
-#include "qscore/markings/tieimpl.h"
+#include "qscore/markings/itieview.h"
+#include "qscore/objects/imusicobjectview.h"
+#include "qscore/objects/itieable.h"
 #include "qscore/render/curveplacement.h"
 #include "qscore/render/renderinput.h"
 
@@ -41,8 +43,8 @@ DisplayObjects TieRenderer::CreateParts(const std::shared_ptr<IMusicObjectView>&
                                         OutputDeviceType device) const
 {
     DisplayObjects parts;
-    const auto connector = std::dynamic_pointer_cast<TieImpl>(object);
-    if (!connector) return parts;
+    const ITieView* connector = object ? AsTie(*object) : nullptr;
+    if (connector == nullptr) return parts;
     const IQSContext* context = &input.Context();
     auto first = connector->GetTieFrom();
     auto last = connector->GetTieTo();
@@ -64,7 +66,7 @@ DisplayObjects TieRenderer::CreateParts(const std::shared_ptr<IMusicObjectView>&
     }
     const auto ruler = layout->GetCurrentRuler();
     const auto stave = first->GetStave();
-    if (!ruler || !ruler->ContainsStave(stave) || !stave || !IsStaveShown(*stave, device)) return parts;
+    if (!ruler || !ruler->ContainsStave(stave) || !stave || !IsStaveShown(ViewOf(*stave), device)) return parts;
     const Tick from = first->GetTick();
     const Tick to = last->GetTick();
     // An end on another page has no line here: the curve is drawn up to the

@@ -7,9 +7,10 @@
 #include "qscore/context/iqscontext.h"
 #include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/istaveview.h"
+#include "qscore/layout/itimesigspacing.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
-#include "qscore/markings/timesig.h"
+#include "qscore/objects/imusicobjectview.h"
 #include "qscore/render/displayobjectfactory.h"
 #include "qscore/render/markingdrawing.h"
 #include "qscore/render/markingparts.h"
@@ -22,6 +23,16 @@
 #include "qswindows/pagesymbol.h"
 
 namespace qs {
+
+namespace {
+
+// The render table hands this renderer time signatures only.
+const ITimeSigSpacing& TimeSigOf(const IMusicObjectView& object)
+{
+    return dynamic_cast<const ITimeSigSpacing&>(object);
+}
+
+} // namespace
 
 DisplayObjects TimeSigRenderer::CreateParts(const std::shared_ptr<IMusicObjectView>& object, const RenderInput& input,
                                             OutputDeviceType device) const
@@ -55,7 +66,7 @@ DisplayObjects TimeSigRenderer::CreateParts(const std::shared_ptr<IMusicObjectVi
 
 geom::Rect<int> TimeSigRenderer::GetExtents(const IMusicObjectView& object, const RenderInput& input) const
 {
-    const auto& timeSig = static_cast<const TimeSig&>(object);
+    const auto& timeSig = TimeSigOf(object);
     const int gap = input.Geometry().GetLineGap();
     const int width = (timeSig.GetNumerator() > 9 || timeSig.GetDenominator() > 9) ? 4 * gap : 2 * gap;
     return {-(width / 2), -2 * gap, width - width / 2, 2 * gap};
@@ -64,8 +75,8 @@ geom::Rect<int> TimeSigRenderer::GetExtents(const IMusicObjectView& object, cons
 void TimeSigRenderer::Draw(const IMusicObjectView& object, const RenderInput& input, platform::Dc& dc,
                            geom::Point<int> point, const std::shared_ptr<IDisplayable>&, Tick) const
 {
-    const auto& timeSig = static_cast<const TimeSig&>(object);
-    if (!LockSong(timeSig.SongLink())) return;
+    const auto& timeSig = TimeSigOf(object);
+    if (!LockSong(object.SongLink())) return;
     const IQSContext* context = &input.Context();
     const int gap = context->PageGeometry().GetLineGap();
     const auto scope = markingdrawing::SignScope(dc, context, gap);
