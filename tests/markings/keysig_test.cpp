@@ -88,6 +88,26 @@ TEST_F(KeySigTest, SetKeySigRecordsUndoOnlyForAChange)
     EXPECT_EQ(keySig->GetKeySigType(), KeySigType::GMajor);
 }
 
+// The layout keeps room for the key the sign holds now, whichever way the
+// key came to change.
+TEST_F(KeySigTest, TheRoomTheLayoutReadsFollowsEveryChangeOfKey)
+{
+    auto keySig = AddKeySig(stave, 0, KeySigType::CMajor);
+    EXPECT_EQ(keySig->GetNumberOfAccidentals(), 0);
+    song->StartNewOperation("Edit Key Signature", 1);
+    keySig->SetKeySig({KeySigType::AMajor, 0});
+    EXPECT_EQ(keySig->GetNumberOfAccidentals(), 3);
+    song->Undo();
+    EXPECT_EQ(keySig->GetNumberOfAccidentals(), 0);
+    const DeltaKeySig upTwo{2, 1, true};
+    keySig->TransposeKeySig(&upTwo, true, TransposeType::Chromatic);
+    EXPECT_EQ(keySig->GetNumberOfAccidentals(), 2);
+    keySig->CopyFrom(*Make<KeySig>(stave, 0, KeySigDetails{KeySigType::BFlatMajor, 0}, 0));
+    EXPECT_EQ(keySig->GetNumberOfAccidentals(), 2);
+    keySig->CopyFrom(*Make<KeySig>(stave, 0, KeySigDetails{KeySigType::EMajor, 0}, 0));
+    EXPECT_EQ(keySig->GetNumberOfAccidentals(), 4);
+}
+
 TEST_F(KeySigTest, TransposeCommandMovesTheKeyInThePreferredSpelling)
 {
     auto keySig = AddKeySig(stave, 0, KeySigType::CMajor);

@@ -14,7 +14,7 @@
 #include "qscore/context/ieditsettings.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/isupportlists.h"
-#include "qscore/layout/itimesigspacing.h"
+#include "qscore/layout/timesigspacing.h"
 #include "qscore/objects/imusicobjectview.h"
 #include "qscore/program/qscontext.h"
 #include "qscore/song/icurrentsong.h"
@@ -115,7 +115,7 @@ TEST_F(ContextInitTest, ColdStartReadsDefaultsInstallsAndSavesOnce)
             if (object->GetObjectType() == qs::ObjectType::TimeSig) {
                 ++timeSigs;
                 const auto* placed = dynamic_cast<const qs::IMusicObjectView*>(object.get());
-                const auto* timeSig = dynamic_cast<const qs::ITimeSigSpacing*>(object.get());
+                const auto* timeSig = dynamic_cast<const qs::TimeSigSpacing*>(object.get());
                 ASSERT_TRUE(placed && timeSig);
                 EXPECT_EQ(placed->GetTick(), 0);
                 EXPECT_EQ(timeSig->GetNumerator(), 2);

@@ -5,7 +5,7 @@
 #include "common/objecttype.h"
 #include "qscleancore/notifier.h"
 #include "qscore/context/config.h"
-#include "qscore/layout/itimesigspacing.h"
+#include "qscore/layout/timesigspacing.h"
 #include "qscore/markings/itempoview.h"
 #include "qscore/objects/imusicobjectview.h"
 #include "qscore/program/qscontext.h"
@@ -51,7 +51,7 @@ TEST_F(NewSong, StartsWithFourFourAndTempo120AsAnUntitledComposition)
     const auto& second = std::next(globals.begin())->second;
     ASSERT_EQ(first->GetObjectType(), ObjectType::TimeSig);
     ASSERT_EQ(second->GetObjectType(), ObjectType::Tempo);
-    const auto* timeSig = dynamic_cast<const ITimeSigSpacing*>(first.get());
+    const auto* timeSig = dynamic_cast<const TimeSigSpacing*>(first.get());
     const auto* tempo = dynamic_cast<const ITempoView*>(second.get());
     const auto* tempoMark = dynamic_cast<const IMusicObjectView*>(second.get());
     ASSERT_TRUE(timeSig && tempo && tempoMark);

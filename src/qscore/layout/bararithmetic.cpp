@@ -6,8 +6,8 @@
 
 #include "common/objecttype.h"
 #include "qscore/layout/globallistsearch.h"
-#include "qscore/layout/itimesigspacing.h"
 #include "qscore/layout/spacingsign.h"
+#include "qscore/layout/timesigspacing.h"
 #include "qscore/layout/widthmarkscope.h"
 
 namespace qs {
@@ -41,13 +41,13 @@ std::int64_t BarLength(Tick crotchet, Signature signature)
                                     std::numeric_limits<Tick>::max());
 }
 
-using TimeSigSign = SpacingSign<ITimeSigSpacing>;
+using TimeSigSign = SpacingSign<TimeSigSpacing>;
 
 // The kind is asked first: it needs no cast, and most global entries are of another kind.
 TimeSigSign AsTimeSig(const std::shared_ptr<IPersistable>& entry)
 {
     if (!entry || entry->GetObjectType() != ObjectType::TimeSig) return {};
-    return AsSpacingSign<ITimeSigSpacing>(entry.get());
+    return AsSpacingSign<TimeSigSpacing>(entry.get());
 }
 
 Tick TickOf(const TimeSigSign& timeSig) { return timeSig.object->GetTick(); }
@@ -291,7 +291,7 @@ Tick BarBeatTickToTick(const ObjectList& globalList, const BarBeatTick& value, T
     return static_cast<Tick>(ClampToTick(value.beat * beat + value.tick + start));
 }
 
-std::shared_ptr<const ITimeSigSpacing> TimeSigAt(const ObjectList& globalList, Tick tick)
+std::shared_ptr<const TimeSigSpacing> TimeSigAt(const ObjectList& globalList, Tick tick)
 {
     for (auto it = std::make_reverse_iterator(EndOfTick(globalList, tick)); it != globalList.rend(); ++it) {
         if (it->second && it->second->GetObjectType() == ObjectType::TimeSig) {

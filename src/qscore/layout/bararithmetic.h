@@ -9,7 +9,7 @@
 
 namespace qs {
 
-class ITimeSigSpacing;
+class TimeSigSpacing;
 
 // Ticks to bars and beats and back over the time signatures of a song's global
 // list. Every caller passes the song's crotchet duration and the default time
@@ -34,7 +34,7 @@ class ITimeSigSpacing;
                                      int defDen);
 
 // The time signature in force at the tick, or empty.
-[[nodiscard]] std::shared_ptr<const ITimeSigSpacing> TimeSigAt(const ObjectList& globalList, Tick tick);
+[[nodiscard]] std::shared_ptr<const TimeSigSpacing> TimeSigAt(const ObjectList& globalList, Tick tick);
 // The first time signature strictly after the tick; unit is the staff space.
 [[nodiscard]] TimeSigSpace NextTimeSigAfter(const ObjectList& globalList, Tick tick, int unit);
 

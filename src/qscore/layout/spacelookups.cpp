@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "common/rounding.h"
+#include "qscore/layout/endofsongspacing.h"
 #include "qscore/layout/globallistsearch.h"
-#include "qscore/layout/iendofsongspacing.h"
-#include "qscore/layout/iscaleregionspacing.h"
+#include "qscore/layout/scaleregionspacing.h"
 #include "qscore/layout/spacingsign.h"
 #include "qscore/layout/widthmarkscope.h"
 #include "qscore/objects/pad.h"
@@ -15,11 +15,11 @@ namespace qs {
 
 namespace {
 
-using RegionSign = SpacingSign<IScaleRegionSpacing>;
+using RegionSign = SpacingSign<ScaleRegionSpacing>;
 
 ScaleRegionSpace SpaceOf(const RegionSign& region, int baseFactor)
 {
-    const IScaleRegionSpacing& spacing = *region.spacing;
+    const ScaleRegionSpacing& spacing = *region.spacing;
     const int factor =
         spacing.GetIsRelative() ? RoundHalfAwayFromZero(baseFactor * spacing.GetFactor() / 100.0) : spacing.GetFactor();
     return {true, spacing.GetAppliesTo(), factor, region.object->GetTick()};
@@ -38,12 +38,12 @@ const WidthMarkScope::Signs<Pad>& SignsOf(const WidthMarkScope::Memo& memo)
     return memo.pads;
 }
 template <>
-const WidthMarkScope::Signs<IScaleRegionSpacing>& SignsOf(const WidthMarkScope::Memo& memo)
+const WidthMarkScope::Signs<ScaleRegionSpacing>& SignsOf(const WidthMarkScope::Memo& memo)
 {
     return memo.regions;
 }
 template <>
-const WidthMarkScope::Signs<IEndOfSongSpacing>& SignsOf(const WidthMarkScope::Memo& memo)
+const WidthMarkScope::Signs<EndOfSongSpacing>& SignsOf(const WidthMarkScope::Memo& memo)
 {
     return memo.ends;
 }
@@ -77,7 +77,7 @@ ScaleRegionSpace ScaleRegionAt(const ObjectList& globalList, Tick tick, int base
         return region ? SpaceOf(region, baseFactor) : ScaleRegionSpace{};
     }
     for (auto it = std::make_reverse_iterator(EndOfTick(globalList, tick)); it != globalList.rend(); ++it) {
-        const auto region = AsSpacingSign<IScaleRegionSpacing>(it->second.get());
+        const auto region = AsSpacingSign<ScaleRegionSpacing>(it->second.get());
         if (Accepts(region, filter) && region.object->GetTick() <= tick) return SpaceOf(region, baseFactor);
     }
     return {};
@@ -86,8 +86,8 @@ ScaleRegionSpace ScaleRegionAt(const ObjectList& globalList, Tick tick, int base
 ScaleRegionSpace NextScaleRegionAfter(const ObjectList& globalList, Tick tick, int baseFactor,
                                       const ScaleRegionFilter& filter)
 {
-    const auto region = FirstAfter<IScaleRegionSpacing>(globalList, tick,
-                                                        [&](const RegionSign& sign) { return Accepts(sign, filter); });
+    const auto region =
+        FirstAfter<ScaleRegionSpacing>(globalList, tick, [&](const RegionSign& sign) { return Accepts(sign, filter); });
     return region ? SpaceOf(region, baseFactor) : ScaleRegionSpace{};
 }
 
@@ -100,9 +100,9 @@ PadSpace NextPadAfter(const ObjectList& globalList, Tick tick, int unit)
 
 EndOfSongInfo NextEndOfSongAfter(const ObjectList& globalList, Tick tick)
 {
-    const auto mark = FirstAfter<IEndOfSongSpacing>(globalList, tick);
+    const auto mark = FirstAfter<EndOfSongSpacing>(globalList, tick);
     if (!mark) return {};
-    const IEndOfSongSpacing& spacing = *mark.spacing;
+    const EndOfSongSpacing& spacing = *mark.spacing;
     return {true, spacing.GetJustify(), spacing.GetTreatAsPart() || spacing.GetTreatAsEnd(), mark.object->GetTick()};
 }
 

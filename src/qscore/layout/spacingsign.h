@@ -6,8 +6,8 @@
 namespace qs {
 
 // An entry of a song list as the layout reads a sign: the score object, for
-// its tick and stave, and what the layout reads of it: S is a spacing
-// interface (IClefSpacing, ITimeSigSpacing, ...) or a score object of the
+// its tick and stave, and what the layout reads of it: S is a spacing view
+// (ClefSpacing, TimeSigSpacing, ...) or a score object of the
 // objects area (Pad). Both are empty when the entry is no such sign.
 template <class S>
 struct SpacingSign {

@@ -11,8 +11,8 @@
 
 #include "common/objecttype.h"
 #include "qscore/base/clefscale.h"
-#include "qscore/layout/iclefspacing.h"
-#include "qscore/layout/ikeysigspacing.h"
+#include "qscore/layout/clefspacing.h"
+#include "qscore/layout/keysigspacing.h"
 #include "qscore/layout/spacingsign.h"
 #include "qscore/objects/musicobjectimpl.h"
 
@@ -34,8 +34,8 @@ struct Kept {
     }
 };
 
-using Clefs = std::vector<Kept<IClefSpacing>>;
-using KeySigs = std::vector<Kept<IKeySigSpacing>>;
+using Clefs = std::vector<Kept<ClefSpacing>>;
+using KeySigs = std::vector<Kept<KeySigSpacing>>;
 
 } // namespace signlookup
 
@@ -106,7 +106,7 @@ struct StaveSignLookups::ClefScope::Memo {
     template <class S>
     std::optional<std::vector<Kept<S>>>& Every()
     {
-        if constexpr (std::is_same_v<S, IClefSpacing>) {
+        if constexpr (std::is_same_v<S, ClefSpacing>) {
             return everyClef;
         } else {
             return everyKeySig;
@@ -144,14 +144,14 @@ const std::vector<Kept<S>>* ScopedSigns(const ObjectList& keySigList, ObjectType
 // from the list's clefs, gathered once for every stave), else gathered into own.
 const Clefs& ClefsOnStave(const ObjectList& keySigList, const Stave* stave, Clefs& own)
 {
-    const auto* every = ScopedSigns<IClefSpacing>(keySigList, ObjectType::Clef);
+    const auto* every = ScopedSigns<ClefSpacing>(keySigList, ObjectType::Clef);
     if (every == nullptr) {
-        own = Filter<IClefSpacing>(keySigList, ObjectType::Clef, OnStave(stave));
+        own = Filter<ClefSpacing>(keySigList, ObjectType::Clef, OnStave(stave));
         return own;
     }
     const auto [found, fresh] = t_clefMemo->clefs.try_emplace(stave);
     if (fresh) {
-        std::ranges::copy_if(*every, std::back_inserter(found->second), [stave](const Kept<IClefSpacing>& clef) {
+        std::ranges::copy_if(*every, std::back_inserter(found->second), [stave](const Kept<ClefSpacing>& clef) {
             return clef.sign.object->GetStave().get() == stave;
         });
     }
@@ -214,12 +214,12 @@ std::vector<Kept<S>> SignsAt(const ObjectList& keySigList, ObjectType kind, Tick
     return found;
 }
 
-std::optional<Kept<IKeySigSpacing>> KeySigOnStave(const ObjectList& keySigList, Tick tick, const Stave* stave)
+std::optional<Kept<KeySigSpacing>> KeySigOnStave(const ObjectList& keySigList, Tick tick, const Stave* stave)
 {
-    return LastSignAtOrBefore<IKeySigSpacing>(keySigList, ObjectType::KeySig, tick, OnStave(stave));
+    return LastSignAtOrBefore<KeySigSpacing>(keySigList, ObjectType::KeySig, tick, OnStave(stave));
 }
 
-std::expected<Kept<IClefSpacing>, Error> ClefOnStave(const ObjectList& keySigList, Tick tick, const Stave* stave)
+std::expected<Kept<ClefSpacing>, Error> ClefOnStave(const ObjectList& keySigList, Tick tick, const Stave* stave)
 {
     if (tick == -1) tick = 0;
     Clefs own;
@@ -268,7 +268,7 @@ std::expected<TickAndSpace, Error> StaveSignLookups::GetSizeOfKeySig(const Objec
     }
     const Tick at = *found;
     std::optional<TickAndSpace> widest;
-    for (const auto& keySig : SignsAt<IKeySigSpacing>(keySigList, ObjectType::KeySig, at, predicate)) {
+    for (const auto& keySig : SignsAt<KeySigSpacing>(keySigList, ObjectType::KeySig, at, predicate)) {
         int space = keySig.sign.spacing->GetNumberOfAccidentals();
         const auto stave = keySig.sign.object->GetStave();
         if (cancel && stave) {
@@ -287,7 +287,7 @@ std::expected<TickAndSpace, Error> StaveSignLookups::GetSizeOfKeySigForTick(cons
                                                                             bool cancel, const Predicate& predicate)
 {
     return GetSizeOfKeySig(keySigList, tick, cancel, predicate, [&](Tick t) -> std::optional<Tick> {
-        const auto keySig = LastSignAtOrBefore<IKeySigSpacing>(keySigList, ObjectType::KeySig, t, predicate);
+        const auto keySig = LastSignAtOrBefore<KeySigSpacing>(keySigList, ObjectType::KeySig, t, predicate);
         if (!keySig) return std::nullopt;
         return keySig->GetTick();
     });
@@ -297,7 +297,7 @@ std::optional<TickAndSpace> StaveSignLookups::GetSizeOfNextKeySigForTick(const O
                                                                          bool cancel, const Predicate& predicate)
 {
     const auto size = GetSizeOfKeySig(keySigList, tick, cancel, predicate, [&](Tick t) -> std::optional<Tick> {
-        const auto keySig = FirstSignAtOrAfter<IKeySigSpacing>(keySigList, ObjectType::KeySig, t, predicate);
+        const auto keySig = FirstSignAtOrAfter<KeySigSpacing>(keySigList, ObjectType::KeySig, t, predicate);
         if (!keySig) return std::nullopt;
         return keySig->GetTick();
     });
@@ -308,7 +308,7 @@ std::optional<TickAndSpace> StaveSignLookups::GetSizeOfNextKeySigForTick(const O
 std::optional<TickAndSpace> StaveSignLookups::GetSizeOfNextClefForTick(const ObjectList& keySigList, Tick tick,
                                                                        const Predicate& predicate)
 {
-    const auto clef = FirstSignAtOrAfter<IClefSpacing>(keySigList, ObjectType::Clef, tick, predicate);
+    const auto clef = FirstSignAtOrAfter<ClefSpacing>(keySigList, ObjectType::Clef, tick, predicate);
     if (!clef) return std::nullopt;
     return TickAndSpace{clef->GetTick(), 1};
 }
@@ -316,7 +316,7 @@ std::optional<TickAndSpace> StaveSignLookups::GetSizeOfNextClefForTick(const Obj
 int StaveSignLookups::GetWidthOfClefsAtTick(const ObjectList& keySigList, Tick tick, const Predicate& predicate)
 {
     int widest = 0;
-    for (const auto& clef : SignsAt<IClefSpacing>(keySigList, ObjectType::Clef, tick, predicate)) {
+    for (const auto& clef : SignsAt<ClefSpacing>(keySigList, ObjectType::Clef, tick, predicate)) {
         // Drawn at the size the clef's drawing clamps to, rounded up to whole spaces.
         const int scale = LimitClefScalePercent(clef.sign.spacing->GetScalePercent());
         widest = std::max(widest, (kClefSpaces * scale + 99) / 100);

@@ -22,8 +22,8 @@ class Stave;
 namespace qs::bl {
 
 // Which clef and key signature are in force at a tick on a stave, and how much
-// room key signatures and clefs need, for the layout. The signs answer through
-// IClefSpacing and IKeySigSpacing, so the layout names no marking. The lookups
+// room key signatures and clefs need, for the layout. The signs keep what it reads
+// in ClefSpacing and KeySigSpacing, so the layout names no marking. The lookups
 // keep nothing: each works on the song's key-signature list as it is given
 // (key signatures and clefs of every stave, in tick order per stave).
 class StaveSignLookups {

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "qscore/base/objectlist.h"
+#include "qscore/layout/endofsongspacing.h"
 #include "qscore/layout/globallistsearch.h"
-#include "qscore/layout/iendofsongspacing.h"
-#include "qscore/layout/iscaleregionspacing.h"
-#include "qscore/layout/itimesigspacing.h"
+#include "qscore/layout/scaleregionspacing.h"
 #include "qscore/layout/spacingsign.h"
+#include "qscore/layout/timesigspacing.h"
 
 namespace qs {
 
@@ -59,10 +59,10 @@ public:
         const ObjectList* list{nullptr};
         bool gathered{false};
         std::size_t length{0};
-        Signs<ITimeSigSpacing> timeSigs;
+        Signs<TimeSigSpacing> timeSigs;
         Signs<Pad> pads;
-        Signs<IScaleRegionSpacing> regions;
-        Signs<IEndOfSongSpacing> ends;
+        Signs<ScaleRegionSpacing> regions;
+        Signs<EndOfSongSpacing> ends;
         // Made when bars are first counted; the gathering it is made from never changes.
         mutable BarWalk barWalk;
     };

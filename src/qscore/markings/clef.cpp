@@ -22,8 +22,7 @@ constexpr int kClefRuleMark = 17;
 Clef::Clef(const ScoreServices& services, const std::weak_ptr<Stave>& stave, Tick tick, ClefType clef, int scalePercent)
     : MusicObjectImpl(services, {}, stave, tick, -1, ObjectType::Clef, SharpOrFlat::None, MusicObjectFlags{}, 0, 0, 0,
                       0, 0, MusicObjectLinks{}, false),
-      m_clef(clef),
-      m_scalePercent(scalePercent)
+      ClefSpacing(clef, scalePercent)
 {}
 
 int Clef::GetListType() const { return kKeySigList; }

@@ -9,7 +9,7 @@
 #include "qscore/base/cleftype.h"
 #include "qscore/base/objectlist.h"
 #include "qscore/base/scoreservices.h"
-#include "qscore/layout/iclefspacing.h"
+#include "qscore/layout/clefspacing.h"
 #include "qscore/objects/musicobjectimpl.h"
 
 namespace qs {
@@ -17,7 +17,7 @@ namespace qs {
 // The clef of one stave from its tick on. Every stave has one at tick 0, made
 // with the stave; further ones are clef changes inside a line. It files with
 // the key signatures, and a change to it lays the whole page out again.
-class Clef final : public MusicObjectImpl, public IClefSpacing {
+class Clef final : public MusicObjectImpl, public ClefSpacing {
 public:
     static constexpr int kMinScalePercent = kMinClefScalePercent;
     static constexpr int kMaxScalePercent = kMaxClefScalePercent;
@@ -37,8 +37,6 @@ public:
     void CopyFrom(const IPersistable& other) override;
     void RestoreUndoData(const std::shared_ptr<const IUndoable>& saved) override;
 
-    [[nodiscard]] ClefType GetClefType() const override { return m_clef; }
-    [[nodiscard]] int GetScalePercent() const override { return m_scalePercent; }
     // Records an undo copy when the type changes; sends no notice, the caller
     // lays the page out again.
     void SetClefType(ClefType type);
@@ -50,9 +48,6 @@ public:
 
 private:
     [[nodiscard]] bool IsStavesFirstClef() const;
-
-    ClefType m_clef;
-    int m_scalePercent;
 };
 
 // The stave's first clef in tick order; empty when it has none.

@@ -7,7 +7,7 @@
 
 #include "qscore/base/scoreservices.h"
 #include "qscore/context/dialogargs/endofsongargs.h"
-#include "qscore/layout/iendofsongspacing.h"
+#include "qscore/layout/endofsongspacing.h"
 #include "qscore/markings/jumpimpl.h"
 
 namespace qs {
@@ -15,7 +15,7 @@ namespace qs {
 // The final bar of a part or of the song. Besides being drawn it steers the
 // layout and the length of the song: a mark that ends a part or the song ends
 // its line there, and the last mark that ends the song fixes the song's end.
-class EndOfSong final : public JumpImpl, public IEndOfSongSpacing {
+class EndOfSong final : public JumpImpl, public EndOfSongSpacing {
 public:
     // A new mark ends the song and justifies its line.
     EndOfSong(const ScoreServices& services, Tick tick);
@@ -29,9 +29,6 @@ public:
     void RestoreUndoData(const std::shared_ptr<const IUndoable>& saved) override;
 
     [[nodiscard]] bool GetIgnore() const { return m_ignore; }
-    [[nodiscard]] bool GetTreatAsPart() const override { return m_treatAsPart; }
-    [[nodiscard]] bool GetTreatAsEnd() const override { return m_treatAsEnd; }
-    [[nodiscard]] bool GetJustify() const override { return m_justify; }
     // Each records the undo copy and announces the change; nothing when unchanged.
     void SetIgnore(bool ignore);
     void SetTreatAsPart(bool treatAsPart);
@@ -47,9 +44,6 @@ public:
 
 private:
     bool m_ignore{false};
-    bool m_treatAsPart{false};
-    bool m_treatAsEnd{true};
-    bool m_justify{true};
 };
 
 } // namespace qs

@@ -33,9 +33,10 @@ bool IsRelative(const std::string& text) { return !text.empty() && (text.front()
 KeySig::KeySig(const ScoreServices& services, const std::weak_ptr<Stave>& stave, Tick tick, const KeySigDetails& key,
                int playTickOffset)
     : MusicObjectImpl(services, {}, stave, tick, -1, ObjectType::KeySig, SharpOrFlat::None, MusicObjectFlags{}, 0, 0,
-                      playTickOffset, 0, 0, MusicObjectLinks{}, false),
-      m_key(Normalised(key))
-{}
+                      playTickOffset, 0, 0, MusicObjectLinks{}, false)
+{
+    Keep(Normalised(key));
+}
 
 KeySig::KeySig(const ScoreServices& services, const std::weak_ptr<Track>&, const std::weak_ptr<Stave>& stave, Tick tick,
                KeySigType keySigType, int keySigMode)
@@ -62,7 +63,11 @@ void KeySig::SetTrack(const std::shared_ptr<Track>&) {}
 
 void KeySig::SetPitch(NotePitch) {}
 
-int KeySig::GetNumberOfAccidentals() const { return KeySigGlyphs::AccidentalCount(m_key.type); }
+void KeySig::Keep(const KeySigDetails& key)
+{
+    m_key = key;
+    m_accidentals = KeySigGlyphs::AccidentalCount(key.type);
+}
 
 std::shared_ptr<IUndoable> KeySig::CloneForUndo() const { return std::make_shared<KeySig>(*this); }
 
@@ -70,7 +75,7 @@ void KeySig::BuildUndoObject() { SaveUndoCopy(); }
 
 void KeySig::CopyFrom(const IPersistable& other)
 {
-    m_key = Normalised(dynamic_cast<const KeySig&>(other).m_key);
+    Keep(Normalised(dynamic_cast<const KeySig&>(other).m_key));
     MusicObjectImpl::CopyFrom(other);
 }
 
@@ -81,7 +86,7 @@ void KeySig::RestoreUndoData(const std::shared_ptr<const IUndoable>& saved)
     if (const auto* copy = dynamic_cast<const KeySig*>(saved.get())) {
         SetStave(copy->GetStave());
         SetTick(copy->GetTick());
-        m_key = Normalised(copy->m_key);
+        Keep(Normalised(copy->m_key));
         StoreNumber(copy->GetPlayTickOffset(), &MusicObjectNumbers::playTickOffset);
     }
     m_lastOpCount = GetUndoManager()->GetSequence() - 1;
@@ -92,14 +97,14 @@ void KeySig::SetKeySig(const KeySigDetails& key)
     const auto value = Normalised(key);
     if (IsTrackLocked() || (value.type == m_key.type && value.mode == m_key.mode)) return;
     BuildUndoObject();
-    m_key = value;
+    Keep(value);
     NotifyRefresh();
 }
 
 void KeySig::TransposeKeySig(const DeltaKeySig* delta, bool transposeKeySigs, TransposeType)
 {
     if (delta == nullptr || !transposeKeySigs || IsTrackLocked()) return;
-    m_key = TransposeKeySigType(m_key, *delta);
+    Keep(TransposeKeySigType(m_key, *delta));
     NotifyRefresh();
 }
 

@@ -9,7 +9,7 @@
 #include "qscore/base/cleftype.h"
 #include "qscore/base/pitchconversion.h"
 #include "qscore/base/scoreservices.h"
-#include "qscore/layout/ikeysigspacing.h"
+#include "qscore/layout/keysigspacing.h"
 #include "qscore/markings/ikeysigview.h"
 #include "qscore/objects/musicobjectimpl.h"
 
@@ -18,7 +18,7 @@ namespace qs {
 // A key signature on one stave from its tick on: one of the fifteen keys from
 // seven flats to seven sharps, major or minor. It has a stave and never a
 // track, and files with the clefs.
-class KeySig final : public MusicObjectImpl, public IKeySigSpacing, public IKeySigView {
+class KeySig final : public MusicObjectImpl, public KeySigSpacing, public IKeySigView {
 public:
     KeySig(const ScoreServices& services, const std::weak_ptr<Stave>& stave, Tick tick, const KeySigDetails& key,
            int playTickOffset);
@@ -47,9 +47,6 @@ public:
     void TransposeKeySig(const DeltaKeySig* delta, bool transposeKeySigs, TransposeType type) override;
     void EditSelectedKeySig(const data::EditSelectedArgs& args) override;
 
-    // Sharps or flats of the key, at most seven.
-    [[nodiscard]] int GetNumberOfAccidentals() const override;
-
     [[nodiscard]] KeySigType GetKeySigType() const { return m_key.type; }
     [[nodiscard]] int GetKeySigMode() const { return m_key.mode; }
     [[nodiscard]] KeySigDetails GetKeySig() const override { return m_key; }
@@ -60,6 +57,9 @@ public:
     [[nodiscard]] ClefType ClefForDrawing(const ISong& song, Tick drawingTick) const override;
 
 private:
+    // The key, with the room the layout keeps for it.
+    void Keep(const KeySigDetails& key);
+
     KeySigDetails m_key;
 };
 

@@ -15,9 +15,7 @@ ScaleRegion::ScaleRegion(const ScoreServices& services, const std::weak_ptr<Stav
                          bool isRelative, ScaleRegionAppliesTo appliesTo)
     : MusicObjectImpl(services, {}, stave, tick, -1, ObjectType::ScaleRegion, SharpOrFlat::None, MusicObjectFlags{}, 0,
                       0, 0, 0, 0, MusicObjectLinks{}, false),
-      m_factor(factor),
-      m_isRelative(isRelative),
-      m_appliesTo(appliesTo)
+      ScaleRegionSpacing(factor, isRelative, appliesTo)
 {}
 
 int ScaleRegion::GetListType() const { return kGlobalList; }

@@ -7,7 +7,7 @@
 
 #include "qscore/base/scaleregionappliesto.h"
 #include "qscore/base/scoreservices.h"
-#include "qscore/layout/iscaleregionspacing.h"
+#include "qscore/layout/scaleregionspacing.h"
 #include "qscore/objects/musicobjectimpl.h"
 
 namespace qs {
@@ -16,7 +16,7 @@ namespace qs {
 // factor, absolute or as a percentage of the global width, that lasts to the
 // end of the bar, of the line or of the song. It never has a track; without a
 // stave it counts on every line.
-class ScaleRegion final : public MusicObjectImpl, public IScaleRegionSpacing {
+class ScaleRegion final : public MusicObjectImpl, public ScaleRegionSpacing {
 public:
     ScaleRegion(const ScoreServices& services, const std::weak_ptr<Stave>& stave, Tick tick, int factor,
                 bool isRelative, ScaleRegionAppliesTo appliesTo);
@@ -38,18 +38,12 @@ public:
     [[nodiscard]] std::shared_ptr<Track> GetTrack() const override;
     void SetTrack(const std::shared_ptr<Track>& track) override;
 
-    [[nodiscard]] int GetFactor() const override { return m_factor; }
-    [[nodiscard]] bool GetIsRelative() const override { return m_isRelative; }
-    [[nodiscard]] ScaleRegionAppliesTo GetAppliesTo() const override { return m_appliesTo; }
     // A factor below 1 is stored as 0.
     void SetFactor(int factor);
     void SetIsRelative(bool isRelative);
     void SetAppliesTo(ScaleRegionAppliesTo appliesTo);
 
 private:
-    int m_factor;
-    bool m_isRelative;
-    ScaleRegionAppliesTo m_appliesTo;
 };
 
 } // namespace qs

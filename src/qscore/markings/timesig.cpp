@@ -17,9 +17,7 @@ constexpr int kTimeSigGroup = 3;
 TimeSig::TimeSig(const ScoreServices& services, Tick tick, int numerator, int denominator, bool isAlternateDisplay)
     : MusicObjectImpl(services, {}, {}, tick, -1, ObjectType::TimeSig, SharpOrFlat::None, MusicObjectFlags{}, 0, 0, 0,
                       0, 0, MusicObjectLinks{}, false),
-      m_numerator(numerator),
-      m_denominator(denominator),
-      m_isAlternateDisplay(isAlternateDisplay)
+      TimeSigSpacing(numerator, denominator, isAlternateDisplay)
 {}
 
 std::shared_ptr<TimeSig> MakeTimeSig(const ScoreServices& services, Tick tick, int numerator, int denominator,
@@ -94,14 +92,6 @@ bool TimeSig::SetTimeSig(int numerator, int denominator, bool isAlternateDisplay
     m_isAlternateDisplay = isAlternateDisplay;
     NotifyRefresh();
     return true;
-}
-
-std::optional<SymbolIndex> TimeSig::GetSign() const
-{
-    if (!m_isAlternateDisplay) return std::nullopt;
-    if (m_numerator == 4 && m_denominator == 4) return SymbolIndex::TimeSigC;
-    if (m_numerator == 2 && m_denominator == 2) return SymbolIndex::TimeSigCSplit;
-    return std::nullopt;
 }
 
 } // namespace qs

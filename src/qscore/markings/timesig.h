@@ -2,13 +2,11 @@
 
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "qscleancore/symbolindex.h"
 #include "qscore/base/scoreservices.h"
-#include "qscore/layout/itimesigspacing.h"
+#include "qscore/layout/timesigspacing.h"
 #include "qscore/objects/musicobjectimpl.h"
 
 namespace qs {
@@ -16,7 +14,7 @@ namespace qs {
 // A time signature of the song: from its tick on, numerator beats of the
 // denominator's note value to a bar. It belongs to no stave and no track and
 // is drawn on every stave of the line.
-class TimeSig final : public MusicObjectImpl, public ITimeSigSpacing {
+class TimeSig final : public MusicObjectImpl, public TimeSigSpacing {
 public:
     TimeSig(const ScoreServices& services, Tick tick, int numerator, int denominator, bool isAlternateDisplay);
 
@@ -44,22 +42,13 @@ public:
     void CopyFrom(const IPersistable& other) override;
     void RestoreUndoData(const std::shared_ptr<const IUndoable>& saved) override;
 
-    [[nodiscard]] int GetNumerator() const override { return m_numerator; }
-    [[nodiscard]] int GetDenominator() const override { return m_denominator; }
     [[nodiscard]] bool IsAlternateDisplay() const { return m_isAlternateDisplay; }
     // Records an undo copy and announces the change; values that may not be
     // filed are refused (false) and change nothing.
     bool SetTimeSig(int numerator, int denominator, bool isAlternateDisplay);
-    // The common-time or cut-time sign that stands for 4/4 or 2/2 when the
-    // alternate display is on; otherwise the numbers are painted.
-    [[nodiscard]] std::optional<SymbolIndex> GetSign() const override;
 
 private:
     void CopyOwnFields(const TimeSig& other);
-
-    int m_numerator;
-    int m_denominator;
-    bool m_isAlternateDisplay;
 };
 
 [[nodiscard]] std::shared_ptr<TimeSig> MakeTimeSig(const ScoreServices& services, Tick tick, int numerator,

@@ -5,7 +5,7 @@
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/display/idisplayable.h"
-#include "qscore/layout/iclefspacing.h"
+#include "qscore/layout/clefspacing.h"
 #include "qscore/objects/imusicobjectview.h"
 #include "qscore/render/markingdrawing.h"
 #include "qscore/render/markingparts.h"
@@ -50,7 +50,7 @@ geom::Rect<int> ClefRenderer::GetExtents(const IMusicObjectView&, const RenderIn
 void ClefRenderer::Draw(const IMusicObjectView& object, const RenderInput& input, platform::Dc& dc,
                         geom::Point<int> point, const std::shared_ptr<IDisplayable>& part, Tick) const
 {
-    const auto* clef = dynamic_cast<const IClefSpacing*>(&object);
+    const auto* clef = dynamic_cast<const ClefSpacing*>(&object);
     const auto sign = clef != nullptr ? ClefSymbol(clef->GetClefType()) : std::nullopt;
     if (!sign) return;
     const IQSContext* context = &input.Context();
@@ -60,7 +60,7 @@ void ClefRenderer::Draw(const IMusicObjectView& object, const RenderInput& input
 
 // The page's own fonts are left alone: the scaled font lives only in this
 // drawing's scope, so the signs drawn after it have their normal size.
-void ClefRenderer::DrawAtScale(const IClefSpacing& clef, const RenderInput& input, platform::Dc& dc, geom::Point<int> p)
+void ClefRenderer::DrawAtScale(const ClefSpacing& clef, const RenderInput& input, platform::Dc& dc, geom::Point<int> p)
 {
     const auto sign = ClefSymbol(clef.GetClefType());
     if (!sign) return;

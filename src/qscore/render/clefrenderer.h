@@ -4,7 +4,7 @@
 
 namespace qs {
 
-class IClefSpacing;
+class ClefSpacing;
 class RenderInput;
 
 // A clef: its own part at the clef's size (clef changes inside a line stand
@@ -29,7 +29,7 @@ public:
 
     // The sign at scalePercent of the normal size, its bottom line two scaled
     // line gaps below p. Nothing for a damaged clef type.
-    static void DrawAtScale(const IClefSpacing& clef, const RenderInput& input, platform::Dc& dc, geom::Point<int> p);
+    static void DrawAtScale(const ClefSpacing& clef, const RenderInput& input, platform::Dc& dc, geom::Point<int> p);
 };
 
 } // namespace qs

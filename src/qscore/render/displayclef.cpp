@@ -4,7 +4,7 @@
 #include "qscore/base/cursorpos.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/iviewsettings.h"
-#include "qscore/layout/iclefspacing.h"
+#include "qscore/layout/clefspacing.h"
 #include "qscore/objects/imusicobjectview.h"
 #include "qscore/render/clefrenderer.h"
 #include "qscore/render/placement.h"
@@ -15,13 +15,13 @@ namespace qs {
 
 namespace {
 
-const IClefSpacing* ClefOf(const IPartOwner* owner) { return dynamic_cast<const IClefSpacing*>(owner); }
+const ClefSpacing* ClefOf(const IPartOwner* owner) { return dynamic_cast<const ClefSpacing*>(owner); }
 
 } // namespace
 
 void DisplayClef::Draw(platform::Dc& dc, geom::Point<int> point, Tick)
 {
-    const IClefSpacing* clef = ClefOf(GetOwner());
+    const ClefSpacing* clef = ClefOf(GetOwner());
     if (clef == nullptr) {
         QS_LOG(error) << "could not cast object to clef";
         return;

@@ -7,9 +7,9 @@
 #include "qscore/context/iqscontext.h"
 #include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/istaveview.h"
-#include "qscore/layout/itimesigspacing.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
+#include "qscore/layout/timesigspacing.h"
 #include "qscore/objects/imusicobjectview.h"
 #include "qscore/render/displayobjectfactory.h"
 #include "qscore/render/markingdrawing.h"
@@ -27,10 +27,7 @@ namespace qs {
 namespace {
 
 // The render table hands this renderer time signatures only.
-const ITimeSigSpacing& TimeSigOf(const IMusicObjectView& object)
-{
-    return dynamic_cast<const ITimeSigSpacing&>(object);
-}
+const TimeSigSpacing& TimeSigOf(const IMusicObjectView& object) { return dynamic_cast<const TimeSigSpacing&>(object); }
 
 } // namespace
 
