@@ -17,6 +17,7 @@
 #include "qscore/objects/beamwarning.h"
 #include "qscore/objects/tiewarning.h"
 #include "testsupport/markingsfixture.h"
+#include "testsupport/songkitkinds.h"
 
 namespace qs::test {
 

@@ -30,10 +30,12 @@
 #include "qscore/editors/markings/tupletargs.h"
 #include "qscore/editors/warning/warningargs.h"
 #include "qscore/markings/clef.h"
+#include "qscore/markings/keysig.h"
 #include "qscore/markings/triplet.h"
 #include "qscore/objects/tiewarning.h"
 #include "qscore/song/iselectlist.h"
 #include "testsupport/editors/markingeditorfixture.h"
+#include "testsupport/songkitkinds.h"
 
 namespace qs::test {
 namespace {

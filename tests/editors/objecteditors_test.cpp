@@ -15,7 +15,9 @@
 #include "qscore/editors/staves/editstaveargs.h"
 #include "qscore/editors/staves/stavetitleargs.h"
 #include "qscore/markings/endofsong.h"
+#include "qscore/markings/keysig.h"
 #include "testsupport/editors/markingeditorfixture.h"
+#include "testsupport/songkitkinds.h"
 
 namespace qs::test {
 namespace {

@@ -4,10 +4,9 @@
 
 #include "qscore/io/barlookup.h"
 #include "qscore/layout/bararithmetic.h"
-#include "qscore/markings/tempo.h"
-#include "qscore/markings/timesig.h"
 #include "qscore/song/song.h"
-#include "testsupport/songkitkinds.h"
+#include "testsupport/kitsigns.h"
+#include "testsupport/songkit.h"
 
 namespace qs {
 namespace {
@@ -16,7 +15,8 @@ class BarLookupTest : public ::testing::Test, public test::SongKit {
 protected:
     void AddTime(Tick tick, int numerator, int denominator)
     {
-        song->AddToList(MakeTimeSig(ScoreServices{song, &notifier, &undoManager}, tick, numerator, denominator, false));
+        song->AddToList(
+            test::MakeTimeSigAt(ScoreServices{song, &notifier, &undoManager}, tick, numerator, denominator));
     }
 
     void ExpectSameBars(BarLookup& bars, Tick from, Tick to, Tick step)
@@ -34,7 +34,7 @@ TEST_F(BarLookupTest, CountsBarsAsTheBarArithmeticDoes)
     AddTime(1100, 2, 2); // before that bar line too: this one wins
     AddTime(9000, 7, 8);
     AddTime(9001, 0, 4); // a numerator the arithmetic reads as 4
-    song->AddToList(MakeTempo(ScoreServices{song, &notifier, &undoManager}, 500, 90));
+    song->AddToList(test::MakeTempoAt(ScoreServices{song, &notifier, &undoManager}, 500, 90));
     BarLookup bars(song->GetGlobalList(), 240, 4, 4);
     ExpectSameBars(bars, 0, 40000, 37);
     ExpectSameBars(bars, 0, 2000, 1);

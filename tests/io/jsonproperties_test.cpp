@@ -10,6 +10,7 @@
 
 #include "qscore/io/jsonproperties.h"
 #include "qscore/markings/endofsong.h"
+#include "qscore/markings/keysig.h"
 #include "qscore/markings/repeatend.h"
 #include "qscore/markings/scaleregion.h"
 #include "qscore/markings/timesig.h"

@@ -9,13 +9,10 @@
 
 #include "qscore/io/compactjson.h"
 #include "qscore/io/jsonwriter.h"
-#include "qscore/layout/stave.h"
-#include "qscore/markings/clef.h"
-#include "qscore/objects/note.h"
 #include "qscore/song/song.h"
 #include "qscore/song/track.h"
 #include "testsupport/filebytes.h"
-#include "testsupport/songkitkinds.h"
+#include "testsupport/songkit.h"
 #include "testsupport/tempfolder.h"
 
 namespace qs {

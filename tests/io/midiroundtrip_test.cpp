@@ -16,8 +16,9 @@
 #include "qscore/io/midifilewriter.h"
 #include "qscore/io/smfblok.h"
 #include "qscore/io/tiob.h"
-#include "qscore/markings/keysig.h"
-#include "qscore/objects/note.h"
+#include "qscore/markings/ikeysigview.h"
+#include "qscore/objects/imusicobjectview.h"
+#include "qscore/objects/inoteview.h"
 #include "qscore/song/icurrentsong.h"
 #include "qscore/song/song.h"
 #include "testsupport/filebytes.h"
@@ -137,7 +138,8 @@ protected:
     {
         std::vector<ShownNote> notes;
         for (const auto& [key, object] : song.GetNoteList()) {
-            if (const auto* note = dynamic_cast<const Note*>(object.get())) {
+            const auto* view = dynamic_cast<const IMusicObjectView*>(object.get());
+            if (const auto* note = view ? AsNote(*view) : nullptr) {
                 notes.emplace_back(StaveIndex(song, note->GetStave().get()), note->GetTick(), note->GetDuration(),
                                    note->GetPitch(), note->GetAccidental());
             }
@@ -150,9 +152,11 @@ protected:
     {
         std::vector<std::tuple<int, Tick, KeySigType, int>> keys;
         for (const auto& [key, object] : song.GetKeySigList()) {
-            if (const auto* keySig = dynamic_cast<const KeySig*>(object.get())) {
-                keys.emplace_back(StaveIndex(song, keySig->GetStave().get()), keySig->GetTick(),
-                                  keySig->GetKeySigType(), keySig->GetKeySigMode());
+            const auto* sign = dynamic_cast<const IMusicObjectView*>(object.get());
+            if (const auto* keySig = dynamic_cast<const IKeySigView*>(object.get()); sign && keySig) {
+                const KeySigDetails details = keySig->GetKeySig();
+                keys.emplace_back(StaveIndex(song, sign->GetStave().get()), sign->GetTick(), details.type,
+                                  details.mode);
             }
         }
         std::ranges::sort(keys);

@@ -13,7 +13,7 @@
 #include "qscore/io/midifilereader.h"
 #include "qscore/io/qs2filereader.h"
 #include "qscore/song/song.h"
-#include "testsupport/songkitkinds.h"
+#include "testsupport/songkit.h"
 #include "testsupport/tempfolder.h"
 
 namespace qs::io {

@@ -8,8 +8,8 @@
 #include "qscore/base/objectlist.h"
 #include "qscore/layout/bararithmetic.h"
 #include "qscore/layout/widthmarkscope.h"
-#include "qscore/markings/timesig.h"
-#include "testsupport/songkitkinds.h"
+#include "testsupport/kitsigns.h"
+#include "testsupport/songkit.h"
 
 namespace qs {
 namespace {
@@ -27,8 +27,8 @@ protected:
     void File(const std::vector<Sig>& sigs)
     {
         for (const auto& sig : sigs) {
-            auto timeSig = MakeTimeSig(ScoreServices{{}, &notifier, &undoManager}, sig.tick, sig.numerator,
-                                       sig.denominator, false);
+            auto timeSig = test::MakeTimeSigAt(ScoreServices{{}, &notifier, &undoManager}, sig.tick, sig.numerator,
+                                               sig.denominator);
             list.insert(timeSig->GetKey(), timeSig);
         }
     }

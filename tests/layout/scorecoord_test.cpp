@@ -6,7 +6,6 @@
 #include "qscore/base/scorecoord.h"
 #include "qscore/layout/ruler.h"
 #include "qscore/layout/scorecoordtext.h"
-#include "qscore/layout/stave.h"
 #include "testsupport/songfixture.h"
 
 namespace qs {

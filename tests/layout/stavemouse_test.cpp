@@ -19,6 +19,7 @@
 #include "testsupport/fakepagewindow.h"
 #include "testsupport/kindcalls.h"
 #include "testsupport/recordingdc.h"
+#include "testsupport/songkitkinds.h"
 #include "testsupport/stavesfixture.h"
 
 namespace qs {

@@ -25,6 +25,7 @@
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/iundo.h"
 #include "qscore/song/iundomanager.h"
+#include "testsupport/songkitkinds.h"
 #include "testsupport/stavesfixture.h"
 #include "testsupport/testscoreobject.h"
 

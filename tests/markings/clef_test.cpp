@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "qscore/markings/clef.h"
+#include "qscore/markings/keysigutils.h"
 #include "qscore/tools/kindgestures.h"
 #include "testsupport/kindcalls.h"
 #include "testsupport/markingsfixture.h"
+#include "testsupport/songkitkinds.h"
 
 namespace qs::test {
 namespace {

@@ -4,11 +4,13 @@
 #include <memory>
 #include <vector>
 
+#include "qscore/base/pitchconversion.h"
 #include "qscore/context/dialogargs/compressargs.h"
 #include "qscore/markings/compressor.h"
 #include "qscore/markings/ornament.h"
 #include "qscore/song/iselectlist.h"
 #include "testsupport/markingsfixture.h"
+#include "testsupport/songkitkinds.h"
 
 namespace qs::test {
 namespace {

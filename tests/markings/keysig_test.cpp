@@ -4,11 +4,14 @@
 #include "qscore/context/displayini.h"
 #include "qscore/context/iviewsettings.h"
 #include "qscore/markings/deltakeysig.h"
+#include "qscore/markings/keysig.h"
+#include "qscore/markings/keysigutils.h"
 #include "qscore/markings/transposetype.h"
 #include "qscore/render/keysigrenderer.h"
 #include "qscore/tools/kindgestures.h"
 #include "testsupport/kindcalls.h"
 #include "testsupport/markingsfixture.h"
+#include "testsupport/songkitkinds.h"
 
 namespace qs::test {
 namespace {

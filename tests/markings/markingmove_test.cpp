@@ -4,11 +4,13 @@
 #include <ostream>
 #include <string>
 
+#include "qscore/markings/keysig.h"
 #include "qscore/markings/tempo.h"
 #include "qscore/markings/timesig.h"
 #include "qscore/tools/gesturetable.h"
 #include "qscore/tools/kindgestures.h"
 #include "testsupport/markingsfixture.h"
+#include "testsupport/songkitkinds.h"
 
 namespace qs::test {
 namespace {

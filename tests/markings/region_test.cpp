@@ -19,6 +19,7 @@
 #include "qscore/render/placement.h"
 #include "testsupport/kindcalls.h"
 #include "testsupport/songfixture.h"
+#include "testsupport/testscoreobject.h"
 
 namespace qs::test {
 namespace {

@@ -18,6 +18,7 @@
 #include "qscore/context/symboldefinition.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/io/jsonproperties.h"
+#include "qscore/layout/stave.h"
 #include "qscore/markings/guitartab.h"
 #include "qscore/markings/ornament.h"
 #include "qscore/objects/symbol.h"

@@ -6,6 +6,7 @@
 #include "qscore/io/jsonproperties.h"
 #include "qscore/markings/slur.h"
 #include "testsupport/songfixture.h"
+#include "testsupport/songkitkinds.h"
 
 namespace qs::test {
 namespace {

@@ -8,6 +8,7 @@
 #include "qscore/display/idisplayable.h"
 #include "qscore/display/ipageparts.h"
 #include "qscore/layout/clickplacement.h"
+#include "qscore/layout/stave.h"
 #include "qscore/markings/doublebar.h"
 #include "qscore/markings/endofsong.h"
 #include "qscore/markings/playmarker.h"

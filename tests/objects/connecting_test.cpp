@@ -14,6 +14,7 @@
 #include "qscore/objects/tiewarning.h"
 #include "qscore/song/iselectlist.h"
 #include "testsupport/songfixture.h"
+#include "testsupport/songkitkinds.h"
 #include "testsupport/warningrecorder.h"
 
 namespace qs::test {

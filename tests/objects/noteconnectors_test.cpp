@@ -7,6 +7,7 @@
 #include "qscore/objects/tiewarning.h"
 #include "qscore/song/iselectlist.h"
 #include "testsupport/songfixture.h"
+#include "testsupport/songkitkinds.h"
 
 namespace qs::test {
 namespace {

@@ -6,6 +6,7 @@
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
 #include "testsupport/markingsfixture.h"
+#include "testsupport/songkitkinds.h"
 
 namespace qs::test {
 

@@ -1,9 +1,9 @@
 // The key-signature finder a recording keeps.
 #include <gtest/gtest.h>
 
-#include "qscore/markings/keysig.h"
 #include "qscore/play/keysigfinder.h"
-#include "testsupport/songkitkinds.h"
+#include "testsupport/kitsigns.h"
+#include "testsupport/songkit.h"
 
 namespace qs {
 namespace {
@@ -16,9 +16,9 @@ TEST(KeySigFinderTest, ItKnowsWhetherTheSongStatesAKeyAtItsStart)
     KeySigFinder finder(&kit.context, stave);
     EXPECT_FALSE(finder.HasKeySigAtStart()) << "a clef alone states no key";
 
-    kit.Add<KeySig>(std::weak_ptr<Track>{}, stave, 480, KeySigType::DMajor, 0);
+    kit.song->AddToList(test::MakeKeySigAt(kit.Services(), stave, 480, KeySigType::DMajor));
     EXPECT_FALSE(finder.HasKeySigAtStart());
-    kit.Add<KeySig>(std::weak_ptr<Track>{}, stave, 0, KeySigType::CMajor, 0);
+    kit.song->AddToList(test::MakeKeySigAt(kit.Services(), stave, 0, KeySigType::CMajor));
     EXPECT_TRUE(finder.HasKeySigAtStart());
 }
 

@@ -5,9 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "qscore/layout/stave.h"
-#include "qscore/markings/clef.h"
-#include "qscore/objects/note.h"
+#include "qscore/objects/imusicobjectview.h"
 #include "qscore/play/selectlistgetevents.h"
 #include "qscore/play/tracklisteventgrabber.h"
 #include "qscore/play/tracklistgeteventsonstave.h"
@@ -15,7 +13,8 @@
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/song.h"
 #include "qscore/song/track.h"
-#include "testsupport/songkitkinds.h"
+#include "testsupport/kitviews.h"
+#include "testsupport/songkit.h"
 
 namespace qs {
 namespace {
@@ -88,8 +87,8 @@ TEST_F(PlayEventSources, PeekingKeepsTheObjectForTheNextTake)
 TEST_F(PlayEventSources, TheSelectionPlaysInItsOwnOrderWhateverTheRange)
 {
     ISelectList& selection = song->GetSelectList();
-    selection.AddObject(notes[3]);
-    selection.AddObject(notes[1]);
+    selection.AddObject(test::Selectable(notes[3]));
+    selection.AddObject(test::Selectable(notes[1]));
     SelectListGetEvents source(&song->GetNoteList(), &selection);
     EXPECT_EQ(source.GetStartTick(), 240) << "the earliest selected";
     EXPECT_EQ(Ticks(source, 960, 2000), (std::vector<Tick>{720, 240}));

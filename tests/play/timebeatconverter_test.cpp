@@ -4,11 +4,11 @@
 #include <string>
 
 #include "qscore/context/ieditsettings.h"
-#include "qscore/markings/tempo.h"
 #include "qscore/play/timebeatconverter.h"
 #include "qscore/song/song.h"
+#include "testsupport/kitsigns.h"
 #include "testsupport/logcapture.h"
-#include "testsupport/songkitkinds.h"
+#include "testsupport/songkit.h"
 
 namespace qs {
 namespace {
@@ -19,7 +19,7 @@ protected:
 
     void AddTempo(Tick tick, int tempo)
     {
-        song->AddToList(MakeTempo(ScoreServices{song, &notifier, &undoManager}, tick, tempo));
+        song->AddToList(test::MakeTempoAt(ScoreServices{song, &notifier, &undoManager}, tick, tempo));
     }
 
     TimeBeatConverter Converter(Tick start = 0) { return {&context, &song->GetGlobalList(), start}; }
@@ -104,7 +104,7 @@ TEST_F(TimeBeatConverterTest, ATempoOfZeroPlaysAtTheDefaultTempo)
 {
     // The song files no such mark; a list can still hold one.
     const auto fileDirectly = [this](Tick tick, int tempo) {
-        auto mark = MakeTempo(ScoreServices{song, &notifier, &undoManager}, tick, tempo);
+        auto mark = test::MakeTempoAt(ScoreServices{song, &notifier, &undoManager}, tick, tempo);
         song->GetGlobalList().emplace(mark->GetKey(), mark);
     };
     fileDirectly(0, 0);

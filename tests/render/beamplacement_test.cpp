@@ -7,6 +7,7 @@
 #include "qscore/render/beamplacement.h"
 #include "testsupport/kindcalls.h"
 #include "testsupport/markingsfixture.h"
+#include "testsupport/songkitkinds.h"
 
 namespace qs {
 namespace {

@@ -11,6 +11,7 @@
 #include "qscore/render/rulerstaves.h"
 #include "qscore/song/songnumbering.h"
 #include "testsupport/kindcalls.h"
+#include "testsupport/songkitkinds.h"
 #include "testsupport/stavesfixture.h"
 
 namespace qs {

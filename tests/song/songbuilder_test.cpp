@@ -4,6 +4,7 @@
 
 #include "qscore/song/readertext.h"
 #include "testsupport/songfixture.h"
+#include "testsupport/songkitkinds.h"
 
 namespace qs::test {
 namespace {

@@ -9,6 +9,7 @@
 #include "qscore/objects/tiewarning.h"
 #include "qscore/song/iselectlist.h"
 #include "testsupport/songfixture.h"
+#include "testsupport/songkitkinds.h"
 #include "testsupport/warningrecorder.h"
 
 namespace qs::test {

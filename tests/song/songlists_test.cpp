@@ -10,6 +10,7 @@
 #include "qscore/song/songmarkers.h"
 #include "testsupport/logcapture.h"
 #include "testsupport/songfixture.h"
+#include "testsupport/songkitkinds.h"
 
 namespace qs::test {
 namespace {

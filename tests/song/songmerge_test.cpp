@@ -11,6 +11,7 @@
 #include "qscore/markings/text.h"
 #include "qscore/markings/timesig.h"
 #include "testsupport/songfixture.h"
+#include "testsupport/songkitkinds.h"
 
 namespace qs::test {
 namespace {

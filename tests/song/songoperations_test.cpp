@@ -5,6 +5,7 @@
 
 #include "qscore/song/iselectlist.h"
 #include "testsupport/songfixture.h"
+#include "testsupport/songkitkinds.h"
 
 namespace qs::test {
 namespace {

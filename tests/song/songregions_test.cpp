@@ -5,6 +5,7 @@
 #include "qscore/markings/timesig.h"
 #include "qscore/song/iselectlist.h"
 #include "testsupport/markingsfixture.h"
+#include "testsupport/songkitkinds.h"
 
 namespace qs::test {
 namespace {

@@ -6,6 +6,7 @@
 
 #include "qscore/context/dialogargs/editselectedargs.h"
 #include "qscore/markings/deltakeysig.h"
+#include "qscore/markings/keysig.h"
 #include "qscore/markings/lyric.h"
 #include "qscore/markings/ornament.h"
 #include "qscore/markings/transposetype.h"
@@ -15,6 +16,7 @@
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/lyriceditdata.h"
 #include "testsupport/markingsfixture.h"
+#include "testsupport/songkitkinds.h"
 #include "testsupport/untouchedargs.h"
 
 namespace qs::test {

@@ -68,9 +68,9 @@ TEST_F(TrackTest, SelectAttachedTakesTheObjectsOfTheTrack)
 {
     auto piano = AddTrack("Piano");
     auto strings = AddTrack("Strings");
-    song->AddToList(Object(0, 30, nullptr, piano));
-    song->AddToList(Object(0, 31, nullptr, strings));
-    song->AddToList(Object(240, 30, nullptr, piano));
+    AddObject({.tick = 0, .pitch = 30, .track = piano});
+    AddObject({.tick = 0, .pitch = 31, .track = strings});
+    AddObject({.tick = 240, .pitch = 30, .track = piano});
     piano->SelectAttached();
     EXPECT_EQ(song->SelectListSize(), 2);
     piano->DeselectNote();

@@ -10,6 +10,7 @@
 #include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
+#include "qscore/layout/stave.h"
 #include "qscore/render/markingdrawing.h"
 #include "qswindows/symboltext.h"
 #include "testsupport/markingsfixture.h"

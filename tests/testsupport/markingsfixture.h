@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/actiontype.h"
+#include "common/keysigtype.h"
 #include "common/playerstatus.h"
 #include "common/signaltype.h"
 #include "qscore/base/cursorpos.h"
@@ -13,13 +14,15 @@
 #include "qscore/context/iwindowports.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/display/ipageparts.h"
-#include "qscore/markings/keysig.h"
-#include "qscore/markings/keysigutils.h"
-#include "qscore/markings/timesig.h"
 #include "qscore/song/icurrentsong.h"
 #include "testsupport/fakeframewindow.h"
 #include "testsupport/fakepagewindow.h"
-#include "testsupport/songkitkinds.h"
+#include "testsupport/songkit.h"
+
+namespace qs {
+class KeySig;
+class TimeSig;
+} // namespace qs
 
 namespace qs::test {
 
@@ -54,26 +57,9 @@ protected:
     }
 
     // Filed beside any clef already at the tick, as a test sets it up.
-    std::shared_ptr<Clef> AddClef(const std::shared_ptr<Stave>& on, Tick tick, ClefType type, int scalePercent = 100)
-    {
-        auto clef = Make<Clef>(on, tick, type, scalePercent);
-        song->AddToList(clef, ShouldDelete::No);
-        return clef;
-    }
-
-    std::shared_ptr<KeySig> AddKeySig(const std::shared_ptr<Stave>& on, Tick tick, KeySigType type)
-    {
-        auto keySig = Make<KeySig>(on, tick, KeySigDetails{type, 0}, 0);
-        song->AddToList(keySig, ShouldDelete::No);
-        return keySig;
-    }
-
-    std::shared_ptr<TimeSig> AddTimeSig(Tick tick, int numerator, int denominator, bool alternate = false)
-    {
-        auto timeSig = MakeTimeSig(Services(), tick, numerator, denominator, alternate);
-        song->AddToList(timeSig);
-        return timeSig;
-    }
+    std::shared_ptr<Clef> AddClef(const std::shared_ptr<Stave>& on, Tick tick, ClefType type, int scalePercent = 100);
+    std::shared_ptr<KeySig> AddKeySig(const std::shared_ptr<Stave>& on, Tick tick, KeySigType type);
+    std::shared_ptr<TimeSig> AddTimeSig(Tick tick, int numerator, int denominator, bool alternate = false);
 
     // A drop at the tick on the stave, as the pointer tool hands it over.
     static CursorPos DropAt(Tick tick, const std::shared_ptr<Stave>& on)

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "common/actiontype.h"
-#include "testsupport/songkitkinds.h"
+#include "testsupport/songkit.h"
 
 namespace qs::test {
 

@@ -118,4 +118,11 @@ std::shared_ptr<TestScoreObject> SongKit::MakeObject(const TestObjectPlace& plac
     return TestScoreObject::Make(Services(), place);
 }
 
+std::shared_ptr<TestScoreObject> SongKit::AddObject(const TestObjectPlace& place)
+{
+    auto object = MakeObject(place);
+    song->AddToList(object);
+    return object;
+}
+
 } // namespace qs::test

@@ -103,6 +103,8 @@ public:
     std::shared_ptr<Beam> AddBeam(const std::vector<std::shared_ptr<Note>>& notes, int orientation = 1);
 
     [[nodiscard]] std::shared_ptr<TestScoreObject> MakeObject(const TestObjectPlace& place = {});
+    // The same, filed in the song.
+    std::shared_ptr<TestScoreObject> AddObject(const TestObjectPlace& place = {});
 
     UndoManager& undoManager;
     std::shared_ptr<Song> song;

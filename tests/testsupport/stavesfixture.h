@@ -12,10 +12,8 @@
 #include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
-#include "qscore/layout/stave.h"
-#include "qscore/markings/clef.h"
 #include "qscore/song/isong.h"
-#include "testsupport/songkitkinds.h"
+#include "testsupport/songkit.h"
 
 namespace qs::test {
 

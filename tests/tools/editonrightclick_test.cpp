@@ -4,9 +4,11 @@
 #include <utility>
 #include <vector>
 
+#include "qscore/markings/keysig.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/tools/editonrightclick.h"
 #include "testsupport/markingsfixture.h"
+#include "testsupport/songkitkinds.h"
 
 namespace qs {
 namespace {

@@ -10,6 +10,7 @@
 #include "qscore/tools/gesturetable.h"
 #include "qscore/tools/kindgestures.h"
 #include "testsupport/markingsfixture.h"
+#include "testsupport/songkitkinds.h"
 
 namespace qs::test {
 namespace {

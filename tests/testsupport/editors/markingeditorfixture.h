@@ -21,6 +21,7 @@
 #include "qscore/markings/triplet.h"
 #include "testsupport/markingsfixture.h"
 #include "testsupport/scripteduserinteraction.h"
+#include "testsupport/songkitkinds.h"
 
 namespace qs::test {
 
