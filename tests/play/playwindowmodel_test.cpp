@@ -17,15 +17,15 @@
 #include "qscore/context/controlflags.h"
 #include "qscore/context/ieditsettings.h"
 #include "qscore/context/iprogramservices.h"
-#include "qscore/markings/playmarker.h"
 #include "qscore/play/mididevicemanager.h"
 #include "qscore/play/playwindowmodel.h"
 #include "qscore/song/songmarkers.h"
+#include "testsupport/kitmarkers.h"
 #include "testsupport/logcapture.h"
 #include "testsupport/manualtimer.h"
 #include "testsupport/memorymididevices.h"
 #include "testsupport/postedcalls.h"
-#include "testsupport/songkitkinds.h"
+#include "testsupport/songkit.h"
 
 namespace qs {
 namespace {
@@ -150,7 +150,7 @@ TEST_F(PlayWindowModelTest, PlayFromAndToMarkersBoundTheRun)
     AddNote(2400, 37);
     auto& markers = kit.song->GetMarkers();
     markers.SetPlaced(PlayMarkerKind::PlayFrom, true);
-    markers.GetMarker(PlayMarkerKind::PlayFrom)->SetTick(1920);
+    test::SetMarkerTick(markers, PlayMarkerKind::PlayFrom, 1920);
     ASSERT_TRUE(model->PlaySong(-1, -1));
     timer_->Fire(100);
     EXPECT_EQ(Notes(), (Texts{"on 62", "off 62", "on 64", "off 64"})) << "from the marker to the song's end";
@@ -357,20 +357,19 @@ TEST_F(PlayWindowModelTest, ANewSongStopsTheRun)
 TEST_F(PlayWindowModelTest, RewindGoesToThePlayFromMarkerThenMovesItToTheStart)
 {
     auto& markers = kit.song->GetMarkers();
-    const auto& from = markers.GetMarker(PlayMarkerKind::PlayFrom);
     markers.SetPlaced(PlayMarkerKind::PlayFrom, true);
-    from->SetTick(960);
+    test::SetMarkerTick(markers, PlayMarkerKind::PlayFrom, 960);
     markers.SetCurrentTick(480);
 
     model->Reposition();
     EXPECT_EQ(ticks, Texts{"960"});
     EXPECT_EQ(markers.GetCurrentTick(), 960);
     model->Reposition();
-    EXPECT_EQ(from->GetTick(), 0);
+    EXPECT_EQ(test::MarkerTickOf(markers, PlayMarkerKind::PlayFrom), 0);
     EXPECT_EQ(markers.GetCurrentTick(), 0);
     model->Reposition();
     EXPECT_EQ(ticks, (Texts{"960", "0", "0"}));
-    EXPECT_EQ(from->GetTick(), 0);
+    EXPECT_EQ(test::MarkerTickOf(markers, PlayMarkerKind::PlayFrom), 0);
 }
 
 TEST_F(PlayWindowModelTest, TheMetronomeSoundsOnThePlayDeviceOnlyWhenAllOutputGoesThere)

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "qscore/io/jsonproperties.h"
-#include "qscore/markings/playmarker.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/songmarkers.h"
 #include "qscore/song/songnumbering.h"
+#include "testsupport/kitmarkers.h"
 #include "testsupport/songfixture.h"
 
 namespace qs::test {
@@ -33,14 +33,14 @@ TEST_F(SongDocument, MarkersTakeConsecutiveIdsInPlayThenRecordOrder)
 {
     auto second = MakeSong();
     for (const auto* markers : {&song->GetMarkers(), &second->GetMarkers()}) {
-        const int first = markers->GetMarker(PlayMarkerKind::PlayFrom)->GetId();
+        const int first = test::MarkerObject(*markers, PlayMarkerKind::PlayFrom)->GetId();
         EXPECT_GT(first, 0);
-        EXPECT_EQ(markers->GetMarker(PlayMarkerKind::PlayTo)->GetId(), first + 1);
-        EXPECT_EQ(markers->GetMarker(PlayMarkerKind::RecordFrom)->GetId(), first + 2);
-        EXPECT_EQ(markers->GetMarker(PlayMarkerKind::RecordTo)->GetId(), first + 3);
+        EXPECT_EQ(test::MarkerObject(*markers, PlayMarkerKind::PlayTo)->GetId(), first + 1);
+        EXPECT_EQ(test::MarkerObject(*markers, PlayMarkerKind::RecordFrom)->GetId(), first + 2);
+        EXPECT_EQ(test::MarkerObject(*markers, PlayMarkerKind::RecordTo)->GetId(), first + 3);
     }
-    EXPECT_GE(second->GetMarkers().GetMarker(PlayMarkerKind::PlayFrom)->GetId(),
-              song->GetMarkers().GetMarker(PlayMarkerKind::RecordTo)->GetId() + 1);
+    EXPECT_GE(test::MarkerObject(second->GetMarkers(), PlayMarkerKind::PlayFrom)->GetId(),
+              test::MarkerObject(song->GetMarkers(), PlayMarkerKind::RecordTo)->GetId() + 1);
 }
 
 TEST_F(SongDocument, IsTheRootAndNeverFiled)

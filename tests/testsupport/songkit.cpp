@@ -118,6 +118,11 @@ std::shared_ptr<TestScoreObject> SongKit::MakeObject(const TestObjectPlace& plac
     return TestScoreObject::Make(Services(), place);
 }
 
+std::shared_ptr<IMusicObjectView> SongKit::MakeObjectViewWithoutSong(const TestObjectPlace& place)
+{
+    return MakeWithoutSong<TestScoreObject>(place);
+}
+
 std::shared_ptr<TestScoreObject> SongKit::AddObject(const TestObjectPlace& place)
 {
     auto object = MakeObject(place);

@@ -19,6 +19,7 @@
 
 namespace qs {
 class Beam;
+class IMusicObjectView;
 class Clef;
 class Note;
 class Stave;
@@ -105,6 +106,8 @@ public:
     [[nodiscard]] std::shared_ptr<TestScoreObject> MakeObject(const TestObjectPlace& place = {});
     // The same, filed in the song.
     std::shared_ptr<TestScoreObject> AddObject(const TestObjectPlace& place = {});
+    // A test object of no song, as the page reads any score object.
+    [[nodiscard]] std::shared_ptr<IMusicObjectView> MakeObjectViewWithoutSong(const TestObjectPlace& place = {});
 
     UndoManager& undoManager;
     std::shared_ptr<Song> song;

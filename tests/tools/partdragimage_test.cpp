@@ -7,18 +7,16 @@
 #include "qscore/base/cursorpos.h"
 #include "qscore/context/iwindowports.h"
 #include "qscore/display/idisplayable.h"
+#include "qscore/objects/imusicobjectview.h"
 #include "qscore/render/displayclef.h"
 #include "qscore/render/displayobjectfactory.h"
 #include "qscore/tools/partdragimage.h"
 #include "testsupport/fakepagewindow.h"
 #include "testsupport/recordingdc.h"
-#include "testsupport/songkitkinds.h"
-#include "testsupport/testscoreobject.h"
+#include "testsupport/songkit.h"
 
 namespace qs {
 namespace {
-
-using test::TestScoreObject;
 
 // The test's kind has no gestures of its own: its drag step draws the page's
 // guides through the cursor, which the fake page window writes down.
@@ -32,7 +30,7 @@ protected:
         return DisplayObjectFactory::Create({100, 200}, {80, 180, 120, 220}, object, type, nullptr, 480);
     }
 
-    std::shared_ptr<TestScoreObject> object = MakeWithoutSong<TestScoreObject>(TestScoreObject::Place{});
+    std::shared_ptr<IMusicObjectView> object = MakeObjectViewWithoutSong();
     test::FakePageWindow page;
 };
 

@@ -14,7 +14,6 @@
 #include "common/actiontype.h"
 #include "qscore/context/ieditsettings.h"
 #include "qscore/context/iprogramservices.h"
-#include "qscore/markings/playmarker.h"
 #include "qscore/panes/hxjbitbutton.h"
 #include "qscore/panes/playbar.h"
 #include "qscore/panes/playwindow.h"
@@ -24,10 +23,11 @@
 #include "qscore/play/playbararithmetic.h"
 #include "qscore/play/playwindowmodel.h"
 #include "qscore/song/songmarkers.h"
+#include "testsupport/kitmarkers.h"
 #include "testsupport/manualtimer.h"
 #include "testsupport/memorymididevices.h"
 #include "testsupport/postedcalls.h"
-#include "testsupport/songkitkinds.h"
+#include "testsupport/songkit.h"
 #include "uisupport/uitestenvironment.h"
 
 namespace qs {
@@ -67,8 +67,8 @@ protected:
     {
         auto& markers = song->GetMarkers();
         markers.SetPlaced(kind, true);
-        markers.GetMarker(kind)->SetTick(tick);
-        notifier.Notify(ActionType::Refresh, markers.GetMarker(kind).get());
+        test::SetMarkerTick(markers, kind, tick);
+        notifier.Notify(ActionType::Refresh, test::MarkerObject(markers, kind));
     }
     Tick MarkerTick(PlayMarkerKind kind) const { return song->GetMarkers().GetPlacedTick(kind); }
     // Runs the window thread's posted calls and queued events.
@@ -205,7 +205,7 @@ TEST_F(PlayWindowTest, AddingAndDeletingAPlayMarkerBothRefreshTheBarAndTheReadou
 
     auto& markers = song->GetMarkers();
     markers.SetPlaced(PlayMarkerKind::PlayFrom, false);
-    notifier.Notify(ActionType::Deleted, markers.GetMarker(PlayMarkerKind::PlayFrom).get());
+    notifier.Notify(ActionType::Deleted, test::MarkerObject(markers, PlayMarkerKind::PlayFrom));
     EXPECT_EQ(pane->GetReadout().text().toStdString(), "") << "without a play-from marker the read-out is empty";
     EXPECT_EQ(pane->GetPlayBar().value(), 0);
     EXPECT_EQ(pane->GetPlayBar().maximum(), 0) << "the song's end went with the marker";

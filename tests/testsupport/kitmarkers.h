@@ -1,0 +1,20 @@
+#pragma once
+
+#include "common/musictypes.h"
+#include "qscore/markings/playmarkerkind.h"
+
+namespace qs {
+class IPersistable;
+class SongMarkers;
+} // namespace qs
+
+namespace qs::test {
+
+// The song's marker of the kind moved to a tick or read, and the marker as
+// the notifier announces it, for a test that moves markers as a drag does
+// without building against the marker's class.
+void SetMarkerTick(SongMarkers& markers, PlayMarkerKind kind, Tick tick);
+[[nodiscard]] Tick MarkerTickOf(const SongMarkers& markers, PlayMarkerKind kind);
+[[nodiscard]] const IPersistable* MarkerObject(const SongMarkers& markers, PlayMarkerKind kind);
+
+} // namespace qs::test
