@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "bigsong.h"
+#include "kit/bigsong.h"
 #include "qscore/autolayout/autolayout.h"
 #include "qscore/base/names/notevaluenames.h"
 #include "qscore/context/dialogargs/autolayoutargs.h"
@@ -40,7 +40,8 @@ struct BigSongToLayOut : qs::bench::BigSong {
     void Select(std::size_t first, std::size_t count)
     {
         auto& selection = song->GetSelectList();
-        for (std::size_t i = first; i < first + count && i < notes.size(); ++i) selection.AddObject(notes[i]);
+        for (std::size_t i = first; i < first + count && i < notes.size(); ++i)
+            selection.AddObject(Selectable(notes[i]));
     }
 
     void Run()

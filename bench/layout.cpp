@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "bigsong.h"
+#include "kit/bigsong.h"
 #include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/pagedetails.h"

@@ -11,8 +11,8 @@
 #include <memory>
 #include <optional>
 
-#include "bigsong.h"
 #include "common/logger.h"
+#include "kit/bigsong.h"
 #include "musicfonts.h"
 #include "platform/dc.h"
 #include "platform/outputdevicetypeof.h"
@@ -25,6 +25,7 @@
 #include "qscore/context/musictooltype.h"
 #include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
+#include "qscore/objects/note.h"
 #include "qscore/page/pagewindow.h"
 #include "qscore/panes/prototype.h"
 #include "qscore/song/iselectlist.h"

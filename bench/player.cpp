@@ -11,13 +11,10 @@
 #include <thread>
 #include <vector>
 
-#include "bigsong.h"
 #include "heapinuse.h"
+#include "kit/bigsong.h"
 #include "latenessplayer.h"
-#include "qscore/markings/keysig.h"
-#include "qscore/markings/tempo.h"
-#include "qscore/markings/tie.h"
-#include "qscore/objects/note.h"
+#include "qscore/objects/inoteview.h"
 #include "qscore/play/eventproxyfactory.h"
 #include "qscore/play/metronome.h"
 #include "qscore/play/playblock.h"
@@ -41,9 +38,7 @@ struct BigSong : qs::bench::BigSong {
         // A key per stave, changing every 100 bars.
         for (int i = 0; i < kStaves; ++i) {
             for (int bar = 0; bar < kNotes / kStaves / 8; bar += 100) {
-                song->AddToList(std::make_shared<qs::KeySig>(Services(), std::weak_ptr<qs::Track>{},
-                                                             staves[static_cast<std::size_t>(i)], bar * 960,
-                                                             static_cast<qs::KeySigType>(1 + (bar / 100 + i) % 15), 0));
+                AddKeySig(i, bar * 960, static_cast<qs::KeySigType>(1 + (bar / 100 + i) % 15));
             }
         }
         for (int i = 0; i < kTracks; ++i) {
@@ -51,7 +46,7 @@ struct BigSong : qs::bench::BigSong {
             tracks[static_cast<std::size_t>(i)]->SetVelocity(100);
         }
         for (int bar = 0; bar < kNotes / kStaves / 8; bar += 50) {
-            song->AddToList(qs::MakeTempo(Services(), bar * 960, 90 + bar % 60));
+            AddTempo(bar * 960, 90 + bar % 60);
         }
         std::vector<std::shared_ptr<qs::Note>> previous(kStaves);
         for (int i = 0; i < kNotes; ++i) {
@@ -59,12 +54,8 @@ struct BigSong : qs::bench::BigSong {
             const auto accidental = i % 11 == 0 ? qs::SharpOrFlat::Sharp : qs::SharpOrFlat::None;
             auto note = AddNote(i % kStaves, (i / kStaves) * 120, 28 + i % 14, 120, i % kStaves % kTracks, accidental);
             // Every seventh note is tied on from the one before it on its stave.
-            if (previous[s] && i % 7 == 0 && previous[s]->GetPitch() == note->GetPitch()) {
-                auto tie = std::make_shared<qs::Tie>(Services(), tracks[s % kTracks], staves[s], previous[s], note, 0,
-                                                     2, 2, 4);
-                song->AddToList(tie);
-                previous[s]->SetTieRight(tie);
-                note->SetTieLeft(tie);
+            if (previous[s] && i % 7 == 0 && View(previous[s]).GetPitch() == View(note).GetPitch()) {
+                AddTie(i % kStaves, static_cast<int>(s % kTracks), previous[s], note);
             }
             previous[s] = note;
         }

@@ -15,7 +15,7 @@
 #include <thread>
 #include <vector>
 
-#include "bigsong.h"
+#include "kit/bigsong.h"
 #include "platform/imididevices.h"
 #include "platform/threadtimer.h"
 #include "qscore/context/controlflags.h"

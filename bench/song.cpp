@@ -5,10 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "bigsong.h"
 #include "common/signaltype.h"
 #include "heapinuse.h"
-#include "qscore/objects/note.h"
+#include "kit/bigsong.h"
 #include "qscore/song/iselectlist.h"
 
 namespace {
@@ -38,11 +37,7 @@ struct BigSong : qs::bench::BigSong {
     void ChangeSelected(std::uint16_t patch)
     {
         song->StartNewOperation("Edit Selected", 1);
-        for (const auto& selected : song->GetSelectList().GetObjects()) {
-            if (auto* note = dynamic_cast<qs::Note*>(selected.get())) {
-                note->SetPatch(patch);
-            }
-        }
+        for (const auto& selected : song->GetSelectList().GetObjects()) SetPatchOfNote(*selected, patch);
     }
 };
 

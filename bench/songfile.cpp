@@ -7,10 +7,9 @@
 #include <memory>
 #include <vector>
 
-#include "bigsong.h"
+#include "kit/bigsong.h"
 #include "qscore/io/qs2filereader.h"
 #include "qscore/io/qs2filewriter.h"
-#include "qscore/markings/beam.h"
 #include "qscore/song/iundomanager.h"
 #include "qscore/song/song.h"
 
@@ -31,14 +30,7 @@ struct BeamedSong : qs::bench::BigSong {
             const int stave = (i / 2) % kStaves;
             const int track = (i / 2) % kTracks;
             const qs::Tick tick = (i / 2 / kStaves) * 240;
-            auto beam = std::make_shared<qs::Beam>(Services(), tracks[static_cast<std::size_t>(track)],
-                                                   staves[static_cast<std::size_t>(stave)], 35, 36, 1);
-            song->AddToList(beam);
-            for (int j = 0; j < 2; ++j) {
-                const auto note = AddNote(stave, tick + j * 120, 30 + (i % 12), 120, track);
-                note->SetBeam(beam);
-                beam->AddNote(note);
-            }
+            AddBeamedNotes(stave, track, tick, 30 + (i % 12), 120, 2);
         }
         undo->Enable(true);
         Finish();
