@@ -18,7 +18,8 @@
 #include "qscore/context/iviewsettings.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/display/ipageparts.h"
-#include "qscore/objects/note.h"
+#include "qscore/objects/inoteview.h"
+#include "qscore/objects/itieable.h"
 #include "qscore/page/pagewindow.h"
 #include "qscore/panes/playwindow.h"
 #include "qscore/play/iplaywindowmodel.h"
@@ -27,7 +28,7 @@
 #include "qscore/windows/workwindow.h"
 #include "testsupport/memorymididevices.h"
 #include "testsupport/scripteduserinteraction.h"
-#include "testsupport/songkitkinds.h"
+#include "testsupport/songkit.h"
 #include "ui/songonpage.h"
 #include "uisupport/uitestenvironment.h"
 
@@ -214,8 +215,10 @@ TEST_F(FramePlayTest, RewindDuringATakeDoesNotEndIt)
     Window().GetPlayWindow().OnCommand(325); // the stop button
     EXPECT_TRUE(ProcessUntil([model] { return !model->HasMidiInput(); }));
     int recorded = 0;
-    for (const auto& [key, object] : song->GetNoteList())
-        if (const auto* note = dynamic_cast<const Note*>(object.get()); note && note->GetMidiPitch() == 76) ++recorded;
+    for (const auto& [key, object] : song->GetNoteList()) {
+        const auto* note = dynamic_cast<const ITieable*>(object.get());
+        if (note && AsNote(*note) && note->GetMidiPitch() == 76) ++recorded;
+    }
     EXPECT_EQ(recorded, 1) << "the take landed";
 }
 
