@@ -148,15 +148,17 @@ TEST_F(PageUpdaterTest, AnEditLaysThePageOutFromTheFirstLineItChanged)
     const auto firstNote = AddNote({.tick = 960, .stave = stave, .track = track});
     for (Tick tick = 1200; tick < 24 * 960; tick += 240) AddNote({.tick = tick, .stave = stave, .track = track});
     const IPartOwner* firstOwner = firstNote.get();
+    enum class Filing { InStep, OutsideStep, AsStep };
     struct Case {
         const char* name;
-        bool inStep;
+        Filing filing;
         bool onLastLine;
         bool keepsAbove;
     };
-    for (const Case& edit :
-         {Case{"in a step, on the last line", true, true, true},
-          Case{"in a step, on the first line", true, false, false}, Case{"outside any step", false, true, false}}) {
+    for (const Case& edit : {Case{"in a step, on the last line", Filing::InStep, true, true},
+                             Case{"in a step, on the first line", Filing::InStep, false, false},
+                             Case{"outside any step", Filing::OutsideStep, true, false},
+                             Case{"as a step of its own, on the last line", Filing::AsStep, true, true}}) {
         SCOPED_TRACE(edit.name);
         List().SetRebuild(true);
         ASSERT_TRUE(updater->UpdatePage(dc));
@@ -165,9 +167,14 @@ TEST_F(PageUpdaterTest, AnEditLaysThePageOutFromTheFirstLineItChanged)
         const auto firstPart = List().WholePartOf(firstOwner);
         ASSERT_NE(firstPart, nullptr);
 
-        if (edit.inStep) song->StartNewOperation("Clef", ISong::kOpenOperation);
+        if (edit.filing == Filing::InStep) song->StartNewOperation("Clef", ISong::kOpenOperation);
         const Tick at = edit.onLastLine ? lines.back()->GetStartTick() + 240 : Tick{240};
-        const auto clef = AddClef(stave, at, ClefType::Bass);
+        const auto clef = Make<Clef>(stave, at, ClefType::Bass, 100);
+        if (edit.filing == Filing::AsStep) {
+            song->FileAsStep(clef, "Add Clef");
+        } else {
+            song->AddToList(clef);
+        }
         updater->FinishEdit();
         ASSERT_TRUE(updater->UpdatePage(dc));
 
@@ -181,6 +188,26 @@ TEST_F(PageUpdaterTest, AnEditLaysThePageOutFromTheFirstLineItChanged)
         EXPECT_EQ(built, Describe(List()));
         song->DetachFromList(clef, ShouldDelete::No);
         updater->FinishEdit();
+    }
+}
+
+// An object filed as a step of its own is on the page as the filing returns:
+// its one notice tells the updater of the object and of the step's end, so
+// nothing is left for a later call or for the release of a held request.
+TEST_F(PageUpdaterTest, AnObjectFiledAsAStepOfItsOwnIsOnThePageAsTheFilingReturns)
+{
+    ASSERT_TRUE(updater->UpdatePage(dc));
+    for (const bool held : {true, false}) {
+        SCOPED_TRACE(held ? "held" : "not held");
+        if (held) updater->HoldFinishRequest();
+        const auto note = MakeNote({.tick = held ? 960 : 1200, .stave = stave, .track = track});
+        song->FileAsStep(note, "Add Note");
+        EXPECT_NE(List().WholePartOf(note.get()), nullptr);
+        EXPECT_FALSE(updater->HasPendingChanges());
+        if (held) {
+            EXPECT_FALSE(updater->ReleaseFinishRequest());
+        }
+        EXPECT_EQ(pendingCalls, 0);
     }
 }
 

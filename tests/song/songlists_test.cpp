@@ -2,10 +2,13 @@
 
 #include <vector>
 
+#include "common/messagetype.h"
+#include "qscleancore/inotifier.h"
 #include "qscore/io/jsonproperties.h"
 #include "qscore/markings/playmarker.h"
 #include "qscore/markings/tempo.h"
 #include "qscore/markings/timesig.h"
+#include "qscore/song/iundo.h"
 #include "qscore/song/listutils.h"
 #include "qscore/song/songmarkers.h"
 #include "testsupport/logcapture.h"
@@ -284,13 +287,14 @@ TEST_F(SongLists, StavesAreOrderedAndFoundByNameWithoutRegardToCase)
     EXPECT_FALSE(song->IsInSong(bass));
 }
 
+// A score object that asks for the text list.
+struct TextObject final : TestScoreObject {
+    using TestScoreObject::TestScoreObject;
+    int GetListType() const override { return 5; }
+};
+
 TEST_F(SongLists, TextsAreFiledInOrderAndDetachedById)
 {
-    // A score object that asks for the text list.
-    struct TextObject final : TestScoreObject {
-        using TestScoreObject::TestScoreObject;
-        int GetListType() const override { return 5; }
-    };
     auto first = Make<TextObject>(TestScoreObject::Place{});
     auto second = Make<TextObject>(TestScoreObject::Place{});
     song->AddToList(first);
@@ -300,6 +304,52 @@ TEST_F(SongLists, TextsAreFiledInOrderAndDetachedById)
     song->DetachFromList(first, ShouldDelete::Yes);
     ASSERT_EQ(song->GetTextList().size(), 1U);
     EXPECT_EQ(song->GetTextList().front(), second);
+}
+
+// Filed as a step of its own, an object is one undoable step under the
+// caption, over as the filing returns. One that a list takes as itself is
+// announced once its step has ended, and that one notice is all that is
+// told: the step's ticks wait for its listener, once. A filing that gives its
+// data to another of its kind, or goes to a list of another sort, is told as
+// any other step.
+TEST_F(SongLists, AnObjectFiledAsAStepOfItsOwnIsToldOnceItsStepHasEnded)
+{
+    IUndo& undo = undoManager.GetUndo();
+    int told = 0;
+    auto telling = notifier.ConnectTickRange(MessageType::UndoStepEnded, [&told](const TickRange&) { ++told; });
+    std::vector<bool> openAtNotice;
+    auto watching = notifier.ConnectPersistable(
+        [&](ActionType, const IPersistable*) { openAtNotice.push_back(undo.IsStepOpen()); });
+    const auto note = Object(480, 30);
+    song->FileAsStep(note, "Add Note");
+    EXPECT_TRUE(song->IsInSong(note));
+    EXPECT_EQ(announced, (std::vector<Announcement>{{ActionType::Added, note.get()}}));
+    EXPECT_EQ(openAtNotice, std::vector<bool>{false});
+    EXPECT_EQ(told, 0);
+    const auto ticks = undo.TakeUntoldStep();
+    ASSERT_TRUE(ticks.has_value());
+    EXPECT_EQ(ticks->first, 480);
+    EXPECT_FALSE(undo.TakeUntoldStep().has_value()) << "taken once";
+    EXPECT_EQ(undo.GetUndoCaption(), "Add Note");
+    song->Undo();
+    EXPECT_FALSE(song->IsInSong(note));
+
+    const ScoreServices services{song, &notifier, &undoManager};
+    song->AddToList(MakeTimeSig(services, 0, 3, 4, false));
+    struct Case {
+        const char* name;
+        std::shared_ptr<const IPersistable> object;
+    };
+    for (const Case& filing : {Case{"taking over a sign of its kind", MakeTimeSig(services, 0, 6, 8, false)},
+                               Case{"in the text list", Make<TextObject>(TestScoreObject::Place{})}}) {
+        SCOPED_TRACE(filing.name);
+        told = 0;
+        song->FileAsStep(filing.object, "Add Sign");
+        EXPECT_FALSE(undo.IsStepOpen());
+        EXPECT_EQ(undo.GetUndoCaption(), "Add Sign");
+        EXPECT_EQ(told, 1);
+        EXPECT_FALSE(undo.TakeUntoldStep().has_value());
+    }
 }
 
 TEST_F(SongLists, SettingTheCurrentTrackAnnouncesItsName)

@@ -84,6 +84,10 @@ TEST_F(NoteToolTest, APlacedNoteIsOnThePageAsThePressReturns)
     EXPECT_NE(DisplayListOf(context)->WholePartOf(placed.get()), nullptr);
     EXPECT_FALSE(Page().Updater().HasPendingChanges());
     EXPECT_FALSE(undoManager.GetUndo().IsStepOpen());
+    // The places the click held were mapped where the paint drew them.
+    const QImage shown = Page().BackBuffer().copy();
+    Page().Invalidate(false);
+    EXPECT_EQ(Page().BackBuffer(), shown);
     Release(at);
 }
 

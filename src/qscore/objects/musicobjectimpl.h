@@ -284,8 +284,12 @@ public:
     bool MoveTo(Tick tick, NotePitch pitch, const std::shared_ptr<Stave>& stave);
     // Files a fresh object in its song as one undoable step, "Add <kind>",
     // out of the selection: the tool has given it its tick, track, stave and
-    // pitch. Nothing when the song is gone.
+    // pitch. Nothing when the song is gone. The step stays open for what the
+    // caller changes with it.
     void AddToSong();
+    // As AddToSong, for a click that is the whole edit: the step ends with
+    // the filing (ISong::FileAsStep).
+    void AddToSongAsStep();
     // Placing and dropping wait while the player reads the song from its thread.
     bool IsPlayerPlaying() const;
     // Logs an operation that the object's class should have supplied, as
@@ -336,6 +340,9 @@ protected:
     std::optional<Tick> ShiftedTick(const BeatStruct* move) const;
     // This object as the song files it; empty when it is not shared.
     std::shared_ptr<const IPersistable> SharedPersistable() const;
+    // The song a fresh object is filed in, with the object out of its
+    // selection; empty, logged, when the song is gone.
+    std::shared_ptr<ISong> SongToFileIn(std::source_location where = std::source_location::current());
 
     // The steps of a change to a field that is not part of the sort key:
     // track lock, no change, undo copy, store, refresh notice.

@@ -28,13 +28,24 @@ bool MusicObjectImpl::MoveTo(Tick tick, NotePitch pitch, const std::shared_ptr<S
     return true;
 }
 
+std::shared_ptr<ISong> MusicObjectImpl::SongToFileIn(std::source_location where)
+{
+    auto song = LockSong(kSongLockFailure, SongLossLog::Error, where);
+    if (song) song->GetSelectList().RemoveObject(static_cast<const ISelectable*>(this));
+    return song;
+}
+
 void MusicObjectImpl::AddToSong()
 {
-    const auto song = LockSong();
+    const auto song = SongToFileIn();
     if (!song) return;
-    song->GetSelectList().RemoveObject(static_cast<const ISelectable*>(this));
     song->StartNewOperation("Add " + GetTypeName(), ISong::kOpenOperation);
     song->AddToList(SharedPersistable());
+}
+
+void MusicObjectImpl::AddToSongAsStep()
+{
+    if (const auto song = SongToFileIn()) song->FileAsStep(SharedPersistable(), "Add " + GetTypeName());
 }
 
 std::shared_ptr<MusicObjectImpl> FileCopyAt(const MusicObjectImpl& original, const FilingPlace& place)
@@ -51,7 +62,7 @@ std::shared_ptr<MusicObjectImpl> FileCopyAt(const MusicObjectImpl& original, con
             unfiled.SetTripletFlag(1);
         }
     });
-    copy->AddToSong();
+    copy->AddToSongAsStep();
     return copy;
 }
 

@@ -10,7 +10,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include <gsl/gsl>
 
@@ -314,15 +316,15 @@ void PageWindow::ScrollLine(QScrollBar* bar, int action, int lineSize)
     bar->setSliderPosition(bar->value() + direction * lineSize);
 }
 
-void PageWindow::AddDirty(const QRect& deviceRect)
+void PageWindow::AddDirty(QRegion& area, const QRect& deviceRect)
 {
     // Past a few rectangles the paint covers the one around them all; kept as
     // that one, the region does not grow by a rectangle per part of an edit
     // that moves thousands (each addition would cost a pass over them all).
-    if (m_dirty.rectCount() < kMostSeparateRects) {
-        m_dirty |= deviceRect;
+    if (area.rectCount() < kMostSeparateRects) {
+        area |= deviceRect;
     } else {
-        m_dirty = m_dirty.boundingRect() | deviceRect;
+        area = area.boundingRect() | deviceRect;
     }
 }
 
@@ -331,7 +333,7 @@ void PageWindow::MarkDirty(const QRect& deviceRect)
     const QRect clipped = deviceRect & viewport()->rect();
     if (clipped.isEmpty()) return;
     const bool separate = m_dirty.rectCount() < kMostSeparateRects;
-    AddDirty(clipped);
+    AddDirty(m_dirty, clipped);
     viewport()->update(separate ? clipped : m_dirty.boundingRect());
 }
 
@@ -376,7 +378,16 @@ void PageWindow::HoldInvalidation() { ++m_invalidationHolds; }
 void PageWindow::ReleaseInvalidation()
 {
     if (m_invalidationHolds == 0 || --m_invalidationHolds > 0 || m_heldRects.empty()) return;
-    std::vector<geom::Rect<int>> held = std::exchange(m_heldRects, {});
+    MarkHeldDirty(std::exchange(m_heldRects, {}));
+}
+
+void PageWindow::MarkHeldDirty(const std::vector<geom::Rect<int>>& held)
+{
+    if (auto* dc = MappingDc()) AddHeld(*dc, held, m_dirty);
+}
+
+void PageWindow::AddHeld(platform::Dc& dc, std::vector<geom::Rect<int>> held, QRegion& area)
+{
     // Past a few rectangles the repaint covers the one around them all: that
     // one is found on the page, and only it is mapped.
     if (held.size() > static_cast<std::size_t>(kMostSeparateRects)) {
@@ -388,21 +399,19 @@ void PageWindow::ReleaseInvalidation()
         }
         held = {around};
     }
-    auto* dc = MappingDc();
-    if (dc == nullptr) return;
-    const int saved = dc->SaveDc();
-    const auto restore = gsl::finally([dc, saved] { dc->RestoreDc(saved); });
-    SetupDC(*dc);
+    const int saved = dc.SaveDc();
+    const auto restore = gsl::finally([&dc, saved] { dc.RestoreDc(saved); });
+    SetupDC(dc);
     const QRect window = viewport()->rect();
     QRegion added;
     for (const auto& rect : held) {
-        const auto a = dc->LPtoDP({rect.left, rect.top});
-        const auto b = dc->LPtoDP({rect.right, rect.bottom});
+        const auto a = dc.LPtoDP({rect.left, rect.top});
+        const auto b = dc.LPtoDP({rect.right, rect.bottom});
         if (!a || !b) continue;
         const QRect clipped =
             QRect(QPoint(a->x, a->y), QPoint(b->x, b->y)).normalized().adjusted(-1, -1, 1, 1) & window;
         if (clipped.isEmpty()) continue;
-        AddDirty(clipped);
+        AddDirty(area, clipped);
         added |= clipped;
     }
     if (!added.isEmpty()) viewport()->update(added);
@@ -496,42 +505,64 @@ const QImage& PageWindow::BackBuffer()
     return m_buffer;
 }
 
-void PageWindow::PaintPending()
+void PageWindow::PaintPending(const std::vector<geom::Rect<int>>& held)
 {
     // A paint waits while a client device context holds the buffer; the
     // window's next paint event does it.
-    if (m_clientDc != nullptr) return;
+    if (m_clientDc != nullptr) {
+        MarkHeldDirty(held);
+        return;
+    }
     if (m_buffer.size() != viewport()->size()) {
         m_buffer = QImage(viewport()->size(), QImage::Format_RGB32);
         m_dirty = viewport()->rect();
     }
-    if (m_dirty.isEmpty() || m_buffer.isNull()) return;
-    const QRegion area = std::exchange(m_dirty, QRegion());
-    Paint(area);
+    if (m_buffer.isNull()) MarkHeldDirty(held);
+    if ((m_dirty.isEmpty() && held.empty()) || m_buffer.isNull()) return;
+    Paint(std::exchange(m_dirty, QRegion()), held);
 }
 
-void PageWindow::Paint(const QRegion& area)
+namespace {
+
+void OpenPaintDc(std::optional<platform::qt::ImageDc>& dc, QImage& buffer, int resolution)
+{
+    dc.emplace(buffer, geom::Size<int>{resolution, resolution});
+    // The area is known: the window updates it whatever is drawn in it.
+    dc->KeepDrawnBounds(false);
+}
+
+} // namespace
+
+void PageWindow::Paint(const QRegion& dirty, const std::vector<geom::Rect<int>>& held)
 {
     m_notifier.Notify(SignalType::BeforePaint);
     // A page just built changes everywhere, and each rectangle costs a look
     // over the page's parts: a rebuilt page, or many places, are painted as
     // the one rectangle around them; a large one in bands on several threads.
     const bool rebuilt = BuildPageIfAsked();
-    const bool asOne = rebuilt || area.rectCount() > kMostSeparateRects;
     m_lastPaintBands = 1;
-    const bool banded = !rebuilt && (asOne || area.rectCount() == 1) && PaintInBands(area.boundingRect());
-    if (!banded) {
-        platform::qt::ImageDc dc(m_buffer, {Resolution(), Resolution()});
-        // The area is known: the window updates it whatever is drawn in it.
-        dc.KeepDrawnBounds(false);
-        if (dc.IsValid()) {
-            if (asOne) {
-                PaintRect(dc, area.boundingRect(), rebuilt);
-            } else {
-                for (const QRect& rect : area) PaintRect(dc, rect, false);
-            }
+    std::optional<platform::qt::ImageDc> dc;
+    OpenPaintDc(dc, m_buffer, Resolution());
+    // The places an edit held are mapped on the device that paints them.
+    QRegion area = dirty;
+    if (!held.empty()) {
+        auto* mapping = dc->IsValid() ? &*dc : MappingDc();
+        if (mapping != nullptr) AddHeld(*mapping, held, area);
+    }
+    const bool asOne = rebuilt || area.rectCount() > kMostSeparateRects;
+    // A band paints on a device of its own: this one is closed first.
+    if (!rebuilt && (asOne || area.rectCount() == 1) && BandCount(area.boundingRect()) >= 2) {
+        dc.reset();
+        if (!PaintInBands(area.boundingRect())) OpenPaintDc(dc, m_buffer, Resolution());
+    }
+    if (dc && dc->IsValid() && !area.isEmpty()) {
+        if (asOne) {
+            PaintRect(*dc, area.boundingRect(), rebuilt);
+        } else {
+            for (const QRect& rect : area) PaintRect(*dc, rect, false);
         }
     }
+    dc.reset();
     m_notifier.Notify(SignalType::AfterPaint);
 }
 
@@ -560,9 +591,13 @@ void PageWindow::AsOneEdit(const std::function<void()>& handle)
 {
     HoldInvalidation();
     const auto paint = gsl::finally([this] {
-        const bool repaint = m_invalidationHolds == 1 && !m_heldRects.empty();
-        ReleaseInvalidation();
-        if (repaint) PaintPending();
+        if (m_invalidationHolds != 1 || m_heldRects.empty()) {
+            ReleaseInvalidation();
+            return;
+        }
+        // The places are mapped as they are painted, at once.
+        --m_invalidationHolds;
+        PaintPending(std::exchange(m_heldRects, {}));
     });
     m_updater.HoldFinishRequest();
     const auto finish = gsl::finally([this] {

@@ -152,11 +152,12 @@ protected:
 private:
     void SetupWindow();
     void ConnectListeners();
-    // Paints what was invalidated into the back buffer.
-    void PaintPending();
+    // Paints what was invalidated into the back buffer, with the logical
+    // places an edit held.
+    void PaintPending(const std::vector<geom::Rect<int>>& held = {});
     // Paints each rectangle of the area on its own: an edit's old and new
     // places are repainted, not everything between them.
-    void Paint(const QRegion& area);
+    void Paint(const QRegion& dirty, const std::vector<geom::Rect<int>>& held);
     // A page just built keeps the line its building left current.
     void PaintRect(platform::Dc& dc, const QRect& deviceRect, bool rebuilt);
     // The page built, when it is to be, before any of it is painted; true when it was.
@@ -166,13 +167,15 @@ private:
     void ApplyPageChanges();
     // Runs a tool's handling of the mouse as one edit: what it changed is
     // applied as it returns, not on a later call, and the places to repaint
-    // are mapped together and painted at once.
+    // are painted at once, mapped together on the device that paints them.
     void AsOneEdit(const std::function<void()>& handle);
     // Paints a large rectangle as horizontal bands of the buffer, one on this
     // thread and the others on the band pool's, while this thread waits;
     // false, with nothing drawn, where the rectangle is small, the page is
     // still to be built, or a part on it cannot be drawn beside another thread.
     bool PaintInBands(const QRect& deviceRect);
+    // The bands a rectangle would be painted in; under 2 paints it on this thread.
+    [[nodiscard]] int BandCount(const QRect& deviceRect) const;
     void UpdateScrollBars();
     [[nodiscard]] bool RightButtonSetsPointer() const;
     // One line up or down the bar: the settings' line size, whose sign may
@@ -190,7 +193,12 @@ private:
     void ZoomByIncrement(int step);
     void MarkDirty(const QRect& deviceRect);
     // Adds the rectangle to the area to repaint; the caller asks for the repaint.
-    void AddDirty(const QRect& deviceRect);
+    static void AddDirty(QRegion& area, const QRect& deviceRect);
+    // Maps held logical places to the window on the device, adds them to the
+    // area and asks for their repaint.
+    void AddHeld(platform::Dc& dc, std::vector<geom::Rect<int>> held, QRegion& area);
+    // The held places added to what waits for the next paint, on the mapping context.
+    void MarkHeldDirty(const std::vector<geom::Rect<int>>& held);
     // The mapping of logical page units to the window, on the kept measuring context.
     platform::Dc* MappingDc();
     // The screen's mapping, worked out on the window's thread so that a band

@@ -78,10 +78,15 @@ void PageWindow::SetPaintThreads(int threads)
     m_bandPool.reset();
 }
 
+int PageWindow::BandCount(const QRect& deviceRect) const
+{
+    return std::min(m_paintThreads, deviceRect.height() / kLeastBandRows);
+}
+
 bool PageWindow::PaintInBands(const QRect& deviceRect)
 {
     auto* list = DisplayListOf(m_context);
-    const int count = std::min(m_paintThreads, deviceRect.height() / kLeastBandRows);
+    const int count = BandCount(deviceRect);
     if (count < 2 || list == nullptr || m_buffer.isNull()) return false;
     // A page about to be built is painted by the thread that builds it: its
     // parts are then fresh in that thread's caches, and other threads reading

@@ -37,6 +37,12 @@ bool PageUpdater::InStep() const
     return undo != nullptr && undo->GetUndo().IsStepOpen();
 }
 
+std::optional<TickRange> PageUpdater::TakeUntoldStep() const
+{
+    IUndoManager* undo = UndoManagerOf(m_context);
+    return undo != nullptr ? undo->GetUndo().TakeUntoldStep() : std::nullopt;
+}
+
 void PageUpdater::OnEditRebuild()
 {
     if (!InStep()) m_wholePage = true;
@@ -80,10 +86,18 @@ void PageUpdater::OnObjectChange(ActionType action, const IPersistable* object)
         return;
     }
     if (action == ActionType::Refresh) QS_LOG(debug) << "sending object id " << id << " to be refreshed";
-    if (!InStep()) m_outsideStep = true;
+    // An object filed as a step of its own is announced once its step has
+    // ended, and that notice tells the step's end too.
+    const auto stepEnded = action == ActionType::Added ? TakeUntoldStep() : std::nullopt;
+    if (!stepEnded && !InStep()) m_outsideStep = true;
     // The object is kept weakly: it may be gone when the work is done, and
     // then the display list goes by the id.
-    if (m_pending.Add(action, id, music->weak_from_this(), music) && m_onPending && m_finishHolds == 0) m_onPending();
+    const bool first = m_pending.Add(action, id, music->weak_from_this(), music);
+    if (stepEnded) {
+        OnStepEnded(*stepEnded);
+    } else if (first && m_onPending && m_finishHolds == 0) {
+        m_onPending();
+    }
 }
 
 void PageUpdater::ApplyChanges()

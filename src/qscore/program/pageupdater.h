@@ -70,6 +70,8 @@ private:
     void OnStepEnded(const TickRange& range);
     void OnEditRebuild();
     [[nodiscard]] bool InStep() const;
+    // The ticks of a step that ended without a notice of its own; once.
+    [[nodiscard]] std::optional<TickRange> TakeUntoldStep() const;
     // Where the coming build may start laying out: none for the whole page.
     [[nodiscard]] std::optional<Tick> ChangedFrom() const;
     void BuildPage(platform::Dc& dc, OutputDeviceType device, std::optional<Tick> changedFrom);

@@ -93,6 +93,12 @@ public:
     [[nodiscard]] virtual bool IsInSong(const std::shared_ptr<const IPersistable>& object) const = 0;
     virtual void AddToList(const std::shared_ptr<const IPersistable>& object, ShouldDelete shouldDelete) = 0;
     virtual void AddToList(const std::shared_ptr<const IPersistable>& object) = 0;
+    // Files an object as an undoable step of its own under the caption: the
+    // step opens, the object is filed as AddToList files it, and the step
+    // ends. An object that a tick-keyed list takes as itself is announced
+    // once its step has ended, and that one notice also tells the step's end
+    // (IUndo::EndStepUntold); any other filing ends its step as EndStep does.
+    virtual void FileAsStep(const std::shared_ptr<const IPersistable>& object, const std::string& caption) = 0;
     virtual void DetachFromList(const std::shared_ptr<const IPersistable>& object, ShouldDelete shouldDelete) = 0;
     // Files an object of the note or extras list again under its key once its
     // tick or pitch changed: the object stays the same entry of the song, so

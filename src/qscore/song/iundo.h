@@ -1,7 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+
+#include "common/tickrange.h"
 
 namespace qs {
 
@@ -29,6 +32,14 @@ public:
     virtual void EndStep() = 0;
     // Whether a step is open, whose end will tell the ticks of what is changed now.
     [[nodiscard]] virtual bool IsStepOpen() const = 0;
+    // Ends the open step as EndStep does but tells nothing: the caller's next
+    // notice announces what the step filed, and whoever brings the page up to
+    // date takes the step's ticks on it (TakeUntoldStep), so that one notice
+    // serves the filing and the step's end.
+    virtual void EndStepUntold() = 0;
+    // The ticks of the step that EndStepUntold ended, once; empty when none
+    // ended so since the last step boundary, or it recorded no ticks.
+    [[nodiscard]] virtual std::optional<TickRange> TakeUntoldStep() = 0;
     virtual void Trace() const = 0;
     virtual void Clear() = 0;
     // Replays the newest operation of one list into the other.

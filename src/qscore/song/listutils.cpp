@@ -45,11 +45,11 @@ std::shared_ptr<MusicObjectImpl> TakeOverMatching(ObjectList::iterator match, IP
 enum class NewObjects : bool { Unmarked, Marked };
 
 int File(ObjectList& list, INotifier& notifier, IUndoManager& undoManager, const std::shared_ptr<IPersistable>& object,
-         NewObjects newObjects)
+         NewObjects newObjects, FilingNotice notice)
 {
     const int id = GiveObjectId(*object);
     list.insert(object->GetKey(), object);
-    notifier.Notify(ActionType::Added, object.get());
+    if (notice == FilingNotice::Now) notifier.Notify(ActionType::Added, object.get());
     if (id != 0 && newObjects == NewObjects::Marked) {
         RegisterFiledNew(undoManager, object);
     } else {
@@ -61,9 +61,9 @@ int File(ObjectList& list, INotifier& notifier, IUndoManager& undoManager, const
 } // namespace
 
 int ListUtils::Insert(ObjectList& list, INotifier& notifier, IUndoManager& undoManager,
-                      const std::shared_ptr<IPersistable>& object)
+                      const std::shared_ptr<IPersistable>& object, FilingNotice notice)
 {
-    return File(list, notifier, undoManager, object, NewObjects::Marked);
+    return File(list, notifier, undoManager, object, NewObjects::Marked, notice);
 }
 
 ObjectList::iterator ListUtils::FindMatching(ObjectList& list, const IPersistable& object)
@@ -88,7 +88,7 @@ ObjectList::iterator ListUtils::FindMatching(ObjectList& list, const IPersistabl
 
 std::shared_ptr<const IPersistable> ListUtils::Add(ObjectList& list, INotifier& notifier, IUndoManager& undoManager,
                                                    const std::shared_ptr<IPersistable>& object,
-                                                   ShouldDelete shouldDelete)
+                                                   ShouldDelete shouldDelete, FilingNotice notice)
 {
     if (!std::dynamic_pointer_cast<MusicObjectImpl>(object)) {
         return nullptr;
@@ -102,7 +102,7 @@ std::shared_ptr<const IPersistable> ListUtils::Add(ObjectList& list, INotifier& 
     // A sign filed again by a redo takes the place of one of its kind at its
     // tick and stave: it must be filed as it was first, so it is not marked
     // new and keeps the undo copy of its later changes.
-    File(list, notifier, undoManager, object, NewObjects::Unmarked);
+    File(list, notifier, undoManager, object, NewObjects::Unmarked, notice);
     return object;
 }
 

@@ -13,6 +13,10 @@ class IUndoManager;
 
 namespace qs::bl {
 
+// Whether filing announces the object at once, or its caller announces it
+// once the step that files it has ended.
+enum class FilingNotice : bool { Now, ByCaller };
+
 // The work on the song's tick-keyed lists: filing, replacing and detaching
 // objects with their ids, notifications and undo records.
 class ListUtils {
@@ -26,13 +30,13 @@ public:
     // copy of its changes in the same operation. Returns the id given, or 0
     // when it had one.
     static int Insert(ObjectList& list, INotifier& notifier, IUndoManager& undoManager,
-                      const std::shared_ptr<IPersistable>& object);
+                      const std::shared_ptr<IPersistable>& object, FilingNotice notice = FilingNotice::Now);
     // As Insert, but with ShouldDelete::Yes a matching object (same tick, type
     // and stave) takes the new object's data instead. Returns the object that is
     // in the list afterwards, or empty for an object that is not a score object.
     static std::shared_ptr<const IPersistable> Add(ObjectList& list, INotifier& notifier, IUndoManager& undoManager,
                                                    const std::shared_ptr<IPersistable>& object,
-                                                   ShouldDelete shouldDelete);
+                                                   ShouldDelete shouldDelete, FilingNotice notice = FilingNotice::Now);
     // For the file readers: files without announcing and without undo record.
     // Returns the id given, or 0.
     static int Add(ObjectList& list, const std::shared_ptr<IPersistable>& object, ShouldDelete shouldDelete);

@@ -12,6 +12,10 @@
 
 namespace qs {
 
+namespace bl {
+enum class FilingNotice : bool;
+} // namespace bl
+
 class ControlFlagsStore;
 class IConfig;
 class INotifier;
@@ -67,6 +71,7 @@ public:
     [[nodiscard]] bool IsInSong(const std::shared_ptr<const IPersistable>& object) const override;
     void AddToList(const std::shared_ptr<const IPersistable>& object, ShouldDelete shouldDelete) override;
     void AddToList(const std::shared_ptr<const IPersistable>& object) override;
+    void FileAsStep(const std::shared_ptr<const IPersistable>& object, const std::string& caption) override;
     void DetachFromList(const std::shared_ptr<const IPersistable>& object, ShouldDelete shouldDelete) override;
     bool Refile(const std::shared_ptr<const IPersistable>& object) override;
 
@@ -153,6 +158,12 @@ private:
     // The multimap of a list kind, or null for kinds that are not tick-keyed.
     [[nodiscard]] ObjectList* KeyedList(int listType);
     [[nodiscard]] const ObjectList* KeyedList(int listType) const;
+    // Files an object of a tick-keyed list as AddToList does, announcing it
+    // as the notice says; answers the object the list holds for it now (one
+    // of its kind at its tick and stave may have taken its data), null when
+    // its values cannot be used.
+    std::shared_ptr<const IPersistable>
+    FileInKeyedList(ObjectList& list, const std::shared_ptr<const IPersistable>& object, bl::FilingNotice notice);
     void AddToTextList(const std::shared_ptr<IPersistable>& object);
     void AddStave(const std::shared_ptr<IPersistable>& object);
     void PlaceMarker(const std::shared_ptr<IPersistable>& object, bool placed);

@@ -7,6 +7,7 @@
 #include "qscore/layout/stavelist.h"
 #include "qscore/markings/playmarker.h"
 #include "qscore/objects/musicobjectimpl.h"
+#include "qscore/song/iundo.h"
 #include "qscore/song/iundomanager.h"
 #include "qscore/song/listutils.h"
 #include "qscore/song/song.h"
@@ -28,13 +29,15 @@ std::shared_ptr<IPersistable> Mutable(const std::shared_ptr<const IPersistable>&
 // Bar arithmetic divides by a time signature's denominator and playback by a
 // tempo: a signature or tempo that cannot be used must never reach the lists,
 // whoever made it (a reader, a paste, a palette prototype left unfilled). The
-// kind's record holds its rule.
+// kind's record holds its rule. A refusal is logged.
 bool IsFileable(const IPersistable& object)
 {
     const auto* scoreObject = dynamic_cast<const MusicObjectImpl*>(&object);
     if (scoreObject == nullptr) return true;
     const ObjectKind* kind = ObjectKinds::ByClassNumber(scoreObject->GetClassNumber());
-    return kind == nullptr || kind->isFileable == nullptr || kind->isFileable(*scoreObject);
+    if (kind == nullptr || kind->isFileable == nullptr || kind->isFileable(*scoreObject)) return true;
+    QS_LOG(error) << "refused to file " << object.GetTypeName() << ": its values cannot be used";
+    return false;
 }
 
 } // namespace
@@ -62,14 +65,46 @@ void Song::AddToList(const std::shared_ptr<const IPersistable>& object)
     if (!object) {
         return;
     }
+    if (auto* list = KeyedList(object->GetListType())) {
+        (void)FileInKeyedList(*list, object, bl::FilingNotice::Now);
+        return;
+    }
+    AddToList(object, ShouldDelete::No);
+}
+
+std::shared_ptr<const IPersistable>
+Song::FileInKeyedList(ObjectList& list, const std::shared_ptr<const IPersistable>& object, bl::FilingNotice notice)
+{
     const int listType = object->GetListType();
     if (listType == kNoteList || listType == kExtrasList) {
-        bl::ListUtils::Insert(*KeyedList(listType), *m_notifier, *m_undoManager, Mutable(object));
-        return;
+        bl::ListUtils::Insert(list, *m_notifier, *m_undoManager, Mutable(object), notice);
+        return object;
     }
     // Clefs, signatures and the global marks replace one of their kind at the
     // same tick and stave rather than stacking up.
-    AddToList(object, listType == kKeySigList || listType == kGlobalList ? ShouldDelete::Yes : ShouldDelete::No);
+    if (!IsFileable(*object)) return nullptr;
+    return bl::ListUtils::Add(list, *m_notifier, *m_undoManager, Mutable(object), ShouldDelete::Yes, notice);
+}
+
+void Song::FileAsStep(const std::shared_ptr<const IPersistable>& object, const std::string& caption)
+{
+    if (!object) {
+        return;
+    }
+    StartNewOperation(caption, kOpenOperation);
+    IUndo& undo = m_undoManager->GetUndo();
+    auto* list = KeyedList(object->GetListType());
+    const auto filed = list != nullptr ? FileInKeyedList(*list, object, bl::FilingNotice::ByCaller) : nullptr;
+    // Only an object filed as itself is announced with the step: one that
+    // gave its data to another of its kind, or was refused, is not in the
+    // list, and an object of another list announces itself as it is filed.
+    if (list == nullptr) AddToList(object);
+    if (filed != object) {
+        undo.EndStep();
+        return;
+    }
+    undo.EndStepUntold();
+    m_notifier->Notify(ActionType::Added, object.get());
 }
 
 void Song::AddToList(const std::shared_ptr<const IPersistable>& object, ShouldDelete shouldDelete)
@@ -78,7 +113,6 @@ void Song::AddToList(const std::shared_ptr<const IPersistable>& object, ShouldDe
         return;
     }
     if (!IsFileable(*object)) {
-        QS_LOG(error) << "refused to file " << object->GetTypeName() << ": its values cannot be used";
         return;
     }
     const int listType = object->GetListType();

@@ -59,12 +59,23 @@ void UndoList::Register(const std::shared_ptr<IUndoable>& after, const std::shar
 
 void UndoList::EndStep()
 {
+    // A step boundary: a step ended untold has had its notice by now.
+    m_untoldStep.reset();
     if (!m_stepOpen) return;
     m_stepOpen = false;
     const auto range = OpenStepRange();
     INotifier* notifier = Notifier();
     if (range && notifier != nullptr) notifier->Notify(MessageType::UndoStepEnded, *range);
 }
+
+void UndoList::EndStepUntold()
+{
+    if (!m_stepOpen) return;
+    m_stepOpen = false;
+    m_untoldStep = OpenStepRange();
+}
+
+std::optional<TickRange> UndoList::TakeUntoldStep() { return std::exchange(m_untoldStep, std::nullopt); }
 
 // The step's records follow its marker, the newest: a closing marker comes
 // only once the step has ended, and trimming never cuts the open operation.

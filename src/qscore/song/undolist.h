@@ -39,6 +39,8 @@ public:
                   const std::string& caption) override;
     void EndStep() override;
     [[nodiscard]] bool IsStepOpen() const override { return m_stepOpen; }
+    void EndStepUntold() override;
+    [[nodiscard]] std::optional<TickRange> TakeUntoldStep() override;
     void Trace() const override;
     void Clear() override;
     void Undo(const std::shared_ptr<ISong>& song) override;
@@ -83,6 +85,7 @@ private:
     int m_limit{kDefaultLimit};
     bool m_trimming{false};
     bool m_stepOpen{false};
+    std::optional<TickRange> m_untoldStep;
 };
 
 } // namespace qs

@@ -37,10 +37,11 @@ void KindGestures::RButtonDblClk(IQSContext&, MusicObjectImpl&, geom::Point<int>
 
 void KindGestures::EditProperties(IQSContext&, MusicObjectImpl&, geom::Point<int>, DisplayObjectType) const {}
 
-void KindGestures::Place(IQSContext& context, MusicObjectImpl& original, geom::Point<int>, const ClickPlacement& place,
+bool KindGestures::Place(IQSContext& context, MusicObjectImpl& original, geom::Point<int>, const ClickPlacement& place,
                          const std::shared_ptr<Track>& track) const
 {
     placing::AddCopyAt(context, original, place, track);
+    return false;
 }
 
 } // namespace qs

@@ -60,9 +60,11 @@ public:
                                 DisplayObjectType part) const;
     // The palette's object placed by a click at the point, which the tool
     // has read through the layout: a copy filed on the track at the place's
-    // tick and stave, at the pitch read there (placing::AddCopyAt).
-    virtual void Place(IQSContext& context, MusicObjectImpl& original, geom::Point<int> point,
-                       const ClickPlacement& place, const std::shared_ptr<Track>& track) const;
+    // tick and stave, at the pitch read there (placing::AddCopyAt), as a
+    // step that ends with the filing. True when the placing leaves the step
+    // it opened for the tool to end.
+    [[nodiscard]] virtual bool Place(IQSContext& context, MusicObjectImpl& original, geom::Point<int> point,
+                                     const ClickPlacement& place, const std::shared_ptr<Track>& track) const;
 };
 
 } // namespace qs

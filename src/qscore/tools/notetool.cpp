@@ -158,10 +158,12 @@ bool NoteTool::PlaceCopy(platform::Dc& dc, geom::Point<int> point)
     const auto [edited, confirmed] = EditedCopy(place, track);
     if (!confirmed) return false;
     MusicObjectImpl& original = edited ? *edited : *m_dragObject;
-    GestureTable::Get().For(original).Place(*Context(), original, point, place, track);
     // The click is the whole edit: its step ends with it, so that the page
-    // shows the copy as the click returns.
-    if (auto* undo = UndoManagerOf(Context())) undo->GetUndo().EndStep();
+    // shows the copy as the click returns. A copy filed by the model ends its
+    // step itself; a kind placed in its own way leaves its step to the tool.
+    if (GestureTable::Get().For(original).Place(*Context(), original, point, place, track)) {
+        if (auto* undo = UndoManagerOf(Context())) undo->GetUndo().EndStep();
+    }
     return true;
 }
 

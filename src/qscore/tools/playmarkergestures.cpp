@@ -61,14 +61,15 @@ void PlayMarkerGestures::Finish(IQSContext& context, MusicObjectImpl& object, Ou
         marker.MoveSongMarker(*song, *tick);
 }
 
-void PlayMarkerGestures::Place(IQSContext& context, MusicObjectImpl& original, geom::Point<int> point,
+bool PlayMarkerGestures::Place(IQSContext& context, MusicObjectImpl& original, geom::Point<int> point,
                                const ClickPlacement& place, const std::shared_ptr<Track>&) const
 {
     const auto song = SongOf(context);
-    if (!song) return;
+    if (!song) return true;
     // The palette's marker only names the kind: the song's own marker moves.
     if (const auto tick = DropTick(LayoutOf(context), point.x, place.coord.tick))
         static_cast<PlayMarker&>(original).PlaceSongMarker(*song, *tick);
+    return true;
 }
 
 } // namespace qs

@@ -18,7 +18,7 @@ public:
                 NotePitch pitch, const std::shared_ptr<IDisplayable>& part) const override;
     // Placing the palette's marker moves the song's own marker of its kind,
     // as one step "Add Marker"; a click beside the line unsets it.
-    void Place(IQSContext& context, MusicObjectImpl& original, geom::Point<int> point, const ClickPlacement& place,
+    bool Place(IQSContext& context, MusicObjectImpl& original, geom::Point<int> point, const ClickPlacement& place,
                const std::shared_ptr<Track>& track) const override;
 };
 

@@ -45,11 +45,12 @@ void TextGestures::Finish(IQSContext& context, MusicObjectImpl& object, OutputDe
     text.NotifyRefresh();
 }
 
-void TextGestures::Place(IQSContext& context, MusicObjectImpl& original, geom::Point<int>, const ClickPlacement& place,
+bool TextGestures::Place(IQSContext& context, MusicObjectImpl& original, geom::Point<int>, const ClickPlacement& place,
                          const std::shared_ptr<Track>& track) const
 {
     if (const auto copy = placing::UnfiledCopy(original, place, track))
         placing::AddText(context, static_cast<Text&>(*copy));
+    return true;
 }
 
 } // namespace qs

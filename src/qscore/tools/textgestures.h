@@ -17,7 +17,7 @@ public:
     void Finish(IQSContext& context, MusicObjectImpl& object, OutputDeviceType device, const CursorPos& cursor,
                 NotePitch pitch, const std::shared_ptr<IDisplayable>& part) const override;
     // A text stands where it was made, on no stave: a copy filed by placing::AddText.
-    void Place(IQSContext& context, MusicObjectImpl& original, geom::Point<int> point, const ClickPlacement& place,
+    bool Place(IQSContext& context, MusicObjectImpl& original, geom::Point<int> point, const ClickPlacement& place,
                const std::shared_ptr<Track>& track) const override;
 };
 
