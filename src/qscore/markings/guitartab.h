@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "qscore/base/scoreservices.h"
+#include "qscore/markings/iguitartabview.h"
 #include "qscore/objects/musicobjectimpl.h"
 
 namespace qs {
@@ -13,7 +14,7 @@ namespace qs {
 // A guitar chord at a note position: a chord grid with the chord's name above
 // it. Only the chord's name is kept; the grid and the name shown come from the
 // chord's definition in the guitar-tab list. Its pitch is a staff position.
-class GuitarTab final : public MusicObjectImpl {
+class GuitarTab final : public MusicObjectImpl, public IGuitarTabView {
 public:
     // As the song file makes them.
     GuitarTab(const ScoreServices& services, const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave,
@@ -34,9 +35,9 @@ public:
 
     // The chord it names in the guitar-tab list, and which of its two parts,
     // the name and the grid, are shown.
-    [[nodiscard]] const std::string& GetTabName() const { return m_tabName; }
-    [[nodiscard]] bool GetShowName() const { return m_showName; }
-    [[nodiscard]] bool GetShowMatrix() const { return m_showMatrix; }
+    [[nodiscard]] const std::string& GetTabName() const override { return m_tabName; }
+    [[nodiscard]] bool GetShowName() const override { return m_showName; }
+    [[nodiscard]] bool GetShowMatrix() const override { return m_showMatrix; }
     void SetTabName(const char* name);
     void SetShowName(bool show);
     void SetShowMatrix(bool show);

@@ -6,13 +6,14 @@
 #include <vector>
 
 #include "qscore/base/scoreservices.h"
+#include "qscore/markings/iornamentview.h"
 #include "qscore/objects/musicobjectimpl.h"
 
 namespace qs {
 
 // A sign of the music font at a tick on a stave; rests and dynamics marks are
 // ornaments too. Its pitch is a staff position (35 on the middle line).
-class Ornament final : public MusicObjectImpl {
+class Ornament final : public MusicObjectImpl, public IOrnamentView {
 public:
     Ornament(const ScoreServices& services, const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave,
              Tick tick, NotePitch pitch, int characterCode);

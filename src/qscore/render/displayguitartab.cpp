@@ -17,7 +17,8 @@
 #include "qscore/context/isupportlists.h"
 #include "qscore/context/iviewsettings.h"
 #include "qscore/layout/guitartabdefinitionutils.h"
-#include "qscore/markings/guitartab.h"
+#include "qscore/markings/iguitartabview.h"
+#include "qscore/objects/imusicobjectview.h"
 #include "qscore/render/renderinput.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/locksong.h"
@@ -85,10 +86,10 @@ void DisplayGuitarTab::DrawPart(platform::Dc& dc) { Draw(dc, GetPosition(), Tick
 
 void DisplayGuitarTab::Draw(platform::Dc& dc, geom::Point<int> point, Tick)
 {
-    const auto* chord = dynamic_cast<const GuitarTab*>(GetOwner());
+    const auto* chord = dynamic_cast<const IGuitarTabView*>(GetOwner());
     if (chord == nullptr) return;
     const RenderInput* input = Input();
-    if (input == nullptr || !LockSong(chord->GetSong())) return;
+    if (input == nullptr || !LockSong(GetOwner()->SongLink())) return;
     const IQSContext* context = &input->Context();
     if (!ShowsTabs(*context)) return;
     const auto tab = GuitarTabDefinitionUtils::FindByName(context->SupportLists().GetGuitarTabs(), chord->GetTabName());

@@ -13,7 +13,8 @@
 #include "qscore/context/isupportlists.h"
 #include "qscore/layout/guitartabdefinitionutils.h"
 #include "qscore/layout/layout.h"
-#include "qscore/markings/guitartab.h"
+#include "qscore/markings/iguitartabview.h"
+#include "qscore/objects/imusicobjectview.h"
 #include "qscore/render/devicemeasure.h"
 #include "qscore/render/displayobjectfactory.h"
 #include "qscore/render/placement.h"
@@ -28,13 +29,13 @@ namespace {
 constexpr std::string_view kUnknownChordText = "abc";
 
 // The name's box, the name standing one line gap above its bottom.
-geom::Rect<int> NameRect(const GuitarTab& chord, const RenderInput& input)
+geom::Rect<int> NameRect(const IMusicObjectView& chord, const IGuitarTabView& tab, const RenderInput& input)
 {
     const IQSContext& context = input.Context();
     LogFont font = context.DialogMemory().GetTabFont();
     font.height = FontUtils::HeightConversion(font.height);
     const auto definition =
-        GuitarTabDefinitionUtils::FindByName(context.SupportLists().GetGuitarTabs(), chord.GetTabName());
+        GuitarTabDefinitionUtils::FindByName(context.SupportLists().GetGuitarTabs(), tab.GetTabName());
     const std::string_view text = definition ? std::string_view(definition->text) : kUnknownChordText;
     const auto measured = devicemeasure::MeasureText(input, font, text);
     const int w = measured.size.cx;
@@ -49,7 +50,9 @@ geom::Rect<int> NameRect(const GuitarTab& chord, const RenderInput& input)
 DisplayObjects GuitarTabRenderer::CreateParts(const std::shared_ptr<IMusicObjectView>& object, const RenderInput& input,
                                               OutputDeviceType device) const
 {
-    const auto& chord = static_cast<const GuitarTab&>(*object);
+    const auto* tab = dynamic_cast<const IGuitarTabView*>(object.get());
+    if (tab == nullptr) return {};
+    const IMusicObjectView& chord = *object;
     const auto x = placement::XPosOf(chord, input);
     const auto y = placement::PosOf(chord, input, device);
     if (!x || !y) {
@@ -62,7 +65,7 @@ DisplayObjects GuitarTabRenderer::CreateParts(const std::shared_ptr<IMusicObject
     const geom::Point<int> at{*x, *y};
     return {DisplayObjectFactory::Create(at, placement::ExtentsOf(chord, input).Offset(*x, *y), object,
                                          DisplayObjectType::GuitarTab, ruler, -1, input.PainterOf(*this)),
-            DisplayObjectFactory::Create(at, NameRect(chord, input).Offset(*x, *y), object,
+            DisplayObjectFactory::Create(at, NameRect(chord, *tab, input).Offset(*x, *y), object,
                                          DisplayObjectType::GuitarTabName, ruler, -1, input.PainterOf(*this))};
 }
 

@@ -7,7 +7,8 @@
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/pagefonts.h"
-#include "qscore/markings/ornament.h"
+#include "qscore/markings/iornamentview.h"
+#include "qscore/objects/imusicobjectview.h"
 #include "qscore/render/devicemeasure.h"
 #include "qscore/render/hitparts.h"
 #include "qscore/render/markingdrawing.h"
@@ -40,10 +41,10 @@ std::expected<int, Error> OrnamentRenderer::FindXPos(const IMusicObjectView& obj
 void OrnamentRenderer::Draw(const IMusicObjectView& object, const RenderInput& input, platform::Dc& dc,
                             geom::Point<int> point, const std::shared_ptr<IDisplayable>&, Tick) const
 {
-    const auto& ornament = static_cast<const Ornament&>(object);
-    if (!LockSong(ornament.SongLink())) return;
+    const IOrnamentView* ornament = AsOrnament(object);
+    if (ornament == nullptr || !LockSong(object.SongLink())) return;
     IQSContext* context = &input.Context();
-    const auto symbol = static_cast<SymbolIndex>(ornament.GetCharacterCode());
+    const auto symbol = static_cast<SymbolIndex>(ornament->GetCharacterCode());
     const int gap = context->PageGeometry().GetLineGap();
     const win::GlyphMetrics glyph = win::MeasureGlyph(dc, PageFonts::MusicFor(&input.Services(), gap), symbol);
     const auto scope = markingdrawing::SignScope(dc, context, gap);
@@ -56,7 +57,9 @@ geom::Rect<int> OrnamentRenderer::GetExtents(const IMusicObjectView& object, con
 {
     const int gap = input.Geometry().GetLineGap();
     const int half = static_cast<int>(std::lround(gap * 0.5));
-    const auto symbol = static_cast<SymbolIndex>(static_cast<const Ornament&>(object).GetCharacterCode());
+    const IOrnamentView* ornament = AsOrnament(object);
+    if (ornament == nullptr) return {};
+    const auto symbol = static_cast<SymbolIndex>(ornament->GetCharacterCode());
     const win::GlyphMetrics glyph = devicemeasure::MeasureGlyph(input, symbol);
     const int ox = glyph.offset.cx;
     const int oy = glyph.offset.cy;

@@ -24,7 +24,7 @@
 #include "qscore/editors/framework/transferrequest.h"
 #include "qscore/editors/notes/pitchfields.h"
 #include "qscore/editors/validators/validator.h"
-#include "qscore/layout/stave.h"
+#include "qscore/layout/istaveview.h"
 #include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/track.h"
@@ -65,11 +65,14 @@ ComboBoxData NamesWithAll(const std::vector<std::string>& names)
     return data;
 }
 
+const std::string& NameOf(const Track& track) { return track.GetName(); }
+const std::string& NameOf(const Stave& stave) { return ViewOf(stave).GetName(); }
+
 template <class Named>
 std::vector<std::string> NamesOf(const std::vector<std::shared_ptr<Named>>& objects)
 {
     std::vector<std::string> names;
-    for (const auto& object : objects) names.push_back(object->GetName());
+    for (const auto& object : objects) names.push_back(NameOf(*object));
     return names;
 }
 
@@ -79,7 +82,7 @@ template <class Named>
 std::shared_ptr<Named> FindByName(const std::vector<std::shared_ptr<Named>>& objects, const std::string& name)
 {
     if (IsAll(name)) return nullptr;
-    const auto found = std::ranges::find_if(objects, [&](const auto& object) { return object->GetName() == name; });
+    const auto found = std::ranges::find_if(objects, [&](const auto& object) { return NameOf(*object) == name; });
     return found != objects.end() ? *found : nullptr;
 }
 
