@@ -14,10 +14,10 @@
 #include "qscore/editors/framework/numbertext.h"
 #include "qscore/editors/framework/runeditordialog.h"
 #include "qscore/editors/warning/showwarning.h"
-#include "qscore/markings/keysig.h"
-#include "qscore/markings/keysigutils.h"
 #include "qscore/markings/keytransposition.h"
-#include "qscore/objects/musicobjectimpl.h"
+#include "qscore/objects/imusicobjectview.h"
+#include "qscore/objects/iselectable.h"
+#include "qscore/objects/keyinforce.h"
 #include "qscore/song/icurrentsong.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/isong.h"
@@ -38,21 +38,20 @@ std::optional<int> NumberWithin(const std::string& text, int limit)
 }
 
 // The selected note with the smallest tick; the first of equals.
-std::shared_ptr<MusicObjectImpl> EarliestSelectedNote(const ISong& song)
+std::shared_ptr<IMusicObjectView> EarliestSelectedNote(const ISong& song)
 {
-    std::shared_ptr<MusicObjectImpl> earliest;
+    std::shared_ptr<IMusicObjectView> earliest;
     for (const auto& entry : song.GetSelectList()) {
-        auto object = std::dynamic_pointer_cast<MusicObjectImpl>(entry);
+        auto object = std::dynamic_pointer_cast<IMusicObjectView>(entry);
         if (!object || object->GetObjectType() != ObjectType::Note) continue;
         if (!earliest || object->GetTick() < earliest->GetTick()) earliest = std::move(object);
     }
     return earliest;
 }
 
-KeySigType KeyInForce(const ISong& song, Tick tick, const Stave& stave)
+KeySigType KeyAt(const ISong& song, Tick tick, const Stave& stave)
 {
-    const auto keySig = bl::KeySigUtils::KeySigForTick(song.GetKeySigList(), tick, &stave);
-    return keySig ? keySig->GetKeySigType() : KeySigType::CMajor;
+    return KeyInForce(song.GetKeySigList(), tick, stave).type;
 }
 
 } // namespace
@@ -70,7 +69,7 @@ std::vector<KeySigType> TransposeKeyOrder()
 bool SelectionHasKeySig(const ISong& song)
 {
     for (const auto& entry : song.GetSelectList()) {
-        const auto object = std::dynamic_pointer_cast<const MusicObjectImpl>(entry);
+        const auto object = std::dynamic_pointer_cast<const IMusicObjectView>(entry);
         if (object && object->GetObjectType() == ObjectType::KeySig) return true;
     }
     return false;
@@ -81,13 +80,13 @@ std::optional<KeySigType> FindCurrentKey(const ISong& song, const IQSContext& co
     if (const auto note = EarliestSelectedNote(song)) {
         const auto stave = note->GetStave();
         if (!stave) return std::nullopt;
-        return KeyInForce(song, note->GetTick(), *stave);
+        return KeyAt(song, note->GetTick(), *stave);
     }
     const auto* state = ViewStateOf(&context);
     const auto stave = state != nullptr ? state->current.stave.lock() : nullptr;
     if (!stave) return std::nullopt;
     // The key in force at the song's end: after every tick it may hold.
-    return KeyInForce(song, std::numeric_limits<Tick>::max(), *stave);
+    return KeyAt(song, std::numeric_limits<Tick>::max(), *stave);
 }
 
 TransposeArgs MakeTransposeArgs(KeySigType currentKey, bool keySigsSelected)
