@@ -131,6 +131,23 @@ TEST_F(NoteToolTest, AClickPlacesNothingWithoutAnImageOrAStaveUnderIt)
     EXPECT_EQ(song->GetNoteList().size(), 16U);
 }
 
+// A locked track takes no new note, rather than one at the palette's pitch.
+TEST_F(NoteToolTest, AClickOnALockedTrackPlacesNothing)
+{
+    NoteToolWithCrotchet();
+    track->SetEditable(false);
+    const QPoint at = PixelOfNote(480, 34);
+    Move(at);
+    QTest::mouseClick(Surface(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(song->GetNoteList().size(), 16U);
+    EXPECT_FALSE(HasNote(480, 30));
+    EXPECT_FALSE(undoManager.GetUndo().IsStepOpen());
+
+    track->SetEditable(true);
+    QTest::mouseClick(Surface(), Qt::LeftButton, {}, at);
+    EXPECT_TRUE(HasNote(480, 34));
+}
+
 TEST_F(NoteToolTest, TheImageFollowsTheMouseAndAPaintTakesItAway)
 {
     auto tool = NoteToolWithCrotchet();

@@ -20,6 +20,7 @@
 #include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/objects/musicobjectimpl.h"
+#include "qscore/objects/scoreobjectowners.h"
 #include "qscore/render/displayobjectfactory.h"
 #include "qscore/render/ipagerendering.h"
 #include "qscore/render/kindrenderer.h"
@@ -155,6 +156,9 @@ bool NoteTool::PlaceCopy(platform::Dc& dc, geom::Point<int> point)
     if (!place.coord.isValid || !place.coord.stave.lock()) return false;
     // A song without tracks would keep a note or text only until it is saved.
     if (!track && IsKeptByTrack(*m_dragObject)) return false;
+    // A locked track takes nothing new: the copy's setters would leave its
+    // pitch and place as the palette had them, and it would land elsewhere.
+    if (track && IsKeptByTrack(*m_dragObject) && ScoreObjectOwners::IsLocked(track)) return false;
     const auto [edited, confirmed] = EditedCopy(place, track);
     if (!confirmed) return false;
     MusicObjectImpl& original = edited ? *edited : *m_dragObject;
