@@ -34,11 +34,11 @@ int IndexOf(const StaveVector& staves, const std::shared_ptr<Stave>& stave)
 
 } // namespace
 
-Layout::Layout(const IPageGeometry* geometry, const ICurrentSong* song, INotifier* notifier)
+Layout::Layout(const IPageGeometry* geometry, const ICurrentSong* song, INotifier* notifier, const SongsShown* shown)
     : m_geometry(geometry),
       m_song(song),
       m_notifier(notifier),
-      m_laidOutFor(song)
+      m_laidOutFor(shown)
 {}
 
 bool Layout::HoldsLines() const

@@ -41,8 +41,10 @@ public:
     using Rulers = std::vector<std::shared_ptr<Ruler>>;
 
     // The line gap is read from the page geometry as it stands at each
-    // question, and the staves from the song current then.
-    Layout(const IPageGeometry* geometry, const ICurrentSong* song, INotifier* notifier);
+    // question, and the staves from the song current then; the lines hold
+    // while the count of songs shown stays where it was when they were laid out.
+    Layout(const IPageGeometry* geometry, const ICurrentSong* song, INotifier* notifier,
+           const SongsShown* shown = nullptr);
 
     [[nodiscard]] int GetRulerCount() const;
     [[nodiscard]] const Rulers& GetRulers() const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "qscore/layout/layoutsettings.h"
+#include "qscore/layout/songsshown.h"
 
 namespace qs {
 
@@ -23,6 +24,9 @@ struct LayoutSources {
     const IEditSettings* editSettings{nullptr};
     IViewSettings* viewSettings{nullptr};
     const ControlFlagsStore* controlFlags{nullptr};
+    // The program's count of songs shown, by which the pages laid out tell
+    // they were laid out for another song; none in a bare table.
+    const SongsShown* songsShown{nullptr};
 
     // The settings as they stand now; those of a missing role at their defaults.
     [[nodiscard]] LayoutSettings ReadSettings() const;

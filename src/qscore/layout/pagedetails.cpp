@@ -30,7 +30,7 @@ int GroupCountOf(const LayoutPass& pass, OutputDeviceType device)
 PageDetails::PageDetails(const LayoutSources& sources, int pageLimit)
     : m_pages(static_cast<std::size_t>(std::max(pageLimit, 0)) + 1),
       m_sources(sources),
-      m_laidOutFor(sources.song)
+      m_laidOutFor(sources.songsShown)
 {}
 
 PageDetails::Page PageDetails::GetPage(int page) const

@@ -89,10 +89,10 @@ void QSContext::CreateServices()
     m_displayList = std::make_unique<DisplayList>(this, m_notifier);
     // Render makes the parts of every kind; the display list knows none.
     m_displayList->SetPartsMaker(&m_partsMaker);
-    m_layout = std::make_unique<Layout>(&PageGeometry(), this, m_notifier);
-    m_pageDetails = std::make_unique<PageDetails>(
-        LayoutSources{this, m_layout.get(), &PageGeometry(), &EditSettings(), &ViewSettings(), &m_controlFlags},
-        GetControlFlags()->maxNumPages);
+    m_layout = std::make_unique<Layout>(&PageGeometry(), this, m_notifier, &m_songsShown);
+    m_pageDetails = std::make_unique<PageDetails>(LayoutSources{this, m_layout.get(), &PageGeometry(), &EditSettings(),
+                                                                &ViewSettings(), &m_controlFlags, &m_songsShown},
+                                                  GetControlFlags()->maxNumPages);
     m_currentToolProperties = std::make_unique<CurrentToolProperties>();
 }
 

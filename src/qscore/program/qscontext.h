@@ -28,6 +28,7 @@
 #include "qscore/context/livescoresettings.h"
 #include "qscore/display/ipageparts.h"
 #include "qscore/layout/ipagelayout.h"
+#include "qscore/layout/songsshown.h"
 #include "qscore/render/ipagerendering.h"
 #include "qscore/render/objectpartsmaker.h"
 #include "qscore/render/renderinput.h"
@@ -411,6 +412,9 @@ private:
     ObjectPartsMaker m_partsMaker{m_renderInput};
     std::unique_ptr<DisplayList> m_displayList;
     std::shared_ptr<ISong> m_song;
+    // Counts up as each other song is shown: the page's lines and pages laid
+    // out for the song before read it and hold no more.
+    SongsShown m_songsShown;
     std::shared_ptr<IStateFactory> m_stateFactory;
     IPageWindow* m_pageWindow{nullptr};
     Tick m_dragNotePlayDuration{0};

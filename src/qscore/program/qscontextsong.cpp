@@ -43,6 +43,7 @@ void QSContext::ShowSong(const std::shared_ptr<ISong>& song)
     // A song that does not say a setting, such as one read from a file that
     // does not store it, shows it as the page did before.
     if (song) song->GetSettings() = song->GetSettings().Over(GetSongSettings());
+    if (song != m_song) ++m_songsShown.count;
     m_song = song;
 }
 
