@@ -107,6 +107,37 @@ TEST_F(StaveOperationsTest, CreatedStaveComesWithItsClefAndCMajorButIsNotFiled)
     EXPECT_TRUE(song->GetKeySigList().empty());
 }
 
+// A file's keys for every stave come with the stave; filed, one at tick 0
+// takes the place of the C major the stave starts with.
+TEST_F(StaveOperationsTest, CreatedStaveTakesLaterKeysThatFilingKeepsOnePerTick)
+{
+    const std::vector<IStaveSignMaker::LaterKey> keys{{0, KeySigDetails{KeySigType::DMajor, 0}},
+                                                      {1920, KeySigDetails{KeySigType::FMajor, 1}}};
+    AddStave("Flute");
+    const std::size_t signs = song->GetKeySigList().size();
+    const NewStave made = Operations().CreateStave(ClefType::Treble, StaveDescription{}, keys);
+    ASSERT_EQ(made.laterKeySigs.size(), 2u);
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        EXPECT_EQ(made.laterKeySigs[i]->GetTick(), keys[i].first);
+        EXPECT_EQ(made.laterKeySigs[i]->GetKeySig().type, keys[i].second.type);
+        EXPECT_EQ(made.laterKeySigs[i]->GetKeySig().mode, keys[i].second.mode);
+        EXPECT_EQ(made.laterKeySigs[i]->GetStave(), made.stave);
+    }
+    EXPECT_EQ(song->GetKeySigList().size(), signs) << "made, not filed";
+
+    song->StartNewOperation("Add Stave", 1);
+    Operations().FileNewStave(made);
+    EXPECT_EQ(MarkingsOn(made.stave), 3) << "clef, D major at 0 in place of C major, F major";
+    const auto atStart = std::ranges::find_if(song->GetKeySigList(), [&](const auto& entry) {
+        const auto key = std::dynamic_pointer_cast<KeySig>(entry.second);
+        return key && key->GetStave() == made.stave && key->GetTick() == 0;
+    });
+    ASSERT_NE(atStart, song->GetKeySigList().end());
+    EXPECT_EQ(std::dynamic_pointer_cast<KeySig>(atStart->second)->GetKeySig().type, KeySigType::DMajor);
+    song->Undo();
+    EXPECT_EQ(MarkingsOn(made.stave), 0);
+}
+
 TEST_F(StaveOperationsTest, PaletteAddFilesStaveClefAndKeyAsOneUndoableStep)
 {
     AddStave("Flute");

@@ -2,6 +2,7 @@
 // the channel tracks of a format-0 file, and the clean-up after the load.
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <unordered_set>
 
 #include <fmt/format.h>
@@ -135,7 +136,8 @@ void MidiFileReader::MakeImportStave(TrackLists& lists, const std::string& name,
     description.joinToLast = true;
     description.braceType = BraceType::Square;
     const StaveOperations operations(m_services);
-    const NewStave made = operations.CreateStave(ClefType::Treble, description);
+    // The conductor track's keys hold for every stave, also those made after it.
+    NewStave made = operations.CreateStave(ClefType::Treble, description, m_conductorKeys);
     // Numbered after those made before it, so that the staves keep the order of the file.
     StaveList::NumberAfterLast(m_staves, *made.stave);
     m_staves.push_back(made.stave);
@@ -143,10 +145,7 @@ void MidiFileReader::MakeImportStave(TrackLists& lists, const std::string& name,
     lists.staves.push_back(made.stave);
     lists.clefs.push_back(made.clef);
     lists.keySigs.push_back(made.keySig);
-    // The conductor track's keys hold for every stave, also those made after it.
-    for (const auto& [tick, key] : m_conductorKeys) {
-        conductorKeys.push_back(std::make_shared<KeySig>(m_services, made.stave, tick, key, 0));
-    }
+    std::ranges::move(made.laterKeySigs, std::back_inserter(conductorKeys));
 }
 
 void MidiFileReader::QueueTracksAndStaves(const TrackLists& lists,

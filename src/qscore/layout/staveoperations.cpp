@@ -55,19 +55,20 @@ StaveOperations::StaveOperations(const ScoreServices& services, PageViewState* v
       m_layout(layout)
 {}
 
-NewStave StaveOperations::CreateStave(ClefType clef, const StaveDescription& description) const
+NewStave StaveOperations::CreateStave(ClefType clef, const StaveDescription& description,
+                                      std::span<const IStaveSignMaker::LaterKey> laterKeys) const
 {
     NewStave made;
     made.stave = std::make_shared<Stave>(ScoreServices{m_song, m_notifier, m_undoManager, m_controlFlags, m_settings},
                                          description);
-    m_signs->MakeFirstSigns(made, clef);
+    m_signs->MakeFirstSigns(made, clef, laterKeys);
     return made;
 }
 
 void StaveOperations::FileNewStave(const NewStave& made) const
 {
     StaveList::NumberAfterLast(m_song->GetStaves(), *made.stave);
-    // Through the song, so each of the three leaves its record in the open operation.
+    // Through the song, so each leaves its record in the open operation.
     m_song->AddToList(made.stave);
     m_signs->FileFirstSigns(made);
 }

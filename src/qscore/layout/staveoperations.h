@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <span>
+#include <vector>
 
 #include <gsl/gsl>
 
@@ -22,13 +24,14 @@ class Stave;
 struct PageViewState;
 struct StaveDescription;
 
-// A new stave with the clef and key signature every stave starts with, not
-// yet filed in the song. The markings make the signs (IStaveSignMaker); the
-// layout only hands them on.
+// A new stave with the clef and key signature every stave starts with, and
+// the later keys it was asked for, not yet filed in the song. The markings
+// make the signs (IStaveSignMaker); the layout only hands them on.
 struct NewStave {
     std::shared_ptr<Stave> stave;
     std::shared_ptr<Clef> clef;
     std::shared_ptr<KeySig> keySig;
+    std::vector<std::shared_ptr<KeySig>> laterKeySigs;
 };
 
 // Making, deleting and editing a stave as the user asks. Made for one call
@@ -42,9 +45,11 @@ public:
     explicit StaveOperations(const ScoreServices& services, PageViewState* view = nullptr,
                              const Layout* layout = nullptr);
 
-    // The stave with a clef of the type given and C major, both at tick 0.
-    // Nothing is filed, numbered or announced.
-    [[nodiscard]] NewStave CreateStave(ClefType clef, const StaveDescription& description) const;
+    // The stave with a clef of the type given and C major, both at tick 0,
+    // and a key signature for each later key. Nothing is filed, numbered or
+    // announced.
+    [[nodiscard]] NewStave CreateStave(ClefType clef, const StaveDescription& description,
+                                       std::span<const IStaveSignMaker::LaterKey> laterKeys = {}) const;
     // Files a new stave after the others with its clef and key signature, each
     // recorded so that one undo takes all three away.
     void FileNewStave(const NewStave& made) const;
