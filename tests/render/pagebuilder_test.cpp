@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "common/signaltype.h"
+#include "qscleancore/inotifier.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iviewsettings.h"
+#include "qscore/display/displaylist.h"
+#include "qscore/display/idisplayable.h"
+#include "qscore/display/ipageparts.h"
 #include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/pagedetails.h"
@@ -29,11 +36,13 @@ protected:
         PageDetailsOf(context)->Clear();
     }
 
-    void BuildPage()
+    // whileMeasuring runs each time the build measures a text.
+    void BuildPage(const std::function<void()>& whileMeasuring = {})
     {
         PageDetailsOf(context)->GotoPage(OutputDeviceType::Screen, 1);
         context.ViewSettings().SetCurrentPage(1);
-        const auto measure = [](const std::string& text) {
+        const auto measure = [&](const std::string& text) {
+            if (whileMeasuring) whileMeasuring();
             return geom::Size<int>{40 * static_cast<int>(text.size()), 100};
         };
         PageBuilder::DoPage(
@@ -59,6 +68,32 @@ TEST_F(PageBuilderTest, AnEndMarkOneTickShortOfItsLinesEndIsFiledOnTheClosingBar
     EXPECT_EQ(end->GetTick(), 3840);
     EXPECT_EQ(song->GetSongEnd(), 3840);
     EXPECT_EQ(before->GetTick(), 1918) << "two ticks short of a bar is not the line's end";
+}
+
+// The old page is let go of before the build makes anything, and a request
+// for a build made while one runs is kept for the next.
+TEST_F(PageBuilderTest, ABuildLetsGoOfTheOldPageFirstAndKeepsARequestMadeWhileItRuns)
+{
+    BuildPage();
+    const DisplayList& list = *DisplayListOf(context);
+    ASSERT_GT(list.GetCount(), 0);
+    ASSERT_FALSE(list.GetRebuild());
+    const std::weak_ptr<IDisplayable> oldPart = list.GetObjects().front();
+
+    int measured = 0;
+    bool oldPartAlive = false;
+    BuildPage([&] {
+        ++measured;
+        oldPartAlive = oldPartAlive || !oldPart.expired();
+        context.Services().GetNotifier()->Notify(SignalType::RebuildPage);
+    });
+    ASSERT_GT(measured, 0) << "the build measures the stave's title";
+    EXPECT_FALSE(oldPartAlive);
+    EXPECT_TRUE(list.GetRebuild());
+    EXPECT_GT(list.GetCount(), 0);
+
+    BuildPage();
+    EXPECT_FALSE(list.GetRebuild());
 }
 
 } // namespace

@@ -89,6 +89,13 @@ void DisplayList::flush()
     m_indexed = 0;
 }
 
+DisplayList::PageBuild DisplayList::StartPageBuild()
+{
+    flush();
+    m_rebuild = Rebuild::None;
+    return {m_displayObjects, m_lineParts};
+}
+
 int DisplayList::ShowObjectExtentsFlags() const
 {
     if (m_context == nullptr) return 0;

@@ -70,7 +70,18 @@ public:
 
     // Line by line, as the page's last build made them.
     [[nodiscard]] const std::vector<LineParts>& GetLineParts() const { return m_lineParts; }
-    void SetLineParts(std::vector<LineParts> lines) { m_lineParts = std::move(lines); }
+
+    // Where a build of the whole page puts what it makes: the parts in
+    // drawing order, and those of each line.
+    struct PageBuild {
+        Objects& parts;
+        std::vector<LineParts>& lines;
+    };
+    // Empties the list as flush does and takes the request for a build as
+    // answered, before the build makes anything: the old page's parts are
+    // let go of first, and a request made while the build runs asks for the
+    // next one. The build appends its parts and lines to what is handed back.
+    [[nodiscard]] PageBuild StartPageBuild();
 
     // The page window that changes are invalidated on; null when none shows the page.
     void SetSurface(IPageSurface* surface) { m_surface = surface; }

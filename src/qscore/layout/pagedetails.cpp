@@ -1,16 +1,24 @@
 #include "qscore/layout/pagedetails.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include <fmt/format.h>
 
 #include "platform/dc.h"
 #include "platform/outputdevicetypeof.h"
+#include "qscore/base/entriesforticks.h"
 #include "qscore/context/iviewsettings.h"
+#include "qscore/layout/endofsongspacing.h"
+#include "qscore/layout/layout.h"
 #include "qscore/layout/pagemarkscopes.h"
+#include "qscore/layout/ruler.h"
 #include "qscore/layout/rulerconstructor.h"
+#include "qscore/layout/spacingsign.h"
 #include "qscore/layout/stavepacking.h"
+#include "qscore/objects/musicobjectimpl.h"
 #include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
 
@@ -23,6 +31,23 @@ int GroupCountOf(const LayoutPass& pass, OutputDeviceType device)
     const IPageSize* pageSize = pass.settings.pageSize;
     if (pageSize == nullptr) return 0;
     return ComputePageDetails(pass.song->GetStaves(), *pageSize, pass.settings.lineGap, device).groupCount;
+}
+
+// The marks are found by their spacing view, so the layout names no marking.
+void FileEndMarksOnClosingBars(const Layout& layout, const ObjectList& globalList)
+{
+    std::vector<std::shared_ptr<MusicObjectImpl>> moving;
+    for (const auto& line : layout.GetRulers()) {
+        if (!line) continue;
+        const Tick tick = line->GetEndTick() - 1;
+        const auto [first, last] = EntriesForTicks(globalList, tick, tick);
+        for (auto entry = first; entry != last; ++entry) {
+            if (!AsSpacingSign<EndOfSongSpacing>(entry->second.get())) continue;
+            auto mark = std::dynamic_pointer_cast<MusicObjectImpl>(entry->second);
+            if (mark && mark->GetTick() == tick && layout.GetRulerForTick(tick - 1) == line) moving.push_back(mark);
+        }
+    }
+    for (const auto& mark : moving) mark->SetTick(mark->GetTick() + 1);
 }
 
 } // namespace
@@ -99,6 +124,17 @@ void PageDetails::LayOutLines(OutputDeviceType device, int page, const TitleMeas
 {
     ForgetAnotherSongsPages();
     if (const auto pass = Pass()) LayOutLines(*pass, device, page, GetPage(page).startTick, measure, keep);
+}
+
+std::unique_ptr<bl::StaveSignLookups::ClefScope>
+PageDetails::LayOutLinesForParts(OutputDeviceType device, int page, const TitleMeasure& measure, std::size_t keep)
+{
+    ForgetAnotherSongsPages();
+    const auto pass = Pass();
+    if (!pass) return nullptr;
+    LayOutLines(*pass, device, page, GetPage(page).startTick, measure, keep);
+    FileEndMarksOnClosingBars(pass->layout, pass->song->GetGlobalList());
+    return std::make_unique<bl::StaveSignLookups::ClefScope>(pass->song->GetKeySigList());
 }
 
 int PageDetails::GotoPage(OutputDeviceType device, int page)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -11,6 +12,7 @@
 #include "qscore/layout/laidoutsong.h"
 #include "qscore/layout/layoutpass.h"
 #include "qscore/layout/layoutsources.h"
+#include "qscore/layout/stavesignlookups.h"
 #include "qscore/layout/titlemeasure.h"
 
 namespace platform {
@@ -56,6 +58,15 @@ public:
     // into the layout, and records where the page ends. The layout's first
     // `keep` lines stay where they still hold (RulerConstructor::ConstructRulers).
     void LayOutLines(OutputDeviceType device, int page, const TitleMeasure& measure, std::size_t keep = 0);
+    // Lays out the page's lines as LayOutLines does, for a build of the
+    // page's parts: an end mark one tick short of the end of the line it
+    // closes is then filed on the line's closing bar, where the song ends,
+    // so that making the parts reads the song and never changes it. While the
+    // scope handed back lives, the clef lookups on the song's signs answer
+    // from one walk, as the parts ask for the clef of every note. Null, with
+    // nothing laid out, without a song or a layout.
+    [[nodiscard]] std::unique_ptr<bl::StaveSignLookups::ClefScope>
+    LayOutLinesForParts(OutputDeviceType device, int page, const TitleMeasure& measure, std::size_t keep = 0);
     // Lays out pages 1 to page where their stored ranges no longer follow on
     // from the page before. Returns page + 1 (limited to the table), or 0
     // when no stave can be shown.

@@ -8,7 +8,6 @@
 
 #include "common/logger.h"
 #include "platform/dc.h"
-#include "qscore/base/entriesforticks.h"
 #include "qscore/context/font.h"
 #include "qscore/context/fontutils.h"
 #include "qscore/context/ipagegeometry.h"
@@ -21,8 +20,6 @@
 #include "qscore/layout/pagedetails.h"
 #include "qscore/layout/ruler.h"
 #include "qscore/layout/stavepacking.h"
-#include "qscore/layout/stavesignlookups.h"
-#include "qscore/markings/endofsong.h"
 #include "qscore/render/keptparts.h"
 #include "qscore/render/pagedisplay.h"
 #include "qscore/render/renderinput.h"
@@ -31,25 +28,6 @@
 namespace qs {
 
 namespace {
-
-// An end mark one tick short of the end of the line it closes belongs on the
-// line's closing bar, where the song then ends. It is filed there as the
-// page's lines are laid out, before any part is made, so drawing reads the
-// song and never changes it.
-void FileEndMarksOnClosingBars(const Layout& layout, const ObjectList& globalList)
-{
-    std::vector<std::shared_ptr<EndOfSong>> moving;
-    for (const auto& line : layout.GetRulers()) {
-        if (!line) continue;
-        const Tick tick = line->GetEndTick() - 1;
-        const auto [first, last] = EntriesForTicks(globalList, tick, tick);
-        for (auto entry = first; entry != last; ++entry) {
-            auto mark = std::dynamic_pointer_cast<EndOfSong>(entry->second);
-            if (mark && mark->GetTick() == tick && layout.GetRulerForTick(tick - 1) == line) moving.push_back(mark);
-        }
-    }
-    for (const auto& mark : moving) mark->SetTick(mark->GetTick() + 1);
-}
 
 // How many lines lie wholly above the change at the tick. A change at a
 // line's first tick may show at the end of the line before (a sign carried
@@ -106,8 +84,7 @@ void PageBuilder::DoPage(const RenderInput& input, OutputDeviceType device, cons
         kept ? std::vector(layout->GetRulers().begin(),
                            layout->GetRulers().begin() + static_cast<std::ptrdiff_t>(kept->LineCount()))
              : std::vector<std::shared_ptr<Ruler>>{};
-    displayList->flush();
-    displayList->SetRebuild(false);
+    const DisplayList::PageBuild built = displayList->StartPageBuild();
     if (!kept) layout->ClearRulers();
 
     const auto song = SongOf(context);
@@ -120,17 +97,14 @@ void PageBuilder::DoPage(const RenderInput& input, OutputDeviceType device, cons
         return;
     }
     const int page = context.ViewSettings().GetCurrentPage();
-    pages->LayOutLines(device, page, titleMeasure, keptLines.size());
-    if (kept && !StillHolds(*layout, keptLines)) kept.reset();
-    FileEndMarksOnClosingBars(*layout, song->GetGlobalList());
     // The page's notes each ask for their stave's clef; the parts are made
     // without filing or moving a sign.
-    const bl::StaveSignLookups::ClefScope clefs(song->GetKeySigList());
+    const auto clefs = pages->LayOutLinesForParts(device, page, titleMeasure, keptLines.size());
+    if (kept && !StillHolds(*layout, keptLines)) kept.reset();
     std::vector<LineParts> lines;
     auto parts = GetDataToCompute(input, *song, device, staveMeasure, kept ? &*kept : nullptr, &lines);
-    auto& shown = displayList->GetObjects();
-    shown.insert(shown.end(), std::make_move_iterator(parts.begin()), std::make_move_iterator(parts.end()));
-    displayList->SetLineParts(std::move(lines));
+    built.parts.insert(built.parts.end(), std::make_move_iterator(parts.begin()), std::make_move_iterator(parts.end()));
+    built.lines = std::move(lines);
 }
 
 geom::Size<int> PageBuilder::TextExtents(platform::Dc& dc, const IFont* font, const std::string& text, int lineGap)
