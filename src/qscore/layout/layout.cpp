@@ -123,21 +123,33 @@ std::shared_ptr<Ruler> Layout::GetRulerForTick(Tick tick) const
     return HoldsLines() ? FindRulerForTick(tick) : nullptr;
 }
 
+const Ruler* Layout::RulerForTick(Tick tick) const
+{
+    if (!HoldsLines()) return nullptr;
+    const auto found = FindLineHolding(tick);
+    return found != m_rulers.end() ? found->get() : nullptr;
+}
+
 std::shared_ptr<Ruler> Layout::FindRulerForTick(Tick tick) const
 {
-    auto found = std::find_if(m_rulers.begin(), m_rulers.end(), [&](const auto& r) { return Holds(*r, tick); });
+    const auto found = FindLineHolding(tick);
     return found != m_rulers.end() ? *found : nullptr;
+}
+
+Layout::Rulers::const_iterator Layout::FindLineHolding(Tick tick) const
+{
+    return std::find_if(m_rulers.begin(), m_rulers.end(), [&](const auto& r) { return Holds(*r, tick); });
 }
 
 int Layout::GetRulerTopForTick(Tick tick) const
 {
-    auto ruler = GetRulerForTick(tick);
+    const Ruler* ruler = RulerForTick(tick);
     return ruler ? ruler->GetTopY() : -1;
 }
 
 std::expected<int, Error> Layout::GetXPosForTick(Tick tick, RuleMarkType type) const
 {
-    auto ruler = GetRulerForTick(tick);
+    const Ruler* ruler = RulerForTick(tick);
     if (!ruler) {
         return ErrorResult("expected ruler, but got nullptr");
     }
@@ -293,7 +305,7 @@ ClickPlacement Layout::PlacementFor(const ScoreCoord& coord, PitchType pitchType
 {
     ClickPlacement placement{.snapped = {}, .coord = coord};
     if (!coord.isValid) return placement;
-    placement.tickOnPage = GetRulerForTick(coord.tick) != nullptr;
+    placement.tickOnPage = RulerForTick(coord.tick) != nullptr;
     const auto found = coord.stave.lock();
     if (!found) return placement;
     const auto song = found->SongLink().lock();

@@ -67,6 +67,10 @@ public:
     void SetCurrentRulerFromTick(Tick tick);
 
     [[nodiscard]] std::shared_ptr<Ruler> GetRulerForTick(Tick tick) const;
+    // The same line without a share of it: the page build asks for the line of
+    // every sign it places, and a share taken and dropped each time costs two
+    // atomic counts on the line.
+    [[nodiscard]] const Ruler* RulerForTick(Tick tick) const;
     // -1 when no line holds the tick.
     [[nodiscard]] int GetRulerTopForTick(Tick tick) const;
     [[nodiscard]] std::expected<int, Error> GetXPosForTick(Tick tick, RuleMarkType type) const;
@@ -159,6 +163,7 @@ private:
     // Lines of another song go before any of this one's are laid out.
     void DropLinesOfAnotherSong();
     [[nodiscard]] std::shared_ptr<Ruler> FindRulerForTick(Tick tick) const;
+    [[nodiscard]] Rulers::const_iterator FindLineHolding(Tick tick) const;
     [[nodiscard]] StaveNumbers CurrentStaveNumbers() const;
     [[nodiscard]] static bool IsShownIn(const StaveNumbers& range, OutputDeviceType device, const Stave& stave);
     [[nodiscard]] int CurrentTop() const;

@@ -98,8 +98,8 @@ bool BeamPlacement::IsOnOneLine(const Beam& beam, const Layout* layout)
     const auto& links = beam.GetNoteLinks();
     const auto first = FirstLive(links);
     if (!first) return false;
-    const auto line = layout->GetRulerForTick(first->GetTick());
-    return line != nullptr && line == layout->GetRulerForTick(FirstLive(links | std::views::reverse)->GetTick());
+    const Ruler* line = layout->RulerForTick(first->GetTick());
+    return line != nullptr && line == layout->RulerForTick(FirstLive(links | std::views::reverse)->GetTick());
 }
 
 // Measured in this order; the first failure is the error.

@@ -44,7 +44,7 @@ std::expected<int, Error> NotePlacement::YOf(const ITieable& object, const Rende
 std::expected<int, Error> NotePlacement::Pos(const INoteView& note, const RenderInput& input)
 {
     const Layout* layout = input.GetLayout();
-    if (layout == nullptr || !layout->GetRulerForTick(note.GetTick())) {
+    if (layout == nullptr || layout->RulerForTick(note.GetTick()) == nullptr) {
         return ErrorResult("expected ruler, but got nullptr");
     }
     const auto stave = note.GetStave();
