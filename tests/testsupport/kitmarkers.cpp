@@ -14,4 +14,9 @@ const IPersistable* MarkerObject(const SongMarkers& markers, PlayMarkerKind kind
     return markers.GetMarker(kind).get();
 }
 
+std::shared_ptr<IPersistable> MarkerEntry(const SongMarkers& markers, PlayMarkerKind kind)
+{
+    return markers.GetMarker(kind);
+}
+
 } // namespace qs::test

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "common/musictypes.h"
 #include "qscore/markings/playmarkerkind.h"
 
@@ -16,5 +18,7 @@ namespace qs::test {
 void SetMarkerTick(SongMarkers& markers, PlayMarkerKind kind, Tick tick);
 [[nodiscard]] Tick MarkerTickOf(const SongMarkers& markers, PlayMarkerKind kind);
 [[nodiscard]] const IPersistable* MarkerObject(const SongMarkers& markers, PlayMarkerKind kind);
+// The marker as the song files it, for a test that files it again.
+[[nodiscard]] std::shared_ptr<IPersistable> MarkerEntry(const SongMarkers& markers, PlayMarkerKind kind);
 
 } // namespace qs::test
