@@ -2,10 +2,11 @@
 
 #include <memory>
 
+#include "kit/bigsong.h"
 #include "qscleancore/notifier.h"
+#include "qscore/base/ipersistable.h"
 #include "qscore/base/objectlist.h"
 #include "qscore/layout/bararithmetic.h"
-#include "qscore/markings/timesig.h"
 #include "qscore/program/qscontext.h"
 #include "qscore/song/undomanager.h"
 
@@ -22,8 +23,8 @@ struct ChangingSong {
         for (int i = 0; i < changes; ++i) {
             const int numerator = 2 + i % 6;
             const int denominator = i % 3 == 0 ? 8 : 4;
-            auto timeSig =
-                qs::MakeTimeSig(qs::ScoreServices{{}, &notifier, &undoManager}, tick, numerator, denominator, false);
+            auto timeSig = qs::bench::BigSong::MakeTimeSig(qs::ScoreServices{{}, &notifier, &undoManager}, tick,
+                                                           numerator, denominator);
             list.insert(timeSig->GetKey(), timeSig);
             tick += 4 * kCrotchet * 4 * numerator / denominator;
         }

@@ -10,18 +10,13 @@
 
 #include "common/logger.h"
 #include "heapinuse.h"
+#include "kit/bigsong.h"
 #include "qscleancore/notifier.h"
 #include "qscore/context/config.h"
 #include "qscore/context/ieditsettings.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/io/midifilereader.h"
 #include "qscore/io/midifilewriter.h"
-#include "qscore/layout/stave.h"
-#include "qscore/markings/clef.h"
-#include "qscore/markings/keysig.h"
-#include "qscore/markings/tempo.h"
-#include "qscore/markings/timesig.h"
-#include "qscore/objects/note.h"
 #include "qscore/program/qscontext.h"
 #include "qscore/song/icurrentsong.h"
 #include "qscore/song/song.h"
@@ -58,28 +53,23 @@ struct BigSong {
 
     void Fill()
     {
-        auto* undo = UndoManagerOf(context);
+        using Kit = qs::bench::BigSong;
+        const qs::ScoreServices services{song, &notifier, UndoManagerOf(context)};
         const qs::Tick end = kNotes / kParts * kNoteLength;
         for (qs::Tick t = 0; t < end; t += kEightBars) {
-            song->AddToList(qs::MakeTempo(qs::ScoreServices{song, &notifier, undo}, t, 90 + (t / kEightBars) % 60));
-            song->AddToList(qs::MakeTimeSig(qs::ScoreServices{song, &notifier, undo}, t,
-                                            (t / kEightBars) % 2 == 0 ? 4 : 3, 4, false));
+            song->AddToList(Kit::MakeTempo(services, t, 90 + (t / kEightBars) % 60));
+            song->AddToList(Kit::MakeTimeSig(services, t, (t / kEightBars) % 2 == 0 ? 4 : 3, 4));
         }
         for (int part = 0; part < kParts; ++part) {
-            auto stave = qs::MakeStave(qs::ScoreServices{song, &notifier, undo}, "Stave", part);
-            song->AddToList(stave);
-            song->AddToList(std::make_shared<qs::Clef>(qs::ScoreServices{song, &notifier, undo}, stave, 0,
-                                                       qs::ClefType::Treble, 100));
-            song->AddToList(std::make_shared<qs::KeySig>(qs::ScoreServices{song, &notifier, undo}, stave, 0,
-                                                         qs::KeySigDetails{qs::KeySigType::DMajor, 0}, 0));
-            auto track = qs::MakeTrack(qs::ScoreServices{song, &notifier, undo}, "Part", part, part * 8, "", 0, 0, 100,
-                                       qs::SharpOrFlat::None, true, true, true, 0);
+            const auto stave = Kit::FileStave(services, part);
+            Kit::FileKeySig(services, stave, 0, qs::KeySigType::DMajor);
+            auto track = qs::MakeTrack(services, "Part", part, part * 8, "", 0, 0, 100, qs::SharpOrFlat::None, true,
+                                       true, true, 0);
             song->AddToList(track);
             for (int i = 0; i < kNotes / kParts; ++i) {
                 const auto accidental = i % 7 == 0 ? qs::SharpOrFlat::Natural : qs::SharpOrFlat::None;
-                song->AddToList(std::make_shared<qs::Note>(qs::ScoreServices{song, &notifier, undo}, track, stave,
-                                                           i * kNoteLength, 28 + (i * 5 + part) % 14, accidental,
-                                                           kNoteLength));
+                Kit::FileNote(services, track, stave, i * kNoteLength, 28 + (i * 5 + part) % 14, accidental,
+                              kNoteLength);
             }
         }
     }
@@ -147,7 +137,7 @@ void BM_MidiImportMemory(benchmark::State& state)
     }
     state.counters["bytes_per_note"] = bytesPerNote;
     // The note object alone; the rest of a note's bytes are its list entries and what it holds apart.
-    state.counters["note_object_bytes"] = static_cast<double>(sizeof(qs::Note));
+    state.counters["note_object_bytes"] = static_cast<double>(qs::bench::BigSong::NoteObjectBytes());
 }
 BENCHMARK(BM_MidiImportMemory)->Unit(benchmark::kMillisecond)->Iterations(3);
 

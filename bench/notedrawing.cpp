@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "kit/bigsong.h"
 #include "platform/dcimpl.h"
 #include "qscleancore/notifier.h"
 #include "qscore/context/config.h"
@@ -16,7 +17,8 @@
 #include "qscore/context/iviewsettings.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/display/idrawable.h"
-#include "qscore/objects/note.h"
+#include "qscore/objects/imusicobjectview.h"
+#include "qscore/objects/inoteview.h"
 #include "qscore/objects/noteparts.h"
 #include "qscore/program/qscontext.h"
 #include "qscore/render/displayobjectfactory.h"
@@ -85,13 +87,13 @@ struct ManyNotes {
         for (int i = 0; i < kNotes; ++i) {
             const qs::NotePitch pitch = 24 + i % 24;
             const auto accidental = static_cast<qs::SharpOrFlat>(1 + i % 6);
-            auto note =
-                std::make_shared<qs::Note>(qs::ScoreServices{song, &notifier, &undoManager}, std::weak_ptr<qs::Track>{},
-                                           std::weak_ptr<qs::Stave>{}, i * 240, pitch, accidental, durations[i % 7]);
-            note->SetOrientation(pitch < 35 ? 1 : 0);
+            auto note = qs::bench::BigSong::MakeNote(qs::ScoreServices{song, &notifier, &undoManager}, nullptr, nullptr,
+                                                     i * 240, pitch, accidental, durations[i % 7]);
+            qs::bench::BigSong::SetOrientation(*note, pitch < 35 ? 1 : 0);
             notes.push_back(note);
+            const qs::INoteView& view = qs::bench::BigSong::View(note);
             const auto [type, dot] =
-                note->GetDisplayedNoteType(qs::DisplaySettings::DoubleDottedOf(&context.ViewSettings()));
+                view.GetDisplayedNoteType(qs::DisplaySettings::DoubleDottedOf(&context.ViewSettings()));
             qs::NoteParts::Input input;
             input.centre = {300 + (i % 40) * 400, 1000 + (35 - pitch) * kGap / 2};
             input.staveTop = 800;
@@ -101,7 +103,7 @@ struct ManyNotes {
             input.dot = dot;
             input.stemUp = input.ownStemUp = pitch < 35;
             input.accidental = accidental;
-            input.stemLength = qs::NotePlacement::StemLength(*note, context.GetRenderInput(), qs::DoubleDotted::Yes);
+            input.stemLength = qs::NotePlacement::StemLength(view, context.GetRenderInput(), qs::DoubleDotted::Yes);
             inputs.push_back(input);
         }
     }
@@ -132,9 +134,11 @@ void DrawNoteParts(benchmark::State& state)
     std::vector<std::shared_ptr<qs::IDisplayable>> parts;
     const qs::RenderInput& input = notes.context.GetRenderInput();
     for (int i = 0; i < kNotes; ++i) {
+        const auto owner = qs::bench::BigSong::Owner(notes.notes[i]);
+        const auto& object = qs::bench::BigSong::View(notes.notes[i]).Object();
         for (const auto& part : qs::NoteParts::Place(notes.inputs[i])) {
-            parts.push_back(qs::DisplayObjectFactory::Create(part.position, part.rect, notes.notes[i], part.type,
-                                                             nullptr, -1, input.PainterOf(*notes.notes[i])));
+            parts.push_back(qs::DisplayObjectFactory::Create(part.position, part.rect, owner, part.type, nullptr, -1,
+                                                             input.PainterOf(object)));
         }
     }
     NullDc dc;

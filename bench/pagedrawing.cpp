@@ -14,6 +14,7 @@
 
 #include "common/logger.h"
 #include "common/signaltype.h"
+#include "kit/bigsong.h"
 #include "musicfonts.h"
 #include "platform/qt/imagedc.h"
 #include "platform/qt/qtfontregistry.h"
@@ -30,11 +31,7 @@
 #include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
-#include "qscore/layout/stave.h"
-#include "qscore/markings/beam.h"
-#include "qscore/markings/clef.h"
-#include "qscore/markings/endofsong.h"
-#include "qscore/objects/note.h"
+#include "qscore/objects/inoteview.h"
 #include "qscore/program/pageupdater.h"
 #include "qscore/program/qscontext.h"
 #include "qscore/song/icurrentsong.h"
@@ -78,41 +75,30 @@ struct DensePage {
 
     void MakeSong()
     {
+        using Kit = qs::bench::BigSong;
         const auto song = SongOf(context);
-        auto* undo = UndoManagerOf(context);
-        auto track = qs::MakeTrack(qs::ScoreServices{song, &notifier, undo}, "Track", 0, 0, "", 0, 0, 64,
-                                   qs::SharpOrFlat::None, true, true, true, 0);
+        const qs::ScoreServices services{song, &notifier, UndoManagerOf(context)};
+        auto track = qs::MakeTrack(services, "Track", 0, 0, "", 0, 0, 64, qs::SharpOrFlat::None, true, true, true, 0);
         song->AddToList(track);
         std::vector<std::shared_ptr<qs::Stave>> staves;
-        for (int i = 0; i < kStaves; ++i) {
-            staves.push_back(qs::MakeStave(qs::ScoreServices{song, &notifier, undo}, "Stave", i));
-            song->AddToList(staves.back());
-            song->AddToList(std::make_shared<qs::Clef>(qs::ScoreServices{song, &notifier, undo}, staves.back(), 0,
-                                                       qs::ClefType::Treble, 100));
-        }
+        for (int i = 0; i < kStaves; ++i) staves.push_back(Kit::FileStave(services, i));
         const int perStave = kNotes / kStaves;
         for (int s = 0; s < kStaves; ++s) {
-            std::shared_ptr<qs::Beam> beam;
+            std::vector<std::shared_ptr<qs::Note>> group;
             for (int i = 0; i < perStave; ++i) {
-                auto note = std::make_shared<qs::Note>(qs::ScoreServices{song, &notifier, undo}, track,
-                                                       staves[static_cast<std::size_t>(s)], i * kNoteLength,
-                                                       30 + (i * 3 + s) % 11, qs::SharpOrFlat::None, kNoteLength);
-                song->AddToList(note);
+                auto note = Kit::FileNote(services, track, staves[static_cast<std::size_t>(s)], i * kNoteLength,
+                                          30 + (i * 3 + s) % 11, qs::SharpOrFlat::None, kNoteLength);
                 if (!firstNote) firstNote = note;
                 if (s == 0) firstStaveNotes.push_back(note);
-                if (i % 4 == 0) {
-                    if (beam) song->AddToList(beam);
-                    beam = std::make_shared<qs::Beam>(qs::ScoreServices{song, &notifier, undo}, track,
-                                                      staves[static_cast<std::size_t>(s)], 35, 35, 1);
+                group.push_back(note);
+                if (group.size() == 4) {
+                    Kit::FileBeamOver(services, group, 35, 35);
+                    group.clear();
                 }
-                note->SetOrientation(1);
-                beam->AddNote(note);
-                note->SetBeam(beam);
             }
-            song->AddToList(beam);
+            Kit::FileBeamOver(services, group, 35, 35);
         }
-        song->AddToList(
-            std::make_shared<qs::EndOfSong>(qs::ScoreServices{song, &notifier, undo}, perStave * kNoteLength));
+        Kit::FileEndOfSong(services, perStave * kNoteLength);
         song->ClearUndo();
     }
 
@@ -162,12 +148,13 @@ void BM_RebuildAfterOneChange(benchmark::State& state)
     qs::DisplayList& list = *DisplayListOf(page.context);
     const auto song = SongOf(page.context);
     qs::Note& note = *page.firstNote;
-    const int id = note.GetId();
+    const qs::INoteView& view = qs::bench::BigSong::View(page.firstNote);
+    const int id = view.GetId();
     for (auto _ : state) {
         // One undoable step moving the note a step up or back down, as an
         // edit of its pitch would, then the refresh the page window makes.
         song->StartNewOperation("Edit Note", 1);
-        note.SetPitch(note.GetPitch() == 30 ? 31 : 30);
+        qs::bench::BigSong::SetPitch(note, view.GetPitch() == 30 ? 31 : 30);
         list.RefreshObject(id);
     }
     state.counters["parts"] = list.GetCount();
@@ -187,11 +174,13 @@ void BM_LayOutAfterEdit(benchmark::State& state)
     const auto& lines = LayoutOf(page.context)->GetRulers();
     const qs::Tick at =
         state.range(0) == 0 ? lines.front()->GetStartTick() : lines.back()->GetStartTick() + kNoteLength;
-    qs::Note& note = *page.firstStaveNotes.at(static_cast<std::size_t>(at / kNoteLength));
+    const auto& edited = page.firstStaveNotes.at(static_cast<std::size_t>(at / kNoteLength));
+    qs::Note& note = *edited;
+    const qs::INoteView& view = qs::bench::BigSong::View(edited);
     const auto song = SongOf(page.context);
     for (auto _ : state) {
         song->StartNewOperation("Edit Note", 1);
-        note.SetPitch(note.GetPitch() == 30 ? 31 : 30);
+        qs::bench::BigSong::SetPitch(note, view.GetPitch() == 30 ? 31 : 30);
         page.notifier.Notify(qs::SignalType::RebuildPage);
         updater.FinishEdit();
         updater.UpdatePage(dc);

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "common/logger.h"
+#include "kit/bigsong.h"
 #include "latenessplayer.h"
 #include "musicfonts.h"
 #include "platform/qt/qtfontregistry.h"
@@ -32,9 +33,7 @@
 #include "qscore/display/displaylist.h"
 #include "qscore/display/ipageparts.h"
 #include "qscore/io/midifilewriter.h"
-#include "qscore/layout/stave.h"
-#include "qscore/markings/clef.h"
-#include "qscore/objects/note.h"
+#include "qscore/objects/inoteview.h"
 #include "qscore/page/pagewindow.h"
 #include "qscore/program/qscontext.h"
 #include "qscore/song/icurrentsong.h"
@@ -88,20 +87,16 @@ struct LargeFile {
 
     void WriteFile(int notes)
     {
+        using Kit = qs::bench::BigSong;
         const auto song = SongOf(context);
-        auto* undo = UndoManagerOf(context);
-        auto track = qs::MakeTrack(qs::ScoreServices{song, &notifier, undo}, "Track", 0, 0, "", 0, 0, 64,
-                                   qs::SharpOrFlat::None, true, true, true, 0);
+        const qs::ScoreServices services{song, &notifier, UndoManagerOf(context)};
+        auto track = qs::MakeTrack(services, "Track", 0, 0, "", 0, 0, 64, qs::SharpOrFlat::None, true, true, true, 0);
         song->AddToList(track);
         for (int s = 0; s < kStaves; ++s) {
-            auto stave = qs::MakeStave(qs::ScoreServices{song, &notifier, undo}, "Stave", s);
-            song->AddToList(stave);
-            song->AddToList(std::make_shared<qs::Clef>(qs::ScoreServices{song, &notifier, undo}, stave, 0,
-                                                       qs::ClefType::Treble, 100));
+            const auto stave = Kit::FileStave(services, s);
             for (int i = 0; i < notes / kStaves; ++i) {
-                song->AddToList(std::make_shared<qs::Note>(qs::ScoreServices{song, &notifier, undo}, track, stave,
-                                                           i * kNoteLength, 30 + (i * 3 + s) % 11,
-                                                           qs::SharpOrFlat::None, kNoteLength));
+                Kit::FileNote(services, track, stave, i * kNoteLength, 30 + (i * 3 + s) % 11, qs::SharpOrFlat::None,
+                              kNoteLength);
             }
         }
         song->ClearUndo();
@@ -128,14 +123,12 @@ void BM_MoveOneNoteToPageRepainted(benchmark::State& state)
     file.frame->Open(file.path, qs::FilterList::Default);
     (void)file.Page().BackBuffer();
     const auto song = SongOf(file.context);
-    std::shared_ptr<qs::Note> note;
-    for (const auto& [key, object] : song->GetNoteList()) {
-        if ((note = std::dynamic_pointer_cast<qs::Note>(object))) break;
-    }
+    const auto note = qs::bench::BigSong::FirstNote(song->GetNoteList());
     if (!note) return;
+    const qs::INoteView& view = qs::bench::BigSong::View(note);
     for (auto _ : state) {
         song->StartNewOperation("Edit Note", 1);
-        note->SetPitch(note->GetPitch() == 30 ? 31 : 30);
+        qs::bench::BigSong::SetPitch(*note, view.GetPitch() == 30 ? 31 : 30);
         QApplication::processEvents();
         benchmark::DoNotOptimize(file.Page().BackBuffer());
     }

@@ -25,7 +25,9 @@
 #include "qscore/context/musictooltype.h"
 #include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
-#include "qscore/objects/note.h"
+#include "qscore/objects/imusicobjectview.h"
+#include "qscore/objects/iselectable.h"
+#include "qscore/objects/objectfactory.h"
 #include "qscore/page/pagewindow.h"
 #include "qscore/panes/prototype.h"
 #include "qscore/song/iselectlist.h"
@@ -120,8 +122,8 @@ void BM_PlaceNoteToPageRepainted(benchmark::State& state)
     context.Ports().SetCurrentTool(static_cast<int>(qs::MusicToolType::Note));
     const auto* properties = context.EditSettings().GetCurrentToolProperties();
     context.Ports().GetCurrentTool()->PrepareNewObject(
-        qs::MakePrototype<qs::Note>(context, qs::Tick{240}, properties->orientation, false, properties->headType,
-                                    properties->accent, properties->sharpOrFlat, 0));
+        qs::objectfactory::MakeNote(qs::PrototypeServices(context), qs::Tick{240}, properties->orientation, false,
+                                    properties->headType, properties->accent, properties->sharpOrFlat, 0));
     const QPoint at = window.PixelOfNote(480, 46, 0);
     window.Move(at);
     const std::size_t before = window.NoteCount();
@@ -152,13 +154,13 @@ void BM_DragSelectionToPageRepainted(benchmark::State& state)
     auto& context = window.big.context;
     context.Ports().SetCurrentTool(qs::IMusicTool::kPointer);
     const auto song = window.big.song;
-    std::shared_ptr<qs::Note> pressed;
+    std::shared_ptr<qs::IMusicObjectView> pressed;
     int selected = 0;
     for (const auto& [key, object] : song->GetNoteList()) {
-        auto note = std::dynamic_pointer_cast<qs::Note>(object);
-        if (!note) continue;
+        auto note = std::dynamic_pointer_cast<qs::IMusicObjectView>(object);
+        if (!note || !note->IsNote()) continue;
         if (!pressed && note->GetStave() == window.big.staves.front() && note->GetTick() > 0) pressed = note;
-        song->GetSelectList().AddObject(note);
+        song->GetSelectList().AddObject(std::dynamic_pointer_cast<qs::ISelectable>(object));
         if (++selected == kSelected) break;
     }
     window.Paint();

@@ -6,6 +6,7 @@
 #include "qscore/layout/stave.h"
 #include "qscore/layout/staveoperations.h"
 #include "qscore/markings/beam.h"
+#include "qscore/markings/clef.h"
 #include "qscore/markings/crescendoregion.h"
 #include "qscore/markings/endofsong.h"
 #include "qscore/markings/keysig.h"
@@ -111,6 +112,39 @@ std::shared_ptr<ISong> FuzzSongs::PasteTarget()
         std::make_shared<CrescendoRegion>(ScoreServices{song, &m_notifier, undo}, track, staves[1], 0, 480, 40));
     // A song being edited has a selection: a note of the lower stave.
     song->GetSelectList().AddObject(notes[1]);
+    return song;
+}
+
+std::shared_ptr<ISong> FuzzSongs::MidiSeedSong(int parts, int notes, KeySigType key)
+{
+    m_context.SetCrotchetDuration(240);
+    m_context.SetSongTitle("Seed");
+    m_context.SetComposer("Quillstave");
+    auto song = MakeSong(&m_notifier, m_context.GetUndoManager(), *m_config, 240);
+    const ScoreServices services{song, &m_notifier, m_context.GetUndoManager()};
+    song->AddToList(MakeTempo(services, 0, 100));
+    song->AddToList(MakeTempo(services, 1920, 140));
+    song->AddToList(MakeTimeSig(services, 0, 3, 4, false));
+    song->AddToList(MakeTimeSig(services, 1440, 6, 8, false));
+    for (int part = 0; part < parts; ++part) {
+        auto stave = MakeStave(services, "Stave", part);
+        song->AddToList(stave);
+        song->AddToList(std::make_shared<Clef>(services, stave, 0, ClefType::Treble, 100));
+        song->AddToList(std::make_shared<KeySig>(services, stave, 0, KeySigDetails{key, part % 2}, 0));
+        auto track = MakeTrack(services, "Part " + std::to_string(part), part, part * 10, "Instrument", 0, 0, 100,
+                               SharpOrFlat::None, true, true, true, 0);
+        song->AddToList(track);
+        for (int i = 0; i < notes; ++i) {
+            const SharpOrFlat signs[] = {SharpOrFlat::None, SharpOrFlat::Sharp, SharpOrFlat::None, SharpOrFlat::Flat,
+                                         SharpOrFlat::Natural};
+            auto note = std::make_shared<Note>(services, track, stave, i * 120, 28 + (i * 3 + part) % 15, signs[i % 5],
+                                               60 + (i % 4) * 60);
+            song->AddToList(note);
+            if (i % 2 == 0) note->SetAfterTouch({{30, 40 + i % 50}});
+        }
+        song->AddToList(
+            std::make_shared<Lyric>(services, track, stave, 0, 25, 0, "la", SharedFont(m_context.GetDefaultFont()), 0));
+    }
     return song;
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/keysigtype.h"
 #include "qscleancore/notifier.h"
 #include "qscore/context/config.h"
 #include "qscore/program/qscontext.h"
@@ -24,6 +25,10 @@ public:
     // Images our writer makes: an empty song, a song with every kind the
     // program keeps, and a selection image of part of it.
     std::vector<std::vector<std::uint8_t>> SeedImages();
+    // A song for the MIDI reader's seeds, titled: tempo and time signature
+    // changes, and parts tracks with their own staves in the key, each with
+    // notes of several lengths, accidentals and after-touch, and a lyric.
+    std::shared_ptr<ISong> MidiSeedSong(int parts, int notes, KeySigType key);
     QSContext& Context() { return m_context; }
     Notifier* GetNotifier() { return &m_notifier; }
     // The context's filter set of the type (FilterList), as the configuration sets it.

@@ -9,6 +9,7 @@
 #include "qscore/markings/keysig.h"
 #include "qscore/markings/tempo.h"
 #include "qscore/markings/tie.h"
+#include "qscore/markings/timesig.h"
 #include "qscore/objects/note.h"
 
 namespace qs::bench {
@@ -32,11 +33,7 @@ BigSong::BigSong(int staveCount, int trackCount)
             qs::MakeTrack(Services(), "Track", i, 0, "", 0, 0, 64, qs::SharpOrFlat::None, true, true, true, 0));
         song->AddToList(tracks.back());
     }
-    for (int i = 0; i < staveCount; ++i) {
-        staves.push_back(qs::MakeStave(Services(), "Stave", i));
-        song->AddToList(staves.back());
-        song->AddToList(std::make_shared<qs::Clef>(Services(), staves.back(), 0, qs::ClefType::Treble, 100));
-    }
+    for (int i = 0; i < staveCount; ++i) staves.push_back(FileStave(Services(), i));
 }
 
 ScoreServices BigSong::Services() { return ScoreServices{song, &notifier, UndoManagerOf(context)}; }
@@ -44,10 +41,8 @@ ScoreServices BigSong::Services() { return ScoreServices{song, &notifier, UndoMa
 std::shared_ptr<qs::Note> BigSong::AddNote(int stave, qs::Tick tick, qs::NotePitch pitch, qs::Tick length, int track,
                                            qs::SharpOrFlat accidental)
 {
-    auto note = std::make_shared<qs::Note>(Services(), tracks[static_cast<std::size_t>(track)],
-                                           staves[static_cast<std::size_t>(stave)], tick, pitch, accidental, length);
-    song->AddToList(note);
-    return note;
+    return FileNote(Services(), tracks[static_cast<std::size_t>(track)], staves[static_cast<std::size_t>(stave)], tick,
+                    pitch, accidental, length);
 }
 
 void BigSong::AddBeamedNotes(int stave, int track, qs::Tick tick, qs::NotePitch pitch, qs::Tick length, int count)
@@ -64,8 +59,7 @@ void BigSong::AddBeamedNotes(int stave, int track, qs::Tick tick, qs::NotePitch 
 
 void BigSong::AddKeySig(int stave, qs::Tick tick, qs::KeySigType type)
 {
-    song->AddToList(std::make_shared<qs::KeySig>(Services(), std::weak_ptr<qs::Track>{},
-                                                 staves[static_cast<std::size_t>(stave)], tick, type, 0));
+    FileKeySig(Services(), staves[static_cast<std::size_t>(stave)], tick, type);
 }
 
 void BigSong::AddTempo(qs::Tick tick, int tempo) { song->AddToList(qs::MakeTempo(Services(), tick, tempo)); }
@@ -79,7 +73,7 @@ void BigSong::AddTie(int stave, int track, const std::shared_ptr<qs::Note>& from
     to->SetTieLeft(tie);
 }
 
-void BigSong::AddEndOfSong(qs::Tick tick) { song->AddToList(std::make_shared<qs::EndOfSong>(Services(), tick)); }
+void BigSong::AddEndOfSong(qs::Tick tick) { FileEndOfSong(Services(), tick); }
 
 void BigSong::Finish() { song->ClearUndo(); }
 
@@ -94,5 +88,83 @@ bool BigSong::SetPatchOfNote(qs::ISelectable& object, std::uint16_t patch)
     note->SetPatch(patch);
     return true;
 }
+
+std::shared_ptr<qs::Stave> BigSong::FileStave(const ScoreServices& services, int number, qs::ClefType clef)
+{
+    const auto song = services.song.lock();
+    auto stave = qs::MakeStave(services, "Stave", number);
+    song->AddToList(stave);
+    song->AddToList(std::make_shared<qs::Clef>(services, stave, 0, clef, 100));
+    return stave;
+}
+
+void BigSong::FileKeySig(const ScoreServices& services, const std::shared_ptr<qs::Stave>& stave, qs::Tick tick,
+                         qs::KeySigType type)
+{
+    services.song.lock()->AddToList(
+        std::make_shared<qs::KeySig>(services, std::weak_ptr<qs::Track>{}, stave, tick, type, 0));
+}
+
+std::shared_ptr<qs::IPersistable> BigSong::MakeTempo(const ScoreServices& services, qs::Tick tick, int tempo)
+{
+    return qs::MakeTempo(services, tick, tempo);
+}
+
+std::shared_ptr<qs::IPersistable> BigSong::MakeTimeSig(const ScoreServices& services, qs::Tick tick, int numerator,
+                                                       int denominator)
+{
+    return qs::MakeTimeSig(services, tick, numerator, denominator, false);
+}
+
+std::shared_ptr<qs::Note> BigSong::MakeNote(const ScoreServices& services, const std::shared_ptr<qs::Track>& track,
+                                            const std::shared_ptr<qs::Stave>& stave, qs::Tick tick, qs::NotePitch pitch,
+                                            qs::SharpOrFlat accidental, qs::Tick length)
+{
+    return std::make_shared<qs::Note>(services, track, stave, tick, pitch, accidental, length);
+}
+
+std::shared_ptr<qs::Note> BigSong::FileNote(const ScoreServices& services, const std::shared_ptr<qs::Track>& track,
+                                            const std::shared_ptr<qs::Stave>& stave, qs::Tick tick, qs::NotePitch pitch,
+                                            qs::SharpOrFlat accidental, qs::Tick length)
+{
+    auto note = MakeNote(services, track, stave, tick, pitch, accidental, length);
+    services.song.lock()->AddToList(note);
+    return note;
+}
+
+void BigSong::FileBeamOver(const ScoreServices& services, const std::vector<std::shared_ptr<qs::Note>>& notes,
+                           qs::NotePitch left, qs::NotePitch right)
+{
+    if (notes.empty()) return;
+    auto beam =
+        std::make_shared<qs::Beam>(services, notes.front()->GetTrack(), notes.front()->GetStave(), left, right, 1);
+    for (const auto& note : notes) {
+        note->SetOrientation(1);
+        beam->AddNote(note);
+        note->SetBeam(beam);
+    }
+    services.song.lock()->AddToList(beam);
+}
+
+void BigSong::FileEndOfSong(const ScoreServices& services, qs::Tick tick)
+{
+    services.song.lock()->AddToList(std::make_shared<qs::EndOfSong>(services, tick));
+}
+
+void BigSong::SetOrientation(qs::Note& note, int orientation) { note.SetOrientation(orientation); }
+
+void BigSong::SetPitch(qs::Note& note, qs::NotePitch pitch) { note.SetPitch(pitch); }
+
+std::shared_ptr<qs::Note> BigSong::FirstNote(const qs::ObjectList& list)
+{
+    for (const auto& [key, object] : list) {
+        if (auto note = std::dynamic_pointer_cast<qs::Note>(object)) return note;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<qs::IPartOwner> BigSong::Owner(const std::shared_ptr<qs::Note>& note) { return note; }
+
+std::size_t BigSong::NoteObjectBytes() { return sizeof(qs::Note); }
 
 } // namespace qs::bench

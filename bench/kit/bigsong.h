@@ -6,6 +6,7 @@
 // in the benchmarks' kit, so that a benchmark compiles without the score
 // objects' classes.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "common/musictypes.h"
 #include "common/sharporflat.h"
 #include "qscleancore/notifier.h"
+#include "qscore/base/cleftype.h"
 #include "qscore/base/scoreservices.h"
 #include "qscore/context/config.h"
 #include "qscore/context/ieditsettings.h"
@@ -27,8 +29,11 @@
 
 namespace qs {
 class INoteView;
+class IPartOwner;
+class IPersistable;
 class ISelectable;
 class Note;
+class ObjectList;
 class Stave;
 } // namespace qs
 
@@ -64,6 +69,43 @@ struct BigSong {
     [[nodiscard]] static std::shared_ptr<qs::ISelectable> Selectable(const std::shared_ptr<qs::Note>& note);
     // Gives a note the patch; false for an object of another kind.
     static bool SetPatchOfNote(qs::ISelectable& object, std::uint16_t patch);
+
+    // Makers for a benchmark that builds a song or a list of its own with
+    // the services given, so that it too compiles without the classes.
+    // A stave named "Stave" with its clef at tick 0, both filed.
+    static std::shared_ptr<qs::Stave> FileStave(const ScoreServices& services, int number,
+                                                qs::ClefType clef = qs::ClefType::Treble);
+    // Of no track, in the key's major mode, filed.
+    static void FileKeySig(const ScoreServices& services, const std::shared_ptr<qs::Stave>& stave, qs::Tick tick,
+                           qs::KeySigType type);
+    [[nodiscard]] static std::shared_ptr<qs::IPersistable> MakeTempo(const ScoreServices& services, qs::Tick tick,
+                                                                     int tempo);
+    [[nodiscard]] static std::shared_ptr<qs::IPersistable> MakeTimeSig(const ScoreServices& services, qs::Tick tick,
+                                                                       int numerator, int denominator);
+    // A plain note at its place, not filed; the track and stave may be empty.
+    [[nodiscard]] static std::shared_ptr<qs::Note> MakeNote(const ScoreServices& services,
+                                                            const std::shared_ptr<qs::Track>& track,
+                                                            const std::shared_ptr<qs::Stave>& stave, qs::Tick tick,
+                                                            qs::NotePitch pitch, qs::SharpOrFlat accidental,
+                                                            qs::Tick length);
+    // The same, filed.
+    static std::shared_ptr<qs::Note> FileNote(const ScoreServices& services, const std::shared_ptr<qs::Track>& track,
+                                              const std::shared_ptr<qs::Stave>& stave, qs::Tick tick,
+                                              qs::NotePitch pitch, qs::SharpOrFlat accidental, qs::Tick length);
+    // A beam above notes already filed, which learn it and turn their stems up,
+    // filed after them on the first note's track and stave, its line from the
+    // left pitch to the right.
+    static void FileBeamOver(const ScoreServices& services, const std::vector<std::shared_ptr<qs::Note>>& notes,
+                             qs::NotePitch left, qs::NotePitch right);
+    static void FileEndOfSong(const ScoreServices& services, qs::Tick tick);
+    // 1: stem up, 0: stem down.
+    static void SetOrientation(qs::Note& note, int orientation);
+    static void SetPitch(qs::Note& note, qs::NotePitch pitch);
+    // The list's first note; empty when it holds none.
+    [[nodiscard]] static std::shared_ptr<qs::Note> FirstNote(const qs::ObjectList& list);
+    [[nodiscard]] static std::shared_ptr<qs::IPartOwner> Owner(const std::shared_ptr<qs::Note>& note);
+    // What a note object takes in memory by itself, apart from its list entries.
+    [[nodiscard]] static std::size_t NoteObjectBytes();
 };
 
 } // namespace qs::bench

@@ -17,19 +17,18 @@
 #include "qscore/io/qs2filereader.h"
 #include "qscore/io/qs2filewriter.h"
 #include "qscore/io/songformat.h"
-#include "qscore/objects/channelpressure.h"
-#include "qscore/objects/event.h"
-#include "qscore/objects/pitchwheel.h"
-#include "qscore/objects/sysex.h"
+#include "qscore/layout/istaveview.h"
+#include "qscore/song/isong.h"
+#include "testsupport/kitevents.h"
 #include "testsupport/logcapture.h"
-#include "testsupport/songkitkinds.h"
+#include "testsupport/songkit.h"
 
 namespace qs::test {
 namespace {
 
 namespace sf = io::songformat;
 using Bytes = std::vector<std::uint8_t>;
-using Data = EventImpl::Data;
+using Data = std::vector<std::uint8_t>;
 
 class EventRecordsTest : public ::testing::Test, public SongKit {
 protected:
@@ -58,13 +57,11 @@ protected:
         return reader.LoadImage(
             image, [this] { return std::static_pointer_cast<ISong>(MakeSong()); }, 0, 0, false, filter);
     }
-    static std::vector<std::shared_ptr<EventImpl>> Events(const ISong& loaded)
+    static std::vector<EventRecord> Events(const ISong& loaded) { return EventsIn(loaded.GetNoteList()); }
+    void AddEventAt(ObjectType kind, Tick tick, std::uint8_t channel, std::uint8_t status, const Data& data,
+                    const std::shared_ptr<Stave>& on = {})
     {
-        std::vector<std::shared_ptr<EventImpl>> events;
-        for (const auto& [key, object] : loaded.GetNoteList()) {
-            if (auto event = std::dynamic_pointer_cast<EventImpl>(object)) events.push_back(event);
-        }
-        return events;
+        AddEvent(Services(), {kind, tick, channel, status, data, track, on ? on : stave});
     }
     // A channel-message record: type, tick, stave, channel, two data words, zeros.
     static void PutChannelRecord(io::ByteWriter& out, ObjectType type, Tick tick, int channel, int first, int second,
@@ -130,12 +127,12 @@ TEST_F(EventRecordsTest, HandWrittenRecordsLoadAsEventsOnTheirTrackAndFirstStave
     const std::vector<std::uint8_t> statuses = {0xB0, 0xD0, 0xE0, 0xF0, 0xB0};
     for (std::size_t i = 0; i < events.size(); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(events[i]->GetTick(), static_cast<Tick>(240 * (i + 1)));
-        EXPECT_EQ(events[i]->GetData(), data[i]);
-        EXPECT_EQ(events[i]->GetStatus(), statuses[i]);
-        EXPECT_EQ(events[i]->GetChannel(), i == 3 ? 0 : 3);
-        EXPECT_EQ(events[i]->GetTrack()->GetName(), "Melody");
-        EXPECT_EQ(events[i]->GetStave(), loaded->GetStaves().front());
+        EXPECT_EQ(events[i].tick, static_cast<Tick>(240 * (i + 1)));
+        EXPECT_EQ(events[i].data, data[i]);
+        EXPECT_EQ(events[i].status, statuses[i]);
+        EXPECT_EQ(events[i].channel, i == 3 ? 0 : 3);
+        EXPECT_EQ(events[i].track->GetName(), "Melody");
+        EXPECT_EQ(events[i].stave, loaded->GetStaves().front());
     }
 }
 
@@ -176,7 +173,7 @@ TEST_F(EventRecordsTest, ARecordNamingNoStaveOrCutShortIsDamageAndMakesNoEvent)
         EXPECT_NE(reader.GetDamage().find(c.damage), std::string::npos) << reader.GetDamage();
         ASSERT_TRUE(loaded);
         std::vector<Tick> ticks;
-        for (const auto& event : Events(*loaded)) ticks.push_back(event->GetTick());
+        for (const auto& event : Events(*loaded)) ticks.push_back(event.tick);
         EXPECT_EQ(ticks, c.events);
     }
 }
@@ -199,15 +196,15 @@ TEST_F(EventRecordsTest, ATickPastTheLastASongHoldsIsDamageAndTheRecordIsKeptAtT
     EXPECT_NE(reader.GetDamage().find("past the last a song can hold"), std::string::npos) << reader.GetDamage();
     ASSERT_TRUE(loaded);
     std::vector<Tick> ticks;
-    for (const auto& event : Events(*loaded)) ticks.push_back(event->GetTick());
+    for (const auto& event : Events(*loaded)) ticks.push_back(event.tick);
     EXPECT_EQ(ticks, (std::vector<Tick>{240, kLastKeyedTick}));
 }
 
 TEST_F(EventRecordsTest, SavedEventsAreFixedRecordsAndTheSysExDataFollowsItsRecord)
 {
-    Add<Event>(track, stave, Tick{240}, std::uint8_t{3}, std::uint8_t{0xB0}, Data{7, 100});
-    Add<PitchWheel>(track, stave, Tick{480}, std::uint8_t{3}, std::uint8_t{0xE0}, Data{0x00, 0x40});
-    Add<SysEx>(track, stave, Tick{720}, std::uint8_t{0}, std::uint8_t{0xF0}, LongSysEx());
+    AddEventAt(ObjectType::Event, 240, 3, 0xB0, Data{7, 100});
+    AddEventAt(ObjectType::PitchWheel, 480, 3, 0xE0, Data{0x00, 0x40});
+    AddEventAt(ObjectType::SysEx, 720, 0, 0xF0, LongSysEx());
     const Bytes image = Save();
 
     Bytes control;
@@ -223,14 +220,14 @@ TEST_F(EventRecordsTest, SavedEventsAreFixedRecordsAndTheSysExDataFollowsItsReco
     ASSERT_TRUE(ok);
     const auto events = Events(*loaded);
     ASSERT_EQ(events.size(), 3u);
-    EXPECT_EQ(events[1]->GetData(), (Data{0x00, 0x40}));
-    EXPECT_EQ(events[2]->GetData(), LongSysEx());
+    EXPECT_EQ(events[1].data, (Data{0x00, 0x40}));
+    EXPECT_EQ(events[2].data, LongSysEx());
 }
 
 TEST_F(EventRecordsTest, AnEventOnALowerStaveKeepsItsStave)
 {
     auto lower = AddStave("Lower", 1, ClefType::Bass);
-    Add<Event>(track, lower, Tick{240}, std::uint8_t{3}, std::uint8_t{0xB0}, Data{7, 100});
+    AddEventAt(ObjectType::Event, 240, 3, 0xB0, Data{7, 100}, lower);
     const Bytes image = Save();
     Bytes record;
     io::ByteWriter out(record);
@@ -241,15 +238,15 @@ TEST_F(EventRecordsTest, AnEventOnALowerStaveKeepsItsStave)
     ASSERT_TRUE(ok);
     const auto events = Events(*loaded);
     ASSERT_EQ(events.size(), 1u);
-    EXPECT_EQ(events[0]->GetStave()->GetName(), "Lower");
+    EXPECT_EQ(ViewOf(events[0].stave)->GetName(), "Lower");
 }
 
 // An empty SysEx is kept with a log on both sides; a channel message without
 // data has nothing to say and is left out.
 TEST_F(EventRecordsTest, EmptyMessagesAreLoggedOrLeftOut)
 {
-    Add<Event>(track, stave, Tick{240}, std::uint8_t{3}, std::uint8_t{0xB0}, Data{});
-    Add<SysEx>(track, stave, Tick{480}, std::uint8_t{0}, std::uint8_t{0xF0}, Data{});
+    AddEventAt(ObjectType::Event, 240, 3, 0xB0, Data{});
+    AddEventAt(ObjectType::SysEx, 480, 0, 0xF0, Data{});
     LogCapture log;
     const Bytes image = Save();
     EXPECT_TRUE(log.Contains("found zero length sysex while writing file"));
@@ -258,24 +255,24 @@ TEST_F(EventRecordsTest, EmptyMessagesAreLoggedOrLeftOut)
     EXPECT_TRUE(log.Contains("found zero length sysex while reading file"));
     const auto events = Events(*loaded);
     ASSERT_EQ(events.size(), 1u);
-    EXPECT_EQ(events[0]->GetObjectType(), ObjectType::SysEx);
-    EXPECT_TRUE(events[0]->GetData().empty());
+    EXPECT_EQ(events[0].kind, ObjectType::SysEx);
+    EXPECT_TRUE(events[0].data.empty());
 }
 
 TEST_F(EventRecordsTest, FiltersDecideByKindAndControllerAndTheRecordsAfterStillRead)
 {
-    Add<Event>(track, stave, Tick{240}, std::uint8_t{3}, std::uint8_t{0xB0}, Data{7, 100});
-    Add<Event>(track, stave, Tick{240}, std::uint8_t{3}, std::uint8_t{0xB0}, Data{10, 64});
-    Add<ChannelPressure>(track, stave, Tick{480}, std::uint8_t{3}, std::uint8_t{0xD0}, Data{90});
-    Add<PitchWheel>(track, stave, Tick{600}, std::uint8_t{3}, std::uint8_t{0xE0}, Data{1, 2});
-    Add<SysEx>(track, stave, Tick{720}, std::uint8_t{0}, std::uint8_t{0xF0}, LongSysEx());
-    Add<Event>(track, stave, Tick{960}, std::uint8_t{3}, std::uint8_t{0xB0}, Data{7, 90});
+    AddEventAt(ObjectType::Event, 240, 3, 0xB0, Data{7, 100});
+    AddEventAt(ObjectType::Event, 240, 3, 0xB0, Data{10, 64});
+    AddEventAt(ObjectType::ChannelPressure, 480, 3, 0xD0, Data{90});
+    AddEventAt(ObjectType::PitchWheel, 600, 3, 0xE0, Data{1, 2});
+    AddEventAt(ObjectType::SysEx, 720, 0, 0xF0, LongSysEx());
+    AddEventAt(ObjectType::Event, 960, 3, 0xB0, Data{7, 90});
     const Bytes image = Save();
     const auto kinds = [this, &image](const Filter& filter) {
         const auto [loaded, counts, ok] = Load(image, &filter);
         EXPECT_TRUE(ok);
         std::vector<std::pair<Tick, int>> found;
-        for (const auto& event : Events(*loaded)) found.emplace_back(event->GetTick(), event->GetDataByte(0));
+        for (const auto& event : Events(*loaded)) found.emplace_back(event.tick, event.DataByte(0));
         return found;
     };
     Filter noSysEx;
@@ -355,16 +352,16 @@ TEST_F(EventRecordsTest, ARevision50FileKeepsEachRecordInStep)
     const std::vector<Data> data = {{7, 100}, {0, 64}, {0x43, 0x01, 0xF7}, {90}};
     for (std::size_t i = 0; i < events.size(); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(events[i]->GetTick(), static_cast<Tick>(240 * (i + 1)));
-        EXPECT_EQ(events[i]->GetData(), data[i]);
-        EXPECT_EQ(events[i]->GetStave()->GetName(), "Solo");
+        EXPECT_EQ(events[i].tick, static_cast<Tick>(240 * (i + 1)));
+        EXPECT_EQ(events[i].data, data[i]);
+        EXPECT_EQ(ViewOf(events[i].stave)->GetName(), "Solo");
     }
 }
 
 TEST_F(EventRecordsTest, TheJsonExportNamesEachKindAndKeepsEveryByte)
 {
-    Add<Event>(track, stave, Tick{240}, std::uint8_t{3}, std::uint8_t{0xB0}, Data{7, 100});
-    Add<SysEx>(track, stave, Tick{480}, std::uint8_t{0}, std::uint8_t{0xF0}, Data{0x43, 0x10, 0xF7});
+    AddEventAt(ObjectType::Event, 240, 3, 0xB0, Data{7, 100});
+    AddEventAt(ObjectType::SysEx, 480, 0, 0xF0, Data{0x43, 0x10, 0xF7});
     const auto document = nlohmann::json::parse(JsonWriter::BuildDocument(context, song.get()));
     const auto& music = document["data"]["Song"]["music"];
     ASSERT_GE(music.size(), 2u);

@@ -23,14 +23,20 @@
 #include "qscore/io/qs2filereader.h"
 #include "qscore/io/qs2filewriter.h"
 #include "qscore/io/songformat.h"
+#include "qscore/layout/istaveview.h"
 #include "qscore/layout/symboldefinitionutils.h"
-#include "qscore/markings/guitartab.h"
-#include "qscore/markings/ornament.h"
-#include "qscore/markings/text.h"
-#include "qscore/objects/symbol.h"
+#include "qscore/markings/iguitartabview.h"
+#include "qscore/markings/ilyricview.h"
+#include "qscore/markings/itextview.h"
+#include "qscore/markings/sharedfont.h"
+#include "qscore/objects/imusicobjectview.h"
+#include "qscore/objects/isymbolview.h"
 #include "qscore/song/icurrentsong.h"
+#include "qscore/song/track.h"
 #include "testsupport/fakepagewindow.h"
-#include "testsupport/songkitkinds.h"
+#include "testsupport/kitsigns.h"
+#include "testsupport/kitviews.h"
+#include "testsupport/songkit.h"
 
 namespace qs::io {
 namespace {
@@ -202,20 +208,28 @@ protected:
         return result;
     }
 
-    template <class T>
-    std::vector<std::shared_ptr<T>> All(const ISong& of) const
+    // The song's objects of the kind, the notes' list first and then the texts.
+    static std::vector<std::shared_ptr<IMusicObjectView>> All(const ISong& of, ObjectType kind)
     {
-        std::vector<std::shared_ptr<T>> found;
+        std::vector<std::shared_ptr<IMusicObjectView>> found;
+        const auto keep = [&](std::shared_ptr<IMusicObjectView> object) {
+            if (object && object->GetObjectType() == kind) found.push_back(std::move(object));
+        };
         for (const auto& [key, object] : of.GetNoteList()) {
-            if (auto typed = std::dynamic_pointer_cast<T>(std::const_pointer_cast<IPersistable>(object))) {
-                found.push_back(typed);
-            }
+            keep(std::dynamic_pointer_cast<IMusicObjectView>(std::const_pointer_cast<IPersistable>(object)));
         }
-        for (const auto& object : of.GetTextList()) {
-            if (auto typed = std::dynamic_pointer_cast<T>(object)) found.push_back(typed);
-        }
+        for (const auto& object : of.GetTextList()) keep(test::ObjectView(object));
         return found;
     }
+    // An object as what the page reads of its kind.
+    template <class View>
+    static const View& As(const std::shared_ptr<IMusicObjectView>& object)
+    {
+        return dynamic_cast<const View&>(*object);
+    }
+    static const ILyricView& Words(const std::shared_ptr<IMusicObjectView>& text) { return *AsLyric(*text); }
+    // Every page but the first, as a text's record stores it.
+    static constexpr int kAllButFirst = -3;
 
     std::string damage;
 };
@@ -230,23 +244,23 @@ TEST_F(MarkingRecords, HandWrittenRecordsOfTheNewestRevisionLoad)
     const auto [loaded, counts, ok] = Load(image);
     ASSERT_TRUE(ok) << damage;
 
-    const auto texts = All<Text>(*loaded);
+    const auto texts = All(*loaded, ObjectType::Text);
     ASSERT_EQ(texts.size(), 1u);
-    EXPECT_EQ(texts[0]->GetText(), "abc");
-    EXPECT_EQ(texts[0]->GetWhere(), (geom::Point<int>{120, 340}));
-    EXPECT_EQ(texts[0]->GetOnPages(), Text::kAllButFirst);
-    EXPECT_EQ(texts[0]->GetAlignment(), 1);
-    EXPECT_EQ(texts[0]->GetFont().GetLogFont().FaceName(), "Liberation Serif");
+    EXPECT_EQ(Words(texts[0]).GetText(), "abc");
+    EXPECT_EQ(As<ITextView>(texts[0]).GetWhere(), (geom::Point<int>{120, 340}));
+    EXPECT_EQ(test::OnPagesOf(*texts[0]), kAllButFirst);
+    EXPECT_EQ(Words(texts[0]).GetAlignment(), 1);
+    EXPECT_EQ(Words(texts[0]).GetFont().GetLogFont().FaceName(), "Liberation Serif");
     EXPECT_EQ(texts[0]->GetTrack()->GetName(), "Lead");
     EXPECT_EQ(counts.at("Text"), 1u);
 
-    const auto symbols = All<Symbol>(*loaded);
+    const auto symbols = All(*loaded, ObjectType::Symbol);
     ASSERT_EQ(symbols.size(), 1u);
-    EXPECT_EQ(symbols[0]->GetSymbolName(), "segno");
+    EXPECT_EQ(As<ISymbolView>(symbols[0]).GetSymbolName(), "segno");
     EXPECT_EQ(symbols[0]->GetTick(), 480);
     EXPECT_EQ(symbols[0]->GetPitch(), 37);
     EXPECT_EQ(symbols[0]->GetXAdjust(), 7);
-    EXPECT_EQ(symbols[0]->GetStave()->GetName(), "Upper");
+    EXPECT_EQ(ViewOf(symbols[0]->GetStave())->GetName(), "Upper");
     const auto definition = SymbolDefinitionUtils::FindByName(context.SupportLists().GetSymbols(), "segno");
     ASSERT_TRUE(definition);
     EXPECT_EQ(definition->font, "Arial");
@@ -255,11 +269,11 @@ TEST_F(MarkingRecords, HandWrittenRecordsOfTheNewestRevisionLoad)
     EXPECT_EQ(definition->xOffset, -5);
     EXPECT_EQ(definition->yOffset, 3);
 
-    const auto tabs = All<GuitarTab>(*loaded);
+    const auto tabs = All(*loaded, ObjectType::GuitarTab);
     ASSERT_EQ(tabs.size(), 1u);
-    EXPECT_EQ(tabs[0]->GetTabName(), "Am");
-    EXPECT_FALSE(tabs[0]->GetShowName());
-    EXPECT_TRUE(tabs[0]->GetShowMatrix());
+    EXPECT_EQ(As<IGuitarTabView>(tabs[0]).GetTabName(), "Am");
+    EXPECT_FALSE(As<IGuitarTabView>(tabs[0]).GetShowName());
+    EXPECT_TRUE(As<IGuitarTabView>(tabs[0]).GetShowMatrix());
     EXPECT_EQ(tabs[0]->GetPitch(), 40);
     ASSERT_EQ(context.SupportLists().GetGuitarTabs().size(), 1u);
     const auto& chord = *context.SupportLists().GetGuitarTabs()[0];
@@ -288,7 +302,7 @@ TEST_F(MarkingRecords, TheExportRevisionKeepsNarrowSlots)
 {
     const auto [loaded, counts, ok] = Load(FileWith(74, Joined({SymbolRecord(74)})));
     ASSERT_TRUE(ok) << damage;
-    const auto symbols = All<Symbol>(*loaded);
+    const auto symbols = All(*loaded, ObjectType::Symbol);
     ASSERT_EQ(symbols.size(), 1u);
     const auto definition = SymbolDefinitionUtils::FindByName(context.SupportLists().GetSymbols(), "segno");
     ASSERT_TRUE(definition);
@@ -308,7 +322,7 @@ TEST_F(MarkingRecords, AnOrnamentBelowRevision75CarriesItsGlyphWidth)
     context.PageGeometry().SetLineGap(40);
     auto stave = AddStave("Upper", 0, ClefType::Treble);
     auto track = AddTrack("Lead");
-    Add<Ornament>(track, stave, Tick{480}, NotePitch{37}, static_cast<int>(SymbolIndex::ORN1))->SetXAdjust(10);
+    test::SetXAdjust(*test::AddOrnamentAt(Services(), stave, 480, 37, static_cast<int>(SymbolIndex::ORN1), track), 10);
     // The record up to its offset: type 14, tick, staff position, stave 0 and the sign.
     const Bytes start{14, 0, 0xE0, 0x01, 0, 0, 37, 0, 0, 0, static_cast<std::uint8_t>(SymbolIndex::ORN1), 0};
     const auto storedOffset = [&](const Bytes& image) {
@@ -319,7 +333,7 @@ TEST_F(MarkingRecords, AnOrnamentBelowRevision75CarriesItsGlyphWidth)
     const auto offsetRead = [&](const Bytes& image) {
         const auto [loaded, counts, ok] = Load(image);
         EXPECT_TRUE(ok) << damage;
-        const auto ornaments = All<Ornament>(*loaded);
+        const auto ornaments = All(*loaded, ObjectType::Ornament);
         EXPECT_EQ(ornaments.size(), 1u);
         return ornaments.empty() ? 0 : ornaments[0]->GetXAdjust();
     };
@@ -347,11 +361,11 @@ TEST_F(MarkingRecords, AChordOfRevision63ShowsItsNameAndGrid)
 {
     const auto [loaded, counts, ok] = Load(FileWith(63, GuitarTabRecord(63)));
     ASSERT_TRUE(ok) << damage;
-    const auto tabs = All<GuitarTab>(*loaded);
+    const auto tabs = All(*loaded, ObjectType::GuitarTab);
     ASSERT_EQ(tabs.size(), 1u);
-    EXPECT_TRUE(tabs[0]->GetShowName());
-    EXPECT_TRUE(tabs[0]->GetShowMatrix());
-    EXPECT_EQ(tabs[0]->GetTabName(), "Am");
+    EXPECT_TRUE(As<IGuitarTabView>(tabs[0]).GetShowName());
+    EXPECT_TRUE(As<IGuitarTabView>(tabs[0]).GetShowMatrix());
+    EXPECT_EQ(As<IGuitarTabView>(tabs[0]).GetTabName(), "Am");
 }
 
 TEST_F(MarkingRecords, PlacementWordsReadUnsignedAndPagesSigned)
@@ -364,10 +378,10 @@ TEST_F(MarkingRecords, PlacementWordsReadUnsignedAndPagesSigned)
     record[where + 5] = 0xFF;
     const auto [loaded, counts, ok] = Load(FileWith(77, record));
     ASSERT_TRUE(ok) << damage;
-    const auto texts = All<Text>(*loaded);
+    const auto texts = All(*loaded, ObjectType::Text);
     ASSERT_EQ(texts.size(), 1u);
-    EXPECT_EQ(texts[0]->GetWhere().x, 65535);
-    EXPECT_EQ(texts[0]->GetOnPages(), -1);
+    EXPECT_EQ(As<ITextView>(texts[0]).GetWhere().x, 65535);
+    EXPECT_EQ(test::OnPagesOf(*texts[0]), -1);
 }
 
 TEST_F(MarkingRecords, ADefinitionRunningPastItsRecordMakesNoObject)
@@ -377,8 +391,8 @@ TEST_F(MarkingRecords, ADefinitionRunningPastItsRecordMakesNoObject)
     const auto [loaded, counts, ok] = Load(FileWith(77, Joined({symbol, TextRecord()})));
     EXPECT_FALSE(ok);
     EXPECT_FALSE(damage.empty());
-    EXPECT_TRUE(All<Symbol>(*loaded).empty());
-    EXPECT_EQ(All<Text>(*loaded).size(), 1u);
+    EXPECT_TRUE(All(*loaded, ObjectType::Symbol).empty());
+    EXPECT_EQ(All(*loaded, ObjectType::Text).size(), 1u);
     EXPECT_TRUE(context.SupportLists().GetSymbols().empty());
 }
 
@@ -386,13 +400,13 @@ TEST_F(MarkingRecords, TextsFollowTheirOwnWriterFlagAndTheReadersLyricsFlag)
 {
     auto stave = AddStave("Upper", 0, ClefType::Treble);
     auto track = AddTrack("Lead");
-    Add<Text>(track, geom::Point<int>{10, 20}, 0, std::string("hello"), SharedFont{}, 0);
+    test::AddTextAt(Services(), track, {10, 20}, 0, "hello");
     Filter filter;
     filter.Set(Filter::Lyrics, false);
     const Bytes saved = QS2FileWriter(&context, "test").SaveImage(song.get(), 0, 77, true, &filter).value();
     EXPECT_TRUE(Holds(saved, {'h', 'e', 'l', 'l', 'o'}));
-    EXPECT_TRUE(All<Text>(*Load(saved, &filter).song).empty());
-    EXPECT_EQ(All<Text>(*Load(saved).song).size(), 1u);
+    EXPECT_TRUE(All(*Load(saved, &filter).song, ObjectType::Text).empty());
+    EXPECT_EQ(All(*Load(saved).song, ObjectType::Text).size(), 1u);
 
     filter.Set(static_cast<Filter::Flag>(18), false);
     const Bytes without = QS2FileWriter(&context, "test").SaveImage(song.get(), 0, 77, true, &filter).value();
@@ -403,8 +417,8 @@ TEST_F(MarkingRecords, SignsWithoutAStaveOrADefinitionAreLeftOut)
 {
     auto track = AddTrack("Lead");
     AddStave("Upper", 0, ClefType::Treble);
-    Add<Symbol>(track, std::weak_ptr<Stave>{}, 0, 35, std::string("segno"), ObjectType::Symbol, 0);
-    Add<GuitarTab>(track, std::weak_ptr<Stave>{}, 0, 35, std::string("Am"), true, true, ObjectType::GuitarTab);
+    test::AddSymbolAt(Services(), track, nullptr, 0, 35, "segno");
+    test::AddGuitarTabAt(Services(), track, nullptr, 0, 35, "Am");
     auto definition = std::make_shared<SymbolDefinition>();
     definition->name = "segno";
     context.SupportLists().GetSymbols().push_back(definition);
@@ -417,9 +431,9 @@ TEST_F(MarkingRecords, TheJsonExportNamesEachKind)
 {
     auto stave = AddStave("Upper", 0, ClefType::Treble);
     auto track = AddTrack("Lead");
-    Add<Text>(track, geom::Point<int>{10, 20}, 0, std::string("hello"), SharedFont{}, 0);
-    Add<Symbol>(track, stave, 0, 35, std::string("segno"), ObjectType::Symbol, 0);
-    Add<GuitarTab>(track, stave, 0, 35, std::string("Am"), true, true, ObjectType::GuitarTab);
+    test::AddTextAt(Services(), track, {10, 20}, 0, "hello");
+    test::AddSymbolAt(Services(), track, stave, 0, 35, "segno");
+    test::AddGuitarTabAt(Services(), track, stave, 0, 35, "Am");
     std::vector<std::string> names;
     for (const auto& entry : JsonWriter::CollectObjects(*song)) names.push_back(entry.name);
     for (const char* name : {"Text", "Symbol", "Guitar Tab"}) {

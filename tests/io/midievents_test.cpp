@@ -12,19 +12,17 @@
 #include "qscore/context/ieditsettings.h"
 #include "qscore/io/midifilereader.h"
 #include "qscore/io/midifilewriter.h"
-#include "qscore/objects/channelpressure.h"
-#include "qscore/objects/event.h"
-#include "qscore/objects/pitchwheel.h"
-#include "qscore/objects/sysex.h"
+#include "qscore/song/isong.h"
 #include "testsupport/filebytes.h"
+#include "testsupport/kitevents.h"
 #include "testsupport/logcapture.h"
-#include "testsupport/songkitkinds.h"
+#include "testsupport/songkit.h"
 #include "testsupport/tempfolder.h"
 
 namespace qs::test {
 namespace {
 
-using Data = EventImpl::Data;
+using Data = std::vector<std::uint8_t>;
 
 const std::string kEnd = Bytes("\x00\xFF\x2F\x00");
 
@@ -43,14 +41,7 @@ protected:
         EXPECT_TRUE(writer.SaveFile(song.get(), folder / "out.mid", 0, 77, true, filter));
         return ReadFileBytes(folder / "out.mid");
     }
-    static std::vector<std::shared_ptr<EventImpl>> Events(const ISong& loaded)
-    {
-        std::vector<std::shared_ptr<EventImpl>> events;
-        for (const auto& [key, object] : loaded.GetNoteList()) {
-            if (auto event = std::dynamic_pointer_cast<EventImpl>(object)) events.push_back(event);
-        }
-        return events;
-    }
+    static std::vector<EventRecord> Events(const ISong& loaded) { return EventsIn(loaded.GetNoteList()); }
 
     TempFolder folder;
 };
@@ -77,11 +68,11 @@ TEST_F(MidiEventsTest, ChannelMessagesAndSysExBecomeEventObjects)
     const std::vector<Data> data = {{7, 0x50}, {0x5A}, {0x00, 0x40}, {0x43, 0x10, 0x4C, 0xF7}};
     for (std::size_t i = 0; i < found.size(); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(found[i]->GetTick(), ticks[i]);
-        EXPECT_EQ(found[i]->GetStatus(), statuses[i]);
-        EXPECT_EQ(found[i]->GetData(), data[i]);
-        EXPECT_EQ(found[i]->GetChannel(), i == 3 ? 0 : 3);
-        EXPECT_NE(found[i]->GetStave(), nullptr);
+        EXPECT_EQ(found[i].tick, ticks[i]);
+        EXPECT_EQ(found[i].status, statuses[i]);
+        EXPECT_EQ(found[i].data, data[i]);
+        EXPECT_EQ(found[i].channel, i == 3 ? 0 : 3);
+        EXPECT_NE(found[i].stave, nullptr);
     }
     ASSERT_FALSE(loaded->GetTracks().empty());
     EXPECT_EQ(loaded->GetTracks().front()->GetVelocity(), 100);
@@ -124,7 +115,7 @@ TEST_F(MidiEventsTest, TheImportFilterRefusesKindsAndControllers)
     ASSERT_TRUE(ok);
     const auto found = Events(*loaded);
     ASSERT_EQ(found.size(), 4u);
-    for (const auto& event : found) EXPECT_EQ(event->GetObjectType(), ObjectType::ChannelPressure);
+    for (const auto& event : found) EXPECT_EQ(event.kind, ObjectType::ChannelPressure);
 }
 
 TEST_F(MidiEventsTest, EventsAreWrittenAsTheirMessagesAndComeBack)
@@ -132,11 +123,11 @@ TEST_F(MidiEventsTest, EventsAreWrittenAsTheirMessagesAndComeBack)
     context.EditSettings().SetCrotchetDuration(240);
     const auto stave = AddStave("Upper", 0, ClefType::Treble);
     const auto track = AddTrack(TrackSettings{.name = "Lead", .channel = 2});
-    Add<Event>(track, stave, Tick{240}, std::uint8_t{5}, std::uint8_t{0xB0}, Data{10, 64});
-    Add<ChannelPressure>(track, stave, Tick{480}, std::uint8_t{255}, std::uint8_t{0xD0}, Data{90});
-    Add<PitchWheel>(track, stave, Tick{720}, std::uint8_t{2}, std::uint8_t{0xE0}, Data{0x01});
-    Add<SysEx>(track, stave, Tick{960}, std::uint8_t{0}, std::uint8_t{0xF0}, Data{0x43, 0x10, 0x4C});
-    Add<SysEx>(track, stave, Tick{1200}, std::uint8_t{0}, std::uint8_t{0xF0}, Data{});
+    AddEvent(Services(), {ObjectType::Event, 240, 5, 0xB0, Data{10, 64}, track, stave});
+    AddEvent(Services(), {ObjectType::ChannelPressure, 480, 255, 0xD0, Data{90}, track, stave});
+    AddEvent(Services(), {ObjectType::PitchWheel, 720, 2, 0xE0, Data{0x01}, track, stave});
+    AddEvent(Services(), {ObjectType::SysEx, 960, 0, 0xF0, Data{0x43, 0x10, 0x4C}, track, stave});
+    AddEvent(Services(), {ObjectType::SysEx, 1200, 0, 0xF0, Data{}, track, stave});
 
     const std::string file = Export();
     // Delta, status with the event's channel (the track's for 255), data; a
@@ -150,11 +141,11 @@ TEST_F(MidiEventsTest, EventsAreWrittenAsTheirMessagesAndComeBack)
     ASSERT_TRUE(ok);
     const auto found = Events(*loaded);
     ASSERT_EQ(found.size(), 4u);
-    EXPECT_EQ(found[0]->GetData(), (Data{10, 64}));
-    EXPECT_EQ(found[1]->GetData(), (Data{90}));
-    EXPECT_EQ(found[2]->GetData(), (Data{0x01, 0x00}));
-    EXPECT_EQ(found[3]->GetData(), (Data{0x43, 0x10, 0x4C, 0xF7}));
-    EXPECT_EQ(found[3]->GetTick(), 960);
+    EXPECT_EQ(found[0].data, (Data{10, 64}));
+    EXPECT_EQ(found[1].data, (Data{90}));
+    EXPECT_EQ(found[2].data, (Data{0x01, 0x00}));
+    EXPECT_EQ(found[3].data, (Data{0x43, 0x10, 0x4C, 0xF7}));
+    EXPECT_EQ(found[3].tick, 960);
 }
 
 TEST_F(MidiEventsTest, TheExportFilterLeavesOutRefusedEvents)
@@ -162,9 +153,9 @@ TEST_F(MidiEventsTest, TheExportFilterLeavesOutRefusedEvents)
     context.EditSettings().SetCrotchetDuration(240);
     const auto stave = AddStave("Upper", 0, ClefType::Treble);
     const auto track = AddTrack(TrackSettings{.name = "Lead", .channel = 2});
-    Add<Event>(track, stave, Tick{240}, std::uint8_t{2}, std::uint8_t{0xB0}, Data{10, 64});
-    Add<PitchWheel>(track, stave, Tick{480}, std::uint8_t{2}, std::uint8_t{0xE0}, Data{0, 64});
-    Add<SysEx>(track, stave, Tick{720}, std::uint8_t{0}, std::uint8_t{0xF0}, Data{0x01, 0xF7});
+    AddEvent(Services(), {ObjectType::Event, 240, 2, 0xB0, Data{10, 64}, track, stave});
+    AddEvent(Services(), {ObjectType::PitchWheel, 480, 2, 0xE0, Data{0, 64}, track, stave});
+    AddEvent(Services(), {ObjectType::SysEx, 720, 0, 0xF0, Data{0x01, 0xF7}, track, stave});
     Filter filter;
     filter.overrideControlChanges.reset();
     filter.controlChanges.reset();

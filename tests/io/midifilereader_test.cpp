@@ -16,20 +16,22 @@
 #include "qscore/io/midifilereader.h"
 #include "qscore/io/qs2filereader.h"
 #include "qscore/io/qs2filewriter.h"
-#include "qscore/layout/stave.h"
-#include "qscore/markings/clef.h"
-#include "qscore/markings/keysig.h"
-#include "qscore/markings/tempo.h"
-#include "qscore/markings/timesig.h"
-#include "qscore/objects/note.h"
-#include "qscore/objects/notebuilder.h"
+#include "qscore/layout/clefspacing.h"
+#include "qscore/layout/istaveview.h"
+#include "qscore/layout/timesigspacing.h"
+#include "qscore/markings/ikeysigview.h"
+#include "qscore/markings/itempoview.h"
+#include "qscore/objects/imusicobjectview.h"
+#include "qscore/objects/inotebuilder.h"
+#include "qscore/objects/inoteview.h"
 #include "qscore/objects/notepitchlimits.h"
 #include "qscore/song/icurrentsong.h"
 #include "qscore/song/song.h"
 #include "qscore/song/track.h"
 #include "testsupport/filebytes.h"
+#include "testsupport/kitnotes.h"
 #include "testsupport/logcapture.h"
-#include "testsupport/songkitkinds.h"
+#include "testsupport/songkit.h"
 #include "testsupport/tempfolder.h"
 
 namespace qs {
@@ -72,19 +74,29 @@ protected:
     // A new song as the program makes one for a read.
     std::shared_ptr<ISong> NewSong() { return MakeSong(context.EditSettings().GetCrotchetDuration()); }
 
-    template <typename T>
-    std::vector<std::shared_ptr<T>> All(const ObjectList& list) const
+    // The list's objects of the kind, in list order.
+    static std::vector<std::shared_ptr<const IMusicObjectView>> All(const ObjectList& list, ObjectType kind)
     {
-        std::vector<std::shared_ptr<T>> found;
+        std::vector<std::shared_ptr<const IMusicObjectView>> found;
         for (const auto& [key, object] : list) {
-            if (auto typed = std::dynamic_pointer_cast<T>(object)) {
-                found.push_back(typed);
-            }
+            auto view = std::dynamic_pointer_cast<const IMusicObjectView>(object);
+            if (view && view->GetObjectType() == kind) found.push_back(std::move(view));
         }
         return found;
     }
+    // A sign as what the layout and the page read of its kind.
+    template <typename View>
+    static const View& As(const std::shared_ptr<const IMusicObjectView>& sign)
+    {
+        return dynamic_cast<const View&>(*sign);
+    }
 
-    std::vector<std::shared_ptr<Note>> Notes() const { return All<Note>(song->GetNoteList()); }
+    std::vector<const INoteView*> Notes() const
+    {
+        std::vector<const INoteView*> notes;
+        for (const auto& object : All(song->GetNoteList(), ObjectType::Note)) notes.push_back(AsNote(*object));
+        return notes;
+    }
 
     // Whether an error report holds the text.
     bool Reported(const std::string& part) const
@@ -111,8 +123,8 @@ TEST_F(MidiFileReaderTest, FormatZeroKeepsTheChannelsInUseAsNamedTracks)
     EXPECT_EQ(song->GetTracks()[1]->GetChannel(), 9);
     EXPECT_EQ(song->GetTracks()[1]->GetColour(), 9);
     ASSERT_EQ(song->GetStaves().size(), 2U);
-    EXPECT_EQ(song->GetStaves()[1]->GetName(), "Stave 0C9");
-    EXPECT_EQ(song->GetStaves()[1]->GetNumber(), 1);
+    EXPECT_EQ(ViewOf(*song->GetStaves()[1]).GetName(), "Stave 0C9");
+    EXPECT_EQ(ViewOf(*song->GetStaves()[1]).GetNumber(), 1);
     EXPECT_EQ(counts.at("Track"), 16U);
     EXPECT_EQ(counts.at("Stave"), 16U);
     EXPECT_EQ(counts.at("Note"), 8U);
@@ -145,19 +157,19 @@ TEST_F(MidiFileReaderTest, FormatOneTakesTheConductorTrackSignaturesForEveryStav
     EXPECT_EQ(song->GetTracks()[0]->GetName(), "Piano");
     ASSERT_EQ(song->GetStaves().size(), 1U);
     const auto stave = song->GetStaves()[0];
-    EXPECT_EQ(stave->GetName(), "Piano");
+    EXPECT_EQ(ViewOf(*stave).GetName(), "Piano");
 
-    const auto tempi = All<Tempo>(song->GetGlobalList());
+    const auto tempi = All(song->GetGlobalList(), ObjectType::Tempo);
     ASSERT_EQ(tempi.size(), 1U);
-    EXPECT_EQ(tempi[0]->GetTempo(), 120);
-    const auto times = All<TimeSig>(song->GetGlobalList());
+    EXPECT_EQ(As<ITempoView>(tempi[0]).GetTempo(), 120);
+    const auto times = All(song->GetGlobalList(), ObjectType::TimeSig);
     ASSERT_EQ(times.size(), 1U);
-    EXPECT_EQ(times[0]->GetNumerator(), 3);
-    EXPECT_EQ(times[0]->GetDenominator(), 4);
-    const auto keys = All<KeySig>(song->GetKeySigList());
+    EXPECT_EQ(As<TimeSigSpacing>(times[0]).GetNumerator(), 3);
+    EXPECT_EQ(As<TimeSigSpacing>(times[0]).GetDenominator(), 4);
+    const auto keys = All(song->GetKeySigList(), ObjectType::KeySig);
     ASSERT_EQ(keys.size(), 1U) << "the stave's own C major at tick 0 is replaced";
     EXPECT_EQ(keys[0]->GetStave(), stave);
-    EXPECT_EQ(keys[0]->GetKeySigType(), KeySigType::BFlatMajor);
+    EXPECT_EQ(As<IKeySigView>(keys[0]).GetKeySig().type, KeySigType::BFlatMajor);
 
     const auto notes = Notes();
     ASSERT_EQ(notes.size(), 4U);
@@ -205,14 +217,14 @@ TEST_F(MidiFileReaderTest, StavesOfLowPartsTakeABassClefWhenTheSettingAsks)
     ASSERT_TRUE(Load(SmfHeader(1, 4, 96) + SmfTrack(conductor) + SmfTrack(FourNotes(0, 40) + kEnd) +
                      SmfTrack(FourNotes(1, 72) + kEnd) + SmfTrack(FourNotes(2, 59) + kEnd))
                     .ok);
-    const auto allClefs = All<Clef>(song->GetKeySigList());
+    const auto allClefs = All(song->GetKeySigList(), ObjectType::Clef);
     const auto notes = Notes();
     std::vector<ClefType> clefs; // of the staves with notes, in order
     for (const auto& stave : song->GetStaves()) {
         const auto onStave =
             std::ranges::find_if(allClefs, [&](const auto& clef) { return clef->GetStave() == stave; });
         const bool played = std::ranges::any_of(notes, [&](const auto& note) { return note->GetStave() == stave; });
-        if (played && onStave != allClefs.end()) clefs.push_back((*onStave)->GetClefType());
+        if (played && onStave != allClefs.end()) clefs.push_back(As<ClefSpacing>(*onStave).GetClefType());
     }
     EXPECT_EQ(clefs, (std::vector<ClefType>{ClefType::Bass, ClefType::Treble, ClefType::Bass}));
 }
@@ -226,8 +238,8 @@ TEST_F(MidiFileReaderTest, StavesAndTracksKeepTheOrderOfTheFile)
     ASSERT_TRUE(ok);
     std::vector<std::string> staves;
     for (const auto& stave : song->GetStaves()) {
-        staves.push_back(stave->GetName());
-        EXPECT_EQ(stave->GetNumber(), static_cast<int>(staves.size()) - 1);
+        staves.push_back(ViewOf(*stave).GetName());
+        EXPECT_EQ(ViewOf(*stave).GetNumber(), static_cast<int>(staves.size()) - 1);
     }
     EXPECT_EQ(staves, (std::vector<std::string>{"stave_0_0", "stave_1_0", "stave_2_0"}));
     ASSERT_EQ(song->GetTracks().size(), 3U);
@@ -255,8 +267,8 @@ TEST_F(MidiFileReaderTest, NearlyEmptyTracksAndTheirStavesGoWithEverythingOnThem
         EXPECT_EQ(note->GetTrack(), track);
         EXPECT_EQ(note->GetStave(), stave);
     }
-    const auto clefs = All<Clef>(song->GetKeySigList());
-    const auto keys = All<KeySig>(song->GetKeySigList());
+    const auto clefs = All(song->GetKeySigList(), ObjectType::Clef);
+    const auto keys = All(song->GetKeySigList(), ObjectType::KeySig);
     ASSERT_EQ(clefs.size(), 1U);
     ASSERT_EQ(keys.size(), 1U);
     EXPECT_EQ(clefs[0]->GetStave(), stave);
@@ -273,8 +285,8 @@ TEST_F(MidiFileReaderTest, TracksOfOneNameGetNamesOfTheirOwnAndStayApartInASongF
     EXPECT_EQ(song->GetTracks()[0]->GetName(), "Piano");
     EXPECT_EQ(song->GetTracks()[1]->GetName(), "Piano 2");
     ASSERT_EQ(song->GetStaves().size(), 2U);
-    EXPECT_EQ(song->GetStaves()[0]->GetName(), "Piano");
-    EXPECT_EQ(song->GetStaves()[1]->GetName(), "Piano 2");
+    EXPECT_EQ(ViewOf(*song->GetStaves()[0]).GetName(), "Piano");
+    EXPECT_EQ(ViewOf(*song->GetStaves()[1]).GetName(), "Piano 2");
 
     // The song reader finds tracks and staves by name: both come back whole.
     const auto image = io::QS2FileWriter(&context, "test").SaveImage(song.get(), 0, 77, true, nullptr);
@@ -371,7 +383,7 @@ TEST_F(MidiFileReaderTest, EveryLoadSetsThePitchLimitsThatRecordingKeepsToo)
     EXPECT_EQ(NotePitchLimits::Highest(), 50);
     TrackVector tracks{song->GetTracks().front()};
     StaveVector staves{song->GetStaves().front()};
-    const auto builder = NoteBuilder::Create(Services(), &context.EditSettings(), &tracks, &staves);
+    const auto builder = test::MakeNoteBuilder(Services(), &context.EditSettings(), &tracks, &staves);
     ASSERT_TRUE(builder);
     unsigned made = 0;
     const INoteBuilder::NoteMessage low{0, 44, 19, 90, 0, 0, 0x90, 0, SharpOrFlat::None};
@@ -448,10 +460,10 @@ TEST_F(MidiFileReaderTest, UnusableSignaturesAndDamagedTracksAreReportedAndTheRe
     // Three chunks announced, two present.
     const auto [loaded, counts, ok] = Load(SmfHeader(1, 3, 96) + SmfTrack(conductor) + SmfTrack(damaged));
     ASSERT_TRUE(ok);
-    EXPECT_TRUE(All<Tempo>(song->GetGlobalList()).empty());
-    const auto times = All<TimeSig>(song->GetGlobalList());
+    EXPECT_TRUE(All(song->GetGlobalList(), ObjectType::Tempo).empty());
+    const auto times = All(song->GetGlobalList(), ObjectType::TimeSig);
     ASSERT_EQ(times.size(), 1U);
-    EXPECT_EQ(times[0]->GetDenominator(), 2);
+    EXPECT_EQ(As<TimeSigSpacing>(times[0]).GetDenominator(), 2);
     EXPECT_EQ(Notes().size(), 4U);
     EXPECT_TRUE(Reported("tempo 0 event"));
     EXPECT_TRUE(Reported("the tempo event"));
@@ -494,15 +506,15 @@ TEST_F(MidiFileReaderTest, ATempoOnEveryBeatIsKeptInOrderAndOneTickHoldsTheLastO
     const auto [loaded, counts, ok] =
         Load(SmfHeader(1, 2, 96) + SmfTrack(conductor) + SmfTrack(FourNotes(0, 60) + kEnd));
     ASSERT_TRUE(ok);
-    const auto tempos = All<Tempo>(song->GetGlobalList());
+    const auto tempos = All(song->GetGlobalList(), ObjectType::Tempo);
     ASSERT_EQ(tempos.size(), expected.size());
     for (std::size_t i = 0; i < tempos.size(); ++i) {
-        EXPECT_EQ(tempos[i]->GetTempo(), expected[i]) << "beat " << i;
+        EXPECT_EQ(As<ITempoView>(tempos[i]).GetTempo(), expected[i]) << "beat " << i;
         if (i > 0) {
             EXPECT_GT(tempos[i]->GetTick(), tempos[i - 1]->GetTick()) << "beat " << i;
         }
     }
-    EXPECT_EQ(All<TimeSig>(song->GetGlobalList()).size(), static_cast<std::size_t>(kBeats / 3));
+    EXPECT_EQ(All(song->GetGlobalList(), ObjectType::TimeSig).size(), static_cast<std::size_t>(kBeats / 3));
 }
 
 TEST_F(MidiFileReaderTest, EventsUpToTheLastKeyedTickAreFiledInOrderAndLaterOnesReported)
@@ -517,10 +529,10 @@ TEST_F(MidiFileReaderTest, EventsUpToTheLastKeyedTickAreFiledInOrderAndLaterOnes
                                Delta(1) + test::TempoEvent(300000) + kEnd;
     const auto [loaded, counts, ok] = Load(SmfHeader(0, 1, division) + SmfTrack(events));
     ASSERT_TRUE(ok);
-    const auto tempos = All<Tempo>(song->GetGlobalList());
+    const auto tempos = All(song->GetGlobalList(), ObjectType::Tempo);
     ASSERT_EQ(tempos.size(), 2U);
     EXPECT_EQ(tempos.back()->GetTick(), kLastKeyedTick);
-    EXPECT_EQ(tempos.back()->GetTempo(), 150);
+    EXPECT_EQ(As<ITempoView>(tempos.back()).GetTempo(), 150);
     EXPECT_TRUE(Reported("beyond the last tick"));
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "qscore/base/ipartowner.h"
 #include "qscore/context/filter.h"
 #include "qscore/context/ieditsettings.h"
 #include "qscore/context/isongtexts.h"
@@ -13,18 +14,16 @@
 #include "qscore/io/midifilewriter.h"
 #include "qscore/io/smfblok.h"
 #include "qscore/io/tiob.h"
-#include "qscore/layout/stave.h"
-#include "qscore/markings/clef.h"
-#include "qscore/markings/keysig.h"
-#include "qscore/markings/tempo.h"
-#include "qscore/markings/tie.h"
-#include "qscore/markings/timesig.h"
-#include "qscore/objects/note.h"
+#include "qscore/layout/timesigspacing.h"
+#include "qscore/markings/itempoview.h"
+#include "qscore/objects/inoteview.h"
 #include "qscore/song/song.h"
 #include "qscore/song/track.h"
 #include "testsupport/filebytes.h"
+#include "testsupport/kitnotes.h"
+#include "testsupport/kitsigns.h"
 #include "testsupport/logcapture.h"
-#include "testsupport/songkitkinds.h"
+#include "testsupport/songkit.h"
 #include "testsupport/tempfolder.h"
 
 namespace qs {
@@ -67,18 +66,13 @@ protected:
 
     void AddKey(const std::shared_ptr<Stave>& stave, Tick tick, KeySigType type, int mode = 0)
     {
-        Add<KeySig>(stave, tick, KeySigDetails{type, mode}, 0);
+        song->AddToList(test::MakeKeySigAt(Services(), stave, tick, type, mode));
     }
 
     std::shared_ptr<Note> AddNote(const std::shared_ptr<Track>& track, const std::shared_ptr<Stave>& stave, Tick tick,
                                   NotePitch pitch, Tick duration, SharpOrFlat accidental = SharpOrFlat::None)
     {
-        return SongKit::AddNote({.tick = tick,
-                                 .pitch = pitch,
-                                 .duration = duration,
-                                 .stave = stave,
-                                 .track = track,
-                                 .accidental = accidental});
+        return SongKit::AddNote(test::NotePlace{tick, pitch, duration, stave, track, accidental});
     }
 
     // --- the file ---
@@ -141,9 +135,9 @@ TEST_F(MidiFileWriterTest, TheFirstTrackHoldsTheSongTextsAndSignaturesWithKeysFi
     auto second = AddStave("two");
     AddTrack("Piano", 0);
     AddTrack("Hidden", 1, 0, false);
-    song->AddToList(MakeTempo(ScoreServices{song, &notifier, &undoManager}, 0, 120));
-    song->AddToList(MakeTimeSig(ScoreServices{song, &notifier, &undoManager}, 0, 6, 8, false));
-    song->AddToList(MakeTempo(ScoreServices{song, &notifier, &undoManager}, 960, 100));
+    song->AddToList(test::MakeTempoAt(ScoreServices{song, &notifier, &undoManager}, 0, 120));
+    song->AddToList(test::MakeTimeSigAt(ScoreServices{song, &notifier, &undoManager}, 0, 6, 8));
+    song->AddToList(test::MakeTempoAt(ScoreServices{song, &notifier, &undoManager}, 960, 100));
     AddKey(first, 0, KeySigType::BFlatMajor, 1);
     AddKey(second, 480, KeySigType::DMajor);
 
@@ -169,8 +163,8 @@ TEST_F(MidiFileWriterTest, NoteOffsComeInTimeOrderAmongTheTracksEvents)
     AddNote(track, stave, 0, 35, 960);
     AddNote(track, stave, 0, 37, 240);
     auto late = AddNote(track, stave, 480, 36, 240);
-    late->SetPatch(7);
-    late->SetVelocity(80);
+    test::SetPatch(late, 7);
+    test::SetVelocity(late, 80);
 
     const auto events = ChannelEvents(SaveAndRead()[1]);
     const std::vector<Written> expected = {
@@ -183,7 +177,8 @@ TEST_F(MidiFileWriterTest, NoteOffsComeInTimeOrderAmongTheTracksEvents)
 TEST_F(MidiFileWriterTest, ATrackWithoutAChannelOfItsOwnWritesOnChannelZero)
 {
     auto stave = AddStave("one");
-    auto track = AddTrack("Any", BaseNoteImpl::kTrackChannel);
+    // The channel a note names for its track's.
+    auto track = AddTrack("Any", 255);
     AddNote(track, stave, 0, 35, 240);
     for (const Written& w : ChannelEvents(SaveAndRead()[1])) {
         EXPECT_EQ(w.status & 0x0F, 0) << w;
@@ -196,10 +191,10 @@ TEST_F(MidiFileWriterTest, EventsMovedBeforeEarlierOnesNeverGoBackInTime)
     auto track = AddTrack("Piano", 0);
     AddNote(track, stave, 0, 35, 240);
     auto early = AddNote(track, stave, 100, 36, 10);
-    early->SetPlayTickOffset(-150);
+    test::SetPlayTickOffset(early, -150);
     AddNote(track, stave, 120, 37, 240);
     auto offset = AddNote(track, stave, 480, 38, 240);
-    offset->SetPlayTickOffset(-470);
+    test::SetPlayTickOffset(offset, -470);
 
     const auto events = ChannelEvents(SaveAndRead()[1]);
     std::int64_t last = 0;
@@ -246,10 +241,8 @@ TEST_F(MidiFileWriterTest, TiedNotesSoundAsOneAndTheLaterOnesWriteNothingOfTheir
     const std::vector<std::shared_ptr<Note>> chain = {
         AddNote(track, stave, 0, 35, 240), AddNote(track, stave, 241, 35, 240), AddNote(track, stave, 480, 35, 120)};
     for (std::size_t i = 1; i < chain.size(); ++i) {
-        chain[i]->SetPatch(9);
-        auto tie = Add<Tie>(track, stave, chain[i - 1], chain[i], 0, 2, 2, 4);
-        chain[i - 1]->SetTieRight(tie);
-        chain[i]->SetTieLeft(tie);
+        test::SetPatch(chain[i], 9);
+        test::AddTie(Services(), chain[i - 1], chain[i]);
     }
     AddNote(track, stave, 700, 36, 10);
 
@@ -265,8 +258,8 @@ TEST_F(MidiFileWriterTest, ValuesTheFieldsCannotHoldAreClamped)
     auto stave = AddStave("one");
     auto track = SongKit::AddTrack({.name = "High", .velocity = 100, .pitchOffset = 100});
     AddNote(track, stave, 0, 70, 240);
-    Add<Tempo>(0, 0);
-    song->AddToList(MakeTempo(ScoreServices{song, &notifier, &undoManager}, 240, 100'000'000));
+    song->AddToList(test::MakeTempoAt(Services(), 0, 0));
+    song->AddToList(test::MakeTempoAt(ScoreServices{song, &notifier, &undoManager}, 240, 100'000'000));
     const auto tracks = SaveAndRead();
     std::vector<std::vector<int>> tempi;
     for (const Written& w : tracks[0]) {
@@ -317,10 +310,11 @@ TEST_F(MidiFileWriterTest, ASongComesBackWithItsNotesTempoAndSignatures)
     auto stave = AddStave("Melody");
     auto track = AddTrack("Flute", 3, 73);
     AddKey(stave, 0, KeySigType::GMajor);
-    song->AddToList(MakeTempo(ScoreServices{song, &notifier, &undoManager}, 0, 96));
-    song->AddToList(MakeTempo(ScoreServices{song, &notifier, &undoManager}, 1440, 132));
-    song->AddToList(MakeTimeSig(ScoreServices{song, &notifier, &undoManager}, 0, 3, 4, false));
-    song->AddToList(MakeTimeSig(ScoreServices{song, &notifier, &undoManager}, 1440, 5, 8, false));
+    const ScoreServices services{song, &notifier, &undoManager};
+    song->AddToList(test::MakeTempoAt(services, 0, 96));
+    song->AddToList(test::MakeTempoAt(services, 1440, 132));
+    song->AddToList(test::MakeTimeSigAt(services, 0, 3, 4));
+    song->AddToList(test::MakeTimeSigAt(services, 1440, 5, 8));
     const struct {
         Tick tick;
         NotePitch pitch;
@@ -345,7 +339,8 @@ TEST_F(MidiFileWriterTest, ASongComesBackWithItsNotesTempoAndSignatures)
     EXPECT_EQ(back->GetTracks()[0]->GetPatch(), 73);
     std::vector<std::tuple<Tick, NotePitch, Tick, SharpOrFlat>> notes;
     for (const auto& [key, object] : back->GetNoteList()) {
-        if (const auto* note = dynamic_cast<const Note*>(object.get())) {
+        const auto* owner = dynamic_cast<const IPartOwner*>(object.get());
+        if (const INoteView* note = owner ? AsNote(*owner) : nullptr) {
             notes.emplace_back(note->GetTick(), note->GetPitch(), note->GetDuration(), note->GetAccidental());
         }
     }
@@ -358,10 +353,11 @@ TEST_F(MidiFileWriterTest, ASongComesBackWithItsNotesTempoAndSignatures)
     std::vector<std::pair<Tick, int>> tempi;
     std::vector<std::tuple<Tick, int, int>> times;
     for (const auto& [key, object] : back->GetGlobalList()) {
-        if (const auto* tempo = dynamic_cast<const Tempo*>(object.get())) {
-            tempi.emplace_back(tempo->GetTick(), tempo->GetTempo());
-        } else if (const auto* time = dynamic_cast<const TimeSig*>(object.get())) {
-            times.emplace_back(time->GetTick(), time->GetNumerator(), time->GetDenominator());
+        const Tick tick = dynamic_cast<const IPartOwner&>(*object).GetTick();
+        if (const auto* tempo = dynamic_cast<const ITempoView*>(object.get())) {
+            tempi.emplace_back(tick, tempo->GetTempo());
+        } else if (const auto* time = dynamic_cast<const TimeSigSpacing*>(object.get())) {
+            times.emplace_back(tick, time->GetNumerator(), time->GetDenominator());
         }
     }
     EXPECT_EQ(tempi, (std::vector<std::pair<Tick, int>>{{0, 96}, {1440, 132}}));

@@ -11,15 +11,17 @@
 #include <fmt/format.h>
 
 #include "io/smfbytes.h"
+#include "qscore/base/ipersistable.h"
 #include "qscore/io/midifilereader.h"
 #include "qscore/io/qs2filewriter.h"
-#include "qscore/layout/stave.h"
-#include "qscore/objects/musicobjectimpl.h"
+#include "qscore/layout/istaveview.h"
+#include "qscore/objects/imusicobjectview.h"
 #include "qscore/objects/objectid.h"
 #include "qscore/song/song.h"
 #include "qscore/song/track.h"
 #include "testsupport/filebytes.h"
-#include "testsupport/songkitkinds.h"
+#include "testsupport/kitviews.h"
+#include "testsupport/songkit.h"
 #include "testsupport/tempfolder.h"
 
 namespace qs {
@@ -142,15 +144,19 @@ protected:
         const auto id = [first](int given) { return given == 0 ? -1 : given - first; };
         for (const auto& track : read.song->GetTracks())
             saved.ids += fmt::format("track {} {}\n", track->GetName(), id(track->GetId()));
-        for (const auto& stave : read.song->GetStaves())
-            saved.ids += fmt::format("stave {} {} {}\n", stave->GetName(), stave->GetNumber(), id(stave->GetId()));
+        for (const auto& stave : read.song->GetStaves()) {
+            const IStaveView& view = ViewOf(*stave);
+            saved.ids += fmt::format("stave {} {} {}\n", view.GetName(), view.GetNumber(), id(view.GetId()));
+        }
         for (const ObjectList* list : {&read.song->GetKeySigList(), &read.song->GetGlobalList(),
                                        &read.song->GetNoteList(), &read.song->GetExtrasList()}) {
             for (const auto& [key, object] : *list)
                 saved.ids += fmt::format("{} {} {}\n", object->GetTypeName(), key, id(object->GetId()));
         }
-        for (const auto& text : read.song->GetTextList())
-            saved.ids += fmt::format("{} {} {}\n", text->GetTypeName(), text->GetTick(), id(text->GetId()));
+        for (const auto& text : read.song->GetTextList()) {
+            saved.ids += fmt::format("{} {} {}\n", test::Persistable(text)->GetTypeName(),
+                                     test::ObjectView(text)->GetTick(), id(test::ObjectView(text)->GetId()));
+        }
         return saved;
     }
 

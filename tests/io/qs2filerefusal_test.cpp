@@ -11,21 +11,20 @@
 #include <string>
 #include <vector>
 
+#include "qscore/base/ipersistable.h"
 #include "qscore/base/listkey.h"
 #include "qscore/context/filter.h"
 #include "qscore/io/qs2filereader.h"
 #include "qscore/io/qs2filewriter.h"
 #include "qscore/io/songformat.h"
-#include "qscore/layout/stave.h"
-#include "qscore/layout/staveoperations.h"
-#include "qscore/markings/clef.h"
-#include "qscore/markings/keysig.h"
-#include "qscore/objects/note.h"
+#include "qscore/objects/iselectable.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/song.h"
 #include "qscore/song/track.h"
 #include "testsupport/filebytes.h"
-#include "testsupport/songkitkinds.h"
+#include "testsupport/kitsigns.h"
+#include "testsupport/kitviews.h"
+#include "testsupport/songkit.h"
 #include "testsupport/tempfolder.h"
 
 namespace qs::io {
@@ -43,12 +42,7 @@ SongFactory FactoryOf(SongKit& kit)
 // A stave as the Add Stave command makes it, with its clef and key signature.
 std::shared_ptr<Stave> AddStave(SongKit& kit, const std::string& name)
 {
-    StaveDescription description;
-    description.name = name;
-    const StaveOperations operations(ScoreServices{kit.song, &kit.notifier, &kit.undoManager});
-    const auto made = operations.CreateStave(ClefType::Treble, description);
-    operations.FileNewStave(made);
-    return made.stave;
+    return test::AddStaveWithItsSigns(kit.Services(), name);
 }
 
 struct Written {
@@ -101,7 +95,7 @@ TEST(QS2FileRefusal, WhatTheWriterWritesItsReaderOpens)
         }
         if (pick(random) < 2) {
             const Tick tick = someTick();
-            kit.Add<KeySig>(stave, tick, KeySigDetails{kGMajor, 0}, 0);
+            kit.song->AddToList(test::MakeKeySigAt(kit.Services(), stave, tick, kGMajor));
             last = std::max(last, tick);
         }
         const auto [saved, failure] = SaveOver(kit, path);
@@ -144,8 +138,9 @@ protected:
     {
         const auto stave = AddStave(copied, "Upper");
         const auto track = copied.AddTrack("Melody");
-        copied.Add<KeySig>(stave, 0, KeySigDetails{kGMajor, 0}, 0);
-        keyChange = copied.Add<KeySig>(stave, 960, KeySigDetails{KeySigType::DMajor, 0}, 0);
+        copied.song->AddToList(test::MakeKeySigAt(copied.Services(), stave, 0, kGMajor));
+        keyChange = test::MakeKeySigAt(copied.Services(), stave, 960, KeySigType::DMajor);
+        copied.song->AddToList(keyChange);
         for (int i = 0; i < 4; ++i) {
             notes.push_back(copied.AddNote(
                 {.tick = 960 + i * 240, .pitch = 30 + i, .duration = 240, .stave = stave, .track = track}));
@@ -156,8 +151,8 @@ protected:
     {
         auto& selection = copied.song->GetSelectList();
         selection.Clear();
-        for (const auto& note : notes) selection.AddObject(note);
-        if (withKeyChange) selection.AddObject(keyChange);
+        for (const auto& note : notes) selection.AddObject(test::Selectable(note));
+        if (withKeyChange) selection.AddObject(std::dynamic_pointer_cast<ISelectable>(keyChange));
         return QS2FileWriter(&copied.context, "clip").SaveImage(copied.song.get(), 960, 77, false, nullptr).value();
     }
 
@@ -178,7 +173,7 @@ protected:
 
     SongKit copied;
     SongKit pasted;
-    std::shared_ptr<KeySig> keyChange;
+    std::shared_ptr<IPersistable> keyChange;
     std::vector<std::shared_ptr<Note>> notes;
 };
 

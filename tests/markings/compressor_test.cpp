@@ -7,10 +7,12 @@
 #include "qscore/base/pitchconversion.h"
 #include "qscore/context/dialogargs/compressargs.h"
 #include "qscore/markings/compressor.h"
-#include "qscore/markings/ornament.h"
+#include "qscore/objects/imusicobjectview.h"
+#include "qscore/objects/inoteview.h"
 #include "qscore/song/iselectlist.h"
+#include "testsupport/kitsigns.h"
+#include "testsupport/kitviews.h"
 #include "testsupport/markingsfixture.h"
-#include "testsupport/songkitkinds.h"
 
 namespace qs::test {
 namespace {
@@ -23,10 +25,11 @@ protected:
         const auto [pitch, accidental] = MidiPitchToNotePitch({}, midi);
         auto note =
             AddNote({.tick = tick, .pitch = pitch, .duration = duration, .stave = stave, .accidental = accidental});
-        Select(note);
+        song->GetSelectList().AddObject(Selectable(note));
         return note;
     }
-    void Select(const std::shared_ptr<MusicObjectImpl>& object) { song->GetSelectList().AddObject(object); }
+    void Select(const std::shared_ptr<MusicObjectImpl>& object) { song->GetSelectList().AddObject(Selectable(object)); }
+    std::shared_ptr<MusicObjectImpl> AddRest(Tick tick) { return AddOrnamentAt(Services(), stave, tick, 35, 113); }
 
     int Run(data::CompressArgs args)
     {
@@ -35,9 +38,9 @@ protected:
     }
     static data::CompressArgs Beat(int percent) { return {percent, 100, true, true, true}; }
     static data::CompressArgs Pitch(int percent) { return {100, percent, true, true, true}; }
-    static MidiPitch Midi(const Note& note)
+    static MidiPitch Midi(const std::shared_ptr<Note>& note)
     {
-        return NotePitchToMidiPitch({}, {note.GetPitch(), note.GetAccidental()});
+        return NotePitchToMidiPitch({}, {NoteView(note).GetPitch(), NoteView(note).GetAccidental()});
     }
 };
 
@@ -47,9 +50,9 @@ TEST_F(CompressorTest, NothingToDoAnswersOne)
     auto second = Selected(720, 64);
     EXPECT_EQ(Run({100, 100, true, true, true}), 1);
     EXPECT_EQ(Run({50, 200, false, false, false}), 1);
-    EXPECT_EQ(second->GetTick(), 720);
-    EXPECT_EQ(Midi(*second), 64);
-    EXPECT_EQ(first->GetDuration(), 240);
+    EXPECT_EQ(NoteView(second).GetTick(), 720);
+    EXPECT_EQ(Midi(second), 64);
+    EXPECT_EQ(NoteView(first).GetDuration(), 240);
 }
 
 TEST_F(CompressorTest, HalvingMovesStartsTowardTheFirstNoteAndHalvesEveryLength)
@@ -58,8 +61,8 @@ TEST_F(CompressorTest, HalvingMovesStartsTowardTheFirstNoteAndHalvesEveryLength)
     EXPECT_EQ(Run(Beat(50)), 0);
     const Tick expected[] = {480, 600, 720};
     for (std::size_t i = 0; i < notes.size(); ++i) {
-        EXPECT_EQ(notes[i]->GetTick(), expected[i]) << i;
-        EXPECT_EQ(notes[i]->GetDuration(), 120) << i;
+        EXPECT_EQ(NoteView(notes[i]).GetTick(), expected[i]) << i;
+        EXPECT_EQ(NoteView(notes[i]).GetDuration(), 120) << i;
     }
 }
 
@@ -78,7 +81,7 @@ TEST_P(CompressorTimes, ScaleTheDistanceFromTheReferenceRoundingHalvesAway)
     Selected(c.reference);
     auto note = Selected(c.tick);
     Run(Beat(c.percent));
-    EXPECT_EQ(note->GetTick(), c.expected);
+    EXPECT_EQ(NoteView(note).GetTick(), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, CompressorTimes,
@@ -100,7 +103,7 @@ TEST_P(CompressorPitches, ScaleTheDistanceFromTheFirstNotesPitch)
     Selected(0, 60);
     auto note = Selected(240, c.midi);
     Run(Pitch(c.percent));
-    EXPECT_EQ(Midi(*note), c.expected);
+    EXPECT_EQ(Midi(note), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, CompressorPitches,
@@ -109,36 +112,36 @@ INSTANTIATE_TEST_SUITE_P(Examples, CompressorPitches,
 
 TEST_F(CompressorTest, AnOrnamentSelectedFirstSetsTheReferenceTick)
 {
-    auto rest = Add<Ornament>(std::weak_ptr<Track>{}, stave, 480, 35, 113);
+    auto rest = AddRest(480);
     Select(rest);
     auto note = Selected(960, 64);
     Run({50, 50, true, true, true});
-    EXPECT_EQ(rest->GetTick(), 480);
-    EXPECT_EQ(note->GetTick(), 720);
+    EXPECT_EQ(ObjectView(rest)->GetTick(), 480);
+    EXPECT_EQ(NoteView(note).GetTick(), 720);
     // Its own pitch is the reference for the pitches.
-    EXPECT_EQ(Midi(*note), 64);
+    EXPECT_EQ(Midi(note), 64);
 }
 
 TEST_F(CompressorTest, AnOrnamentAfterTheFirstNoteMovesInTime)
 {
     Selected(0);
-    auto rest = Add<Ornament>(std::weak_ptr<Track>{}, stave, 480, 35, 113);
+    auto rest = AddRest(480);
     Select(rest);
     Run(Beat(50));
-    EXPECT_EQ(rest->GetTick(), 240);
+    EXPECT_EQ(ObjectView(rest)->GetTick(), 240);
     // The move's notice, then the compressor's own.
-    EXPECT_EQ(std::ranges::count(refreshed, rest.get()), 2);
+    EXPECT_EQ(std::ranges::count(refreshed, Persistable(rest).get()), 2);
 }
 
 // Pitches alone leave an ornament as it was, without a word about it.
 TEST_F(CompressorTest, AnOrnamentNotMovedInTimeIsNotRefreshed)
 {
     Selected(0);
-    auto rest = Add<Ornament>(std::weak_ptr<Track>{}, stave, 480, 35, 113);
+    auto rest = AddRest(480);
     Select(rest);
     Run(Pitch(200));
-    EXPECT_EQ(rest->GetTick(), 480);
-    EXPECT_EQ(std::ranges::count(refreshed, rest.get()), 0);
+    EXPECT_EQ(ObjectView(rest)->GetTick(), 480);
+    EXPECT_EQ(std::ranges::count(refreshed, Persistable(rest).get()), 0);
 }
 
 TEST_F(CompressorTest, TheSongsCommandIsUndoneAsOneStep)
@@ -147,10 +150,10 @@ TEST_F(CompressorTest, TheSongsCommandIsUndoneAsOneStep)
     auto second = Selected(720, 64);
     song->StartNewOperation("Compress/Expand", 1);
     song->Compress(Beat(200), DoubleDotted::Yes);
-    EXPECT_EQ(second->GetTick(), 960);
+    EXPECT_EQ(NoteView(second).GetTick(), 960);
     song->Undo();
-    EXPECT_EQ(second->GetTick(), 720);
-    EXPECT_EQ(first->GetDuration(), 240);
+    EXPECT_EQ(NoteView(second).GetTick(), 720);
+    EXPECT_EQ(NoteView(first).GetDuration(), 240);
 }
 
 } // namespace

@@ -2,9 +2,10 @@
 
 #include <stdexcept>
 
+#include "qscore/markings/iregionview.h"
 #include "qscore/markings/markingfactory.h"
-#include "qscore/markings/numberedregion.h"
-#include "qscore/objects/musicobjectimpl.h"
+#include "qscore/objects/imusicobjectview.h"
+#include "testsupport/kitviews.h"
 #include "testsupport/songkit.h"
 
 namespace qs::test {
@@ -22,7 +23,7 @@ TEST_F(MarkingFactoryTest, RegionsAndBarMarksAreOfTheKindAskedAtTickZeroOnNoStav
          {ObjectType::PedalRegion, ObjectType::PedalUpRegion, ObjectType::CrescendoRegion,
           ObjectType::DecrescendoRegion, ObjectType::LowOctaveRegion, ObjectType::HighOctaveRegion,
           ObjectType::RepeatRegion, ObjectType::RepeatContinue, ObjectType::MultiBarRestRegion}) {
-        const auto region = markingfactory::MakeRegion(services, kind, 3);
+        const auto region = ObjectView(markingfactory::MakeRegion(services, kind, 3));
         ASSERT_NE(region, nullptr);
         EXPECT_EQ(region->GetObjectType(), kind);
         EXPECT_EQ(region->GetTick(), 0);
@@ -30,7 +31,7 @@ TEST_F(MarkingFactoryTest, RegionsAndBarMarksAreOfTheKindAskedAtTickZeroOnNoStav
     }
     for (const ObjectType kind :
          {ObjectType::DoubleBar, ObjectType::RepeatStart, ObjectType::RepeatEnd, ObjectType::EndOfSong}) {
-        const auto mark = markingfactory::MakeBarMark(services, kind);
+        const auto mark = ObjectView(markingfactory::MakeBarMark(services, kind));
         ASSERT_NE(mark, nullptr);
         EXPECT_EQ(mark->GetObjectType(), kind);
         EXPECT_EQ(mark->GetTick(), 0);
@@ -42,9 +43,10 @@ TEST_F(MarkingFactoryTest, NumberedRegionsKeepTheirNumber)
     const ScoreServices services = Services();
     for (const ObjectType kind :
          {ObjectType::RepeatRegion, ObjectType::RepeatContinue, ObjectType::MultiBarRestRegion}) {
-        const auto region = std::dynamic_pointer_cast<NumberedRegion>(markingfactory::MakeRegion(services, kind, 3));
+        const auto region =
+            std::dynamic_pointer_cast<IRegionView>(ObjectView(markingfactory::MakeRegion(services, kind, 3)));
         ASSERT_NE(region, nullptr);
-        EXPECT_EQ(region->GetNumberToShow(), 3);
+        EXPECT_EQ(region->GetShownNumber(), 3);
     }
 }
 

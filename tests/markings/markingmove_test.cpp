@@ -4,13 +4,12 @@
 #include <ostream>
 #include <string>
 
-#include "qscore/markings/keysig.h"
-#include "qscore/markings/tempo.h"
-#include "qscore/markings/timesig.h"
+#include "qscore/objects/imusicobjectview.h"
 #include "qscore/tools/gesturetable.h"
 #include "qscore/tools/kindgestures.h"
+#include "testsupport/kitsigns.h"
+#include "testsupport/kitviews.h"
 #include "testsupport/markingsfixture.h"
-#include "testsupport/songkitkinds.h"
 
 namespace qs::test {
 namespace {
@@ -50,27 +49,34 @@ protected:
 
     std::shared_ptr<MusicObjectImpl> Make(Marking kind)
     {
+        // The clef and key signature are filed beside any sign at their tick.
         switch (kind) {
         case Marking::Clef:
-            return AddClef(stave, 480, ClefType::Alto);
+            return Filed(MakeClefAt(Services(), stave, 480, ClefType::Alto), ShouldDelete::No);
         case Marking::KeySig:
-            return AddKeySig(stave, 480, KeySigType::GMajor);
+            return Filed(MakeKeySigAt(Services(), stave, 480, KeySigType::GMajor), ShouldDelete::No);
         case Marking::Tempo:
-            return Filed(MakeTempo(ScoreServices{song, &notifier, &undoManager}, 480, 90));
+            return Filed(MakeTempoAt(ScoreServices{song, &notifier, &undoManager}, 480, 90));
         case Marking::TimeSig:
-            return Filed(MakeTimeSig(ScoreServices{song, &notifier, &undoManager}, 480, 3, 4, false));
+            return Filed(MakeTimeSigAt(ScoreServices{song, &notifier, &undoManager}, 480, 3, 4));
         }
         return nullptr;
     }
 
-    std::shared_ptr<MusicObjectImpl> Filed(std::shared_ptr<MusicObjectImpl> object)
+    std::shared_ptr<MusicObjectImpl> Filed(const std::shared_ptr<IPersistable>& object)
     {
         song->AddToList(object);
-        return object;
+        return ScoreObject(object);
     }
+    std::shared_ptr<MusicObjectImpl> Filed(const std::shared_ptr<IPersistable>& object, ShouldDelete shouldDelete)
+    {
+        song->AddToList(object, shouldDelete);
+        return ScoreObject(object);
+    }
+    [[nodiscard]] const IMusicObjectView& View() const { return *ObjectView(marking); }
 
     // The marking's kind's gestures, as the pointer tool uses them.
-    [[nodiscard]] const KindGestures& Gestures() const { return GestureTable::Get().For(*marking); }
+    [[nodiscard]] const KindGestures& Gestures() const { return GestureTable::Get().For(View()); }
     void Drop(const CursorPos& cursor)
     {
         Gestures().Finish(context, *marking, OutputDeviceType::Screen, cursor, 20, nullptr);
@@ -82,7 +88,7 @@ protected:
 
 TEST_P(MarkingMove, RefusedDropsLeaveItAsItWas)
 {
-    const auto stavePlaced = marking->GetStave();
+    const auto stavePlaced = View().GetStave();
     auto invalid = DropAt(960, lower);
     invalid.coord.isValid = false;
     auto gone = MakeStave("Gone", 3);
@@ -104,27 +110,27 @@ TEST_P(MarkingMove, RefusedDropsLeaveItAsItWas)
         SetPlaying(r.playing);
         Drop(r.cursor);
         SetPlaying(false);
-        EXPECT_EQ(marking->GetTick(), 480);
-        EXPECT_EQ(marking->GetStave(), stavePlaced);
+        EXPECT_EQ(View().GetTick(), 480);
+        EXPECT_EQ(View().GetStave(), stavePlaced);
         EXPECT_EQ(UndoCount(), undoBefore);
     }
 }
 
 TEST_P(MarkingMove, DropMovesItAndUndoPutsItBack)
 {
-    const auto stavePlaced = marking->GetStave();
-    const auto pitchPlaced = marking->GetPitch();
+    const auto stavePlaced = View().GetStave();
+    const auto pitchPlaced = View().GetPitch();
     SetPlaying(GetParam().movesWhilePlaying);
-    Gestures().Start(context, *marking, {}, marking->GetDisplayObjectType());
+    Gestures().Start(context, *marking, {}, View().GetDisplayObjectType());
     Drop(DropAt(960, lower));
     SetPlaying(false);
-    EXPECT_EQ(marking->GetTick(), 960);
-    EXPECT_EQ(marking->GetStave(), GetParam().takesStave ? lower : stavePlaced);
+    EXPECT_EQ(View().GetTick(), 960);
+    EXPECT_EQ(View().GetStave(), GetParam().takesStave ? lower : stavePlaced);
 
     song->Undo();
-    EXPECT_EQ(marking->GetTick(), 480);
-    EXPECT_EQ(marking->GetStave(), stavePlaced);
-    EXPECT_EQ(marking->GetPitch(), pitchPlaced);
+    EXPECT_EQ(View().GetTick(), 480);
+    EXPECT_EQ(View().GetStave(), stavePlaced);
+    EXPECT_EQ(View().GetPitch(), pitchPlaced);
 }
 
 INSTANTIATE_TEST_SUITE_P(Markings, MarkingMove,

@@ -10,12 +10,12 @@
 
 #include "qscore/context/isupportlists.h"
 #include "qscore/context/symboldefinition.h"
-#include "qscore/markings/guitartab.h"
-#include "qscore/markings/ornament.h"
-#include "qscore/objects/symbol.h"
+#include "qscore/objects/imusicobjectview.h"
 #include "qscore/song/iundo.h"
 #include "qscore/tools/kindgestures.h"
 #include "testsupport/kindcalls.h"
+#include "testsupport/kitsigns.h"
+#include "testsupport/kitviews.h"
 #include "testsupport/markingsfixture.h"
 
 namespace qs::test {
@@ -54,22 +54,22 @@ protected:
         definition->pointSize = 12;
         definition->string = "S";
         context.SupportLists().GetSymbols().push_back(definition);
-        sign = Make(GetParam().sign);
-        song->AddToList(sign);
+        sign = AddSign(GetParam().sign);
     }
 
-    std::shared_ptr<MusicObjectImpl> Make(Sign kind)
+    std::shared_ptr<MusicObjectImpl> AddSign(Sign kind)
     {
         switch (kind) {
         case Sign::Ornament:
-            return SongKit::Make<Ornament>(track, stave, 480, 37, 113);
+            return AddOrnamentAt(Services(), stave, 480, 37, 113, track);
         case Sign::Symbol:
-            return SongKit::Make<Symbol>(track, stave, 480, 37, std::string("segno"), ObjectType::Symbol, 0);
+            return AddSymbolAt(Services(), track, stave, 480, 37, "segno");
         case Sign::GuitarTab:
-            return SongKit::Make<GuitarTab>(track, stave, 480, 37, std::string("C"), true, true, ObjectType::GuitarTab);
+            return AddGuitarTabAt(Services(), track, stave, 480, 37, "C");
         }
         return nullptr;
     }
+    [[nodiscard]] const IMusicObjectView& View() const { return *ObjectView(sign); }
 
     void Drop(const CursorPos& cursor)
     {
@@ -104,26 +104,26 @@ TEST_P(SignMove, RefusedDropsLeaveItAsItWas)
         SetPlaying(r.playing);
         Drop(r.cursor);
         SetPlaying(false);
-        EXPECT_EQ(sign->GetTick(), 480);
-        EXPECT_EQ(sign->GetStave(), stave);
-        EXPECT_EQ(sign->GetPitch(), 37);
+        EXPECT_EQ(View().GetTick(), 480);
+        EXPECT_EQ(View().GetStave(), stave);
+        EXPECT_EQ(View().GetPitch(), 37);
         EXPECT_EQ(UndoCount(), undoBefore);
     }
 }
 
 TEST_P(SignMove, DropMovesItAsOneStepThatUndoPutsBack)
 {
-    Gestures(*sign).Start(context, *sign, {}, sign->GetDisplayObjectType());
+    Gestures(*sign).Start(context, *sign, {}, View().GetDisplayObjectType());
     Drop(DropAt(960, lower));
-    EXPECT_EQ(sign->GetTick(), 960);
-    EXPECT_EQ(sign->GetStave(), lower);
+    EXPECT_EQ(View().GetTick(), 960);
+    EXPECT_EQ(View().GetStave(), lower);
     EXPECT_EQ(undoManager.GetUndo().GetUndoCaption(), GetParam().moveCaption);
     EXPECT_FALSE(refreshed.empty());
 
     song->Undo();
-    EXPECT_EQ(sign->GetTick(), 480);
-    EXPECT_EQ(sign->GetStave(), stave);
-    EXPECT_EQ(sign->GetPitch(), 37);
+    EXPECT_EQ(View().GetTick(), 480);
+    EXPECT_EQ(View().GetStave(), stave);
+    EXPECT_EQ(View().GetPitch(), 37);
 }
 
 INSTANTIATE_TEST_SUITE_P(Signs, SignMove,

@@ -5,10 +5,14 @@
 #include <memory>
 #include <vector>
 
-#include "qscore/markings/beam.h"
 #include "qscore/markings/tidyup.h"
+#include "qscore/objects/imusicobjectview.h"
+#include "qscore/objects/inoteview.h"
+#include "qscore/song/isong.h"
+#include "testsupport/kitnotes.h"
+#include "testsupport/kitviews.h"
 #include "testsupport/logcapture.h"
-#include "testsupport/songkitkinds.h"
+#include "testsupport/songkit.h"
 
 namespace qs {
 namespace {
@@ -23,13 +27,7 @@ protected:
 
     std::shared_ptr<Beam> BeamAt(Tick tick, const std::vector<std::shared_ptr<Note>>& notes)
     {
-        auto beam = Add<Beam>(std::weak_ptr<Track>{}, std::weak_ptr<Stave>{}, 31, 32, 1);
-        beam->SetTick(tick);
-        for (const auto& note : notes) {
-            note->SetBeam(beam);
-            beam->AddNote(note);
-        }
-        return beam;
+        return test::AddBeamAt(Services(), tick, 31, 32, notes);
     }
 };
 
@@ -54,16 +52,16 @@ TEST_F(TidyUpTest, BeamsOfFewerThanTwoNotesAreLoggedAndRemoved)
 
     test::LogCapture log;
     EXPECT_EQ(TidyUp::RemoveEmptyBeamsMutable(song->GetExtrasList()), 3);
-    EXPECT_TRUE(
-        log.Contains(fmt::format("beam id {} has no attachments pitch left 31 right 32 beat 0", empty->GetId())));
     EXPECT_TRUE(log.Contains(
-        fmt::format("beam id {} attached to only one note pitch left 31 right 32 beat 240", single->GetId())));
-    EXPECT_TRUE(log.Contains(
-        fmt::format("beam id {} attached to only one note pitch left 31 right 32 beat 960", orphaned->GetId())));
+        fmt::format("beam id {} has no attachments pitch left 31 right 32 beat 0", test::ObjectView(empty)->GetId())));
+    EXPECT_TRUE(log.Contains(fmt::format("beam id {} attached to only one note pitch left 31 right 32 beat 240",
+                                         test::ObjectView(single)->GetId())));
+    EXPECT_TRUE(log.Contains(fmt::format("beam id {} attached to only one note pitch left 31 right 32 beat 960",
+                                         test::ObjectView(orphaned)->GetId())));
     EXPECT_EQ(song->GetExtrasList().size(), 1u);
-    EXPECT_TRUE(song->IsInSong(whole));
+    EXPECT_TRUE(song->IsInSong(test::Persistable(whole)));
     // The note keeps whatever link it held.
-    EXPECT_EQ(lone->GetBeam(), single);
+    EXPECT_EQ(test::NoteView(lone).GetBeam(), test::Tieable(single));
 }
 
 TEST_F(TidyUpTest, ABeamAndItsNotesTakeTheFirstNotesStaveAndTrack)
@@ -77,10 +75,10 @@ TEST_F(TidyUpTest, ABeamAndItsNotesTakeTheFirstNotesStaveAndTrack)
     auto beam = BeamAt(0, {first, second});
 
     TidyUp::FixBeamStavesAndTracks(song->GetExtrasList());
-    EXPECT_EQ(beam->GetStave(), upper);
-    EXPECT_EQ(beam->GetTrack(), piano);
-    EXPECT_EQ(second->GetStave(), upper);
-    EXPECT_EQ(second->GetTrack(), piano);
+    EXPECT_EQ(test::ObjectView(beam)->GetStave(), upper);
+    EXPECT_EQ(test::ObjectView(beam)->GetTrack(), piano);
+    EXPECT_EQ(test::NoteView(second).GetStave(), upper);
+    EXPECT_EQ(test::NoteView(second).GetTrack(), piano);
 }
 
 } // namespace

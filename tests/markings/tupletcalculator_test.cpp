@@ -4,7 +4,10 @@
 #include <vector>
 
 #include "qscore/markings/tupletcalculator.h"
-#include "testsupport/songkitkinds.h"
+#include "qscore/objects/iselectable.h"
+#include "testsupport/kitnotes.h"
+#include "testsupport/kitviews.h"
+#include "testsupport/songkit.h"
 
 namespace qs::test {
 namespace {
@@ -15,20 +18,22 @@ protected:
     std::shared_ptr<Note> Played(Tick tick, Tick duration, int offset = 0)
     {
         auto note = AddNote({.tick = tick, .duration = duration});
-        note->SetPlayDurationTickOffset(offset);
+        SetPlayDurationTickOffset(note, offset);
         return note;
     }
 
     static std::vector<std::shared_ptr<const ISelectable>> Entries(const std::vector<std::shared_ptr<Note>>& notes)
     {
-        return {notes.begin(), notes.end()};
+        std::vector<std::shared_ptr<const ISelectable>> entries;
+        for (const auto& note : notes) entries.push_back(Selectable(note));
+        return entries;
     }
 
     static std::vector<Tick> Moves(const TupletCalculator::Adjustment& adjust,
                                    const std::vector<std::shared_ptr<Note>>& notes)
     {
         std::vector<Tick> moves;
-        for (const auto& note : notes) moves.push_back(adjust(note));
+        for (const auto& note : notes) moves.push_back(adjust(ScoreObject(note)));
         return moves;
     }
 };
@@ -49,9 +54,9 @@ TEST_F(TupletCalculatorTest, CountStepsCountsBothEndsAndNeverDividesByNought)
 {
     const auto first = Played(0, 80);
     const auto last = Played(160, 80);
-    EXPECT_EQ(TupletCalculator::CountSteps(first, last, 80), 3);
-    EXPECT_EQ(TupletCalculator::CountSteps(first, last, 0), 0);
-    EXPECT_EQ(TupletCalculator::CountSteps(first, nullptr, 80), 0);
+    EXPECT_EQ(TupletCalculator::CountSteps(Tieable(first), Tieable(last), 80), 3);
+    EXPECT_EQ(TupletCalculator::CountSteps(Tieable(first), Tieable(last), 0), 0);
+    EXPECT_EQ(TupletCalculator::CountSteps(Tieable(first), nullptr, 80), 0);
 }
 
 TEST_F(TupletCalculatorTest, SuggestNumberOffersTheSpanOfTheFirstNotesTiming)
@@ -64,7 +69,7 @@ TEST_F(TupletCalculatorTest, SuggestNumberOffersTheSpanOfTheFirstNotesTiming)
     };
     for (const auto& [count, offset, base, expected] :
          std::vector<Case>{{3, -40, 120, 2}, {3, 0, 120, 2}, {4, 0, 120, 3}, {5, -24, 120, 4}, {3, -40, 0, 0}}) {
-        EXPECT_EQ(TupletCalculator::SuggestNumber(count, Played(0, 120, offset), base), expected)
+        EXPECT_EQ(TupletCalculator::SuggestNumber(count, Tieable(Played(0, 120, offset)), base), expected)
             << count << " " << offset << " " << base;
     }
     EXPECT_EQ(TupletCalculator::SuggestNumber(3, nullptr, 120), 2);

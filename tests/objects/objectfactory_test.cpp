@@ -2,8 +2,9 @@
 
 #include <stdexcept>
 
-#include "qscore/objects/musicobjectimpl.h"
+#include "qscore/objects/imusicobjectview.h"
 #include "qscore/objects/objectfactory.h"
+#include "testsupport/kitviews.h"
 #include "testsupport/songkit.h"
 
 namespace qs::test {
@@ -19,7 +20,7 @@ TEST_F(ObjectFactoryTest, EventsAreOfTheKindAskedOnNoStave)
     const ScoreServices services = Services();
     for (const ObjectType kind :
          {ObjectType::Event, ObjectType::PitchWheel, ObjectType::ChannelPressure, ObjectType::SysEx}) {
-        const auto event = objectfactory::MakeEvent(services, kind, 0xB0);
+        const auto event = ObjectView(objectfactory::MakeEvent(services, kind, 0xB0));
         ASSERT_NE(event, nullptr);
         EXPECT_EQ(event->GetObjectType(), kind);
         EXPECT_EQ(event->GetStave(), nullptr);

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "qscore/markings/keysig.h"
-#include "qscore/markings/ornament.h"
-#include "qscore/markings/playmarker.h"
-#include "qscore/objects/note.h"
+#include "qscore/markings/markingfactory.h"
+#include "qscore/objects/inoteview.h"
 #include "qscore/song/songmarkers.h"
+#include "testsupport/kitmarkers.h"
+#include "testsupport/kitnotes.h"
+#include "testsupport/kitsigns.h"
+#include "testsupport/kitviews.h"
 #include "testsupport/songfixture.h"
 
 namespace qs::test {
@@ -15,14 +17,12 @@ protected:
     std::shared_ptr<Note> AddNote(Tick tick, NotePitch pitch, Tick duration, const std::shared_ptr<Stave>& stave = {},
                                   const std::shared_ptr<Track>& track = {}, SharpOrFlat accidental = SharpOrFlat::None)
     {
-        auto note = Make<Note>(track, stave, tick, pitch, accidental, duration);
-        song->AddToList(note);
-        return note;
+        return SongKit::AddNote(NotePlace{tick, pitch, duration, stave, track, accidental});
     }
 
     void AddOrnament(int characterCode)
     {
-        song->AddToList(Make<Ornament>(std::weak_ptr<Track>{}, std::weak_ptr<Stave>{}, 0, 30, characterCode));
+        song->AddToList(Persistable(markingfactory::MakeOrnament(Services(), characterCode)));
     }
 };
 
@@ -34,8 +34,8 @@ TEST_F(SongQueries, CountsByTypeWithTheirSpecialKinds)
     AddOrnament(100); // an ornament proper
     auto note = AddNote(0, 30, 240, stave);
     for (int i = 0; i < 3; ++i) {
-        note->SetAfterTouch([&] {
-            auto list = note->GetAfterTouches();
+        SetAfterTouches(note, [&] {
+            auto list = NoteView(note).GetAfterTouches();
             list.push_back({i * 10, 64});
             return list;
         }());
@@ -60,9 +60,8 @@ TEST_F(SongQueries, TheNotesEndAtTheLastEndingNote)
     EXPECT_EQ(song->GetNotesEnd(), 1920);
     EXPECT_EQ(song->GetSongEnd(), 1920);
 
-    auto playTo = song->GetMarkers().GetMarker(PlayMarkerKind::PlayTo);
-    playTo->SetTick(3840);
-    song->AddToList(playTo);
+    SetMarkerTick(song->GetMarkers(), PlayMarkerKind::PlayTo, 3840);
+    song->AddToList(MarkerEntry(song->GetMarkers(), PlayMarkerKind::PlayTo));
     EXPECT_EQ(song->GetSongEndWithMarkers(), 3840);
 }
 
@@ -72,7 +71,7 @@ TEST_F(SongQueries, FirstTickLooksAtNotesGlobalsAndKeySignatures)
     auto stave = AddStave("Treble", 0);
     AddNote(960, 30, 240, stave);
     EXPECT_EQ(song->GetFirstTick(), 960);
-    song->AddToList(Make<KeySig>(std::weak_ptr<Track>{}, stave, 480, KeySigType::GMajor, 0));
+    song->AddToList(MakeKeySigAt(Services(), stave, 480, KeySigType::GMajor));
     EXPECT_EQ(song->GetFirstTick(), 480);
 }
 
@@ -82,7 +81,7 @@ TEST_F(SongQueries, TrackPitchRangeReadsTheKeyInForce)
     auto piano = AddTrack("Piano");
     EXPECT_FALSE(song->GetTrackPitchRange(piano).hasValue);
 
-    song->AddToList(Make<KeySig>(std::weak_ptr<Track>{}, stave, 0, KeySigType::DMajor, 0));
+    song->AddToList(MakeKeySigAt(Services(), stave, 0, KeySigType::DMajor));
     AddNote(0, 31, 240, stave, piano);     // F, sharpened by D major: 54
     AddNote(240, 28, 240, nullptr, piano); // C without a stave reads as C major: 48
     const auto range = song->GetTrackPitchRange(piano);
@@ -106,12 +105,12 @@ TEST_F(SongQueries, TranslatingPatchesLeavesPatchesOutsideTheListAlone)
     auto mapped = AddNote(0, 30, 240);
     auto none = AddNote(240, 30, 240);
     auto outside = AddNote(480, 30, 240);
-    mapped->SetPatch(5);
-    outside->SetPatch(200);
+    SetPatch(mapped, 5);
+    SetPatch(outside, 200);
     TranslatePatchesOfNotes(table, song->GetNoteList());
-    EXPECT_EQ(mapped->GetPatch(), 12);
-    EXPECT_EQ(none->GetPatch(), Note::kNoPatch);
-    EXPECT_EQ(outside->GetPatch(), 200);
+    EXPECT_EQ(NoteView(mapped).GetPatch(), 12);
+    EXPECT_EQ(NoteView(none).GetPatch(), INoteView::kNoPatch);
+    EXPECT_EQ(NoteView(outside).GetPatch(), 200);
 }
 
 } // namespace

@@ -2,10 +2,12 @@
 
 #include <memory>
 
-#include "qscore/markings/timesig.h"
+#include "qscore/objects/imusicobjectview.h"
+#include "qscore/objects/inoteview.h"
 #include "qscore/song/iselectlist.h"
+#include "testsupport/kitsigns.h"
+#include "testsupport/kitviews.h"
 #include "testsupport/markingsfixture.h"
-#include "testsupport/songkitkinds.h"
 
 namespace qs::test {
 namespace {
@@ -27,18 +29,18 @@ TEST_F(SongRegions, ShiftMovesTheSelectionByBarsAndBeatsAsOneStep)
 {
     auto note = NoteAt(100, stave);
     auto unselected = NoteAt(100, stave);
-    song->GetSelectList().AddObject(note);
+    song->GetSelectList().AddObject(Selectable(note));
     song->Shift(1, 2);
     EXPECT_EQ(undoManager.GetUndo().GetUndoCaption(), "Shift");
-    EXPECT_EQ(note->GetTick(), 100 + 960 + 480);
-    EXPECT_EQ(unselected->GetTick(), 100);
+    EXPECT_EQ(NoteView(note).GetTick(), 100 + 960 + 480);
+    EXPECT_EQ(NoteView(unselected).GetTick(), 100);
     song->Undo();
-    EXPECT_EQ(note->GetTick(), 100);
+    EXPECT_EQ(NoteView(note).GetTick(), 100);
 }
 
 TEST_F(SongRegions, NothingToMoveOpensNoStep)
 {
-    song->GetSelectList().AddObject(NoteAt(100, stave));
+    song->GetSelectList().AddObject(Selectable(NoteAt(100, stave)));
     const int before = UndoCount();
     song->Shift(0, 0);
     song->DeleteRegion(0, Length(0, 0, 0), nullptr);
@@ -57,27 +59,28 @@ TEST_F(SongRegions, DeletingARegionOnOneStaveClosesTheGapThere)
 
     song->DeleteRegion(500, Length(0, 2, 60), stave); // 500 to 1040
     EXPECT_EQ(undoManager.GetUndo().GetUndoCaption(), "Delete Region");
-    EXPECT_TRUE(song->IsInSong(before));
-    EXPECT_FALSE(song->IsInSong(atStart));
-    EXPECT_FALSE(song->IsInSong(inside));
-    EXPECT_EQ(atEnd->GetTick(), 500);
-    EXPECT_EQ(later->GetTick(), 1460);
-    EXPECT_EQ(otherStave->GetTick(), 2000);
+    EXPECT_TRUE(song->IsInSong(Persistable(before)));
+    EXPECT_FALSE(song->IsInSong(Persistable(atStart)));
+    EXPECT_FALSE(song->IsInSong(Persistable(inside)));
+    EXPECT_EQ(NoteView(atEnd).GetTick(), 500);
+    EXPECT_EQ(NoteView(later).GetTick(), 1460);
+    EXPECT_EQ(NoteView(otherStave).GetTick(), 2000);
 
     song->Undo();
-    EXPECT_TRUE(song->IsInSong(atStart));
-    EXPECT_EQ(atEnd->GetTick(), 1040);
+    EXPECT_TRUE(song->IsInSong(Persistable(atStart)));
+    EXPECT_EQ(NoteView(atEnd).GetTick(), 1040);
 }
 
 TEST_F(SongRegions, DeletingOnAllStavesTakesSignaturesAlong)
 {
-    auto signature = Add<TimeSig>(1920, 3, 4, false);
+    const auto signature = MakeTimeSigAt(Services(), 1920, 3, 4);
+    song->AddToList(signature);
     auto upper = NoteAt(1000, stave);
     auto bass = NoteAt(2100, lower);
     song->DeleteRegion(960, Length(1, 0, 0), nullptr);
-    EXPECT_FALSE(song->IsInSong(upper));
-    EXPECT_EQ(signature->GetTick(), 960);
-    EXPECT_EQ(bass->GetTick(), 1140);
+    EXPECT_FALSE(song->IsInSong(Persistable(upper)));
+    EXPECT_EQ(dynamic_cast<const IMusicObjectView&>(*signature).GetTick(), 960);
+    EXPECT_EQ(NoteView(bass).GetTick(), 1140);
 }
 
 TEST_F(SongRegions, InsertingARegionMovesEverythingFromTheCursorOn)
@@ -87,11 +90,11 @@ TEST_F(SongRegions, InsertingARegionMovesEverythingFromTheCursorOn)
     auto otherStave = NoteAt(600, lower);
     song->InsertRegion(480, Length(1, 0, 0), stave);
     EXPECT_EQ(undoManager.GetUndo().GetUndoCaption(), "Insert Region");
-    EXPECT_EQ(before->GetTick(), 479);
-    EXPECT_EQ(atCursor->GetTick(), 1440);
-    EXPECT_EQ(otherStave->GetTick(), 600);
+    EXPECT_EQ(NoteView(before).GetTick(), 479);
+    EXPECT_EQ(NoteView(atCursor).GetTick(), 1440);
+    EXPECT_EQ(NoteView(otherStave).GetTick(), 600);
     song->InsertRegion(480, Length(0, 1, 0), nullptr);
-    EXPECT_EQ(otherStave->GetTick(), 840);
+    EXPECT_EQ(NoteView(otherStave).GetTick(), 840);
 }
 
 } // namespace

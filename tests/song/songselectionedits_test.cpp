@@ -6,17 +6,24 @@
 
 #include "qscore/context/dialogargs/editselectedargs.h"
 #include "qscore/markings/deltakeysig.h"
-#include "qscore/markings/keysig.h"
-#include "qscore/markings/lyric.h"
-#include "qscore/markings/ornament.h"
+#include "qscore/markings/ikeysigview.h"
+#include "qscore/markings/ilyricview.h"
 #include "qscore/markings/transposetype.h"
+#include "qscore/objects/imusicobjectview.h"
+#include "qscore/objects/inoteview.h"
+#include "qscore/objects/iselectable.h"
+#include "qscore/objects/itieable.h"
+#include "qscore/objects/noteeditterms.h"
 #include "qscore/objects/quantisesettings.h"
 #include "qscore/objects/smartquantiseprops.h"
 #include "qscore/objects/tiewarning.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/lyriceditdata.h"
+#include "qscore/song/track.h"
+#include "testsupport/kitnotes.h"
+#include "testsupport/kitsigns.h"
+#include "testsupport/kitviews.h"
 #include "testsupport/markingsfixture.h"
-#include "testsupport/songkitkinds.h"
 #include "testsupport/untouchedargs.h"
 
 namespace qs::test {
@@ -28,10 +35,19 @@ protected:
                                        const std::shared_ptr<Track>& track = {})
     {
         auto note = AddNote({.tick = tick, .pitch = pitch, .duration = duration, .stave = stave, .track = track});
-        Select(note);
+        song->GetSelectList().AddObject(Selectable(note));
         return note;
     }
-    void Select(const std::shared_ptr<MusicObjectImpl>& object) { song->GetSelectList().AddObject(object); }
+    void Select(const std::shared_ptr<MusicObjectImpl>& object) { song->GetSelectList().AddObject(Selectable(object)); }
+    // A rest (an ornament of the rest's character code) of no track at the place.
+    std::shared_ptr<MusicObjectImpl> AddRest(Tick tick, NotePitch pitch, const std::shared_ptr<Stave>& on)
+    {
+        return AddOrnamentAt(Services(), on, tick, pitch, 113);
+    }
+    static const ILyricView& Words(const std::shared_ptr<MusicObjectImpl>& lyric)
+    {
+        return *AsLyric(*ObjectView(lyric));
+    }
 
     std::string LastCaption() const { return undoManager.GetUndo().GetUndoCaption(); }
     static data::EditSelectedArgs Untouched() { return UntouchedEditSelectedArgs(); }
@@ -45,7 +61,7 @@ TEST_F(SongSelectionEdits, QuantiseWithNothingToDoOpensNoStep)
     song->Quantise({-120, true, NoteLengthMode::UseQuantiseValue}, DoubleDotted::Yes);
     song->Quantise({120, false, NoteLengthMode::LeaveAlone}, DoubleDotted::Yes);
     EXPECT_EQ(UndoCount(), before);
-    EXPECT_EQ(note->GetTick(), 59);
+    EXPECT_EQ(NoteView(note).GetTick(), 59);
 }
 
 TEST_F(SongSelectionEdits, QuantiseChangesEverySelectedNoteAsOneStep)
@@ -53,23 +69,23 @@ TEST_F(SongSelectionEdits, QuantiseChangesEverySelectedNoteAsOneStep)
     auto first = SelectedNote(59, 35, 50);
     auto second = SelectedNote(250, 36, 100);
     auto other = SelectedNote(700, 37, 100);
-    song->GetSelectList().RemoveObject(other);
-    auto rest = Add<Ornament>(std::weak_ptr<Track>{}, stave, 130, 35, 113);
+    song->GetSelectList().RemoveObject(Selectable(other));
+    auto rest = AddRest(130, 35, stave);
     Select(rest);
 
     song->Quantise({120, true, NoteLengthMode::UseQuantiseValue}, DoubleDotted::Yes);
     EXPECT_EQ(LastCaption(), "Quantise");
-    EXPECT_EQ(first->GetTick(), 0);
-    EXPECT_EQ(first->GetDuration(), 120);
-    EXPECT_EQ(second->GetTick(), 240);
-    EXPECT_EQ(second->GetDuration(), 120);
-    EXPECT_EQ(other->GetTick(), 700);
-    EXPECT_EQ(rest->GetTick(), 130);
+    EXPECT_EQ(NoteView(first).GetTick(), 0);
+    EXPECT_EQ(NoteView(first).GetDuration(), 120);
+    EXPECT_EQ(NoteView(second).GetTick(), 240);
+    EXPECT_EQ(NoteView(second).GetDuration(), 120);
+    EXPECT_EQ(NoteView(other).GetTick(), 700);
+    EXPECT_EQ(ObjectView(rest)->GetTick(), 130);
 
     song->Undo();
-    EXPECT_EQ(first->GetTick(), 59);
-    EXPECT_EQ(first->GetDuration(), 50);
-    EXPECT_EQ(second->GetTick(), 250);
+    EXPECT_EQ(NoteView(first).GetTick(), 59);
+    EXPECT_EQ(NoteView(first).GetDuration(), 50);
+    EXPECT_EQ(NoteView(second).GetTick(), 250);
 }
 
 TEST_F(SongSelectionEdits, RoundingToNoteValuesRunsWithoutAGrid)
@@ -77,7 +93,7 @@ TEST_F(SongSelectionEdits, RoundingToNoteValuesRunsWithoutAGrid)
     auto note = SelectedNote(59, 35, 230);
     song->Quantise({0, false, NoteLengthMode::RoundToNearestNote}, DoubleDotted::Yes);
     EXPECT_EQ(LastCaption(), "Quantise");
-    EXPECT_EQ(note->GetDuration(), 240);
+    EXPECT_EQ(NoteView(note).GetDuration(), 240);
 }
 
 TEST_F(SongSelectionEdits, TheLayoutsQuantisePassesOpenNoStep)
@@ -87,10 +103,10 @@ TEST_F(SongSelectionEdits, TheLayoutsQuantisePassesOpenNoStep)
     auto connection = notifier.ConnectKey("StartNewOperation", false, [&](std::string) { ++opened; });
     const SmartQuantiseProps props{true, 0, 0, 0};
     song->AudioQuantiseSelected(&props, 240);
-    EXPECT_EQ(audio->GetDuration(), 60);
+    EXPECT_EQ(NoteView(audio).GetDuration(), 60);
     song->VisualQuantiseSelected(&props, 240);
     // Written again as a new note in its place.
-    EXPECT_EQ(song->GetNoteList().FindObject(audio.get()), song->GetNoteList().end());
+    EXPECT_EQ(song->GetNoteList().FindObject(Persistable(audio).get()), song->GetNoteList().end());
     connection.disconnect();
     EXPECT_EQ(opened, 0);
 }
@@ -101,22 +117,22 @@ TEST_F(SongSelectionEdits, TransposeMovesEverySelectedObjectOnAStaveAsOneStep)
     auto note = SelectedNote(0, 37); // E
     auto lockedNote = SelectedNote(240, 37, 240, locked);
     locked->SetEditable(false);
-    auto rest = Add<Ornament>(std::weak_ptr<Track>{}, stave, 480, 37, 113);
+    auto rest = AddRest(480, 37, stave);
     Select(rest);
-    auto loose = Add<Ornament>(std::weak_ptr<Track>{}, std::weak_ptr<Stave>{}, 480, 37, 113);
+    auto loose = AddRest(480, 37, nullptr);
     Select(loose);
 
     song->Transpose(DeltaKeySig{2, 1, true}, false, TransposeType::Diatonic);
     EXPECT_EQ(LastCaption(), "Transpose");
-    EXPECT_EQ(note->GetPitch(), 38); // F sharp
-    EXPECT_EQ(note->GetAccidental(), SharpOrFlat::Sharp);
-    EXPECT_EQ(rest->GetPitch(), 38);
-    EXPECT_EQ(lockedNote->GetPitch(), 37);
-    EXPECT_EQ(loose->GetPitch(), 37);
+    EXPECT_EQ(NoteView(note).GetPitch(), 38); // F sharp
+    EXPECT_EQ(NoteView(note).GetAccidental(), SharpOrFlat::Sharp);
+    EXPECT_EQ(ObjectView(rest)->GetPitch(), 38);
+    EXPECT_EQ(NoteView(lockedNote).GetPitch(), 37);
+    EXPECT_EQ(ObjectView(loose)->GetPitch(), 37);
 
     song->Undo();
-    EXPECT_EQ(note->GetPitch(), 37);
-    EXPECT_EQ(note->GetAccidental(), SharpOrFlat::None);
+    EXPECT_EQ(NoteView(note).GetPitch(), 37);
+    EXPECT_EQ(NoteView(note).GetAccidental(), SharpOrFlat::None);
 }
 
 TEST_F(SongSelectionEdits, TransposingLaysTheBeamOfTheMovedNotesAgain)
@@ -124,13 +140,13 @@ TEST_F(SongSelectionEdits, TransposingLaysTheBeamOfTheMovedNotesAgain)
     auto first = SelectedNote(0, 30, 120);
     auto second = SelectedNote(120, 32, 120);
     auto beam = AddBeam({first, second});
-    beam->AutoBeam();
-    const int left = beam->GetLeftPitch();
-    const int right = beam->GetRightPitch();
+    AutoBeam(beam);
+    const int left = ReadBeam(beam).leftPitch;
+    const int right = ReadBeam(beam).rightPitch;
     song->Transpose(DeltaKeySig{12, 7, true}, false, TransposeType::Diatonic);
-    EXPECT_EQ(first->GetPitch(), 37);
-    EXPECT_EQ(beam->GetLeftPitch(), left + 7);
-    EXPECT_EQ(beam->GetRightPitch(), right + 7);
+    EXPECT_EQ(NoteView(first).GetPitch(), 37);
+    EXPECT_EQ(ReadBeam(beam).leftPitch, left + 7);
+    EXPECT_EQ(ReadBeam(beam).rightPitch, right + 7);
 }
 
 TEST_F(SongSelectionEdits, TransposedNotesStaySelectedSoATransposeCanFollow)
@@ -138,10 +154,10 @@ TEST_F(SongSelectionEdits, TransposedNotesStaySelectedSoATransposeCanFollow)
     auto note = SelectedNote(0, 30, 120);
     song->Transpose(DeltaKeySig{2, 1, true}, false, TransposeType::Diatonic);
     song->Transpose(DeltaKeySig{2, 1, true}, false, TransposeType::Diatonic);
-    EXPECT_EQ(note->GetPitch(), 32);
-    EXPECT_TRUE(song->GetSelectList().IsSelected(std::static_pointer_cast<ISelectable>(note)));
+    EXPECT_EQ(NoteView(note).GetPitch(), 32);
+    EXPECT_TRUE(song->GetSelectList().IsSelected(Selectable(note)));
     song->Undo();
-    EXPECT_EQ(note->GetPitch(), 31);
+    EXPECT_EQ(NoteView(note).GetPitch(), 31);
 }
 
 TEST_F(SongSelectionEdits, TransposingZeroSemitonesDoesNothing)
@@ -154,17 +170,20 @@ TEST_F(SongSelectionEdits, TransposingZeroSemitonesDoesNothing)
 
 TEST_F(SongSelectionEdits, SelectedKeySignaturesMoveOnlyWhenAsked)
 {
-    auto keySig = AddKeySig(stave, 0, KeySigType::CMajor);
+    const auto filed = MakeKeySigAt(Services(), stave, 0, KeySigType::CMajor);
+    song->AddToList(filed, ShouldDelete::No);
+    const auto keySig = ScoreObject(filed);
+    const auto keyType = [&keySig] { return dynamic_cast<const IKeySigView&>(*ObjectView(keySig)).GetKeySig().type; };
     Select(keySig);
     auto note = SelectedNote(240, 37); // E in C major
     song->Transpose(DeltaKeySig{2, 1, true}, false, TransposeType::Diatonic);
-    EXPECT_EQ(keySig->GetKeySigType(), KeySigType::CMajor);
+    EXPECT_EQ(keyType(), KeySigType::CMajor);
 
     song->Transpose(DeltaKeySig{2, 1, true}, true, TransposeType::Diatonic);
-    EXPECT_EQ(keySig->GetKeySigType(), KeySigType::DMajor);
+    EXPECT_EQ(keyType(), KeySigType::DMajor);
     song->Undo();
-    EXPECT_EQ(keySig->GetKeySigType(), KeySigType::CMajor);
-    EXPECT_EQ(note->GetPitch(), 38);
+    EXPECT_EQ(keyType(), KeySigType::CMajor);
+    EXPECT_EQ(NoteView(note).GetPitch(), 38);
 }
 
 TEST_F(SongSelectionEdits, TranslatingPatchesIsOneStepThatUndoesTracksToo)
@@ -172,7 +191,7 @@ TEST_F(SongSelectionEdits, TranslatingPatchesIsOneStepThatUndoesTracksToo)
     auto piano = AddTrack(TrackSettings{.name = "Piano", .patch = 5});
     auto odd = AddTrack(TrackSettings{.name = "Odd", .patch = 200});
     auto note = AddNote({.tick = 0, .stave = stave});
-    note->SetPatch(7);
+    SetPatch(note, 7);
     RecordPatchMap table{};
     table[5] = 9;
     table[7] = 3;
@@ -180,10 +199,10 @@ TEST_F(SongSelectionEdits, TranslatingPatchesIsOneStepThatUndoesTracksToo)
     EXPECT_EQ(LastCaption(), "Translate Patches");
     EXPECT_EQ(piano->GetPatch(), 9);
     EXPECT_EQ(odd->GetPatch(), 200);
-    EXPECT_EQ(note->GetPatch(), 3);
+    EXPECT_EQ(NoteView(note).GetPatch(), 3);
     song->Undo();
     EXPECT_EQ(piano->GetPatch(), 5);
-    EXPECT_EQ(note->GetPatch(), 7);
+    EXPECT_EQ(NoteView(note).GetPatch(), 7);
 }
 
 TEST_F(SongSelectionEdits, EditSelectedAppliesTheFieldsAndPitchAsOneStep)
@@ -198,13 +217,13 @@ TEST_F(SongSelectionEdits, EditSelectedAppliesTheFieldsAndPitchAsOneStep)
     song->EditSelected(&args, {DoubleDotted::Yes}, {});
     EXPECT_EQ(LastCaption(), "Edit Selected");
     for (const auto& note : {first, second}) {
-        EXPECT_EQ(note->GetVelocity(), 100);
-        EXPECT_EQ(note->GetPitch(), 39);
-        EXPECT_EQ(note->GetAccidental(), SharpOrFlat::Sharp);
+        EXPECT_EQ(NoteView(note).GetVelocity(), 100);
+        EXPECT_EQ(NoteView(note).GetPitch(), 39);
+        EXPECT_EQ(NoteView(note).GetAccidental(), SharpOrFlat::Sharp);
     }
     song->Undo();
-    EXPECT_EQ(first->GetPitch(), 35);
-    EXPECT_EQ(second->GetPitch(), 36);
+    EXPECT_EQ(NoteView(first).GetPitch(), 35);
+    EXPECT_EQ(NoteView(second).GetPitch(), 36);
 }
 
 TEST_F(SongSelectionEdits, AMultiplePitchLeavesEveryPitchAlone)
@@ -214,8 +233,8 @@ TEST_F(SongSelectionEdits, AMultiplePitchLeavesEveryPitchAlone)
     args.octave = "4";
     args.velocity = "90";
     song->EditSelected(&args, {DoubleDotted::Yes}, {});
-    EXPECT_EQ(note->GetPitch(), 35);
-    EXPECT_EQ(note->GetVelocity(), 90);
+    EXPECT_EQ(NoteView(note).GetPitch(), 35);
+    EXPECT_EQ(NoteView(note).GetVelocity(), 90);
 }
 
 TEST_F(SongSelectionEdits, NotesWithoutConnectorsChangeStaveWithoutAQuestion)
@@ -231,7 +250,7 @@ TEST_F(SongSelectionEdits, NotesWithoutConnectorsChangeStaveWithoutAQuestion)
         return false;
     });
     EXPECT_EQ(asked, 0);
-    EXPECT_EQ(note->GetStave(), lower);
+    EXPECT_EQ(NoteView(note).GetStave(), lower);
 }
 
 TEST_F(SongSelectionEdits, ANoteTiedOutsideTheSelectionAsksBeforeItChangesStave)
@@ -239,7 +258,7 @@ TEST_F(SongSelectionEdits, ANoteTiedOutsideTheSelectionAsksBeforeItChangesStave)
     auto lower = AddStave("Lower", 2);
     auto note = SelectedNote(0, 35, 240);
     auto outside = AddNote({.tick = 240, .pitch = 35, .duration = 240, .stave = stave});
-    ASSERT_TRUE(note->AddTie(outside, [](TieWarning) { return true; }));
+    ASSERT_TRUE(Tieable(note)->AddTie(Tieable(outside), [](TieWarning) { return true; }));
     auto args = Untouched();
     args.staveHasChanged = true;
     args.stave = "Lower";
@@ -254,37 +273,37 @@ TEST_F(SongSelectionEdits, ANoteTiedOutsideTheSelectionAsksBeforeItChangesStave)
                   (std::vector<std::string>{"Some notes have attachments. Do you wish to remove the notes from "
                                             "the attachments so that they can be changed to different staves?"}));
         EXPECT_EQ(LastCaption(), answer ? "Edit Selected" : before) << answer;
-        EXPECT_EQ(note->GetStave(), answer ? lower : stave) << answer;
+        EXPECT_EQ(NoteView(note).GetStave(), answer ? lower : stave) << answer;
     }
 }
 
 TEST_F(SongSelectionEdits, EditSelectedLyricsAppliesWhatIsGivenToSelectedLyricsOnly)
 {
-    auto sung = Add<Lyric>(std::weak_ptr<Track>{}, stave, 0, 20, 0, "la", SharedFont{}, 0);
-    auto other = Add<Lyric>(std::weak_ptr<Track>{}, stave, 240, 20, 0, "lo", SharedFont{}, 0);
+    auto sung = AddLyricAt(Services(), stave, 0, 20, "la");
+    auto other = AddLyricAt(Services(), stave, 240, 20, "lo");
     Select(sung);
     LyricEditData data;
     data.text = "da";
     data.yPosition = -10;
     data.alignment = 1;
     song->EditSelectedLyrics(data);
-    EXPECT_EQ(sung->GetText(), "da");
-    EXPECT_EQ(sung->GetPitch(), 25);
-    EXPECT_EQ(sung->GetAlignment(), 1);
-    EXPECT_EQ(other->GetText(), "lo");
+    EXPECT_EQ(Words(sung).GetText(), "da");
+    EXPECT_EQ(ObjectView(sung)->GetPitch(), 25);
+    EXPECT_EQ(Words(sung).GetAlignment(), 1);
+    EXPECT_EQ(Words(other).GetText(), "lo");
     EXPECT_TRUE(PageRebuildAsked());
 }
 
 TEST_F(SongSelectionEdits, AlignLyricsGivesEveryLyricTheHeightOfTheEarliest)
 {
-    auto late = Add<Lyric>(std::weak_ptr<Track>{}, stave, 480, 12, 0, "b", SharedFont{}, 0);
-    auto early = Add<Lyric>(std::weak_ptr<Track>{}, stave, 0, 18, 0, "a", SharedFont{}, 0);
+    auto late = AddLyricAt(Services(), stave, 480, 12, "b");
+    auto early = AddLyricAt(Services(), stave, 0, 18, "a");
     song->AlignLyrics();
     EXPECT_EQ(LastCaption(), "Align Lyrics");
-    EXPECT_EQ(late->GetPitch(), 18);
+    EXPECT_EQ(ObjectView(late)->GetPitch(), 18);
     song->Undo();
-    EXPECT_EQ(late->GetPitch(), 12);
-    EXPECT_EQ(early->GetPitch(), 18);
+    EXPECT_EQ(ObjectView(late)->GetPitch(), 12);
+    EXPECT_EQ(ObjectView(early)->GetPitch(), 18);
 }
 
 } // namespace
