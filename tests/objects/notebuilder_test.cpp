@@ -5,11 +5,14 @@
 
 #include "qscore/context/controlflags.h"
 #include "qscore/context/iprogramservices.h"
-#include "qscore/objects/notebuilder.h"
+#include "qscore/objects/inotebuilder.h"
+#include "qscore/objects/inoteview.h"
 #include "qscore/objects/notepitchlimits.h"
 #include "qscore/song/track.h"
+#include "testsupport/kitnotes.h"
+#include "testsupport/kitviews.h"
 #include "testsupport/logcapture.h"
-#include "testsupport/songkitkinds.h"
+#include "testsupport/songkit.h"
 
 namespace qs::test {
 namespace {
@@ -25,7 +28,7 @@ protected:
         tracks.push_back(AddTrack(TrackSettings{.name = "One", .channel = 4, .patch = 5}));
         staves.push_back(AddStave("Upper"));
         NotePitchLimits::Set(10, 180);
-        builder = NoteBuilder::Create(Services(), &context.EditSettings(), &tracks, &staves);
+        builder = MakeNoteBuilder(Services(), &context.EditSettings(), &tracks, &staves);
     }
 
     INoteBuilder::NoteMessage On(Tick tick, MidiPitch key, std::uint16_t velocity, std::uint8_t channel = 0)
@@ -58,15 +61,15 @@ TEST_F(NoteBuilderTest, AnEndClosesTheStartOfItsVelocityElseTheOldest)
     const auto [second, result] = Send(Off(200, 60, 70));
     EXPECT_EQ(result, Result::Done);
     ASSERT_TRUE(second);
-    EXPECT_EQ(second->GetTick(), 120);
-    EXPECT_EQ(second->GetDuration(), 80);
-    EXPECT_EQ(second->GetVelocity(), 70);
+    EXPECT_EQ(NoteView(second).GetTick(), 120);
+    EXPECT_EQ(NoteView(second).GetDuration(), 80);
+    EXPECT_EQ(NoteView(second).GetVelocity(), 70);
 
     Send(On(300, 60, 50));
     const auto [first, firstResult] = Send(On(400, 60, 0));
     ASSERT_TRUE(first);
-    EXPECT_EQ(first->GetTick(), 100);
-    EXPECT_EQ(first->GetDuration(), 300);
+    EXPECT_EQ(NoteView(first).GetTick(), 100);
+    EXPECT_EQ(NoteView(first).GetDuration(), 300);
     EXPECT_EQ(builder->GetPendingCount(), 1u);
     EXPECT_EQ(count, 2u);
 }
@@ -101,15 +104,15 @@ TEST_F(NoteBuilderTest, AnEndAtItsStartsTickMakesANoteOfNoLengthAndSaysSo)
     LogCapture log;
     const auto [note, result] = Send(Off(50, 60, 0));
     ASSERT_TRUE(note);
-    EXPECT_EQ(note->GetDuration(), 0);
+    EXPECT_EQ(NoteView(note).GetDuration(), 0);
     EXPECT_EQ(log.Count("adding zero length note"), 1u);
 
     // An end before its start would make a note that ends before it begins.
     Send(On(80, 62, 90));
     const auto [early, earlyResult] = Send(Off(30, 62, 90));
     ASSERT_TRUE(early);
-    EXPECT_EQ(early->GetTick(), 80);
-    EXPECT_EQ(early->GetDuration(), 0);
+    EXPECT_EQ(NoteView(early).GetTick(), 80);
+    EXPECT_EQ(NoteView(early).GetDuration(), 0);
 }
 
 TEST_F(NoteBuilderTest, PitchesOutsideTheLimitsAndUnknownIndexesAreRefused)
@@ -136,16 +139,16 @@ TEST_F(NoteBuilderTest, TheNoteCarriesTheStartsPatchSpellingAndAfterTouch)
     builder->AddAfterTouch(140, 62, 37, 4, 50); // no start of that key
     const auto [note, result] = Send(Off(200, 61, 0, 4));
     ASSERT_TRUE(note);
-    EXPECT_EQ(note->GetPatch(), Note::kNoPatch);
-    EXPECT_EQ(note->GetAccidental(), SharpOrFlat::Sharp);
-    EXPECT_EQ(note->GetAfterTouches(), (std::vector<AfterTouch>{{30, 40}}));
-    EXPECT_EQ(note->GetTrack(), tracks[0]);
-    EXPECT_EQ(note->GetStave(), staves[0]);
+    EXPECT_EQ(NoteView(note).GetPatch(), INoteView::kNoPatch);
+    EXPECT_EQ(NoteView(note).GetAccidental(), SharpOrFlat::Sharp);
+    EXPECT_EQ(NoteView(note).GetAfterTouches(), (std::vector<AfterTouch>{{30, 40}}));
+    EXPECT_EQ(NoteView(note).GetTrack(), tracks[0]);
+    EXPECT_EQ(NoteView(note).GetStave(), staves[0]);
 
     auto other = On(300, 61, 90, 4);
     other.patch = 9;
     Send(other);
-    EXPECT_EQ(std::get<0>(Send(Off(400, 61, 0, 4)))->GetPatch(), 9);
+    EXPECT_EQ(NoteView(std::get<0>(Send(Off(400, 61, 0, 4)))).GetPatch(), 9);
 }
 
 // A note played in real time plays on its track's channel; one entered in step
@@ -154,7 +157,7 @@ TEST_F(NoteBuilderTest, TheChannelFollowsTheSourceAndTheTrack)
 {
     const auto channelOf = [this](Mode mode, Source source) {
         Send(On(0, 60, 90, 4), mode, source);
-        return std::get<0>(Send(Off(10, 60, 0, 4), mode, source))->GetChannel();
+        return NoteView(std::get<0>(Send(Off(10, 60, 0, 4), mode, source))).GetChannel();
     };
     EXPECT_EQ(channelOf(Mode::Played, Source::Recording), 255);
     EXPECT_EQ(channelOf(Mode::Step, Source::Recording), 4);
