@@ -25,17 +25,3 @@ constexpr std::string_view FirstUtf8Characters(std::string_view text, std::size_
 }
 
 } // namespace qs
-
-namespace qs {
-
-// The first `count` characters of a UTF-8 text (all of it when shorter).
-constexpr std::string_view FirstUtf8Chars(std::string_view text, std::size_t count)
-{
-    std::size_t n = 0;
-    for (std::size_t chars = 0; n < text.size(); ++n) {
-        if ((static_cast<unsigned char>(text[n]) & 0xC0) != 0x80 && chars++ == count) break;
-    }
-    return text.substr(0, n);
-}
-
-} // namespace qs

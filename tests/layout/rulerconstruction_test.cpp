@@ -350,6 +350,10 @@ TEST_F(PageLayout, TitlesOnTheLeftIndentTheFirstLine)
     EXPECT_EQ(rulers[1]->GetRuleMarks().front().x, 80 + 1000);
     context.PageGeometry().SetShowFirstNCharsStaveTitleAfterPage1(2);
     EXPECT_EQ(RulerConstructor::MaxStaveTitleWidth(Pass(), 1, measure), 200);
+    // A count below 0 limits nothing: the page draws whole names after the
+    // first page, so the layout keeps room for them.
+    context.PageGeometry().SetShowFirstNCharsStaveTitleAfterPage1(-3);
+    EXPECT_EQ(RulerConstructor::MaxStaveTitleWidth(Pass(), 1, measure), 500);
 }
 
 TEST_F(PageLayout, TitlesAboveTheStavesAreNotMeasured)

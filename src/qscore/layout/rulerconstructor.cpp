@@ -6,7 +6,6 @@
 
 #include "common/logger.h"
 #include "common/rounding.h"
-#include "common/utf8cut.h"
 #include "qscore/base/stavetitleposition.h"
 #include "qscore/context/ipagesize.h"
 #include "qscore/layout/istaveview.h"
@@ -14,6 +13,7 @@
 #include "qscore/layout/layoutpass.h"
 #include "qscore/layout/ruler.h"
 #include "qscore/layout/rulerlinebuilder.h"
+#include "qscore/layout/shortstavetitle.h"
 #include "qscore/layout/spacelookups.h"
 #include "qscore/layout/stavelist.h"
 #include "qscore/layout/stavepacking.h"
@@ -146,7 +146,7 @@ int RulerConstructor::MaxStaveTitleWidth(const LayoutPass& pass, int pageIndex, 
         if (!stave) continue;
         std::string title = ViewOf(*stave).GetName();
         if (pageIndex != 0 && shortTitles) {
-            title = std::string{FirstUtf8Chars(title, static_cast<std::size_t>(std::max(*shortTitles, 0)))};
+            title = std::string{ShortStaveTitle(title, shortTitles)};
         }
         widest = std::max(widest, measure(pass.settings.staveFont, title).cx);
     }

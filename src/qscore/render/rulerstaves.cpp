@@ -7,7 +7,6 @@
 #include "common/displayobjecttype.h"
 #include "common/logger.h"
 #include "common/objecttype.h"
-#include "common/utf8cut.h"
 #include "qscore/base/entriesforticks.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/ipagegeometry.h"
@@ -18,6 +17,7 @@
 #include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
+#include "qscore/layout/shortstavetitle.h"
 #include "qscore/layout/stave.h"
 #include "qscore/layout/staveshown.h"
 #include "qscore/layout/stavesignlookups.h"
@@ -99,11 +99,9 @@ RulerStaves::TitleWidths RulerStaves::MeasureTitleWidths() const
 
 std::string RulerStaves::TitleText(const Stave& stave, bool lineAtSongStart) const
 {
-    const auto count = m_context.PageGeometry().GetShowFirstNCharsStaveTitleAfterPage1();
-    if (lineAtSongStart || !count || *count < 0) {
-        return stave.GetName();
-    }
-    return std::string{FirstUtf8Characters(stave.GetName(), static_cast<std::size_t>(*count))};
+    if (lineAtSongStart) return stave.GetName();
+    return std::string{
+        ShortStaveTitle(stave.GetName(), m_context.PageGeometry().GetShowFirstNCharsStaveTitleAfterPage1())};
 }
 
 bool RulerStaves::IsInLine(const Ruler& ruler, const Stave& stave) const

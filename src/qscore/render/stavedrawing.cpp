@@ -6,7 +6,6 @@
 #include <fmt/format.h>
 
 #include "common/logger.h"
-#include "common/utf8cut.h"
 #include "platform/outputdevicetypeof.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/displayini.h"
@@ -24,6 +23,7 @@
 #include "qscore/layout/istaveview.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
+#include "qscore/layout/shortstavetitle.h"
 #include "qscore/render/renderinput.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/locksong.h"
@@ -193,10 +193,8 @@ void StaveDrawing::DrawShortTitle(platform::Dc& dc, const IStaveView& stave, con
 {
     const IQSContext* context = &input.Context();
     if (!IsTitleShown(stave.GetName())) return;
-    std::string_view text = stave.GetName();
-    if (const auto count = context->PageGeometry().GetShowFirstNCharsStaveTitleAfterPage1(); count && *count >= 0) {
-        text = FirstUtf8Characters(text, static_cast<std::size_t>(*count));
-    }
+    const std::string_view text =
+        ShortStaveTitle(stave.GetName(), context->PageGeometry().GetShowFirstNCharsStaveTitleAfterPage1());
     const geom::Rect<int> rect = part.GetRect();
     DrawStaveText(dc, *context, platform::textalign::Left | platform::textalign::Top, {rect.left, rect.top}, rect,
                   text);

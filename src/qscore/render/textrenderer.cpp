@@ -141,7 +141,7 @@ std::string TextRenderer::ExpandText(const IMusicObjectView& text, const RenderI
     }};
     std::string expanded = body;
     for (const auto& [code, value] : codes) ReplaceCode(expanded, code, value);
-    return std::string(FirstUtf8Chars(expanded, ITextView::kMaxExpandedCharacters));
+    return std::string(FirstUtf8Characters(expanded, ITextView::kMaxExpandedCharacters));
 }
 
 LogFont TextRenderer::PageFont(const ILyricView& text, const RenderInput& input)
