@@ -4,20 +4,27 @@
 #include <vector>
 
 #include "qscore/editors/notes/noteeditor.h"
+#include "qscore/objects/aftertouch.h"
+#include "qscore/objects/inoteview.h"
 #include "qscore/song/iundo.h"
 #include "testsupport/editors/noteeditorfixture.h"
+#include "testsupport/kitnotes.h"
+#include "testsupport/kitviews.h"
 
 namespace qs::dlg {
 namespace {
 
-class NoteEditorTest : public test::NoteEditorFixture {};
+class NoteEditorTest : public test::NoteEditorFixture {
+protected:
+    [[nodiscard]] const INoteView& View() const { return test::NoteView(note); }
+};
 
 TEST_F(NoteEditorTest, FillsTheRecordFromTheNote)
 {
-    note->SetPatch(Note::kNoPatch);
-    note->SetChannel(BaseNoteImpl::kTrackChannel);
-    note->SetAfterTouch({{0x12, 0x40}, {0x1A0, 0x7F}});
-    note->SetDuration(250, DoubleDotted::No);
+    test::SetPatch(note, INoteView::kNoPatch);
+    test::SetChannel(note, test::kNoteTrackChannel);
+    test::SetAfterTouches(note, {{0x12, 0x40}, {0x1A0, 0x7F}});
+    test::SetDuration(note, 250);
     const EditNoteArgs args = FillEditNoteArgs(*note, context);
     EXPECT_EQ(args.beat, "1:3:0");
     EXPECT_EQ(args.midiPitch, 60);
@@ -48,21 +55,21 @@ TEST_F(NoteEditorTest, OkAppliesAsOneUndoStepAndUndoRestores)
         args.beat = "2:1:0";
     }));
     EXPECT_EQ(lastRefusal, std::nullopt);
-    EXPECT_EQ(note->GetVelocity(), 100);
-    EXPECT_EQ(note->GetMidiPitch(), 75);
-    EXPECT_EQ(note->GetTick(), 960);
+    EXPECT_EQ(View().GetVelocity(), 100);
+    EXPECT_EQ(View().GetMidiPitch(), 75);
+    EXPECT_EQ(View().GetTick(), 960);
     EXPECT_EQ(undoManager.GetUndo().GetUndoCaption(), "Edit Note");
 
     song->Undo();
-    EXPECT_EQ(note->GetVelocity(), initialVelocity);
-    EXPECT_EQ(note->GetMidiPitch(), 60);
-    EXPECT_EQ(note->GetTick(), 480);
+    EXPECT_EQ(View().GetVelocity(), initialVelocity);
+    EXPECT_EQ(View().GetMidiPitch(), 60);
+    EXPECT_EQ(View().GetTick(), 480);
 }
 
 TEST_F(NoteEditorTest, CancelChangesNothingAndOpensNoStep)
 {
     EXPECT_FALSE(EditWith([](EditNoteArgs& args) { args.velocity = 100; }, platform::Answer::Cancel));
-    EXPECT_NE(note->GetVelocity(), 100);
+    EXPECT_NE(View().GetVelocity(), 100);
     EXPECT_EQ(UndoCount(), 0);
 }
 
@@ -70,7 +77,7 @@ TEST_F(NoteEditorTest, TheLowestOctavesAreNotesNotChanges)
 {
     for (const auto& [octave, midi] : std::vector<std::pair<std::string, int>>{{"-1", 0}, {"0", 12}}) {
         ASSERT_TRUE(EditWith([&](EditNoteArgs& args) { args.octaveList.Select(octave); })) << octave;
-        EXPECT_EQ(note->GetMidiPitch(), midi) << octave;
+        EXPECT_EQ(View().GetMidiPitch(), midi) << octave;
     }
 }
 
@@ -100,7 +107,7 @@ TEST_F(NoteEditorTest, AFieldThatCannotBeAppliedKeepsTheDialogOpenAndChangesNoth
             each.change(args);
         })) << each.what;
         EXPECT_TRUE(lastRefusal.has_value()) << each.what;
-        EXPECT_NE(note->GetVelocity(), 99) << each.what;
+        EXPECT_NE(View().GetVelocity(), 99) << each.what;
         EXPECT_EQ(UndoCount(), 0) << each.what;
     }
 }
@@ -109,7 +116,7 @@ TEST_F(NoteEditorTest, NothingIsEditedWhilePlaying)
 {
     notifier.Notify(PlayerStatus::Playing);
     ui.SetDialogHandler([](int, std::any&) { return platform::Answer::Ok; });
-    EXPECT_FALSE(NoteEditor(EditorContext{&ui, &context, &notifier}).Edit(note));
+    EXPECT_FALSE(NoteEditor(EditorContext{&ui, &context, &notifier}).Edit(test::ScoreObject(note)));
     EXPECT_TRUE(ui.Prompts().empty());
 }
 

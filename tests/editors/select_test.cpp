@@ -11,6 +11,8 @@
 #include "qscore/editors/select/selectcommand.h"
 #include "qscore/song/iselectlist.h"
 #include "testsupport/editors/selectfixture.h"
+#include "testsupport/kitstaves.h"
+#include "testsupport/kitviews.h"
 
 namespace qs::dlg {
 namespace {
@@ -52,7 +54,7 @@ TEST_F(SelectTest, TheRecordKeepsTheBeatsAndAddingAndOpensEveryListOnAll)
 TEST_F(SelectTest, ANamelessTrackOrStaveIsSelectedInPlaceOfAll)
 {
     organ->SetName("");
-    upper->SetName("");
+    test::SetStaveName(upper, "");
     const SelectArgs args = Args();
     EXPECT_EQ(args.tracks.selIndex, 1);
     EXPECT_EQ(args.tracks.GetSelection(), "");
@@ -139,7 +141,7 @@ TEST_F(SelectTest, BeatsTrackStaveAndPatchBecomeTheFilter)
 
 TEST_F(SelectTest, TheCommandSelectsWhatMatchesAndKeepsTheChoices)
 {
-    song->GetSelectList().AddObject(bass);
+    song->GetSelectList().AddObject(test::Selectable(bass));
     ui.SetDialogHandler([](int id, std::any& record) {
         EXPECT_EQ(id, kSelectDialogId);
         auto* args = RecordOf<SelectArgs>(record);

@@ -5,8 +5,12 @@
 
 #include "qscore/editors/notes/pitchfields.h"
 #include "qscore/editors/notes/selectednoteseditor.h"
+#include "qscore/objects/imusicobjectview.h"
+#include "qscore/objects/inoteview.h"
 #include "qscore/song/iundo.h"
 #include "testsupport/editors/selectednoteseditorfixture.h"
+#include "testsupport/kitnotes.h"
+#include "testsupport/kitviews.h"
 
 namespace qs::dlg {
 namespace {
@@ -28,8 +32,8 @@ TEST_F(SelectedNotesEditorTest, BoxesShowWhatTheNotesShareOrMultiple)
     EXPECT_EQ(args.data.isStemDown, std::optional<bool>(false));
 
     // One note: its own octave, as Edit Note shows it, and its MIDI number in the Drum box.
-    song->GetSelectList().RemoveObject(second.get());
-    first->SetPatch(1);
+    song->GetSelectList().RemoveObject(test::Selectable(second));
+    test::SetPatch(first, 1);
     const EditSelectedArgs one = Built();
     EXPECT_EQ(one.patchList.selection, "Strings");
     EXPECT_EQ(one.octaveList.selection, "4");
@@ -48,20 +52,20 @@ TEST_F(SelectedNotesEditorTest, RelativeValuesChangeEachNoteInOneUndoStep)
         args.beatList.selection = "+1";
     }));
     EXPECT_EQ(lastRefusal, std::nullopt);
-    EXPECT_EQ(first->GetVelocity(), 60);
-    EXPECT_EQ(second->GetVelocity(), 80);
-    EXPECT_EQ(first->GetMidiPitch(), 72);
-    EXPECT_EQ(second->GetMidiPitch(), 76);
-    EXPECT_EQ(first->GetTick(), 960);
+    EXPECT_EQ(test::NoteView(first).GetVelocity(), 60);
+    EXPECT_EQ(test::NoteView(second).GetVelocity(), 80);
+    EXPECT_EQ(test::NoteView(first).GetMidiPitch(), 72);
+    EXPECT_EQ(test::NoteView(second).GetMidiPitch(), 76);
+    EXPECT_EQ(test::NoteView(first).GetTick(), 960);
     // The offset shown rounded and left alone stays exactly as it was.
-    EXPECT_EQ(first->GetXAdjust(), 7);
+    EXPECT_EQ(test::NoteView(first).Object().GetXAdjust(), 7);
     EXPECT_EQ(undoManager.GetUndo().GetUndoCaption(), "Edit Selected");
 
     song->Undo();
-    EXPECT_EQ(first->GetVelocity(), 50);
-    EXPECT_EQ(second->GetVelocity(), 70);
-    EXPECT_EQ(second->GetMidiPitch(), 64);
-    EXPECT_EQ(first->GetTick(), 0);
+    EXPECT_EQ(test::NoteView(first).GetVelocity(), 50);
+    EXPECT_EQ(test::NoteView(second).GetVelocity(), 70);
+    EXPECT_EQ(test::NoteView(second).GetMidiPitch(), 64);
+    EXPECT_EQ(test::NoteView(first).GetTick(), 0);
 }
 
 TEST_F(SelectedNotesEditorTest, AbsoluteValuesAndTheLowestOctave)
@@ -72,9 +76,9 @@ TEST_F(SelectedNotesEditorTest, AbsoluteValuesAndTheLowestOctave)
         args.velocityList.selection = "100";
     }));
     EXPECT_EQ(lastRefusal, std::nullopt);
-    EXPECT_EQ(first->GetMidiPitch(), 2);
-    EXPECT_EQ(second->GetMidiPitch(), 2);
-    EXPECT_EQ(second->GetVelocity(), 100);
+    EXPECT_EQ(test::NoteView(first).GetMidiPitch(), 2);
+    EXPECT_EQ(test::NoteView(second).GetMidiPitch(), 2);
+    EXPECT_EQ(test::NoteView(second).GetVelocity(), 100);
 }
 
 TEST_F(SelectedNotesEditorTest, AValueThatCannotBeAppliedChangesNothing)
@@ -97,7 +101,7 @@ TEST_F(SelectedNotesEditorTest, AValueThatCannotBeAppliedChangesNothing)
         {"an offset that is no number", [](EditSelectedArgs& a) { a.xOffsetList.selection = "left"; }},
         {"a MIDI note above 127", [](EditSelectedArgs& a) { a.midiList.selection = "128"; }},
     };
-    const auto channel = first->GetChannel();
+    const auto channel = test::NoteView(first).GetChannel();
     for (const auto& each : cases) {
         lastRefusal.reset();
         EXPECT_FALSE(EditWith([&](EditSelectedArgs& args) {
@@ -105,12 +109,12 @@ TEST_F(SelectedNotesEditorTest, AValueThatCannotBeAppliedChangesNothing)
             each.change(args);
         })) << each.what;
         EXPECT_TRUE(lastRefusal.has_value()) << each.what;
-        EXPECT_EQ(first->GetChannel(), channel) << each.what;
+        EXPECT_EQ(test::NoteView(first).GetChannel(), channel) << each.what;
         EXPECT_EQ(undoManager.GetUndo().GetUndoCount(), 0) << each.what;
     }
     // Cancel changes nothing either.
     EXPECT_FALSE(EditWith([](EditSelectedArgs& args) { args.velocityList.selection = "1"; }, platform::Answer::Cancel));
-    EXPECT_EQ(first->GetVelocity(), 50);
+    EXPECT_EQ(test::NoteView(first).GetVelocity(), 50);
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 
 namespace qs::test {
 
+static_assert(kNoteTrackChannel == BaseNoteImpl::kTrackChannel);
+
 void SetPitch(const std::shared_ptr<Note>& note, NotePitch pitch) { note->SetPitch(pitch); }
 
 void SetPitchAndAccidental(const std::shared_ptr<Note>& note, NotePitch pitch, SharpOrFlat accidental)
@@ -29,6 +31,8 @@ void SetPlayTickOffset(const std::shared_ptr<Note>& note, int offset) { note->Se
 void SetPatch(const std::shared_ptr<Note>& note, std::uint16_t patch) { note->SetPatch(patch); }
 
 void SetVelocity(const std::shared_ptr<Note>& note, std::uint16_t velocity) { note->SetVelocity(velocity); }
+
+void SetChannel(const std::shared_ptr<Note>& note, std::uint8_t channel) { note->SetChannel(channel); }
 
 void SetAfterTouches(const std::shared_ptr<Note>& note, const std::vector<AfterTouch>& afterTouches)
 {

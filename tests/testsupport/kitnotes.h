@@ -24,6 +24,9 @@ struct ScoreServices;
 
 namespace qs::test {
 
+// The channel a note set to it takes from its track.
+inline constexpr std::uint8_t kNoteTrackChannel = 255;
+
 // Edits of a kit note through the note's own setters, as an edit makes them
 // (a note of a song announces each and keeps its undo copy), for a test that
 // sets up or changes notes without building against the notes' class.
@@ -40,6 +43,8 @@ void SetPlayTickOffset(const std::shared_ptr<Note>& note, int offset);
 // INoteView::kNoPatch: the track's patch.
 void SetPatch(const std::shared_ptr<Note>& note, std::uint16_t patch);
 void SetVelocity(const std::shared_ptr<Note>& note, std::uint16_t velocity);
+// kNoteTrackChannel: the track's channel.
+void SetChannel(const std::shared_ptr<Note>& note, std::uint8_t channel);
 void SetAfterTouches(const std::shared_ptr<Note>& note, const std::vector<AfterTouch>& afterTouches);
 
 // A tie from one note to the next on the first one's track and stave, with

@@ -15,8 +15,8 @@
 #include "qscore/context/iwindowports.h"
 #include "qscore/context/musictooltype.h"
 #include "qscore/context/symboldefinition.h"
-#include "qscore/markings/guitartab.h"
-#include "qscore/objects/symbol.h"
+#include "qscore/markings/iguitartabview.h"
+#include "qscore/objects/isymbolview.h"
 #include "qscore/panes/guitartabpalette.h"
 #include "qscore/panes/symbolpalette.h"
 #include "ui/listpalettefixture.h"
@@ -82,9 +82,10 @@ protected:
         std::vector<std::string> names;
         for (const auto* list : {&song->GetNoteList(), &song->GetExtrasList()}) {
             for (const auto& [key, object] : *list) {
-                if (const auto symbol = std::dynamic_pointer_cast<Symbol>(object))
+                if (const auto* symbol = dynamic_cast<const ISymbolView*>(object.get()))
                     names.push_back(symbol->GetSymbolName());
-                if (const auto tab = std::dynamic_pointer_cast<GuitarTab>(object)) names.push_back(tab->GetTabName());
+                if (const auto* tab = dynamic_cast<const IGuitarTabView*>(object.get()))
+                    names.push_back(tab->GetTabName());
             }
         }
         return names;

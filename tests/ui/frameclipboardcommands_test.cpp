@@ -40,14 +40,16 @@
 #include "qscore/io/qs2filereader.h"
 #include "qscore/io/qs2filewriter.h"
 #include "qscore/io/songformat.h"
-#include "qscore/markings/keysig.h"
+#include "qscore/markings/itextview.h"
 #include "qscore/markings/sharedfont.h"
-#include "qscore/markings/text.h"
+#include "qscore/objects/imusicobjectview.h"
 #include "qscore/page/pagewindow.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/windows/workwindow.h"
 #include "testsupport/fakeosspecific.h"
 #include "testsupport/filebytes.h"
+#include "testsupport/kitsigns.h"
+#include "testsupport/kitwords.h"
 #include "ui/framefixture.h"
 #include "uisupport/uitestenvironment.h"
 
@@ -94,7 +96,8 @@ protected:
     {
         std::vector<Tick> ticks;
         for (const auto& [key, object] : of.GetNoteList()) {
-            if (const auto* note = dynamic_cast<const MusicObjectImpl*>(object.get())) ticks.push_back(note->GetTick());
+            if (const auto* note = dynamic_cast<const IMusicObjectView*>(object.get()))
+                ticks.push_back(note->GetTick());
         }
         return ticks;
     }
@@ -343,10 +346,11 @@ TEST_F(FrameClipboardCommandsTest, APasteTheFilterLeavesEmptyLeavesNoStep)
 // them back: the saved song and the page show the same as before and after.
 TEST_F(FrameClipboardCommandsTest, UndoOfAPasteTakesItsTextsBackAndRedoBringsThemBack)
 {
-    auto fine = Add<Text>(track, geom::Point<int>{2000, 3000}, 1, "Fine",
-                          SharedFont(context.DialogMemory().GetDefaultFont()), 0);
+    const auto fine = test::MakeTextAt(Services(), track, {2000, 3000}, 1, "Fine",
+                                       SharedFont(context.DialogMemory().GetDefaultFont()), 0);
+    song->AddToList(fine);
     SelectNotes(0, 2);
-    song->GetSelectList().AddObject(fine);
+    song->GetSelectList().AddObject(std::dynamic_pointer_cast<ISelectable>(fine));
     ASSERT_TRUE(frame->DispatchCommand(kCopy));
     song->GetSelectList().Clear();
     SetMarker(2400);
@@ -357,10 +361,10 @@ TEST_F(FrameClipboardCommandsTest, UndoOfAPasteTakesItsTextsBackAndRedoBringsThe
     const auto shownTexts = [this] {
         QApplication::processEvents();
         (void)frame->GetWorkWindow().GetPageWindow().BackBuffer();
-        std::set<const Text*> texts;
+        std::set<const ITextView*> texts;
         for (const auto& part : DisplayListOf(context)->GetObjects()) {
             const auto owner = part ? part->GetMusicObject() : nullptr;
-            if (const auto* text = dynamic_cast<const Text*>(owner.get())) texts.insert(text);
+            if (const auto* text = dynamic_cast<const ITextView*>(owner.get())) texts.insert(text);
         }
         return texts.size();
     };
@@ -385,14 +389,15 @@ TEST_F(FrameClipboardCommandsTest, UndoOfAPasteTakesItsTextsBackAndRedoBringsThe
 // pasted bars keep the key they land in.
 TEST_F(FrameClipboardCommandsTest, APasteKeepsTheKeyOfTheBarsItLandsIn)
 {
-    Add<KeySig>(stave, 0, KeySigDetails{KeySigType::GMajor, 0}, 0);
-    const auto keyChange = Add<KeySig>(stave, 960, KeySigDetails{KeySigType::DMajor, 0}, 0);
+    song->AddToList(test::MakeKeySigAt(Services(), stave, 0, KeySigType::GMajor));
+    const auto keyChange = test::MakeKeySigAt(Services(), stave, 960, KeySigType::DMajor);
+    song->AddToList(keyChange);
     song->ClearUndo();
     using Sign = std::pair<ObjectType, Tick>;
     const auto signs = [this] {
         std::vector<Sign> found;
         for (const auto& [key, object] : song->GetKeySigList())
-            found.emplace_back(object->GetObjectType(), dynamic_cast<const MusicObjectImpl&>(*object).GetTick());
+            found.emplace_back(object->GetObjectType(), dynamic_cast<const IMusicObjectView&>(*object).GetTick());
         return found;
     };
     const std::vector<Sign> before = signs();
@@ -417,7 +422,7 @@ TEST_F(FrameClipboardCommandsTest, APasteKeepsTheKeyOfTheBarsItLandsIn)
     for (const auto& [what, keyChangeCopied, command, added] : cases) {
         SCOPED_TRACE(what);
         SelectNotes(4, 4);
-        if (keyChangeCopied) song->GetSelectList().AddObject(keyChange);
+        if (keyChangeCopied) song->GetSelectList().AddObject(std::dynamic_pointer_cast<ISelectable>(keyChange));
         ASSERT_TRUE(frame->DispatchCommand(kCopy));
         SetMarker(3840);
         ASSERT_TRUE(frame->DispatchCommand(command));
@@ -586,7 +591,7 @@ TEST_F(FrameClipboardCommandsTest, MergeTrackMovesTheTrackIntoTheChosenOneAndDel
     frame->MergeTrack(strings);
     std::size_t onPiano = 0;
     for (const auto& [key, object] : song->GetNoteList()) {
-        const auto* note = dynamic_cast<const MusicObjectImpl*>(object.get());
+        const auto* note = dynamic_cast<const IMusicObjectView*>(object.get());
         ASSERT_NE(note, nullptr);
         EXPECT_EQ(note->GetTrack(), track);
         ++onPiano;

@@ -33,17 +33,20 @@
 #include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/pagedetails.h"
 #include "qscore/markings/sharedfont.h"
-#include "qscore/markings/text.h"
+#include "qscore/objects/inoteview.h"
 #include "qscore/page/pagewindow.h"
 #include "qscore/tools/basictool.h"
 #include "qscore/tools/musictoolmanager.h"
 #include "qscore/windows/frameresources.h"
 #include "qscore/windows/qsframewindow.h"
 #include "qscore/windows/workwindow.h"
+#include "testsupport/kitnotes.h"
+#include "testsupport/kitviews.h"
+#include "testsupport/kitwords.h"
 #include "testsupport/memorymidioutput.h"
 #include "testsupport/offeredtool.h"
 #include "testsupport/scripteduserinteraction.h"
-#include "testsupport/songkitkinds.h"
+#include "testsupport/songkit.h"
 #include "ui/songonpage.h"
 
 namespace qs {
@@ -151,7 +154,7 @@ protected:
     {
         auto tool = offered.Choose(tools, std::make_shared<PressRecordingTool>(&context, type, holds));
         // Something to place, as a palette hands it over.
-        tool->PrepareNewObject(MakeNote({.tick = 0, .pitch = 30, .duration = 240, .stave = stave}));
+        tool->PrepareNewObject(test::ScoreObject(MakeNote({.tick = 0, .pitch = 30, .duration = 240, .stave = stave})));
         return tool;
     }
 
@@ -394,7 +397,7 @@ TEST_F(FrameCommandsTest, PageCommandsReachEveryPageOfTheSong)
         std::vector<Tick> ticks;
         for (const auto& part : DisplayListOf(context)->GetObjects()) {
             const auto owner = part ? part->GetMusicObject() : nullptr;
-            if (dynamic_cast<const Note*>(owner.get()) != nullptr) ticks.push_back(owner->GetTick());
+            if (owner && AsNote(*owner) != nullptr) ticks.push_back(owner->GetTick());
         }
         std::ranges::sort(ticks);
         return ticks;
@@ -430,8 +433,8 @@ TEST_F(FrameCommandsTest, PageCommandsReachEveryPageOfTheSong)
     EXPECT_EQ(context.ViewSettings().GetCurrentPage(), 2);
 
     // A text placed on a page after the music's last page is where the song ends.
-    Add<Text>(track, geom::Point<int>{2000, 3000}, last + 2, "Fine",
-              SharedFont(context.DialogMemory().GetDefaultFont()), 0);
+    song->AddToList(test::MakeTextAt(Services(), track, {2000, 3000}, last + 2, "Fine",
+                                     SharedFont(context.DialogMemory().GetDefaultFont()), 0));
     EXPECT_TRUE(frame->DispatchCommand(542));
     EXPECT_EQ(context.ViewSettings().GetCurrentPage(), last + 2);
 }
@@ -531,7 +534,7 @@ TEST_F(FrameCommandsTest, AudibleDragIsSwitchedOnOnlyWhileSomethingIsDragged)
     context.EditSettings().SetPlayNoteWhenDragging(false);
     Press("P"); // nothing dragged: stays off
     EXPECT_FALSE(context.EditSettings().GetPlayNoteWhenDragging());
-    tool->PrepareNewObject(MakeNote({.tick = 0, .pitch = 30, .duration = 240, .stave = stave}));
+    tool->PrepareNewObject(test::ScoreObject(MakeNote({.tick = 0, .pitch = 30, .duration = 240, .stave = stave})));
     Press("P");
     EXPECT_TRUE(context.EditSettings().GetPlayNoteWhenDragging());
     auto output = std::make_shared<test::MemoryMidiOutput>();

@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "common/playerstatus.h"
+#include "qscore/base/ipartowner.h"
 #include "qscore/context/iconfig.h"
 #include "qscore/context/idialogmemory.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/listenermessage.h"
-#include "qscore/markings/lyric.h"
 #include "qscore/markings/sharedfont.h"
 #include "qscore/panes/iconwindow.h"
 #include "qscore/panes/palette.h"
@@ -29,6 +29,7 @@
 #include "qscore/windows/frameresources.h"
 #include "qscore/windows/recentfilesmenu.h"
 #include "qscore/windows/workwindow.h"
+#include "testsupport/kitwords.h"
 #include "testsupport/logcapture.h"
 #include "testsupport/memorymididevices.h"
 #include "ui/framefixture.h"
@@ -250,21 +251,26 @@ TEST_F(FrameCommandTableTest, IdsKeptForOlderMenusDoNothingAndStayEnabled)
 TEST_F(FrameCommandTableTest, AlignSelectedLyricsAndTranslatePatchesAreOneStepEach)
 {
     const SharedFont font(context.DialogMemory().GetDefaultFont());
-    const auto late = Add<Lyric>(track, stave, Tick{480}, 12, 0, "lo", font, 1);
-    const auto early = Add<Lyric>(track, stave, Tick{0}, 18, 0, "la", font, 1);
+    const auto late = test::MakeLyricAt(Services(), track, stave, Tick{480}, 12, 0, "lo", font, 1);
+    const auto early = test::MakeLyricAt(Services(), track, stave, Tick{0}, 18, 0, "la", font, 1);
+    song->AddToList(late);
+    song->AddToList(early);
+    const auto pitchOf = [](const std::shared_ptr<IPersistable>& lyric) {
+        return dynamic_cast<const IPartOwner&>(*lyric).GetPitch();
+    };
     song->ClearUndo();
     EXPECT_FALSE(Commands().IsEnabled(32806)) << "nothing selected";
     SelectFirstNotes(1);
     EXPECT_TRUE(frame->DispatchCommand(32806));
-    EXPECT_EQ(late->GetPitch(), 18);
+    EXPECT_EQ(pitchOf(late), 18);
     EXPECT_EQ(undoManager.GetUndo().GetUndoCaption(), "Align Lyrics");
 
     EXPECT_TRUE(frame->DispatchCommand(347));
     EXPECT_EQ(undoManager.GetUndo().GetUndoCaption(), "Translate Patches");
     EXPECT_TRUE(frame->DispatchCommand(24321));
     EXPECT_TRUE(frame->DispatchCommand(24321));
-    EXPECT_EQ(late->GetPitch(), 12);
-    EXPECT_EQ(early->GetPitch(), 18);
+    EXPECT_EQ(pitchOf(late), 12);
+    EXPECT_EQ(pitchOf(early), 18);
     // The older print id is Print itself.
     ASSERT_NE(Commands().Find(2005), nullptr);
     EXPECT_EQ(Commands().Find(2005)->text, Commands().Find(24337)->text);

@@ -32,10 +32,7 @@
 #include "qscore/editors/files/pastespecialargs.h"
 #include "qscore/io/midifilewriter.h"
 #include "qscore/io/qs2filewriter.h"
-#include "qscore/markings/guitartab.h"
 #include "qscore/markings/sharedfont.h"
-#include "qscore/markings/text.h"
-#include "qscore/objects/symbol.h"
 #include "qscore/page/pagewindow.h"
 #include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
@@ -45,6 +42,8 @@
 #include "qscore/windows/workwindow.h"
 #include "testsupport/fakeosspecific.h"
 #include "testsupport/filebytes.h"
+#include "testsupport/kitsigns.h"
+#include "testsupport/kitwords.h"
 #include "ui/framefixture.h"
 
 namespace qs {
@@ -300,8 +299,8 @@ TEST_F(FrameFileCommands, ASongFileRefusedPartWayChangesNothingAndSaysWhy)
     symbol->pointSize = 24;
     context.SupportLists().GetSymbols().push_back(symbol);
     context.SupportLists().GetGuitarTabs().push_back(std::make_shared<GuitarTabDefinition>("Am", "A minor", "-----"));
-    Add<Symbol>(track, stave, 0, 35, "segno", ObjectType::Symbol, 0);
-    Add<GuitarTab>(track, stave, 0, 40, "Am", true, true, ObjectType::GuitarTab);
+    test::AddSymbolAt(Services(), track, stave, 0, 35, "segno");
+    test::AddGuitarTabAt(Services(), track, stave, 0, 40, "Am");
     context.SongTexts().SetSongTitle("Refused");
     context.PageGeometry().SetLineGap(90);
     auto bytes = test::ReadFileBytes(WriteSong("cut.qsw"));
@@ -389,7 +388,8 @@ TEST_F(FrameFileCommands, MergeAddsTheFileAtTheMarkerAsOneUndoStep)
 // back with the notes, Redo brings them back.
 TEST_F(FrameFileCommands, UndoOfAMergeTakesTheMergedTextsBack)
 {
-    Add<Text>(track, geom::Point<int>{2000, 3000}, 0, "Fine", SharedFont(context.DialogMemory().GetDefaultFont()), 0);
+    song->AddToList(test::MakeTextAt(Services(), track, {2000, 3000}, 0, "Fine",
+                                     SharedFont(context.DialogMemory().GetDefaultFont()), 0));
     const auto before = song->GetTextList();
     interaction.QueuePath(WriteSong("other.qsw"));
     frame->CMMerge();

@@ -28,14 +28,14 @@
 #include "qscore/display/displaylist.h"
 #include "qscore/display/ipageparts.h"
 #include "qscore/dlg/clipboard/printabortdlg.h"
-#include "qscore/layout/stave.h"
 #include "qscore/markings/sharedfont.h"
-#include "qscore/markings/text.h"
-#include "qscore/markings/timesig.h"
 #include "qscore/page/pagewindow.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/track.h"
 #include "qscore/windows/workwindow.h"
+#include "testsupport/kitsigns.h"
+#include "testsupport/kitstaves.h"
+#include "testsupport/kitwords.h"
 #include "testsupport/tempfolder.h"
 #include "ui/framefixture.h"
 #include "uisupport/uitestenvironment.h"
@@ -337,10 +337,10 @@ TEST_F(FrameMetafileTest, AnotherProgramsReaderShowsTheExportedPageAsTheScreenDr
     // A page with a title in a text font, bar numbers, a time signature, a
     // brace joining two staves and staff lines of a pen of no width.
     const auto lower = AddStave("Bass", 1, ClefType::Bass);
-    lower->SetBraceToLast(true);
-    Add<TimeSig>(0, 3, 4, false);
-    Add<Text>(track, geom::Point<int>{2500, 1500}, 1, "Metafile Waltz",
-              SharedFont(context.DialogMemory().GetDefaultFont()), 0);
+    test::SetBraceToLast(lower, true);
+    song->AddToList(test::MakeTimeSigAt(Services(), 0, 3, 4));
+    song->AddToList(test::MakeTextAt(Services(), track, {2500, 1500}, 1, "Metafile Waltz",
+                                     SharedFont(context.DialogMemory().GetDefaultFont()), 0));
     for (int i = 0; i < 6; ++i)
         AddNote({.tick = i * 480, .pitch = 20 - i, .duration = 480, .stave = lower, .track = track});
     ASSERT_TRUE(frame->DispatchCommand(kCopyPage));
@@ -380,7 +380,7 @@ TEST_F(FrameMetafileTest, APastedPageShowsItsMusicWithTheFontsStartUpGivesTheUse
     const test::TempFolder home;
     const auto fonts = platform::UserFontInstaller::Install(test::FontsFolder(), home / "data" / "fonts");
     EXPECT_EQ(fonts.installed.size(), 3U);
-    Add<TimeSig>(0, 3, 4, false);
+    song->AddToList(test::MakeTimeSigAt(Services(), 0, 3, 4));
     ASSERT_TRUE(frame->DispatchCommand(kCopyPage));
     const auto emf = clipboard.GetData(platform::kMetafileMimeType);
     const auto png = clipboard.GetData(platform::kPictureMimeType);

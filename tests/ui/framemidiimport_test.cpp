@@ -8,12 +8,13 @@
 #include "qscore/editors/framework/transferrequest.h"
 #include "qscore/editors/settings/midifilepreferencesargs.h"
 #include "qscore/io/midifilewriter.h"
-#include "qscore/layout/stave.h"
-#include "qscore/markings/clef.h"
-#include "qscore/objects/note.h"
+#include "qscore/layout/clefspacing.h"
+#include "qscore/objects/imusicobjectview.h"
+#include "qscore/objects/inoteview.h"
 #include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/track.h"
+#include "testsupport/notesin.h"
 #include "ui/framefixture.h"
 
 namespace qs {
@@ -58,12 +59,13 @@ protected:
     {
         const auto read = SongOf(context);
         std::map<std::string, ClefType> clefs;
-        for (const auto& [key, object] : read->GetNoteList()) {
-            const auto note = std::dynamic_pointer_cast<const Note>(object);
-            if (!note || clefs.contains(note->GetTrack()->GetName())) continue;
+        for (const auto& object : test::NotesIn(read->GetNoteList())) {
+            const auto* note = AsNote(*object);
+            if (clefs.contains(note->GetTrack()->GetName())) continue;
             for (const auto& [clefKey, sign] : read->GetKeySigList()) {
-                const auto clef = std::dynamic_pointer_cast<const Clef>(sign);
-                if (clef && clef->GetTick() == 0 && clef->GetStave() == note->GetStave())
+                const auto* clef = dynamic_cast<const ClefSpacing*>(sign.get());
+                const auto* placed = dynamic_cast<const IPartOwner*>(sign.get());
+                if (clef && placed->GetTick() == 0 && placed->GetStave() == note->GetStave())
                     clefs[note->GetTrack()->GetName()] = clef->GetClefType();
             }
         }

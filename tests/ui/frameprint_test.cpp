@@ -23,10 +23,10 @@
 #include "qscore/dlg/settings/printdialogs.h"
 #include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/pagedetails.h"
-#include "qscore/layout/stave.h"
 #include "qscore/markings/sharedfont.h"
-#include "qscore/markings/tempo.h"
-#include "qscore/markings/text.h"
+#include "testsupport/kitsigns.h"
+#include "testsupport/kitstaves.h"
+#include "testsupport/kitwords.h"
 #include "testsupport/scopedenvironment.h"
 #include "testsupport/tempfolder.h"
 #include "ui/framefixture.h"
@@ -190,7 +190,8 @@ protected:
 
 TEST_F(FramePrintTest, TheSongPrintsToAPdfFileAndTheScreenKeepsItsPage)
 {
-    Add<Text>(track, geom::Point<int>{2000, 3000}, 3, "Coda", SharedFont(context.DialogMemory().GetDefaultFont()), 0);
+    song->AddToList(test::MakeTextAt(Services(), track, {2000, 3000}, 3, "Coda",
+                                     SharedFont(context.DialogMemory().GetDefaultFont()), 0));
     const auto pdf = test::ShownPicture("printed_song").replace_extension(".pdf");
     AnswerPrintDialogs([&pdf](int, dlg::PrintDialogRequest& request) {
         request.printer->setOutputFormat(QPrinter::PdfFormat);
@@ -210,8 +211,8 @@ TEST_F(FramePrintTest, APdfWrittenOnSeveralThreadsHasThePagesDrawnOnOne)
     for (int i = 16; i < 700; ++i)
         AddNote({.tick = i * 240, .pitch = 28 + i % 9, .duration = 240, .stave = stave, .track = track});
     for (int page = 2; page <= 6; page += 2)
-        Add<Text>(track, geom::Point<int>{2000, 3000}, page, "Page " + std::to_string(page),
-                  SharedFont(context.DialogMemory().GetDefaultFont()), 0);
+        song->AddToList(test::MakeTextAt(Services(), track, {2000, 3000}, page, "Page " + std::to_string(page),
+                                         SharedFont(context.DialogMemory().GetDefaultFont()), 0));
     const auto direct = test::ShownPicture("printed_on_one_thread").replace_extension(".pdf");
     const auto parallel = test::ShownPicture("printed_on_three_threads").replace_extension(".pdf");
     PrintTo(direct, 1);
@@ -241,7 +242,7 @@ TEST_F(FramePrintTest, EveryStaveGroupOfTheLastBarsIsPrinted)
 TEST_F(FramePrintTest, AMarkAfterTheLastNoteIsPrintedOnItsPage)
 {
     const Tick late = 240 * 4 * 200;
-    Add<Tempo>(late, 90);
+    song->AddToList(test::MakeTempoAt(Services(), late, 90));
     auto* details = PageDetailsOf(context);
     ASSERT_NE(details, nullptr);
     const int pages = details->PagesNeeded(OutputDeviceType::Printer, late);
@@ -258,7 +259,7 @@ TEST_F(FramePrintTest, AMarkAfterTheLastNoteIsPrintedOnItsPage)
 TEST_F(FramePrintTest, PagesAreCountedAsThePrinterLaysThemOut)
 {
     for (int i = 1; i < 14; ++i) AddStave("Stave " + std::to_string(i + 1), i, ClefType::Treble);
-    stave->SetVisible(false);
+    test::SetStaveVisible(stave, false);
     auto* details = PageDetailsOf(context);
     ASSERT_NE(details, nullptr);
     ASSERT_EQ(details->PagesNeeded(OutputDeviceType::Screen, song->GetSongEnd()), 1);

@@ -8,8 +8,9 @@
 #include <memory>
 #include <vector>
 
-#include "qscore/markings/ornament.h"
-#include "qscore/markings/playmarker.h"
+#include "qscore/markings/iornamentview.h"
+#include "qscore/markings/iplaymarkerview.h"
+#include "qscore/objects/imusicobjectview.h"
 #include "qscore/panes/buttonimages.h"
 #include "qscore/panes/dynamicpalette.h"
 #include "qscore/panes/ornamentpalette.h"
@@ -25,7 +26,8 @@ class MarkPalettesTest : public test::PaletteFixture {
 protected:
     int ToolSign()
     {
-        const auto ornament = std::dynamic_pointer_cast<Ornament>(ToolObject());
+        const auto object = DragView();
+        const auto* ornament = object ? AsOrnament(*object) : nullptr;
         return ornament ? ornament->GetCharacterCode() : -1;
     }
 };
@@ -47,7 +49,7 @@ TEST_F(MarkPalettesTest, OrnamentButtonsChooseTheirSignsInTwoColumns)
         EXPECT_EQ(ToolSign(), static_cast<int>(c.sign)) << c.id;
         EXPECT_EQ(Pressed(ornaments), std::vector<int>{c.id});
         EXPECT_EQ(ButtonOf(ornaments, c.id).geometry(), Palette::ButtonRect(c.column, c.row)) << c.id;
-        EXPECT_EQ(ToolObject()->GetObjectType(), ObjectType::Ornament);
+        EXPECT_EQ(DragView()->GetObjectType(), ObjectType::Ornament);
     }
 }
 
@@ -87,9 +89,9 @@ TEST_F(MarkPalettesTest, DynamicButtonsRunFromSoftToLoudAndChooseAnewEachTime)
         EXPECT_EQ(ToolSign(), static_cast<int>(c.sign)) << c.id;
         EXPECT_EQ(ButtonOf(dynamics, c.id).geometry(), Palette::ButtonRect(0, c.row)) << c.id;
     }
-    const auto first = ToolObject();
+    const auto first = DragView();
     Click(dynamics, 2910);
-    EXPECT_NE(ToolObject(), first);
+    EXPECT_NE(DragView(), first);
     EXPECT_EQ(Pressed(dynamics), std::vector<int>{2910});
 }
 
@@ -106,10 +108,11 @@ TEST_F(MarkPalettesTest, PlayMarkButtonsChooseTheFourMarkers)
                  {2703, PlayMarkerKind::RecordTo}};
     for (const auto& c : cases) {
         Click(marks, c.id);
-        const auto marker = std::dynamic_pointer_cast<PlayMarker>(ToolObject());
+        const auto object = DragView();
+        const auto* marker = dynamic_cast<const IPlayMarkerView*>(object.get());
         ASSERT_NE(marker, nullptr) << c.id;
         EXPECT_EQ(marker->GetMarkerKind(), c.kind);
-        EXPECT_EQ(marker->GetObjectType(), ObjectType::PlayMarker);
+        EXPECT_EQ(object->GetObjectType(), ObjectType::PlayMarker);
     }
 }
 
@@ -117,12 +120,12 @@ TEST_F(MarkPalettesTest, ChosenSignsArePlacedWhereThePageIsClicked)
 {
     auto& dynamics = Shown<DynamicPalette>();
     auto& marks = Shown<PlayerPalette>();
-    const auto before = ObjectsIn<Ornament>(song->GetNoteList()).size();
+    const auto before = OrnamentSigns(song->GetNoteList()).size();
     Click(dynamics, 2906);
     ClickOnPage(1440, 28);
-    const auto ornaments = ObjectsIn<Ornament>(song->GetNoteList());
+    const auto ornaments = OrnamentSigns(song->GetNoteList());
     ASSERT_EQ(ornaments.size(), before + 1);
-    EXPECT_EQ(ornaments.back()->GetCharacterCode(), static_cast<int>(SymbolIndex::DYNF));
+    EXPECT_EQ(ornaments.back(), static_cast<int>(SymbolIndex::DYNF));
 
     Click(marks, 2700);
     ClickOnPage(960, 35);

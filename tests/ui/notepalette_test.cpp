@@ -13,10 +13,11 @@
 #include "qscore/base/stemorientation.h"
 #include "qscore/context/iwindowports.h"
 #include "qscore/context/musictooltype.h"
-#include "qscore/objects/note.h"
+#include "qscore/objects/inoteview.h"
 #include "qscore/panes/buttonimages.h"
 #include "qscore/panes/notepalette.h"
 #include "qscore/song/isong.h"
+#include "testsupport/notesin.h"
 #include "ui/palettefixture.h"
 
 namespace qs {
@@ -29,9 +30,15 @@ constexpr int kStaccato = 2113, kTenuto = 2116, kStem = 2112, kHead = 2117;
 class NotePaletteTest : public test::PaletteFixture {
 protected:
     Palette& Notes() { return Shown("Notes"); }
+    // The note the note tool places now; none while it places another kind.
+    const INoteView* PreparedNote()
+    {
+        const auto object = DragView();
+        return object ? AsNote(*object) : nullptr;
+    }
     Tick PreparedDuration()
     {
-        const auto note = Prepared<Note>();
+        const auto* note = PreparedNote();
         return note ? note->GetDuration() : -1;
     }
 };
@@ -47,9 +54,9 @@ TEST_F(NotePaletteTest, TheFirstChoiceSelectsTheNoteToolAndAUserPlacesThatNote)
 
     ClickOnPage(480, 34);
     std::vector<Tick> placed;
-    for (const auto& [key, object] : song->GetNoteList()) {
-        const auto note = std::dynamic_pointer_cast<Note>(object);
-        if (note && note->GetTick() == 480 && note->GetPitch() == 34) placed.push_back(note->GetDuration());
+    for (const auto& object : test::NotesIn(song->GetNoteList())) {
+        const auto* note = AsNote(*object);
+        if (note->GetTick() == 480 && note->GetPitch() == 34) placed.push_back(note->GetDuration());
     }
     EXPECT_EQ(placed, (std::vector<Tick>{120}));
     EXPECT_EQ(UndoCaption(), "Add Note");
@@ -140,7 +147,7 @@ TEST_F(NotePaletteTest, EveryChangeHandsTheToolANoteWithTheChosenLook)
     Click(Notes(), kTenuto);
     Click(Notes(), kStem);
     Click(Notes(), kHead);
-    const auto note = Prepared<Note>();
+    const auto* note = PreparedNote();
     ASSERT_NE(note, nullptr);
     EXPECT_EQ(note->GetDuration(), 360);
     EXPECT_EQ(note->GetAccidental(), SharpOrFlat::Flat);
@@ -158,9 +165,9 @@ TEST_F(NotePaletteTest, WhileCurrentItFollowsChangesMadeElsewhereAndOtherwiseLea
     EXPECT_EQ(PreparedDuration(), 1920);
 
     // A text that names no note value moves no button and builds nothing.
-    const auto before = Prepared<Note>();
+    const auto before = DragView();
     notifier.Notify("CurrentToolProperties.NoteType", "Longa");
-    EXPECT_EQ(Prepared<Note>(), before);
+    EXPECT_EQ(DragView(), before);
     EXPECT_EQ(Button(Notes(), kBreve).GetState(), 1);
     // An accidental text that names none releases the accidental buttons.
     Click(Notes(), kSharp);

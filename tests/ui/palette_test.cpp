@@ -11,7 +11,8 @@
 
 #include "qscore/context/iwindowports.h"
 #include "qscore/context/musictooltype.h"
-#include "qscore/markings/ornament.h"
+#include "qscore/markings/iornamentview.h"
+#include "qscore/markings/markingfactory.h"
 #include "qscore/panes/hxjbitbutton.h"
 #include "qscore/panes/palette.h"
 #include "qscore/panes/prototype.h"
@@ -45,7 +46,7 @@ public:
 protected:
     void EvCommand(int id) override
     {
-        ChooseObject(id == 1 ? *first : *second, MakePrototype<Ornament>(Context(), 42));
+        ChooseObject(id == 1 ? *first : *second, markingfactory::MakeOrnament(PrototypeServices(Context()), 42));
     }
 };
 
@@ -111,8 +112,9 @@ TEST_F(PaletteTest, ChoosingAnObjectHandsItToTheNoteToolUntilAnotherToolIsChosen
     EXPECT_EQ(context.Ports().GetCurrentTool()->GetToolType(), static_cast<int>(MusicToolType::Note));
     EXPECT_EQ(frame->GetCurrentPalette(), &notes);
     EXPECT_EQ(notes.second->GetState(), 1);
-    const auto placed = std::dynamic_pointer_cast<Ornament>(DragObject());
+    const auto placed = DragView();
     ASSERT_NE(placed, nullptr);
+    ASSERT_NE(AsOrnament(*placed), nullptr);
 
     // Another palette's choice releases this one's buttons and drops its listeners.
     int heard = 0;

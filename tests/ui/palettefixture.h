@@ -11,6 +11,7 @@
 #include "qscore/context/currenttoolproperties.h"
 #include "qscore/context/ieditsettings.h"
 #include "qscore/context/iwindowports.h"
+#include "qscore/markings/iornamentview.h"
 #include "qscore/panes/hxjbitbutton.h"
 #include "qscore/panes/objectpalette.h"
 #include "qscore/panes/palette.h"
@@ -107,6 +108,17 @@ protected:
         Move(at);
         QTest::mouseClick(Surface(), Qt::LeftButton, {}, at);
         Settle();
+    }
+    // The signs of the list's ornaments, rests and dynamics, in list order.
+    static std::vector<int> OrnamentSigns(const ObjectList& list)
+    {
+        std::vector<int> signs;
+        for (const auto& [key, object] : list) {
+            const auto* owner = dynamic_cast<const IPartOwner*>(object.get());
+            if (const auto* ornament = owner ? AsOrnament(*owner) : nullptr)
+                signs.push_back(ornament->GetCharacterCode());
+        }
+        return signs;
     }
     // The objects of the class in the list.
     template <class ObjectClass>

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "qscore/markings/ornament.h"
+#include "qscore/markings/iornamentview.h"
 #include "qscore/panes/restpalette.h"
 #include "qscore/song/isong.h"
 #include "ui/palettefixture.h"
@@ -19,7 +19,8 @@ protected:
     Palette& Rests() { return Shown("Rests"); }
     SymbolIndex PreparedSign()
     {
-        const auto rest = Prepared<Ornament>();
+        const auto object = DragView();
+        const auto* rest = object ? AsOrnament(*object) : nullptr;
         return rest ? static_cast<SymbolIndex>(rest->GetCharacterCode()) : SymbolIndex::Undefined;
     }
 };
@@ -36,10 +37,8 @@ TEST_F(RestPaletteTest, AChosenRestIsPlacedOnThePage)
     ClickOnPage(720, 32);
     std::vector<int> signs;
     for (const auto* list : {&song->GetNoteList(), &song->GetExtrasList(), &song->GetGlobalList()}) {
-        for (const auto& [key, object] : *list) {
-            if (const auto rest = std::dynamic_pointer_cast<Ornament>(object))
-                signs.push_back(rest->GetCharacterCode());
-        }
+        const auto inList = OrnamentSigns(*list);
+        signs.insert(signs.end(), inList.begin(), inList.end());
     }
     EXPECT_EQ(signs, (std::vector<int>{static_cast<int>(SymbolIndex::QUAVERREST)}));
 }

@@ -16,6 +16,7 @@
 
 #include "common/playerstatus.h"
 #include "common/signaltype.h"
+#include "qscore/base/ipartowner.h"
 #include "qscore/context/guitartabdefinition.h"
 #include "qscore/context/istatefactory.h"
 #include "qscore/context/isupportlists.h"
@@ -23,15 +24,15 @@
 #include "qscore/context/pageviewstate.h"
 #include "qscore/editors/framework/transferrequest.h"
 #include "qscore/editors/staves/editstaveargs.h"
+#include "qscore/layout/clefspacing.h"
 #include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
-#include "qscore/layout/stave.h"
-#include "qscore/markings/clef.h"
 #include "qscore/panes/buttonimages.h"
 #include "qscore/panes/definitionpalette.h"
 #include "qscore/panes/hxjbitbutton.h"
 #include "qscore/panes/stavepalette.h"
 #include "qscore/song/iundo.h"
+#include "testsupport/kitstaves.h"
 #include "ui/listpalettefixture.h"
 
 namespace qs {
@@ -54,8 +55,8 @@ protected:
     std::optional<ClefType> ClefOf(const std::shared_ptr<Stave>& on)
     {
         for (const auto& [key, object] : song->GetKeySigList()) {
-            const auto clef = std::dynamic_pointer_cast<Clef>(object);
-            if (clef && clef->GetStave() == on) return clef->GetClefType();
+            const auto* clef = dynamic_cast<const ClefSpacing*>(object.get());
+            if (clef && dynamic_cast<const IPartOwner&>(*object).GetStave() == on) return clef->GetClefType();
         }
         return std::nullopt;
     }
@@ -67,8 +68,8 @@ protected:
 TEST_F(StavePaletteTest, TheStavesAreListedInSongOrderWithTheirFlagsAndFollowEveryChange)
 {
     const auto hidden = AddStave("Hidden", 1);
-    hidden->SetVisible(false);
-    hidden->SetPrintable(false);
+    test::SetStaveVisible(hidden, false);
+    test::SetStavePrintable(hidden, false);
     const auto bass = AddStave("Bass", 2);
     notifier.Notify(SignalType::Repaint);
     EXPECT_EQ(list.Lines(), (std::vector<std::string>{"VP \tMelody", "   \tHidden", "VP \tBass"}));
@@ -84,7 +85,7 @@ TEST_F(StavePaletteTest, ChoosingAShownStaveMovesTheCursorOntoItAndAHiddenOneOnl
 {
     const auto bass = AddStave("Bass", 1);
     const auto hidden = AddStave("Hidden", 2);
-    hidden->SetVisible(false);
+    test::SetStaveVisible(hidden, false);
     notifier.Notify(SignalType::Repaint);
     const auto ruler = LayoutOf(context)->GetRulers().front();
     Current() = ScoreCoord(480, ruler, stave, 33);
@@ -106,7 +107,7 @@ TEST_F(StavePaletteTest, EditAndDeleteActOnTheFirstStaveOfTheChosenNameAndOnNoth
 {
     // Names are compared letter case aside.
     const auto twin = AddStave("Second", 1);
-    twin->SetName("MELODY");
+    test::SetStaveName(twin, "MELODY");
     notifier.Notify(SignalType::Repaint);
     Button("Edit").click();
     Button("Delete").click();
@@ -236,7 +237,7 @@ TEST_F(StavePaletteTest, ItWritesInArialsMetricTwin)
 // for a person to look at.
 TEST_F(StavePaletteTest, TheListPalettesAsTheUserSeesThem)
 {
-    AddStave("Bass", 1, ClefType::Bass)->SetPrintable(false);
+    test::SetStavePrintable(AddStave("Bass", 1, ClefType::Bass), false);
     AddTrack({.name = "Drums", .isEditable = false});
     for (const char* name : {"C", "Am7", "G"})
         context.SupportLists().GetGuitarTabs().push_back(std::make_shared<GuitarTabDefinition>(name, "", ""));

@@ -7,8 +7,8 @@
 #include <tuple>
 #include <vector>
 
-#include "qscore/markings/timesig.h"
-#include "qscore/objects/note.h"
+#include "qscore/layout/timesigspacing.h"
+#include "qscore/objects/imusicobjectview.h"
 #include "qscore/panes/iconwindow.h"
 #include "qscore/panes/timesigpalette.h"
 #include "qscore/song/isong.h"
@@ -29,7 +29,7 @@ protected:
     Palette& TimeSigs() { return Shown("Time Signatures"); }
     std::tuple<int, int, bool> PreparedValue()
     {
-        const auto timeSig = Prepared<TimeSig>();
+        const auto* timeSig = dynamic_cast<const TimeSigSpacing*>(DragView().get());
         if (!timeSig) return {-9, -9, false};
         return {timeSig->GetNumerator(), timeSig->GetDenominator(), timeSig->IsAlternateDisplay()};
     }
@@ -49,8 +49,10 @@ TEST_F(TimeSigPaletteTest, AChosenTimeSignatureIsPlacedOnThePage)
     std::vector<std::tuple<Tick, int, int>> placed;
     for (const auto* list : {&song->GetGlobalList(), &song->GetNoteList(), &song->GetExtrasList()}) {
         for (const auto& [key, object] : *list) {
-            if (const auto timeSig = std::dynamic_pointer_cast<TimeSig>(object))
-                placed.emplace_back(timeSig->GetTick(), timeSig->GetNumerator(), timeSig->GetDenominator());
+            if (const auto* timeSig = dynamic_cast<const TimeSigSpacing*>(object.get())) {
+                placed.emplace_back(dynamic_cast<const IPartOwner&>(*object).GetTick(), timeSig->GetNumerator(),
+                                    timeSig->GetDenominator());
+            }
         }
     }
     EXPECT_NE(std::ranges::find(placed, std::make_tuple(Tick{960}, 3, 4)), placed.end());
@@ -73,10 +75,10 @@ TEST_F(TimeSigPaletteTest, OnlyAChangeIsAnnouncedAndTheSignFormCountsAsOne)
 TEST_F(TimeSigPaletteTest, AnAnnouncedValueWithoutAButtonChangesNothing)
 {
     Click(TimeSigs(), kThreeFour);
-    const auto before = Prepared<TimeSig>();
+    const auto before = DragView();
     for (const char* text : {"6/8;0", "x/4;0", ""}) {
         notifier.Notify("CurrentToolProperties.TimeSig.TimeSig", text);
-        EXPECT_EQ(Prepared<TimeSig>(), before) << text;
+        EXPECT_EQ(DragView(), before) << text;
         EXPECT_EQ(Button(TimeSigs(), kThreeFour).GetState(), 1) << text;
     }
 }
@@ -89,8 +91,8 @@ TEST_F(TimeSigPaletteTest, SpaceSaysWhatItLacksAndThenPlacesAtTheMarker)
     constexpr int kNoteButton = 2002, kCrotchetKey = 32786, kSpace = 32794, kCrotchet = 2107;
     const auto notesAt = [this](NotePitch pitch) {
         return std::ranges::count_if(song->GetNoteList(), [pitch](const auto& entry) {
-            const auto note = std::dynamic_pointer_cast<const Note>(entry.second);
-            return note && note->GetPitch() == pitch;
+            const auto* object = dynamic_cast<const IMusicObjectView*>(entry.second.get());
+            return object && object->IsNote() && object->GetPitch() == pitch;
         });
     };
     Click(TimeSigs(), kThreeFour);

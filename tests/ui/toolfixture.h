@@ -15,6 +15,7 @@
 #include "qscore/display/ipageparts.h"
 #include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
+#include "qscore/objects/imusicobjectview.h"
 #include "qscore/page/pagewindow.h"
 #include "qscore/song/iundo.h"
 #include "qscore/tools/musictoolbase.h"
@@ -35,6 +36,8 @@ protected:
         const auto tool = std::dynamic_pointer_cast<const MusicToolBase>(context.Ports().GetCurrentTool());
         return tool != nullptr ? tool->GetDragObject() : nullptr;
     }
+    // The same as every score object is read, for a test that only reads it.
+    std::shared_ptr<const IMusicObjectView> DragView();
     ToolFixture()
     {
         // The tools warn and ask through the main window, as in the program.

@@ -14,6 +14,7 @@ class TimeSigSpacing {
 public:
     [[nodiscard]] int GetNumerator() const { return m_numerator; }
     [[nodiscard]] int GetDenominator() const { return m_denominator; }
+    [[nodiscard]] bool IsAlternateDisplay() const { return m_isAlternateDisplay; }
     // The common-time or cut-time sign that stands for 4/4 or 2/2 when the
     // alternate display is on; otherwise the numbers are painted.
     [[nodiscard]] std::optional<SymbolIndex> GetSign() const

@@ -31,7 +31,7 @@ public:
     // flag true to the restored tick.
     void RestoreUndoData(const std::shared_ptr<const IUndoable>& saved) override;
 
-    [[nodiscard]] PlayMarkerKind GetMarkerKind() const { return m_kind; }
+    [[nodiscard]] PlayMarkerKind GetMarkerKind() const override { return m_kind; }
     [[nodiscard]] SymbolIndex GetCharCode() const override { return static_cast<SymbolIndex>(m_kind); }
     [[nodiscard]] static bool IsMarkerKind(PlayMarkerKind kind);
 

@@ -42,7 +42,6 @@ public:
     void CopyFrom(const IPersistable& other) override;
     void RestoreUndoData(const std::shared_ptr<const IUndoable>& saved) override;
 
-    [[nodiscard]] bool IsAlternateDisplay() const { return m_isAlternateDisplay; }
     // Records an undo copy and announces the change; values that may not be
     // filed are refused (false) and change nothing.
     bool SetTimeSig(int numerator, int denominator, bool isAlternateDisplay);

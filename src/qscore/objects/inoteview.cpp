@@ -25,6 +25,7 @@ const IMusicObjectView& INoteView::Object() const { return Self(*this); }
 int INoteView::GetId() const { return Self(*this).GetId(); }
 Tick INoteView::GetTick() const { return Self(*this).GetTick(); }
 NotePitch INoteView::GetPitch() const { return Self(*this).GetPitch(); }
+MidiPitch INoteView::GetMidiPitch() const { return Self(*this).GetMidiPitch(); }
 std::shared_ptr<Stave> INoteView::GetStave() const { return Self(*this).GetStave(); }
 std::shared_ptr<Track> INoteView::GetTrack() const { return Self(*this).GetTrack(); }
 std::weak_ptr<ISong> INoteView::GetSong() const { return Self(*this).GetSong(); }

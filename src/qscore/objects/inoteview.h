@@ -47,6 +47,8 @@ public:
     [[nodiscard]] int GetId() const;
     [[nodiscard]] Tick GetTick() const;
     [[nodiscard]] NotePitch GetPitch() const;
+    // The pitch it sounds at, as MIDI numbers it.
+    [[nodiscard]] MidiPitch GetMidiPitch() const;
     [[nodiscard]] std::shared_ptr<Stave> GetStave() const;
     [[nodiscard]] std::shared_ptr<Track> GetTrack() const;
     [[nodiscard]] std::weak_ptr<ISong> GetSong() const;

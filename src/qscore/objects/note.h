@@ -69,11 +69,11 @@ public:
     Note(const Note& other) = default;
 
     // The reads the note shares with its view are the score object's.
-    using BaseNoteImpl::GetId, BaseNoteImpl::GetTick, BaseNoteImpl::GetPitch, BaseNoteImpl::GetStave,
-        BaseNoteImpl::GetTrack, BaseNoteImpl::GetSong, BaseNoteImpl::SongLink, BaseNoteImpl::GetTrackColour,
-        BaseNoteImpl::GetPlayTickOffset, BaseNoteImpl::GetPlayDuration, BaseNoteImpl::GetGraceType,
-        BaseNoteImpl::IsTailHidden, BaseNoteImpl::GetAccidental, BaseNoteImpl::GetBeam, BaseNoteImpl::GetTieRight,
-        BaseNoteImpl::GetStatus, BaseNoteImpl::GetChannel;
+    using BaseNoteImpl::GetId, BaseNoteImpl::GetTick, BaseNoteImpl::GetPitch, BaseNoteImpl::GetMidiPitch,
+        BaseNoteImpl::GetStave, BaseNoteImpl::GetTrack, BaseNoteImpl::GetSong, BaseNoteImpl::SongLink,
+        BaseNoteImpl::GetTrackColour, BaseNoteImpl::GetPlayTickOffset, BaseNoteImpl::GetPlayDuration,
+        BaseNoteImpl::GetGraceType, BaseNoteImpl::IsTailHidden, BaseNoteImpl::GetAccidental, BaseNoteImpl::GetBeam,
+        BaseNoteImpl::GetTieRight, BaseNoteImpl::GetStatus, BaseNoteImpl::GetChannel;
 
     // --- identity and fixed answers ---
     [[nodiscard]] int GetClassNumber() const override;

@@ -15,7 +15,7 @@
 #include "qscore/editors/notes/accidentaleditor.h"
 #include "qscore/song/iundo.h"
 #include "testsupport/scripteduserinteraction.h"
-#include "testsupport/songkitkinds.h"
+#include "testsupport/songkit.h"
 
 namespace qs::test {
 
@@ -24,28 +24,10 @@ namespace qs::test {
 // tests start from it.
 class AccidentalEditorFixture : public ::testing::Test, public SongKit {
 protected:
-    AccidentalEditorFixture()
-    {
-        ShowSong();
-        track = AddTrack("Piano");
-        stave = AddStave("Melody", 0, ClefType::Treble);
-        note = AddNote({.tick = 0, .pitch = 35, .stave = stave, .track = track, .accidental = SharpOrFlat::Sharp});
-        context.PageGeometry().SetActiveUnitsToQsUnits(3.0);
-        context.PageGeometry().SetActiveUnitName("mm");
-        undoManager.GetUndo().Clear();
-    }
+    AccidentalEditorFixture();
 
-    bool EditWith(const std::function<void(dlg::AccidentArgs&)>& change, platform::Answer answer = platform::Answer::Ok)
-    {
-        ui.SetDialogHandler([&](int id, std::any& record) {
-            EXPECT_EQ(id, dlg::kAccidentDialogId);
-            auto* request = dlg::RequestOf<dlg::AccidentArgs>(record);
-            if (request == nullptr) return platform::Answer::Cancel;
-            change(*request->record);
-            return answer;
-        });
-        return dlg::AccidentalEditor(dlg::EditorContext{&ui, &context, &notifier}).Edit(note);
-    }
+    bool EditWith(const std::function<void(dlg::AccidentArgs&)>& change,
+                  platform::Answer answer = platform::Answer::Ok);
 
     ScriptedUserInteraction ui;
     std::shared_ptr<Track> track;

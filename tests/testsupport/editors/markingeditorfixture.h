@@ -7,21 +7,26 @@
 #include <string>
 #include <vector>
 
+#include "common/objecttype.h"
+#include "qscore/base/scaleregionappliesto.h"
 #include "qscore/context/iframewindow.h"
 #include "qscore/context/iwindowports.h"
 #include "qscore/editors/framework/editorcontext.h"
 #include "qscore/editors/framework/ieditor.h"
 #include "qscore/editors/framework/transferrequest.h"
 #include "qscore/editors/objecteditors.h"
-#include "qscore/markings/multibarrestregion.h"
-#include "qscore/markings/repeatcontinue.h"
-#include "qscore/markings/repeatregion.h"
-#include "qscore/markings/scaleregion.h"
-#include "qscore/markings/timesig.h"
-#include "qscore/markings/triplet.h"
 #include "testsupport/markingsfixture.h"
 #include "testsupport/scripteduserinteraction.h"
-#include "testsupport/songkitkinds.h"
+#include "testsupport/songkit.h"
+
+namespace qs {
+class MultiBarRestRegion;
+class MusicObjectImpl;
+class NumberedRegion;
+class ScaleRegion;
+class TimeSig;
+class Triplet;
+} // namespace qs
 
 namespace qs::test {
 
@@ -63,11 +68,7 @@ protected:
     [[nodiscard]] dlg::EditorContext Editors() { return {&ui, &context, &notifier}; }
 
     // The editor MakeEditor gives for the object's kind, run on it.
-    bool Edit(const std::shared_ptr<MusicObjectImpl>& object)
-    {
-        const auto editor = Editors().MakeEditor(object->GetObjectType());
-        return editor && editor->Edit(object);
-    }
+    bool Edit(const std::shared_ptr<MusicObjectImpl>& object);
 
     // The user of the dialog: sees the record as filled (kept in `shown`),
     // makes the change and answers. With `confirmLikeTheDialog` OK is pressed
@@ -93,45 +94,16 @@ protected:
 
     [[nodiscard]] std::string UndoCaption() const { return undoManager.GetUndo().GetUndoCaption(); }
 
-    std::shared_ptr<TimeSig> AddTimeSig(int numerator, int denominator)
-    {
-        return Add<TimeSig>(Tick{0}, numerator, denominator, false);
-    }
-
+    std::shared_ptr<TimeSig> AddTimeSig(int numerator, int denominator);
     // Three quavers of 120 ticks under a bracket that shows 3.
-    std::shared_ptr<Triplet> AddTuplet(const std::shared_ptr<Track>& track = nullptr)
-    {
-        const auto first = AddNote({.tick = 0, .duration = 120, .stave = stave, .track = track});
-        AddNote({.tick = 120, .duration = 120, .stave = stave, .track = track});
-        const auto last = AddNote({.tick = 240, .duration = 120, .stave = stave, .track = track});
-        return Add<Triplet>(std::weak_ptr<Track>(track), std::weak_ptr<Stave>(stave), first, last, SharpOrFlat::None,
-                            MusicObjectFlags{}, 1, 15, 15, 20, 3);
-    }
-
+    std::shared_ptr<Triplet> AddTuplet(const std::shared_ptr<Track>& track = nullptr);
     // A repeat ending (RepeatRegion) or an open one (RepeatContinue) over bar 2.
     std::shared_ptr<NumberedRegion> AddEnding(ObjectType kind, int number,
-                                              const std::shared_ptr<Track>& track = nullptr)
-    {
-        if (kind == ObjectType::RepeatContinue) {
-            return Add<RepeatContinue>(std::weak_ptr<Track>(track), std::weak_ptr<Stave>(stave), Tick{960}, Tick{1920},
-                                       35, number);
-        }
-        return Add<RepeatRegion>(std::weak_ptr<Track>(track), std::weak_ptr<Stave>(stave), Tick{960}, Tick{1920}, 35,
-                                 number);
-    }
-
-    std::shared_ptr<MultiBarRestRegion> AddRest(int bars)
-    {
-        return Add<MultiBarRestRegion>(std::weak_ptr<Track>{}, std::weak_ptr<Stave>(stave), Tick{960}, Tick{8640}, 35,
-                                       bars);
-    }
-
+                                              const std::shared_ptr<Track>& track = nullptr);
+    std::shared_ptr<MultiBarRestRegion> AddRest(int bars);
     // A custom space at bar 2.
     std::shared_ptr<ScaleRegion> AddSpace(const std::shared_ptr<Stave>& on,
-                                          ScaleRegionAppliesTo appliesTo = ScaleRegionAppliesTo::EndOfLine)
-    {
-        return Add<ScaleRegion>(std::weak_ptr<Stave>(on), Tick{960}, 150, true, appliesTo);
-    }
+                                          ScaleRegionAppliesTo appliesTo = ScaleRegionAppliesTo::EndOfLine);
 
     ScriptedUserInteraction ui;
     EditorFrameWindow editorFrame{Editors()};

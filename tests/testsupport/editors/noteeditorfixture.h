@@ -14,7 +14,7 @@
 #include "qscore/editors/notes/noteeditor.h"
 #include "qscore/song/iundo.h"
 #include "testsupport/scripteduserinteraction.h"
-#include "testsupport/songkitkinds.h"
+#include "testsupport/songkit.h"
 
 namespace qs::test {
 
@@ -22,29 +22,11 @@ namespace qs::test {
 // and the Edit Note dialog's tests start from it.
 class NoteEditorFixture : public ::testing::Test, public SongKit {
 protected:
-    NoteEditorFixture()
-    {
-        ShowSong();
-        track = AddTrack("Piano");
-        stave = AddStave("Melody", 0, ClefType::Treble);
-        note = AddNote({.tick = 480, .pitch = 35, .duration = 240, .stave = stave, .track = track});
-        initialVelocity = note->GetVelocity();
-        undoManager.GetUndo().Clear();
-    }
+    NoteEditorFixture();
 
     // Plays the user: the change is made to the record the dialog would show.
-    bool EditWith(const std::function<void(dlg::EditNoteArgs&)>& change, platform::Answer answer = platform::Answer::Ok)
-    {
-        ui.SetDialogHandler([&](int id, std::any& record) {
-            EXPECT_EQ(id, dlg::kEditNoteDialogId);
-            auto* request = dlg::RequestOf<dlg::EditNoteArgs>(record);
-            if (request == nullptr) return platform::Answer::Cancel;
-            change(*request->record);
-            if (answer == platform::Answer::Ok) lastRefusal = request->check(*request->record);
-            return answer;
-        });
-        return dlg::NoteEditor(dlg::EditorContext{&ui, &context, &notifier}).Edit(note);
-    }
+    bool EditWith(const std::function<void(dlg::EditNoteArgs&)>& change,
+                  platform::Answer answer = platform::Answer::Ok);
 
     int UndoCount() const { return undoManager.GetUndo().GetUndoCount(); }
 

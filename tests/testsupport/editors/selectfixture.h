@@ -14,7 +14,7 @@
 #include "qscore/editors/select/selectcommand.h"
 #include "qscore/song/iselectlist.h"
 #include "testsupport/scripteduserinteraction.h"
-#include "testsupport/songkitkinds.h"
+#include "testsupport/songkit.h"
 
 namespace qs::test {
 
@@ -26,18 +26,7 @@ protected:
     // The Select dialog's accidentals by index.
     static constexpr int kFl = 0, kSh = 1, kNat = 2, kDblFl = 3, kDblSh = 4;
 
-    SelectFixture()
-    {
-        piano = AddTrack("Piano");
-        organ = AddTrack("Organ");
-        upper = AddStave("Upper", 0, ClefType::Treble);
-        lower = AddStave("Lower", 1, ClefType::Bass);
-        for (int i = 0; i < 4; ++i) {
-            melody.push_back(AddNote({.tick = 240 * i, .pitch = 34 + i, .stave = upper, .track = piano}));
-        }
-        bass = AddNote({.tick = 0, .pitch = 35, .stave = lower, .track = organ});
-        ShowSong();
-    }
+    SelectFixture();
 
     [[nodiscard]] dlg::SelectArgs Args() const { return dlg::MakeSelectArgs({}, *song, context); }
 
@@ -48,10 +37,7 @@ protected:
         context.Services().SetControlFlags(flags);
     }
 
-    [[nodiscard]] bool Selected(const std::shared_ptr<Note>& note) const
-    {
-        return song->GetSelectList().IsSelected(std::static_pointer_cast<ISelectable>(note));
-    }
+    [[nodiscard]] bool Selected(const std::shared_ptr<Note>& note) const;
 
     ScriptedUserInteraction ui;
     std::shared_ptr<Track> piano;
