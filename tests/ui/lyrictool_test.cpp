@@ -5,8 +5,9 @@
 
 #include "qscleancore/inotifier.h"
 #include "qscore/layout/pitchutils.h"
-#include "qscore/markings/lyric.h"
-#include "qscore/markings/text.h"
+#include "qscore/markings/ilyricview.h"
+#include "qscore/markings/itextview.h"
+#include "qscore/objects/imusicobjectview.h"
 #include "qscore/panes/statusedit.h"
 #include "qscore/panes/statuswindow.h"
 #include "qscore/song/isong.h"
@@ -33,15 +34,29 @@ protected:
 
     // What the status bar's edit box sends after each key.
     void Type(const std::string& text) { notifier.Notify(std::string("StatusEdit.Char"), text); }
-    std::vector<std::shared_ptr<Lyric>> Lyrics() const
+    std::vector<std::shared_ptr<const IMusicObjectView>> Lyrics() const
     {
-        std::vector<std::shared_ptr<Lyric>> lyrics;
+        std::vector<std::shared_ptr<const IMusicObjectView>> lyrics;
         for (const auto* list : {&song->GetNoteList(), &song->GetExtrasList()}) {
-            for (const auto& [key, object] : *list) {
-                if (auto lyric = std::dynamic_pointer_cast<Lyric>(object)) lyrics.push_back(lyric);
+            for (const auto& [key, entry] : *list) {
+                auto object = std::dynamic_pointer_cast<const IMusicObjectView>(entry);
+                if (object && object->GetObjectType() == ObjectType::Lyric) lyrics.push_back(std::move(object));
             }
         }
         return lyrics;
+    }
+    // The words of a lyric or a text.
+    static const std::string& WordsOf(const IMusicObjectView& object) { return AsLyric(object)->GetText(); }
+    // The song's free texts of these words.
+    std::vector<std::shared_ptr<const IMusicObjectView>> TextsOf(const std::string& words) const
+    {
+        std::vector<std::shared_ptr<const IMusicObjectView>> found;
+        for (const auto& entry : song->GetTextList()) {
+            auto object = std::dynamic_pointer_cast<const IMusicObjectView>(entry);
+            if (dynamic_cast<const ITextView*>(object.get()) != nullptr && WordsOf(*object) == words)
+                found.push_back(std::move(object));
+        }
+        return found;
     }
     // Under the stave at the note's tick, where the mouse has come to rest.
     QPoint BelowStave(Tick tick)
@@ -74,8 +89,8 @@ TEST_F(LyricToolTest, TypedSyllablesAreStoredAtConsecutivePositions)
     EXPECT_EQ(announced, (std::vector<std::string>{"begin", "end"}));
     const auto lyrics = Lyrics();
     ASSERT_EQ(lyrics.size(), 2U);
-    EXPECT_EQ(lyrics[0]->GetText(), "la");
-    EXPECT_EQ(lyrics[1]->GetText(), "lo");
+    EXPECT_EQ(WordsOf(*lyrics[0]), "la");
+    EXPECT_EQ(WordsOf(*lyrics[1]), "lo");
     EXPECT_EQ(lyrics[0]->GetTick(), 480);
     EXPECT_GT(lyrics[1]->GetTick(), 480);
     EXPECT_EQ(UndoCaption(), "Add Lyric");
@@ -123,8 +138,8 @@ TEST_F(LyricToolTest, EachSyllableTypedAfterTabIsStoredAsTyped)
         QTest::keyClick(&box, Qt::Key_Return);
         const auto lyrics = Lyrics();
         ASSERT_EQ(lyrics.size(), 2U) << first;
-        EXPECT_EQ(lyrics[0]->GetText(), first);
-        EXPECT_EQ(lyrics[1]->GetText(), second);
+        EXPECT_EQ(WordsOf(*lyrics[0]), first);
+        EXPECT_EQ(WordsOf(*lyrics[1]), second);
         EXPECT_EQ(UndoCaption(), "Add Lyric");
         song->Undo();
         song->Undo();
@@ -180,12 +195,7 @@ TEST_F(LyricToolTest, TheTextToolStoresItsTextWithTabAsWithEnter)
     tool->EditNext();
     EXPECT_EQ(announced, (std::vector<std::string>{"begin", "end"}));
     EXPECT_EQ(UndoCaption(), "Add Text");
-    int texts = 0;
-    for (const auto& object : song->GetTextList()) {
-        if (const auto text = std::dynamic_pointer_cast<const Text>(object); text && text->GetText() == "Allegro")
-            ++texts;
-    }
-    EXPECT_EQ(texts, 1);
+    EXPECT_EQ(TextsOf("Allegro").size(), 1U);
     SaveShown("texttool_stored");
 }
 
@@ -199,12 +209,8 @@ TEST_F(LyricToolTest, ATextGoesOnTheFirstTrackAndWithoutTracksIsNotPlaced)
         Type(typed);
         tool->AcceptEdit();
         ChooseTool(IMusicTool::kPointer);
-        std::shared_ptr<const Text> found;
-        for (const auto& object : song->GetTextList()) {
-            if (const auto text = std::dynamic_pointer_cast<const Text>(object); text && text->GetText() == typed)
-                found = text;
-        }
-        return found;
+        const auto found = TextsOf(typed);
+        return found.empty() ? nullptr : found.back();
     };
     song->SetCurrentTrack({});
     const auto kept = typeText("Allegro");

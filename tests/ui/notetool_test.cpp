@@ -8,10 +8,12 @@
 #include "qscleancore/symbolindex.h"
 #include "qscore/context/ieditsettings.h"
 #include "qscore/layout/pitchutils.h"
-#include "qscore/markings/ornament.h"
-#include "qscore/objects/note.h"
+#include "qscore/markings/markingfactory.h"
+#include "qscore/objects/imusicobjectview.h"
 #include "qscore/song/isong.h"
 #include "qscore/tools/notetool.h"
+#include "testsupport/kitviews.h"
+#include "testsupport/notesin.h"
 #include "ui/toolfixture.h"
 
 namespace qs {
@@ -28,17 +30,15 @@ protected:
         auto tool = std::dynamic_pointer_cast<NoteTool>(ChooseTool(toolType));
         EXPECT_TRUE(tool);
         if (tool)
-            tool->PrepareNewObject(MakeNote({.tick = 0, .pitch = 30, .duration = 240, .stave = stave, .track = track}));
+            tool->PrepareNewObject(
+                test::ScoreObject(MakeNote({.tick = 0, .pitch = 30, .duration = 240, .stave = stave, .track = track})));
         return tool;
     }
     // The notes of the song by tick and pitch.
     std::multimap<Tick, NotePitch> Notes() const
     {
         std::multimap<Tick, NotePitch> notes;
-        for (const auto& [key, object] : song->GetNoteList()) {
-            if (const auto note = std::dynamic_pointer_cast<Note>(object))
-                notes.emplace(note->GetTick(), note->GetPitch());
-        }
+        for (const auto& note : test::NotesIn(song->GetNoteList())) notes.emplace(note->GetTick(), note->GetPitch());
         return notes;
     }
     [[nodiscard]] bool HasNote(Tick tick, NotePitch pitch) const
@@ -75,10 +75,9 @@ TEST_F(NoteToolTest, APlacedNoteIsOnThePageAsThePressReturns)
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), Surface()->mapToGlobal(QPointF(at)), Qt::LeftButton,
                       Qt::LeftButton, {});
     QApplication::sendEvent(Surface(), &press);
-    std::shared_ptr<const Note> placed;
-    for (const auto& [key, object] : song->GetNoteList()) {
-        const auto note = std::dynamic_pointer_cast<Note>(object);
-        if (note && note->GetTick() == 480 && note->GetPitch() == 34) placed = note;
+    std::shared_ptr<const IMusicObjectView> placed;
+    for (const auto& note : test::NotesIn(song->GetNoteList())) {
+        if (note->GetTick() == 480 && note->GetPitch() == 34) placed = note;
     }
     ASSERT_NE(placed, nullptr);
     EXPECT_NE(DisplayListOf(context)->WholePartOf(placed.get()), nullptr);
@@ -179,7 +178,7 @@ TEST_F(NoteToolTest, ARestsImageLeavesNothingBehindWhereverTheMouseIs)
 {
     auto tool = std::dynamic_pointer_cast<NoteTool>(ChooseTool(kPlainNoteTool));
     ASSERT_TRUE(tool);
-    tool->PrepareNewObject(Make<Ornament>(static_cast<int>(SymbolIndex::CROTCHETREST)));
+    tool->PrepareNewObject(markingfactory::MakeOrnament(Services(), static_cast<int>(SymbolIndex::CROTCHETREST)));
     const QImage before = Page().BackBuffer().copy();
     const QPoint offSnap(8, 0);
     Move(PixelOfNote(1200, 33) + offSnap);

@@ -31,8 +31,8 @@
 #include "qscore/editors/select/selectargs.h"
 #include "qscore/io/midifilereader.h"
 #include "qscore/io/midifilewriter.h"
-#include "qscore/markings/keysig.h"
-#include "qscore/markings/ornament.h"
+#include "qscore/markings/ikeysigview.h"
+#include "qscore/objects/inoteview.h"
 #include "qscore/page/pagewindow.h"
 #include "qscore/song/icurrentsong.h"
 #include "qscore/song/iselectlist.h"
@@ -44,8 +44,11 @@
 #include "qscore/windows/commandtable.h"
 #include "qscore/windows/qsframewindow.h"
 #include "qscore/windows/workwindow.h"
+#include "testsupport/kitnotes.h"
+#include "testsupport/kitsigns.h"
+#include "testsupport/kitviews.h"
 #include "testsupport/scripteduserinteraction.h"
-#include "testsupport/songkitkinds.h"
+#include "testsupport/songkit.h"
 #include "testsupport/tempfolder.h"
 #include "ui/songonpage.h"
 #include "uisupport/uitestenvironment.h"
@@ -118,8 +121,9 @@ TEST_F(FrameWindowTest, SuppressedOrUnfiledChangesPostNothing)
     EXPECT_EQ(Parts(), before);
     window.SetDisplayMessagesSuppressed(false);
     auto loose = MakeNote({.tick = 0, .pitch = 33, .duration = 240, .stave = stave, .track = track});
-    ASSERT_EQ(loose->GetId(), 0);
-    notifier.Notify(ActionType::Refresh, loose.get());
+    ASSERT_EQ(test::NoteView(loose).GetId(), 0);
+    const auto unfiled = std::dynamic_pointer_cast<const IPersistable>(test::Selectable(loose));
+    notifier.Notify(ActionType::Refresh, unfiled.get());
     notifier.Notify(ActionType::Selected, nullptr);
     QApplication::processEvents();
     EXPECT_EQ(Parts(), before);
@@ -269,8 +273,10 @@ TEST_F(FrameWindowTest, AStartFileIsOpenedWithoutUndoSteps)
 
 TEST_F(FrameWindowTest, ADoubleClickOnASignInThePageOpensItsDialog)
 {
-    const auto keySig = Add<KeySig>(stave, 960, KeySigDetails{KeySigType::GMajor, 0}, 0);
-    const auto ornament = Add<Ornament>(track, stave, 2400, 40, 80);
+    const auto keySig = test::MakeKeySigAt(Services(), stave, 960, KeySigType::GMajor);
+    song->AddToList(keySig);
+    const auto ornament = test::Persistable(test::AddOrnamentAt(Services(), stave, 2400, 40, 80, track));
+    const auto keyOf = [&keySig] { return dynamic_cast<const IKeySigView&>(*keySig).GetKeySig().type; };
     QApplication::processEvents();
     (void)Page().BackBuffer();
     std::vector<int> opened;
@@ -281,30 +287,31 @@ TEST_F(FrameWindowTest, ADoubleClickOnASignInThePageOpensItsDialog)
         return platform::Answer::Ok;
     });
     // Where the page shows the object, in the page window's pixels.
-    const auto whereShown = [this](const MusicObjectImpl& object) {
+    const auto whereShown = [this](const std::shared_ptr<IPersistable>& sign) {
+        const auto* object = dynamic_cast<const IPartOwner*>(sign.get());
         std::optional<geom::Point<int>> at;
         DisplayListOf(context)->ForEachIf(
             [&](const std::shared_ptr<IDisplayable>& part) {
                 if (!at) at = part->GetPosition();
             },
-            [&](const std::shared_ptr<IDisplayable>& part) { return part->GetMusicObject().get() == &object; });
+            [&](const std::shared_ptr<IDisplayable>& part) { return part->GetMusicObject().get() == object; });
         std::optional<geom::Point<int>> pixel;
         if (at) Page().DrawOnPage([&](platform::Dc& dc) { pixel = dc.LPtoDP(*at); });
         return pixel ? QPoint(pixel->x, pixel->y) : QPoint();
     };
-    QTest::mouseDClick(Page().viewport(), Qt::LeftButton, {}, whereShown(*keySig));
+    QTest::mouseDClick(Page().viewport(), Qt::LeftButton, {}, whereShown(keySig));
     EXPECT_EQ(opened, std::vector<int>{dlg::kKeySigDialogId});
-    EXPECT_EQ(keySig->GetKeySigType(), KeySigType::DMajor);
+    EXPECT_EQ(keyOf(), KeySigType::DMajor);
     EXPECT_EQ(undoManager.GetUndo().GetUndoCaption(), "Edit Key Signature");
 
     QApplication::processEvents();
     (void)Page().BackBuffer();
-    QTest::mouseDClick(Page().viewport(), Qt::LeftButton, {}, whereShown(*ornament));
+    QTest::mouseDClick(Page().viewport(), Qt::LeftButton, {}, whereShown(ornament));
     EXPECT_EQ(opened, (std::vector<int>{dlg::kKeySigDialogId, dlg::kOrnamentDialogId}));
     EXPECT_EQ(undoManager.GetUndo().GetUndoCaption(), "Edit Ornament");
     song->Undo();
     song->Undo();
-    EXPECT_EQ(keySig->GetKeySigType(), KeySigType::GMajor);
+    EXPECT_EQ(keyOf(), KeySigType::GMajor);
 
     // A double click on empty paper opens nothing.
     QTest::mouseDClick(Page().viewport(), Qt::LeftButton, {}, {5, 5});
@@ -405,16 +412,17 @@ TEST_F(FrameWindowTest, ANotesEditOpensTheNoteDialogsAndOkIsOneUndoStep)
         if (auto* args = dlg::RecordOf<dlg::AccidentArgs>(record)) args->showAccidental = false;
         return platform::Answer::Ok;
     });
-    GestureTable::Get().For(*note).EditProperties(context, *note, {}, DisplayObjectType::BeamLeft);
-    EXPECT_EQ(note->GetVelocity(), 33);
+    const auto object = test::ScoreObject(note);
+    GestureTable::Get().For(*object).EditProperties(context, *object, {}, DisplayObjectType::BeamLeft);
+    EXPECT_EQ(test::NoteView(note).GetVelocity(), 33);
     EXPECT_EQ(UndoManagerOf(context)->GetUndo().GetUndoCaption(), "Edit Note");
-    GestureTable::Get().For(*note).EditProperties(context, *note, {}, DisplayObjectType::NoteAccident);
-    EXPECT_FALSE(note->GetShowAccidental());
+    GestureTable::Get().For(*object).EditProperties(context, *object, {}, DisplayObjectType::NoteAccident);
+    EXPECT_FALSE(test::NoteView(note).GetShowAccidental());
     EXPECT_EQ(opened, (std::vector<int>{dlg::kEditNoteDialogId, dlg::kAccidentDialogId}));
     song->Undo();
     song->Undo();
-    EXPECT_NE(note->GetVelocity(), 33);
-    EXPECT_TRUE(note->GetShowAccidental());
+    EXPECT_NE(test::NoteView(note).GetVelocity(), 33);
+    EXPECT_TRUE(test::NoteView(note).GetShowAccidental());
 }
 
 TEST_F(FrameWindowTest, EditSelectedEditsEverySelectedNote)
@@ -423,17 +431,17 @@ TEST_F(FrameWindowTest, EditSelectedEditsEverySelectedNote)
     EXPECT_FALSE(frameWindow.GetCommands().IsEnabled(216)); // nothing selected
     const auto a = AddNote({.tick = 4800, .pitch = 35, .stave = stave, .track = track});
     const auto b = AddNote({.tick = 5040, .pitch = 36, .stave = stave, .track = track});
-    song->GetSelectList().AddObject(a);
-    song->GetSelectList().AddObject(b);
+    song->GetSelectList().AddObject(test::Selectable(a));
+    song->GetSelectList().AddObject(test::Selectable(b));
     interaction.SetDialogHandler([&](int id, std::any& record) {
         EXPECT_EQ(id, dlg::kEditSelectedDialogId);
         if (auto* args = dlg::RecordOf<dlg::EditSelectedArgs>(record)) args->velocityList.selection = "-4";
         return platform::Answer::Ok;
     });
-    const int velocity = a->GetVelocity();
+    const int velocity = test::NoteView(a).GetVelocity();
     EXPECT_TRUE(frameWindow.DispatchCommand(216));
-    EXPECT_EQ(a->GetVelocity(), velocity - 4);
-    EXPECT_EQ(b->GetVelocity(), velocity - 4);
+    EXPECT_EQ(test::NoteView(a).GetVelocity(), velocity - 4);
+    EXPECT_EQ(test::NoteView(b).GetVelocity(), velocity - 4);
     EXPECT_TRUE(DisplayListOf(context)->GetRebuild());
 }
 

@@ -12,12 +12,14 @@
 #include "qscleancore/symbolindex.h"
 #include "qscore/editors/framework/transferrequest.h"
 #include "qscore/editors/settings/gotoeditor.h"
-#include "qscore/markings/keysig.h"
-#include "qscore/markings/ornament.h"
-#include "qscore/objects/note.h"
+#include "qscore/markings/ikeysigview.h"
+#include "qscore/markings/iornamentview.h"
+#include "qscore/objects/imusicobjectview.h"
+#include "qscore/objects/inoteview.h"
 #include "qscore/panes/keysigpalette.h"
 #include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
+#include "testsupport/notesin.h"
 #include "ui/palettefixture.h"
 
 namespace qs {
@@ -33,11 +35,13 @@ protected:
     std::vector<std::tuple<Tick, int, Tick>> Music()
     {
         std::vector<std::tuple<Tick, int, Tick>> music;
-        for (const auto& [key, object] : SongOf(context)->GetNoteList()) {
-            if (const auto note = std::dynamic_pointer_cast<Note>(object))
+        for (const auto& [key, entry] : SongOf(context)->GetNoteList()) {
+            const auto* object = dynamic_cast<const IMusicObjectView*>(entry.get());
+            if (object == nullptr) continue;
+            if (const auto* note = AsNote(*object))
                 music.emplace_back(note->GetTick(), note->GetPitch(), note->GetDuration());
-            else if (const auto rest = std::dynamic_pointer_cast<Ornament>(object))
-                music.emplace_back(rest->GetTick(), rest->GetCharacterCode(), 0);
+            else if (const auto* rest = AsOrnament(*object))
+                music.emplace_back(object->GetTick(), rest->GetCharacterCode(), 0);
         }
         return music;
     }
@@ -159,10 +163,9 @@ TEST_F(WriteAPieceTest, WithoutACurrentTrackAPlacedNoteGoesOnTheFirstTrackAndIsS
     song->SetCurrentTrack({});
     Click(Shown("Notes"), kCrotchet);
     ClickOnPage(240, 40);
-    std::shared_ptr<Note> placed;
-    for (const auto& [key, object] : song->GetNoteList()) {
-        const auto note = std::dynamic_pointer_cast<Note>(object);
-        if (note && note->GetPitch() == 40) placed = note;
+    std::shared_ptr<const IMusicObjectView> placed;
+    for (const auto& note : test::NotesIn(song->GetNoteList())) {
+        if (note->GetPitch() == 40) placed = note;
     }
     ASSERT_NE(placed, nullptr);
     EXPECT_EQ(placed->GetTrack(), track);
@@ -200,10 +203,10 @@ TEST_F(WriteAPieceTest, InASongWithoutTracksANoteIsNotPlacedButASignIs)
     song->SetCurrentTrack(track);
     Run(kDeleteTrack);
     ASSERT_TRUE(song->GetTracks().empty());
-    const auto keySigs = ObjectsIn<KeySig>(song->GetKeySigList()).size();
+    const auto keySigs = ObjectsIn<const IKeySigView>(song->GetKeySigList()).size();
     Click(Shown<KeySigPalette>(), kDMajor);
     ClickOnPage(480, 35);
-    EXPECT_EQ(ObjectsIn<KeySig>(song->GetKeySigList()).size(), keySigs + 1);
+    EXPECT_EQ(ObjectsIn<const IKeySigView>(song->GetKeySigList()).size(), keySigs + 1);
     const auto caption = UndoCaption();
 
     Click(Shown("Notes"), kCrotchet);
