@@ -12,20 +12,25 @@
 #include <tuple>
 #include <vector>
 
+#include "qscore/base/ipartowner.h"
 #include "qscore/context/filtersets.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/io/qs2filereader.h"
 #include "qscore/io/qs2filewriter.h"
 #include "qscore/io/songformat.h"
-#include "qscore/markings/keysig.h"
-#include "qscore/markings/tieimpl.h"
+#include "qscore/markings/itieview.h"
 #include "qscore/objects/beamwarning.h"
+#include "qscore/objects/iselectable.h"
+#include "qscore/objects/itieable.h"
 #include "qscore/objects/tiewarning.h"
 #include "qscore/song/icurrentsong.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/selecteddeletion.h"
 #include "qscore/song/songmerge.h"
-#include "testsupport/songkitkinds.h"
+#include "testsupport/kitnotes.h"
+#include "testsupport/kitsigns.h"
+#include "testsupport/kitviews.h"
+#include "testsupport/songkit.h"
 
 namespace qs::io {
 namespace {
@@ -38,7 +43,7 @@ struct ConnectorKind {
     const char* name;
     ObjectType type;
     Tick noteLength;
-    std::function<bool(Note& left, const std::shared_ptr<Note>& right)> join;
+    std::function<bool(ITieable& left, const std::shared_ptr<ITieable>& right)> join;
     std::shared_ptr<ITieable> (ITieable::*leftLink)() const;
     std::shared_ptr<ITieable> (ITieable::*rightLink)() const;
 };
@@ -46,15 +51,19 @@ struct ConnectorKind {
 bool AcceptTie(TieWarning) { return true; }
 
 const ConnectorKind kKinds[] = {
-    {"Tie", ObjectType::Tie, 240, [](Note& l, const std::shared_ptr<Note>& r) { return l.AddTie(r, AcceptTie); },
-     &ITieable::GetTieRight, &ITieable::GetTieLeft},
-    {"Slur", ObjectType::Slur, 240, [](Note& l, const std::shared_ptr<Note>& r) { return l.AddSlur(r, AcceptTie); },
-     &ITieable::GetSlurRight, &ITieable::GetSlurLeft},
+    {"Tie", ObjectType::Tie, 240,
+     [](ITieable& l, const std::shared_ptr<ITieable>& r) { return l.AddTie(r, AcceptTie); }, &ITieable::GetTieRight,
+     &ITieable::GetTieLeft},
+    {"Slur", ObjectType::Slur, 240,
+     [](ITieable& l, const std::shared_ptr<ITieable>& r) { return l.AddSlur(r, AcceptTie); }, &ITieable::GetSlurRight,
+     &ITieable::GetSlurLeft},
     {"Tuplet", ObjectType::Triplet, 240,
-     [](Note& l, const std::shared_ptr<Note>& r) { return l.AddTuplet(r, 3, true, AcceptTie); },
+     [](ITieable& l, const std::shared_ptr<ITieable>& r) { return l.AddTuplet(r, 3, true, AcceptTie); },
      &ITieable::GetTripletRight, &ITieable::GetTripletLeft},
     {"Beam", ObjectType::Beam, 120,
-     [](Note& l, const std::shared_ptr<Note>& r) { return l.AddBeam(r, true, [](BeamWarning) { return false; }); },
+     [](ITieable& l, const std::shared_ptr<ITieable>& r) {
+         return l.AddBeam(r, true, [](BeamWarning) { return false; });
+     },
      &ITieable::GetBeam, &ITieable::GetBeam},
 };
 
@@ -94,9 +103,10 @@ protected:
         const auto left = NoteAt(tick);
         const auto right = NoteAt(tick + Kind().noteLength);
         if (joinInItsOwnStep) song->StartNewOperation("Connect", ISong::kOpenOperation);
-        EXPECT_TRUE(Kind().join(*left, right));
-        const auto connector = std::dynamic_pointer_cast<ISelectable>((*left.*Kind().leftLink)());
-        return {left, right, connector};
+        const auto leftEnd = test::Tieable(left);
+        EXPECT_TRUE(Kind().join(*leftEnd, test::Tieable(right)));
+        const auto connector = std::dynamic_pointer_cast<ISelectable>((*leftEnd.*Kind().leftLink)());
+        return {test::Selectable(left), test::Selectable(right), connector};
     }
 
     [[nodiscard]] const Filter* FilterOf(int type) const
@@ -142,11 +152,10 @@ protected:
 
     [[nodiscard]] static std::vector<std::shared_ptr<ITieable>> Ends(const ITieable& connector)
     {
-        if (const auto* curve = dynamic_cast<const TieImpl*>(&connector)) {
+        if (const auto* curve = AsTie(dynamic_cast<const IPartOwner&>(connector))) {
             return {curve->GetTieFrom(), curve->GetTieTo()};
         }
-        if (const auto* beam = dynamic_cast<const Beam*>(&connector)) return beam->GetNotes();
-        return {};
+        return test::BeamNotesOf(connector);
     }
 
     // Makes the edit, its steps opened as the user's commands open them, and
@@ -176,8 +185,15 @@ protected:
         return 1;
     }
 
+    std::shared_ptr<IPersistable> FiledKey()
+    {
+        auto key = test::MakeKeySigAt(Services(), m_stave, 0, KeySigType::CMajor);
+        song->AddToList(key);
+        return key;
+    }
+
     std::shared_ptr<Stave> m_stave = AddStave("Upper", 0, ClefType::Treble);
-    std::shared_ptr<KeySig> m_key = Add<KeySig>(m_stave, 0, KeySigDetails{KeySigType::CMajor, 0}, 0);
+    std::shared_ptr<IPersistable> m_key = FiledKey();
     std::shared_ptr<Track> m_track = AddTrack("Melody");
     Bytes m_before = Save(*song);
 };

@@ -56,6 +56,12 @@ BeamReading ReadBeam(const std::shared_ptr<Beam>& beam)
     return {beam->GetLeftPitch(), beam->GetRightPitch(), beam->GetOrientation(), beam->GetNotes()};
 }
 
+std::vector<std::shared_ptr<ITieable>> BeamNotesOf(const ITieable& connector)
+{
+    const auto* beam = dynamic_cast<const Beam*>(&connector);
+    return beam ? beam->GetNotes() : std::vector<std::shared_ptr<ITieable>>{};
+}
+
 void AutoBeam(const std::shared_ptr<Beam>& beam) { beam->AutoBeam(); }
 
 std::shared_ptr<Beam> AddBeamAt(const ScoreServices& services, Tick tick, int leftPitch, int rightPitch,

@@ -64,6 +64,8 @@ struct BeamReading {
     std::vector<std::shared_ptr<ITieable>> notes;
 };
 [[nodiscard]] BeamReading ReadBeam(const std::shared_ptr<Beam>& beam);
+// The notes of a connector that is a beam, in order; empty for any other.
+[[nodiscard]] std::vector<std::shared_ptr<ITieable>> BeamNotesOf(const ITieable& connector);
 // Lays the beam's line again from its notes, as the program does after an edit.
 void AutoBeam(const std::shared_ptr<Beam>& beam);
 // A beam of no track or stave at the tick, its line from the left pitch to
