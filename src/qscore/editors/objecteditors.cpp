@@ -6,8 +6,10 @@
 #include "qscore/editors/notes/accidentaleditor.h"
 #include "qscore/editors/staves/staveeditor.h"
 #include "qscore/editors/staves/stavetitleeditor.h"
-#include "qscore/layout/stave.h"
-#include "qscore/objects/note.h"
+#include "qscore/layout/istaveview.h"
+#include "qscore/objects/imusicobjectedit.h"
+#include "qscore/objects/imusicobjectview.h"
+#include "qscore/objects/inoteview.h"
 
 namespace qs::dlg {
 
@@ -15,15 +17,15 @@ namespace {
 
 // A stave's lines open Edit Stave and its titles their own dialog; its other
 // parts (bar lines, brace, clef at the start) open nothing.
-std::optional<bool> EditStavePart(const EditorContext& editors, Stave& stave, DisplayObjectType part)
+std::optional<bool> EditStavePart(const EditorContext& editors, const std::shared_ptr<Stave>& stave,
+                                  DisplayObjectType part)
 {
-    const auto shared = std::static_pointer_cast<Stave>(stave.shared_from_this());
     switch (part) {
     case DisplayObjectType::Stave:
-        return EditStave(editors, shared);
+        return EditStave(editors, stave);
     case DisplayObjectType::StaveTitle:
     case DisplayObjectType::StaveShortTitle:
-        return EditStaveTitles(editors, shared);
+        return EditStaveTitles(editors, stave);
     default:
         return std::nullopt;
     }
@@ -31,9 +33,10 @@ std::optional<bool> EditStavePart(const EditorContext& editors, Stave& stave, Di
 
 std::optional<bool> EditWithEditorOfKind(const EditorContext& editors, MusicObjectImpl& object)
 {
-    const auto editor = editors.MakeEditor(object.GetObjectType());
+    IMusicObjectEdit& edit = EditOf(object);
+    const auto editor = editors.MakeEditor(edit.ObjectView().GetObjectType());
     if (!editor) return std::nullopt;
-    return editor->Edit(object.shared_from_this());
+    return editor->Edit(edit.Shared());
 }
 
 } // namespace
@@ -46,21 +49,26 @@ std::unique_ptr<IEditor> EditorContext::MakeEditor(ObjectType type) const
 
 std::optional<bool> EditWithOwnDialog(const EditorContext& editors, MusicObjectImpl& object)
 {
-    const ObjectKind* kind = ObjectKinds::ByClassNumber(object.GetClassNumber());
+    const ObjectKind* kind = ObjectKinds::ByClassNumber(EditOf(object).ObjectView().GetClassNumber());
     if (kind == nullptr || kind->editWithOwnDialog == nullptr) return std::nullopt;
     return kind->editWithOwnDialog(editors, object);
 }
 
 bool EditObject(const EditorContext& editors, MusicObjectImpl& object)
 {
-    return EditObjectPart(editors, object, object.GetDisplayObjectType()).value_or(false);
+    return EditObjectPart(editors, object, EditOf(object).ObjectView().GetDisplayObjectType()).value_or(false);
 }
 
 std::optional<bool> EditObjectPart(const EditorContext& editors, MusicObjectImpl& object, DisplayObjectType part)
 {
-    if (part == DisplayObjectType::NoteAccident && dynamic_cast<Note*>(&object) != nullptr)
-        return AccidentalEditor(editors).Edit(object.shared_from_this());
-    if (auto* stave = dynamic_cast<Stave*>(&object)) return EditStavePart(editors, *stave, part);
+    IMusicObjectEdit& edit = EditOf(object);
+    if (part == DisplayObjectType::NoteAccident && AsNote(edit.ObjectView()) != nullptr)
+        return AccidentalEditor(editors).Edit(edit.Shared());
+    if (dynamic_cast<const IStaveView*>(&edit.ObjectView()) != nullptr) {
+        // The stave as a part's owner, sharing its ownership.
+        if (const auto stave = AsStave(std::shared_ptr<IPartOwner>(edit.Shared(), &edit.ObjectView())))
+            return EditStavePart(editors, stave, part);
+    }
     if (const auto edited = EditWithOwnDialog(editors, object)) return edited;
     return EditWithEditorOfKind(editors, object);
 }

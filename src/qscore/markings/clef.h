@@ -10,6 +10,7 @@
 #include "qscore/base/objectlist.h"
 #include "qscore/base/scoreservices.h"
 #include "qscore/layout/clefspacing.h"
+#include "qscore/markings/iclefedit.h"
 #include "qscore/objects/musicobjectimpl.h"
 
 namespace qs {
@@ -17,7 +18,7 @@ namespace qs {
 // The clef of one stave from its tick on. Every stave has one at tick 0, made
 // with the stave; further ones are clef changes inside a line. It files with
 // the key signatures, and a change to it lays the whole page out again.
-class Clef final : public MusicObjectImpl, public ClefSpacing {
+class Clef final : public MusicObjectImpl, public ClefSpacing, public IClefEdit {
 public:
     static constexpr int kMinScalePercent = kMinClefScalePercent;
     static constexpr int kMaxScalePercent = kMaxClefScalePercent;
@@ -40,11 +41,12 @@ public:
     // Records an undo copy when the type changes; sends no notice, the caller
     // lays the page out again.
     void SetClefType(ClefType type);
+    [[nodiscard]] int GetScalePercent() const override { return ClefSpacing::GetScalePercent(); }
     // Kept within 10 to 200 percent; records an undo copy and announces the change.
-    void SetScalePercent(int scalePercent);
+    void SetScalePercent(int scalePercent) override;
     // Whether the clef may be dropped at the tick on the stave: the stave's
     // clef at tick 0 stays there, since pitch conversion needs one.
-    [[nodiscard]] bool MayMoveTo(Tick tick, const std::shared_ptr<Stave>& stave) const;
+    [[nodiscard]] bool MayMoveTo(Tick tick, const std::shared_ptr<Stave>& stave) const override;
 
 private:
     [[nodiscard]] bool IsStavesFirstClef() const;

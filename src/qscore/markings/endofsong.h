@@ -8,6 +8,7 @@
 #include "qscore/base/scoreservices.h"
 #include "qscore/context/dialogargs/endofsongargs.h"
 #include "qscore/layout/endofsongspacing.h"
+#include "qscore/markings/iendofsongedit.h"
 #include "qscore/markings/jumpimpl.h"
 
 namespace qs {
@@ -15,7 +16,7 @@ namespace qs {
 // The final bar of a part or of the song. Besides being drawn it steers the
 // layout and the length of the song: a mark that ends a part or the song ends
 // its line there, and the last mark that ends the song fixes the song's end.
-class EndOfSong final : public JumpImpl, public EndOfSongSpacing {
+class EndOfSong final : public JumpImpl, public EndOfSongSpacing, public IEndOfSongEdit {
 public:
     // A new mark ends the song and justifies its line.
     EndOfSong(const ScoreServices& services, Tick tick);
@@ -37,10 +38,10 @@ public:
 
     // The dialog's record for this mark. A mark with none of the three flags
     // ends nothing, which is what "Ignore" means, so the dialog starts there.
-    [[nodiscard]] dlg::EndOfSongArgs GetDialogArgs() const;
+    [[nodiscard]] dlg::EndOfSongArgs GetDialogArgs() const override;
     // The confirmed dialog, as one undoable step "Edit End of Song". A choice
     // outside 0 to 2 leaves all three flags cleared.
-    void ApplyDialogArgs(const dlg::EndOfSongArgs& args);
+    void ApplyDialogArgs(const dlg::EndOfSongArgs& args) override;
 
 private:
     bool m_ignore{false};

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "qscore/base/scoreservices.h"
-#include "qscore/markings/iguitartabview.h"
+#include "qscore/markings/iguitartabedit.h"
 #include "qscore/objects/musicobjectimpl.h"
 
 namespace qs {
@@ -14,7 +14,7 @@ namespace qs {
 // A guitar chord at a note position: a chord grid with the chord's name above
 // it. Only the chord's name is kept; the grid and the name shown come from the
 // chord's definition in the guitar-tab list. Its pitch is a staff position.
-class GuitarTab final : public MusicObjectImpl, public IGuitarTabView {
+class GuitarTab final : public MusicObjectImpl, public IGuitarTabEdit {
 public:
     // As the song file makes them.
     GuitarTab(const ScoreServices& services, const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave,
@@ -42,18 +42,8 @@ public:
     void SetShowName(bool show);
     void SetShowMatrix(bool show);
 
-    // What the guitar-tab dialog hands back.
-    struct Edit {
-        std::string tabName;
-        Tick tick{0};
-        // Staff steps from the middle line.
-        int position{0};
-        std::string trackName;
-        bool showName{true};
-        bool showMatrix{true};
-    };
     // Applies the dialog as one undoable step, "Edit Tab".
-    void ApplyEdit(const Edit& edit);
+    void ApplyEdit(const Edit& edit) override;
 
 private:
     std::string m_tabName;

@@ -16,7 +16,7 @@ const TieImpl& Self(const ITieView& view) { return static_cast<const TieImpl&>(v
 // Told by the exact type: the three connectors are final, and a page asks
 // this of every curve it draws.
 template <class Kind>
-const ITieView* IfKind(const IPartOwner& object)
+const ITieView* TieOfKind(const IPartOwner& object)
 {
     return typeid(object) == typeid(Kind) ? &static_cast<const Kind&>(object) : nullptr;
 }
@@ -46,9 +46,9 @@ bool ITieView::IsEndHandle(DisplayObjectType part) { return TieImpl::IsEndHandle
 
 const ITieView* AsTie(const IPartOwner& object)
 {
-    if (const auto* tie = IfKind<Tie>(object)) return tie;
-    if (const auto* slur = IfKind<Slur>(object)) return slur;
-    return IfKind<Triplet>(object);
+    if (const auto* tie = TieOfKind<Tie>(object)) return tie;
+    if (const auto* slur = TieOfKind<Slur>(object)) return slur;
+    return TieOfKind<Triplet>(object);
 }
 
 } // namespace qs

@@ -10,7 +10,7 @@
 #include "qscore/base/pitchconversion.h"
 #include "qscore/base/scoreservices.h"
 #include "qscore/layout/keysigspacing.h"
-#include "qscore/markings/ikeysigview.h"
+#include "qscore/markings/ikeysigedit.h"
 #include "qscore/objects/musicobjectimpl.h"
 
 namespace qs {
@@ -18,7 +18,7 @@ namespace qs {
 // A key signature on one stave from its tick on: one of the fifteen keys from
 // seven flats to seven sharps, major or minor. It has a stave and never a
 // track, and files with the clefs.
-class KeySig final : public MusicObjectImpl, public KeySigSpacing, public IKeySigView {
+class KeySig final : public MusicObjectImpl, public KeySigSpacing, public IKeySigEdit {
 public:
     KeySig(const ScoreServices& services, const std::weak_ptr<Stave>& stave, Tick tick, const KeySigDetails& key,
            int playTickOffset);
@@ -51,7 +51,7 @@ public:
     [[nodiscard]] int GetKeySigMode() const { return m_key.mode; }
     [[nodiscard]] KeySigDetails GetKeySig() const override { return m_key; }
     // Records an undo copy and announces the change; a type outside 1 to 15 is stored as C major.
-    void SetKeySig(const KeySigDetails& key);
+    void SetKeySig(const KeySigDetails& key) override;
 
     [[nodiscard]] std::shared_ptr<const IKeySigView> KeySigBefore(const ISong& song) const override;
     [[nodiscard]] ClefType ClefForDrawing(const ISong& song, Tick drawingTick) const override;

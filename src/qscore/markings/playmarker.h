@@ -7,7 +7,7 @@
 
 #include "qscleancore/symbolindex.h"
 #include "qscore/base/scoreservices.h"
-#include "qscore/markings/iplaymarkerview.h"
+#include "qscore/markings/iplaymarkeredit.h"
 #include "qscore/markings/playmarkerkind.h"
 #include "qscore/objects/musicobjectimpl.h"
 
@@ -16,7 +16,7 @@ namespace qs {
 // Where playing or recording starts or stops. A song holds exactly one marker
 // of each kind outside its lists; a marker placed from the palette never goes
 // into the song, it moves the song's own marker of its kind.
-class PlayMarker final : public MusicObjectImpl, public IPlayMarkerView {
+class PlayMarker final : public MusicObjectImpl, public IPlayMarkerEdit {
 public:
     PlayMarker(const ScoreServices& services, Tick tick, PlayMarkerKind kind);
 
@@ -37,9 +37,9 @@ public:
 
     // Moves the song's marker of this kind to the tick; tick -1 unsets it. The
     // song is the one being edited: a palette's prototype belongs to none.
-    void MoveSongMarker(ISong& song, Tick tick);
+    void MoveSongMarker(ISong& song, Tick tick) override;
     // A marker placed on the page: one undoable step "Add Marker".
-    void PlaceSongMarker(ISong& song, Tick tick);
+    void PlaceSongMarker(ISong& song, Tick tick) override;
 
 private:
     PlayMarkerKind m_kind;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "qscore/base/scoreservices.h"
-#include "qscore/markings/iregionview.h"
+#include "qscore/markings/iregionedit.h"
 #include "qscore/objects/musicobjectimpl.h"
 
 namespace qs {
@@ -18,7 +18,7 @@ namespace qs {
 // Regions live in the note list under their start but change nothing that is
 // played. Every change of start or end made through a region's own operations
 // keeps it at least the minimum region span long.
-class RegionImpl : public MusicObjectImpl, public IRegionView {
+class RegionImpl : public MusicObjectImpl, public IRegionEdit {
 public:
     RegionImpl(const ScoreServices& services, const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave,
                Tick tick, Tick endTick, NotePitch pitch, ObjectType objectType);
@@ -38,12 +38,12 @@ public:
     [[nodiscard]] Tick GetRegionEndTick() const override { return m_endTick; }
     [[nodiscard]] std::optional<int> GetShownNumber() const override { return std::nullopt; }
     // Never earlier than the start plus the minimum span.
-    void SetEndTick(Tick endTick);
+    void SetEndTick(Tick endTick) override;
     // Song merge moves a region whole: its end is written directly, as its
     // start is, without undo or notice.
     void MoveEndIntoSong(Tick endTick) { m_endTick = endTick; }
     // The shortest a region may be, from the display settings as they stand.
-    [[nodiscard]] Tick GetMinimumSpan() const;
+    [[nodiscard]] Tick GetMinimumSpan() const override;
 
 private:
     Tick m_endTick;

@@ -8,6 +8,7 @@
 #include "qscore/base/scaleregionappliesto.h"
 #include "qscore/base/scoreservices.h"
 #include "qscore/layout/scaleregionspacing.h"
+#include "qscore/markings/iscaleregionedit.h"
 #include "qscore/objects/musicobjectimpl.h"
 
 namespace qs {
@@ -16,7 +17,7 @@ namespace qs {
 // factor, absolute or as a percentage of the global width, that lasts to the
 // end of the bar, of the line or of the song. It never has a track; without a
 // stave it counts on every line.
-class ScaleRegion final : public MusicObjectImpl, public ScaleRegionSpacing {
+class ScaleRegion final : public MusicObjectImpl, public ScaleRegionSpacing, public IScaleRegionEdit {
 public:
     ScaleRegion(const ScoreServices& services, const std::weak_ptr<Stave>& stave, Tick tick, int factor,
                 bool isRelative, ScaleRegionAppliesTo appliesTo);
@@ -38,10 +39,11 @@ public:
     [[nodiscard]] std::shared_ptr<Track> GetTrack() const override;
     void SetTrack(const std::shared_ptr<Track>& track) override;
 
+    [[nodiscard]] const ScaleRegionSpacing& Spacing() const override { return *this; }
     // A factor below 1 is stored as 0.
-    void SetFactor(int factor);
-    void SetIsRelative(bool isRelative);
-    void SetAppliesTo(ScaleRegionAppliesTo appliesTo);
+    void SetFactor(int factor) override;
+    void SetIsRelative(bool isRelative) override;
+    void SetAppliesTo(ScaleRegionAppliesTo appliesTo) override;
 
 private:
 };

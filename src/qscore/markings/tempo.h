@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "qscore/base/scoreservices.h"
-#include "qscore/markings/itempoview.h"
+#include "qscore/markings/itempoedit.h"
 #include "qscore/objects/musicobjectimpl.h"
 
 namespace qs {
 
 // A tempo change: crotchet beats per minute from its tick on. Shown like a MIDI
 // event, at the top of the line, on the screen only.
-class Tempo final : public MusicObjectImpl, public ITempoView {
+class Tempo final : public MusicObjectImpl, public ITempoEdit {
 public:
     Tempo(const ScoreServices& services, Tick tick, int tempo);
 
@@ -32,7 +32,7 @@ public:
     [[nodiscard]] int GetTempo() const override { return m_tempo; }
     // Records an undo copy and announces the change; a tempo of 0 or less is
     // refused (false) and changes nothing.
-    bool SetTempo(int tempo);
+    bool SetTempo(int tempo) override;
 
 private:
     int m_tempo;

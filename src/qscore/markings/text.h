@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "qscore/base/scoreservices.h"
-#include "qscore/markings/itextview.h"
+#include "qscore/markings/itextedit.h"
 #include "qscore/markings/lyricimpl.h"
 
 namespace qs {
@@ -15,16 +15,8 @@ namespace qs {
 // on the pages chosen for it. It stands on no stave and at no tick. Codes in
 // it ("&t" the title, "&p" the page number ...) are replaced when it is
 // measured and drawn.
-class Text final : public LyricImpl, public ITextView {
+class Text final : public LyricImpl, public ITextEdit {
 public:
-    // onPages: N > 0 only page N; 0 every page; -1 odd pages; -2 even pages;
-    // -3 every page but the first; -4 a new text, placed on the current page.
-    static constexpr int kAllPages = 0;
-    static constexpr int kOddPages = -1;
-    static constexpr int kEvenPages = -2;
-    static constexpr int kAllButFirst = -3;
-    static constexpr int kNewText = -4;
-
     Text(const ScoreServices& services, const std::weak_ptr<Track>& track, const geom::Point<int>& where, int onPages,
          const std::string& text, const SharedFont& font, int alignment);
 
@@ -39,23 +31,14 @@ public:
     void RestoreUndoData(const std::shared_ptr<const IUndoable>& saved) override;
 
     [[nodiscard]] const geom::Point<int>& GetWhere() const override { return m_where; }
-    [[nodiscard]] int GetOnPages() const { return m_onPages; }
-    void SetPlacement(const geom::Point<int>& where);
+    [[nodiscard]] int GetOnPages() const override { return m_onPages; }
+    void SetPlacement(const geom::Point<int>& where) override;
     void SetOnPages(int onPages);
 
     [[nodiscard]] bool IsOnPage(int page) const override;
 
-    // What the Edit Text dialog hands back.
-    struct Edit {
-        std::string trackName;
-        std::string text;
-        geom::Point<int> where;
-        int onPages{kAllPages};
-        int alignment{0};
-        SharedFont font;
-    };
     // Applies the dialog as one undoable step, "Edit Text".
-    void ApplyEdit(const Edit& edit);
+    void ApplyEdit(const Edit& edit) override;
 
 private:
     geom::Point<int> m_where;

@@ -7,6 +7,7 @@
 
 #include "qscore/base/scoreservices.h"
 #include "qscore/layout/timesigspacing.h"
+#include "qscore/markings/itimesigedit.h"
 #include "qscore/objects/musicobjectimpl.h"
 
 namespace qs {
@@ -14,7 +15,7 @@ namespace qs {
 // A time signature of the song: from its tick on, numerator beats of the
 // denominator's note value to a bar. It belongs to no stave and no track and
 // is drawn on every stave of the line.
-class TimeSig final : public MusicObjectImpl, public TimeSigSpacing {
+class TimeSig final : public MusicObjectImpl, public TimeSigSpacing, public ITimeSigEdit {
 public:
     TimeSig(const ScoreServices& services, Tick tick, int numerator, int denominator, bool isAlternateDisplay);
 
@@ -42,9 +43,12 @@ public:
     void CopyFrom(const IPersistable& other) override;
     void RestoreUndoData(const std::shared_ptr<const IUndoable>& saved) override;
 
+    [[nodiscard]] int GetNumerator() const override { return TimeSigSpacing::GetNumerator(); }
+    [[nodiscard]] int GetDenominator() const override { return TimeSigSpacing::GetDenominator(); }
+    [[nodiscard]] bool IsAlternateDisplay() const override { return TimeSigSpacing::IsAlternateDisplay(); }
     // Records an undo copy and announces the change; values that may not be
     // filed are refused (false) and change nothing.
-    bool SetTimeSig(int numerator, int denominator, bool isAlternateDisplay);
+    bool SetTimeSig(int numerator, int denominator, bool isAlternateDisplay) override;
 
 private:
     void CopyOwnFields(const TimeSig& other);

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "qscore/base/ieventdata.h"
 #include "qscore/base/scoreservices.h"
 #include "qscore/objects/basenoteimpl.h"
+#include "qscore/objects/ieventedit.h"
 
 namespace qs {
 
@@ -17,7 +17,7 @@ namespace qs {
 // stave: a controller, channel pressure, a pitch-wheel move or a
 // system-exclusive message. The classes differ only in a few constants; this
 // base holds the message's data bytes and does everything else.
-class EventImpl : public BaseNoteImpl, public IEventData {
+class EventImpl : public BaseNoteImpl, public IEventEdit {
 public:
     using Data = std::vector<std::uint8_t>;
     static constexpr std::uint8_t kSystemExclusive = 0xF0;
@@ -39,7 +39,7 @@ public:
     [[nodiscard]] std::uint8_t GetDataByte(std::size_t index) const;
 
     // The new bytes of an event dialog, as one undoable edit.
-    void ApplyEditor(const Data& data);
+    void ApplyEditor(const Data& data) override;
 
     PitchType GetGroup() const override;
     void BuildUndoObject() override;

@@ -26,6 +26,16 @@ public:
     [[nodiscard]] virtual RuleMarkType GetRuleMarkType() const = 0;
     // Only a note says yes; a tool asks it before treating what it drags as one.
     [[nodiscard]] virtual bool IsNote() const = 0;
+    // Notes and the signs that stand among them (ornaments, rests, symbols),
+    // which a tool drags with the note's ledger lines and saved background.
+    [[nodiscard]] virtual bool IsNoteLike() const = 0;
+    // Texts place and drag by the page point, not by a score position.
+    [[nodiscard]] virtual bool IsText() const = 0;
+    // Whether the object may be filed as it stands.
+    [[nodiscard]] virtual bool IsValid() const = 0;
+    [[nodiscard]] virtual Tick GetDuration() const = 0;
+    // 1: up, 0: down, as the object itself has it.
+    [[nodiscard]] virtual int GetOrientation() const = 0;
     [[nodiscard]] virtual bool IsPlayable() const = 0;
     // The part type of the object's whole image, as it is dragged before it is placed.
     [[nodiscard]] virtual DisplayObjectType GetDisplayObjectType() const = 0;

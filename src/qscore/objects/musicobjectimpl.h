@@ -24,6 +24,7 @@
 #include "qscore/base/scoreservices.h"
 #include "qscore/base/sharedscoreservices.h"
 #include "qscore/base/sparsevalue.h"
+#include "qscore/objects/imusicobjectedit.h"
 #include "qscore/objects/imusicobjectview.h"
 #include "qscore/objects/iselectable.h"
 #include "qscore/objects/itieable.h"
@@ -60,7 +61,8 @@ enum class TransposeType : int;
 // score-object interfaces and the readers' view of it (IMusicObjectView, with
 // the page's IPartOwner) once (one override serves all of them), holds the
 // fields every score object has and gives every operation a default that a
-// subclass overrides where it has something of its own to do.
+// subclass overrides where it has something of its own to do. The tools and
+// editors change it through IMusicObjectEdit, which adds no data.
 //
 // Objects are made with std::make_shared. They refer back to their song, track
 // and stave weakly and to the services through pointers they do not own.
@@ -69,7 +71,8 @@ class MusicObjectImpl : public std::enable_shared_from_this<MusicObjectImpl>,
                         public ISelectable,
                         public IUndoable,
                         public ITieable,
-                        public IMusicObjectView {
+                        public IMusicObjectView,
+                        public IMusicObjectEdit {
 public:
     MusicObjectImpl(const ScoreServices& services, const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave,
                     Tick tick, NotePitch pitch, ObjectType objectType, SharpOrFlat accidental, MusicObjectFlags flags,
@@ -97,7 +100,7 @@ public:
 
     // --- the base's own operations ---
     PitchType GetGroup() const override;
-    virtual bool IsValid() const;
+    bool IsValid() const override;
     virtual bool IsMovable() const;
     // Sets where a fresh copy goes before it is filed in a song: no undo
     // copy, no notice, as nothing shows it yet. An empty stave keeps its own.
@@ -153,8 +156,8 @@ public:
     virtual void ShiftPitchWithTie(int delta, int direction);
     virtual void SetStaveWithTie(const std::shared_ptr<Stave>& stave, int direction);
     virtual bool CheckIfAllNotesSelected(bool flag) const;
-    virtual int GetOrientation() const;
-    virtual bool IsNoteLike() const;
+    int GetOrientation() const override;
+    bool IsNoteLike() const override;
     bool IsNote() const override;
     // Called after every change of tick or pitch with the object itself.
     virtual void UpdateBeam(ITieable* changed);

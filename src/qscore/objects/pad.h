@@ -7,6 +7,7 @@
 
 #include "qscore/base/scoreservices.h"
 #include "qscore/markings/jumpimpl.h"
+#include "qscore/objects/ipadedit.h"
 
 namespace qs {
 
@@ -14,7 +15,7 @@ namespace qs {
 // its pad space in half staff spaces. Like a bar mark it has only a tick and
 // lives in the song's global list. On the screen, while layout marks are
 // shown, a left arrow moves it and a right arrow stretches it.
-class Pad final : public JumpImpl {
+class Pad final : public JumpImpl, public IPadEdit {
 public:
     Pad(const ScoreServices& services, Tick tick, int padSpace);
 
@@ -29,10 +30,10 @@ public:
     [[nodiscard]] DisplayObjectType GetDisplayObjectType() const override;
 
     // In half staff spaces; never below 0, so a line never runs backwards.
-    [[nodiscard]] int GetPadSpace() const { return m_padSpace; }
+    [[nodiscard]] int GetPadSpace() const override { return m_padSpace; }
     // A new width from a stretch, at least 1, as an undoable change; nothing
     // when the width stays.
-    void Stretch(int padSpace);
+    void Stretch(int padSpace) override;
 
 private:
     int m_padSpace;

@@ -369,7 +369,8 @@ std::unique_ptr<dlg::IEditor> EditorOf(const dlg::EditorContext& editors)
     return std::make_unique<Editor>(editors);
 }
 
-template <class Kind, bool (*Edit)(const dlg::EditorContext&, Kind&)>
+// The kind's dialog, whether it takes the kind or any score object.
+template <class Kind, auto Edit>
 std::optional<bool> OwnDialog(const dlg::EditorContext& editors, MusicObjectImpl& object)
 {
     return Edit(editors, static_cast<Kind&>(object));

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "qscore/markings/beam.h"
 #include "qscore/objects/itieable.h"
 #include "qscore/song/isong.h"
 #include "qscore/tools/beamwarningcallback.h"
@@ -26,7 +25,7 @@ void BeamTool::ConnectTo(const std::shared_ptr<ITieable>& found)
     m_second = found;
     OpenStep("Beam Notes");
     const bool joined = m_first->AddBeam(m_second, true, MakeBeamWarningCallback(Context(), Warning()));
-    if (joined) TurnIfInverted<Beam>(m_first->GetBeam());
+    if (joined) TurnIfInverted(m_first->GetBeam());
     CloseStep(joined);
 }
 

@@ -1,6 +1,7 @@
 #include "qscore/tools/clefgestures.h"
 
-#include "qscore/markings/clef.h"
+#include "qscore/markings/iclefedit.h"
+#include "qscore/objects/imusicobjectedit.h"
 
 namespace qs {
 
@@ -13,7 +14,8 @@ ClefGestures::ClefGestures()
 
 bool ClefGestures::MayMoveTo(const MusicObjectImpl& object, Tick tick, const std::shared_ptr<Stave>& stave) const
 {
-    return static_cast<const Clef&>(object).MayMoveTo(tick, stave);
+    const auto* clef = KindEditOf<IClefEdit>(object);
+    return clef != nullptr && clef->MayMoveTo(tick, stave);
 }
 
 } // namespace qs

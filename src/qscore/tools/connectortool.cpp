@@ -11,11 +11,26 @@
 #include "qscore/display/displaylist.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/display/ipageparts.h"
+#include "qscore/markings/beam.h"
+#include "qscore/markings/tieimpl.h"
 #include "qscore/objects/itieable.h"
 #include "qscore/song/isong.h"
 #include "qswindows/drawprimitives.h"
 
 namespace qs {
+
+namespace {
+
+// Ties, slurs and beams each keep their side in their own class.
+template <class Connector>
+bool Turn(const std::shared_ptr<ITieable>& made)
+{
+    const auto connector = std::dynamic_pointer_cast<Connector>(made);
+    if (connector) connector->SetOrientation(connector->GetOrientation() == 0 ? 1 : 0);
+    return connector != nullptr;
+}
+
+} // namespace
 
 ConnectorTool::ConnectorTool(IQSContext* context, INotifier* notifier, WarningFunction warning, const Kind& kind)
     : PointerTool(context, notifier, std::move(warning)),
@@ -98,6 +113,11 @@ void ConnectorTool::CloseStep(bool connected) const
 {
     // A refused connection leaves neither an empty step nor a modified song.
     if (!connected) DropEmptyStep();
+}
+
+void ConnectorTool::TurnIfInverted(const std::shared_ptr<ITieable>& made) const
+{
+    if (IsInverted()) (void)(Turn<TieImpl>(made) || Turn<Beam>(made));
 }
 
 } // namespace qs

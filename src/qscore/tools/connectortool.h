@@ -60,14 +60,8 @@ protected:
     // the connection was refused and nothing was recorded in it.
     void OpenStep(const std::string& caption) const;
     void CloseStep(bool connected) const;
-    // An inverted tool turns the connector it made to the other side.
-    template <class Connector>
-    void TurnIfInverted(const std::shared_ptr<ITieable>& made) const
-    {
-        if (!IsInverted()) return;
-        if (const auto connector = std::dynamic_pointer_cast<Connector>(made))
-            connector->SetOrientation(connector->GetOrientation() == 0 ? 1 : 0);
-    }
+    // An inverted tool turns the connector it made (a tie, slur or beam) to the other side.
+    void TurnIfInverted(const std::shared_ptr<ITieable>& made) const;
 
     std::shared_ptr<ITieable> m_first;
     std::shared_ptr<ITieable> m_second;

@@ -4,7 +4,8 @@
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/iwindowports.h"
 #include "qscore/layout/istaveview.h"
-#include "qscore/objects/musicobjectimpl.h"
+#include "qscore/objects/imusicobjectedit.h"
+#include "qscore/objects/imusicobjectview.h"
 #include "qscore/song/icurrentsong.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/isong.h"
@@ -16,19 +17,19 @@ namespace qs {
 void EditOnRightClick(IQSContext& context, const std::shared_ptr<IPartOwner>& owner, DisplayObjectType part,
                       geom::Point<int> point)
 {
-    const auto object = std::dynamic_pointer_cast<MusicObjectImpl>(owner);
+    const auto object = ScoreObjectOf(owner);
     if (!object) return;
     auto* frame = context.Ports().GetFrameWindow();
     // One of several selected objects stands for the whole selection. The
     // command is posted, so that its dialog opens after the click is over.
-    if (const auto song = SongOf(context); song && object->IsSelected() && song->GetSelectList().GetCount() > 1) {
+    if (const auto song = SongOf(context); song && owner->IsSelected() && song->GetSelectList().GetCount() > 1) {
         if (frame != nullptr) frame->PostCommand(kEditSelectedCommand);
         return;
     }
     // A stave's dialogs open on a double click; a right click on it alone edits nothing.
     if (AsStave(owner)) return;
     const auto edited = frame != nullptr ? frame->Edit(*object, part) : std::nullopt;
-    if (!edited) GestureTable::Get().For(*object).EditProperties(context, *object, point, part);
+    if (!edited) GestureTable::Get().For(EditOf(*object).ObjectView()).EditProperties(context, *object, point, part);
 }
 
 } // namespace qs

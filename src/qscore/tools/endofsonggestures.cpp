@@ -5,7 +5,8 @@
 #include "qscore/context/iframewindow.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/iwindowports.h"
-#include "qscore/objects/musicobjectimpl.h"
+#include "qscore/objects/imusicobjectedit.h"
+#include "qscore/objects/imusicobjectview.h"
 #include "qscore/song/locksong.h"
 
 namespace qs {
@@ -13,8 +14,9 @@ namespace qs {
 void EndOfSongGestures::LButtonDblClk(IQSContext& context, MusicObjectImpl& object, geom::Point<int>,
                                       DisplayObjectType part) const
 {
-    if (!LockSong(object.SongLink())) return;
-    INotifier* notifier = object.GetNotifier();
+    const IMusicObjectEdit& edit = EditOf(object);
+    if (!LockSong(edit.ObjectView().SongLink())) return;
+    INotifier* notifier = edit.GetNotifier();
     auto* frame = context.Ports().GetFrameWindow();
     if (frame != nullptr && frame->Edit(object, part).value_or(false) && notifier != nullptr) {
         notifier->Notify(SignalType::RebuildPage);

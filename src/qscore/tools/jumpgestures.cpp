@@ -5,7 +5,7 @@
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
-#include "qscore/objects/musicobjectimpl.h"
+#include "qscore/objects/imusicobjectedit.h"
 #include "qscore/render/songmarkplacement.h"
 #include "qscore/tools/dragfeedback.h"
 
@@ -14,7 +14,7 @@ namespace qs {
 void JumpGestures::Start(IQSContext&, MusicObjectImpl& object, const geom::Point<int>&, DisplayObjectType) const
 {
     // Every caption of a mark's mouse move is the same, whatever the class.
-    object.StartOperation("Move Bar IPersistable");
+    EditOf(object).StartOperation("Move Bar IPersistable");
 }
 
 void JumpGestures::Drag(IQSContext& context, IMusicObjectView&, platform::Dc& dc, DragMode, const CursorPos& cursor,
@@ -32,9 +32,10 @@ void JumpGestures::Finish(IQSContext& context, MusicObjectImpl& object, OutputDe
                           NotePitch, const std::shared_ptr<IDisplayable>&) const
 {
     if (context.Services().GetPlayerStatus() == PlayerStatus::Playing || !cursor.coord.isValid) return;
-    object.BuildUndoObject();
-    object.SetTick(cursor.coord.tick);
-    object.NotifyRefresh();
+    IMusicObjectEdit& edit = EditOf(object);
+    edit.BuildUndoObject();
+    edit.SetTick(cursor.coord.tick);
+    edit.NotifyRefresh();
 }
 
 } // namespace qs

@@ -17,7 +17,8 @@
 #include "qscore/display/selectiondrag.h"
 #include "qscore/layout/pitchutils.h"
 #include "qscore/layout/stavesignlookups.h"
-#include "qscore/objects/musicobjectimpl.h"
+#include "qscore/objects/imusicobjectedit.h"
+#include "qscore/objects/imusicobjectview.h"
 #include "qscore/render/displayobjectfactory.h"
 #include "qscore/render/ipagerendering.h"
 #include "qscore/render/renderinput.h"
@@ -53,7 +54,7 @@ std::shared_ptr<MusicObjectImpl> MovedObjectOf(const std::shared_ptr<IDisplayabl
     const auto* owner = part->GetOwner();
     if (owner == nullptr || !owner->IsSelected()) return nullptr;
     if (!values.TakesAlong(*owner, draggedType) || IsConnector(owner->GetObjectType())) return nullptr;
-    return std::dynamic_pointer_cast<MusicObjectImpl>(part->GetMusicObject());
+    return ScoreObjectOf(part->GetMusicObject());
 }
 
 // A part that moves, with its object and the clef that object was read in
@@ -77,23 +78,25 @@ MoveRecord MakeMoveRecord(const ISong& song, const RenderInput* input, const Can
                           const SelectionDrag& values, bool staveChanged, geom::Point<int> shift)
 {
     const IDisplayable& part = *candidate.part;
-    const auto& object = candidate.object;
-    const auto stave = staveChanged ? values.target : object->GetStave();
-    const Tick tick = MovedTick(object->GetTick(), values.tickOffset);
+    const IMusicObjectView& object = EditOf(*candidate.object).ObjectView();
+    const auto stave = staveChanged ? values.target : object.GetStave();
+    const Tick tick = MovedTick(object.GetTick(), values.tickOffset);
     const ClefType newClef = stave ? ClefAt(song, tick, stave).value_or(ClefType::Treble) : ClefType::Treble;
-    const PitchType type = object->GetGroup();
-    const DisplayPitch staffPosition = PitchUtils::NotePitchToDisplayPitch(candidate.oldClef, type, object->GetPitch());
+    const PitchType type = object.GetGroup();
+    const DisplayPitch staffPosition = PitchUtils::NotePitchToDisplayPitch(candidate.oldClef, type, object.GetPitch());
     const NotePitch pitch =
-        KeepsItsPitch(type) ? object->GetPitch()
+        KeepsItsPitch(type) ? object.GetPitch()
                             : PitchUtils::DisplayPitchToNotePitch(newClef, type, staffPosition + values.pitchOffset);
     const geom::Point<int> at = part.GetPosition();
     const geom::Point<int> moved{at.x + shift.x, at.y + shift.y};
     MoveRecord record;
-    record.object = object;
+    record.object = candidate.object;
     record.cursor = CursorPos{at, moved, moved, ScoreCoord{tick, nullptr, stave, staffPosition}};
     record.pitch = pitch;
-    record.part = DisplayObjectFactory::Create(at, part.GetRect(), object, part.GetType(), part.GetRuler(), -1,
-                                               input != nullptr ? input->PainterOf(*object) : nullptr);
+    // The part's owner is the object itself, shared with it.
+    const std::shared_ptr<IPartOwner> owner(candidate.object, &EditOf(*candidate.object).ObjectView());
+    record.part = DisplayObjectFactory::Create(at, part.GetRect(), owner, part.GetType(), part.GetRuler(), -1,
+                                               input != nullptr ? input->PainterOf(object) : nullptr);
     return record;
 }
 
@@ -144,8 +147,9 @@ void MoveSelectedObjects(IQSContext& context, DisplayList& list, const CursorPos
         for (const auto& part : std::as_const(list).GetObjects()) {
             const auto object = MovedObjectOf(part, values, draggedType);
             if (!object) continue;
-            const ClefType oldClef = ClefAt(*song, object->GetTick(), object->GetStave()).value_or(ClefType::Treble);
-            candidates.push_back({part, object, oldClef, object->GetObjectType() == ObjectType::Clef});
+            const IMusicObjectView& view = EditOf(*object).ObjectView();
+            const ClefType oldClef = ClefAt(*song, view.GetTick(), view.GetStave()).value_or(ClefType::Treble);
+            candidates.push_back({part, object, oldClef, view.GetObjectType() == ObjectType::Clef});
         }
     }
     for (const bool clefPass : {true, false}) {
@@ -160,7 +164,7 @@ void MoveSelectedObjects(IQSContext& context, DisplayList& list, const CursorPos
         }
         for (const MoveRecord& record : records) {
             GestureTable::Get()
-                .For(*record.object)
+                .For(EditOf(*record.object).ObjectView())
                 .Finish(context, *record.object, OutputDeviceType::Screen, record.cursor, record.pitch, record.part);
         }
     }

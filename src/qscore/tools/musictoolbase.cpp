@@ -27,9 +27,9 @@
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
 #include "qscore/layout/stavelist.h"
-#include "qscore/markings/keysig.h"
-#include "qscore/markings/keysigutils.h"
-#include "qscore/objects/musicobjectimpl.h"
+#include "qscore/objects/imusicobjectedit.h"
+#include "qscore/objects/imusicobjectview.h"
+#include "qscore/objects/keyinforce.h"
 #include "qscore/play/testnote.h"
 #include "qscore/render/ipagerendering.h"
 #include "qscore/render/placement.h"
@@ -62,7 +62,10 @@ MusicToolBase::MusicToolBase(IQSContext* context, INotifier* notifier, WarningFu
 // off when it replaces a tool; the context may be gone when the last tool goes.
 MusicToolBase::~MusicToolBase() = default;
 
-bool MusicToolBase::IsDragObjectNote() const { return m_dragObject != nullptr && m_dragObject->IsNote(); }
+bool MusicToolBase::IsDragObjectNote() const
+{
+    return m_dragObject != nullptr && EditOf(*m_dragObject).ObjectView().IsNote();
+}
 
 bool MusicToolBase::LButtonDown(platform::Dc& /*dc*/, geom::Point<int> /*point*/, unsigned /*keys*/) { return false; }
 
@@ -87,7 +90,7 @@ void MusicToolBase::SaveBackground()
     if (!m_dragObject || !m_context) return;
     const RenderInput* input = RenderInputOf(*m_context);
     if (input == nullptr) return;
-    const auto extents = placement::ExtentsOf(*m_dragObject, *input);
+    const auto extents = placement::ExtentsOf(EditOf(*m_dragObject).ObjectView(), *input);
     const auto flags = m_context->Services().GetControlFlags();
     const int debugFlags = flags ? flags->showObjectExtents : 0;
     auto* page = m_context->Ports().GetPageWindow();
@@ -155,7 +158,7 @@ std::tuple<geom::Point<int>, ScoreCoord> MusicToolBase::SnapPoint(platform::Dc& 
 std::vector<RuleMarkType> MusicToolBase::SnapTypesOf(const MusicObjectImpl* object)
 {
     if (!object) return {RuleMarkType::Division};
-    return placement::HitPartsOf(*object);
+    return placement::HitPartsOf(EditOf(*object).ObjectView());
 }
 
 void MusicToolBase::SetCurrentPosition(const ScoreCoord& coord) const
@@ -185,7 +188,7 @@ int MusicToolBase::MoveTolerance(platform::Dc& dc) const
 
 void MusicToolBase::OpenNotePlayerForNote()
 {
-    if (m_midiOutHandle || !m_dragObject || !m_dragObject->IsNote() || !m_context) return;
+    if (m_midiOutHandle || !IsDragObjectNote() || !m_context) return;
     if (!m_context->EditSettings().GetPlayNoteWhenDragging()) return;
     if (auto* frame = m_context->Ports().GetFrameWindow()) m_midiOutHandle = frame->OpenNotePlayer(true);
 }
@@ -203,9 +206,7 @@ void MusicToolBase::SoundNote(const ScoreCoord& coord) const
     }
     const NotePitch pitch = coord.pitch + MidCOffsetForClef(*clef);
     QS_LOG(debug) << fmt::format("pitch {} rval {}", coord.pitch, pitch);
-    KeySigDetails key;
-    if (const auto keySig = bl::KeySigUtils::KeySigForTick(song->GetKeySigList(), coord.tick, stave.get()))
-        key = keySig->GetKeySig();
+    const KeySigDetails key = KeyInForce(song->GetKeySigList(), coord.tick, *stave);
     const auto track = song->GetCurrentTrack().lock();
     const int midiPitch = NotePitchToMidiPitch(key, {pitch, SharpOrFlat::None});
     (void)PlayTestNote(m_midiOutHandle.get(), track ? track->GetChannel() : 0, track ? track->GetPatch() : 0, midiPitch,
@@ -216,8 +217,8 @@ void MusicToolBase::SoundNote(const ScoreCoord& coord) const
 void MusicToolBase::SaveUnderImage(platform::Dc& dc, const CursorPos& cursor)
 {
     if (!m_dragObject || !m_context) return;
-    const auto anchor =
-        dc.LPtoDP(GestureTable::Get().For(*m_dragObject).DragImageAt(*m_context, *m_dragObject, cursor));
+    const IMusicObjectView& dragged = EditOf(*m_dragObject).ObjectView();
+    const auto anchor = dc.LPtoDP(GestureTable::Get().For(dragged).DragImageAt(*m_context, dragged, cursor));
     if (!anchor) return;
     const auto& extents = m_savedBackground.Extents();
     m_savedBackground.Save(dc, {anchor->x + extents.left, anchor->y + extents.top});
@@ -232,7 +233,7 @@ void MusicToolBase::DrawDisplayObjectImage(platform::Dc& dc, const CursorPos& cu
 
 void MusicToolBase::ShowLedgerLines(platform::Dc& dc, const CursorPos& cursor)
 {
-    if (!m_dragObject || !m_dragObject->IsNote() || m_ledgerShown) return;
+    if (!IsDragObjectNote() || m_ledgerShown) return;
     m_ledgerCoord = cursor.coord;
     auto* layout = LayoutOf(m_context);
     const auto stave = m_ledgerCoord.stave.lock();
@@ -259,7 +260,7 @@ void MusicToolBase::ShowLedgerLines(platform::Dc& dc, const CursorPos& cursor)
 
 void MusicToolBase::HideLedgerLines(platform::Dc& dc)
 {
-    if (!m_dragObject || !m_dragObject->IsNote() || !m_ledgerShown) return;
+    if (!IsDragObjectNote() || !m_ledgerShown) return;
     m_ledgerShown = false;
     if (!m_ledgerCoord.isValid) return;
     DrawLedgerLines(dc, m_ledgerPos, m_ledgerCount);

@@ -19,7 +19,8 @@
 #include "qscore/context/pageviewstate.h"
 #include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
-#include "qscore/objects/musicobjectimpl.h"
+#include "qscore/objects/imusicobjectedit.h"
+#include "qscore/objects/imusicobjectview.h"
 #include "qscore/objects/scoreobjectowners.h"
 #include "qscore/render/displayobjectfactory.h"
 #include "qscore/render/ipagerendering.h"
@@ -56,11 +57,13 @@ void NoteTool::DrawOnPage(const std::function<void(platform::Dc&)>& draw) const
 std::shared_ptr<IDisplayable>
 NoteTool::CreateDisplayObjectForDragging(const std::shared_ptr<MusicObjectImpl>& object) const
 {
-    QS_LOG(info) << "id " << object->GetId();
-    const KindRenderer* renderer = RenderTable::Get().Find(*object);
+    // The object as its readers share it, owned with it.
+    const std::shared_ptr<IMusicObjectView> view(object, &EditOf(*object).ObjectView());
+    QS_LOG(info) << "id " << view->GetId();
+    const KindRenderer* renderer = RenderTable::Get().Find(*view);
     const RenderInput* input = RenderInputOf(Context());
-    if (renderer != nullptr && input != nullptr) return renderer->CreateDraggingPart(object, *input);
-    return DisplayObjectFactory::CreateForDragging(object->GetDisplayObjectType(), object);
+    if (renderer != nullptr && input != nullptr) return renderer->CreateDraggingPart(view, *input);
+    return DisplayObjectFactory::CreateForDragging(view->GetDisplayObjectType(), view);
 }
 
 void NoteTool::PrepareNewObject(const std::shared_ptr<MusicObjectImpl>& object)
@@ -89,7 +92,7 @@ bool NoteTool::MouseMove(platform::Dc& dc, geom::Point<int> point, unsigned /*ke
     if (m_shown && point == m_cursorPos.dragPt) return true;
     HideUserCursor(dc);
     const CursorPos cursor{m_downPos, point, snapped, coord};
-    if (m_dragObject->IsNote() && Context() && Context()->EditSettings().GetPlayNoteWhenDragging()) {
+    if (IsDragObjectNote() && Context() && Context()->EditSettings().GetPlayNoteWhenDragging()) {
         // Only a new tick or pitch sounds, not every move of the mouse.
         const bool moved = (coord.stave.lock() && coord.pitch != m_lastCoord.pitch) || coord.tick != m_lastCoord.tick;
         if (moved) {
@@ -114,7 +117,7 @@ void NoteTool::ShowUserCursor(platform::Dc& dc, const CursorPos& cursor)
         QS_LOG(error) << fmt::format("converting ({}, {}) in LPtoDP", cursor.pt.x, cursor.pt.y);
         return;
     }
-    if (m_dragObject && m_dragObject->IsNoteLike()) SaveUnderImage(dc, cursor);
+    if (m_dragObject && EditOf(*m_dragObject).ObjectView().IsNoteLike()) SaveUnderImage(dc, cursor);
     DrawDisplayObjectImage(dc, cursor);
     ShowLedgerLines(dc, cursor);
     m_shown = true;
@@ -126,7 +129,7 @@ void NoteTool::HideUserCursor(platform::Dc& dc)
 {
     if (!m_dragObject || !m_shown) return;
     HideLedgerLines(dc);
-    if (m_dragObject->IsNoteLike()) {
+    if (EditOf(*m_dragObject).ObjectView().IsNoteLike()) {
         RestoreUnderImage(dc);
     } else {
         DrawDisplayObjectImage(dc, {m_downPos, m_cursorPos.dragPt, m_cursorPos.pt, m_lastCoord});
@@ -149,23 +152,24 @@ bool NoteTool::PlaceCopy(platform::Dc& dc, geom::Point<int> point)
     const auto track = TrackToPlaceOn();
     const auto place = layout->PlacementAt(platform::OutputDeviceTypeOf(dc), Context()->PageGeometry().GetLineGap(),
                                            Context()->EditSettings().GetSnap(), m_snapTypes, m_lastCoord.stave.lock(),
-                                           point, m_dragObject->GetGroup());
+                                           point, EditOf(*m_dragObject).ObjectView().GetGroup());
     m_lastCoord = place.coord;
     HideUserCursor(dc);
     // A copy goes only where the click lands on a line of the page and a stave.
     if (!place.coord.isValid || !place.coord.stave.lock()) return false;
     // A song without tracks would keep a note or text only until it is saved.
-    if (!track && IsKeptByTrack(*m_dragObject)) return false;
+    const bool keptByTrack = IsKeptByTrack(EditOf(*m_dragObject).Persistable());
+    if (!track && keptByTrack) return false;
     // A locked track takes nothing new: the copy's setters would leave its
     // pitch and place as the palette had them, and it would land elsewhere.
-    if (track && IsKeptByTrack(*m_dragObject) && ScoreObjectOwners::IsLocked(track)) return false;
+    if (track && keptByTrack && ScoreObjectOwners::IsLocked(track)) return false;
     const auto [edited, confirmed] = EditedCopy(place, track);
     if (!confirmed) return false;
     MusicObjectImpl& original = edited ? *edited : *m_dragObject;
     // The click is the whole edit: its step ends with it, so that the page
     // shows the copy as the click returns. A copy filed by the model ends its
     // step itself; a kind placed in its own way leaves its step to the tool.
-    if (GestureTable::Get().For(original).Place(*Context(), original, point, place, track)) {
+    if (GestureTable::Get().For(EditOf(original).ObjectView()).Place(*Context(), original, point, place, track)) {
         if (auto* undo = UndoManagerOf(Context())) undo->GetUndo().EndStep();
     }
     return true;
@@ -175,11 +179,11 @@ std::pair<std::shared_ptr<MusicObjectImpl>, bool> NoteTool::EditedCopy(const Cli
                                                                        const std::shared_ptr<Track>& track) const
 {
     // Only a kind's own editor runs on an object about to be placed.
-    const ObjectKind* kind = ObjectKinds::ByType(m_dragObject->GetObjectType());
+    const ObjectKind* kind = ObjectKinds::ByType(EditOf(*m_dragObject).ObjectView().GetObjectType());
     auto* frame = Context()->Ports().GetFrameWindow();
     if (kind == nullptr || kind->makeEditor == nullptr || frame == nullptr) return {nullptr, true};
     auto copy = placing::UnfiledCopy(*m_dragObject, place, track);
-    if (!copy || !copy->IsValid()) return {copy, copy != nullptr};
+    if (!copy || !EditOf(*copy).ObjectView().IsValid()) return {copy, copy != nullptr};
     // Not on the page yet, the copy has no part to point at.
     const auto edited = frame->Edit(*copy, std::nullopt);
     return {copy, !edited || *edited};

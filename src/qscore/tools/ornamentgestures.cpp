@@ -2,7 +2,7 @@
 
 #include "qscore/base/cursorpos.h"
 #include "qscore/context/iqscontext.h"
-#include "qscore/objects/musicobjectimpl.h"
+#include "qscore/objects/imusicobjectview.h"
 #include "qscore/render/ipagerendering.h"
 #include "qscore/render/kindrenderer.h"
 #include "qscore/render/renderinput.h"
@@ -19,8 +19,7 @@ void OrnamentGestures::Drag(IQSContext& context, IMusicObjectView& object, platf
     const KindRenderer* renderer = RenderTable::Get().Find(object);
     const RenderInput* input = RenderInputOf(context);
     const auto paint = [&](platform::Dc& on, geom::Point<int> at) {
-        if (renderer != nullptr && input != nullptr)
-            renderer->Draw(static_cast<MusicObjectImpl&>(object), *input, on, at, nullptr, -1);
+        if (renderer != nullptr && input != nullptr) renderer->Draw(object, *input, on, at, nullptr, -1);
     };
     Dragger::DragWithPitch(dc, &context, object.SongLink(), cursor, object.GetGroup(), paint);
 }

@@ -10,7 +10,9 @@
 #include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
-#include "qscore/objects/pad.h"
+#include "qscore/objects/imusicobjectedit.h"
+#include "qscore/objects/imusicobjectview.h"
+#include "qscore/objects/ipadedit.h"
 #include "qscore/tools/dragfeedback.h"
 
 namespace qs {
@@ -19,7 +21,7 @@ namespace {
 
 // The width the stretch handle gives when dragged from the button's point to
 // the current one.
-int StretchedSpace(const Pad& pad, const CursorPos& cursor, int lineGap)
+int StretchedSpace(const IPadEdit& pad, const CursorPos& cursor, int lineGap)
 {
     const int halfGap = std::max(1, lineGap / 2);
     return (cursor.pt.x - cursor.mouseDownPt.x) / halfGap + pad.GetPadSpace();
@@ -29,13 +31,13 @@ int StretchedSpace(const Pad& pad, const CursorPos& cursor, int lineGap)
 
 void PadGestures::Start(IQSContext&, MusicObjectImpl& object, const geom::Point<int>&, DisplayObjectType part) const
 {
-    object.StartOperation(part == DisplayObjectType::Pad ? "Move Pad Space" : "Stretch Pad Space");
+    EditOf(object).StartOperation(part == DisplayObjectType::Pad ? "Move Pad Space" : "Stretch Pad Space");
 }
 
 void PadGestures::Drag(IQSContext& context, IMusicObjectView& object, platform::Dc& dc, DragMode,
                        const CursorPos& cursor, DisplayObjectType part) const
 {
-    const auto* pad = dynamic_cast<const Pad*>(&object);
+    const auto* pad = dynamic_cast<const IPadEdit*>(&object);
     if (!pad || !cursor.coord.isValid) return;
     const Layout* layout = LayoutOf(context);
     const auto ruler = layout != nullptr ? layout->GetRulerForTick(cursor.coord.tick) : nullptr;
@@ -43,7 +45,7 @@ void PadGestures::Drag(IQSContext& context, IMusicObjectView& object, platform::
     const int gap = context.PageGeometry().GetLineGap();
     const int y = ruler->GetTopY() + gap;
     if (part == DisplayObjectType::PadEnd) {
-        const auto x = layout->GetXPosForTick(pad->GetTick(), RuleMarkType::AtTick);
+        const auto x = layout->GetXPosForTick(object.GetTick(), RuleMarkType::AtTick);
         if (!x) {
             QS_LOG(error) << x.error().text;
             return;
@@ -60,11 +62,12 @@ void PadGestures::Drag(IQSContext& context, IMusicObjectView& object, platform::
 void PadGestures::Finish(IQSContext& context, MusicObjectImpl& object, OutputDeviceType, const CursorPos& cursor,
                          NotePitch, const std::shared_ptr<IDisplayable>& part) const
 {
-    auto* pad = dynamic_cast<Pad*>(&object);
-    if (!pad || pad->IsPlayerPlaying() || !cursor.coord.isValid) return;
+    auto* pad = KindEditOf<IPadEdit>(object);
+    IMusicObjectEdit& edit = EditOf(object);
+    if (!pad || edit.IsPlayerPlaying() || !cursor.coord.isValid) return;
     if (!part || part->GetType() == DisplayObjectType::Pad) {
-        pad->BuildUndoObject();
-        pad->SetTick(cursor.coord.tick);
+        edit.BuildUndoObject();
+        edit.SetTick(cursor.coord.tick);
         return;
     }
     pad->Stretch(StretchedSpace(*pad, cursor, context.PageGeometry().GetLineGap()));

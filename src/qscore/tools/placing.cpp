@@ -88,8 +88,11 @@ std::shared_ptr<MusicObjectImpl> UnfiledCopy(const MusicObjectImpl& original, co
     return copy;
 }
 
-void AddText(IQSContext& context, Text& text)
+void AddText(IQSContext& context, MusicObjectImpl& object)
 {
+    auto* found = dynamic_cast<Text*>(&object);
+    if (found == nullptr) return;
+    Text& text = *found;
     if (text.IsPlayerPlaying()) return;
     if (!LockSong(text.SongLink())) return;
     if (text.GetOnPages() == Text::kNewText) text.SetOnPages(context.ViewSettings().GetCurrentPage());

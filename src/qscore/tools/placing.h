@@ -9,7 +9,6 @@ namespace qs {
 class IQSContext;
 class MusicObjectImpl;
 class Stave;
-class Text;
 class Track;
 struct ClickPlacement;
 
@@ -42,7 +41,8 @@ std::shared_ptr<MusicObjectImpl> UnfiledCopy(const MusicObjectImpl& original, co
 
 // A text made for the page it is placed on goes on the page shown now.
 // Nothing while playing or when the song is gone.
-void AddText(IQSContext& context, Text& text);
+// Nothing for an object that is no text.
+void AddText(IQSContext& context, MusicObjectImpl& object);
 
 } // namespace placing
 } // namespace qs

@@ -9,7 +9,9 @@
 #include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
-#include "qscore/markings/playmarker.h"
+#include "qscore/markings/iplaymarkeredit.h"
+#include "qscore/objects/imusicobjectedit.h"
+#include "qscore/objects/imusicobjectview.h"
 #include "qscore/render/songmarkplacement.h"
 #include "qscore/song/icurrentsong.h"
 #include "qswindows/drawprimitives.h"
@@ -39,10 +41,11 @@ PlayMarkerGestures::PlayMarkerGestures() : SignGestures({.moveCaption = "Move Ma
 void PlayMarkerGestures::Drag(IQSContext& context, IMusicObjectView& object, platform::Dc& dc, DragMode,
                               const CursorPos& cursor, DisplayObjectType) const
 {
+    const auto* marker = dynamic_cast<const IPlayMarkerEdit*>(&object);
     const auto span = songmarkplacement::StavesSpan(&context, cursor.coord.tick, true);
-    if (!span) return;
+    if (marker == nullptr || !span) return;
     const int gap = context.PageGeometry().GetLineGap();
-    const bool start = IsStartMarker(static_cast<const PlayMarker&>(object).GetMarkerKind());
+    const bool start = IsStartMarker(marker->GetMarkerKind());
     const int flag = start ? 2 * gap : -2 * gap;
     const int x = cursor.pt.x;
     const Colour colour = context.ViewSettings().GetHighlightColour();
@@ -53,22 +56,22 @@ void PlayMarkerGestures::Drag(IQSContext& context, IMusicObjectView& object, pla
 void PlayMarkerGestures::Finish(IQSContext& context, MusicObjectImpl& object, OutputDeviceType, const CursorPos& cursor,
                                 NotePitch, const std::shared_ptr<IDisplayable>&) const
 {
-    if (!cursor.coord.isValid) return;
-    auto& marker = static_cast<PlayMarker&>(object);
+    auto* marker = KindEditOf<IPlayMarkerEdit>(object);
+    if (marker == nullptr || !cursor.coord.isValid) return;
     const auto song = SongOf(context);
     if (!song) return;
     if (const auto tick = DropTick(LayoutOf(context), cursor.dragPt.x, cursor.coord.tick))
-        marker.MoveSongMarker(*song, *tick);
+        marker->MoveSongMarker(*song, *tick);
 }
 
 bool PlayMarkerGestures::Place(IQSContext& context, MusicObjectImpl& original, geom::Point<int> point,
                                const ClickPlacement& place, const std::shared_ptr<Track>&) const
 {
+    auto* marker = KindEditOf<IPlayMarkerEdit>(original);
     const auto song = SongOf(context);
-    if (!song) return true;
+    if (marker == nullptr || !song) return true;
     // The palette's marker only names the kind: the song's own marker moves.
-    if (const auto tick = DropTick(LayoutOf(context), point.x, place.coord.tick))
-        static_cast<PlayMarker&>(original).PlaceSongMarker(*song, *tick);
+    if (const auto tick = DropTick(LayoutOf(context), point.x, place.coord.tick)) marker->PlaceSongMarker(*song, *tick);
     return true;
 }
 

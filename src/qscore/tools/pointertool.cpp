@@ -21,7 +21,9 @@
 #include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/pitchutils.h"
-#include "qscore/objects/musicobjectimpl.h"
+#include "qscore/objects/imusicobjectedit.h"
+#include "qscore/objects/imusicobjectview.h"
+#include "qscore/objects/iselectable.h"
 #include "qscore/song/clefinforce.h"
 #include "qscore/song/icurrentsong.h"
 #include "qscore/song/iselectlist.h"
@@ -59,8 +61,9 @@ bool PointerTool::IsBeyondTolerance(platform::Dc& dc, geom::Point<int> point) co
     return std::abs(m_downPos.x - point.x) > tolerance || std::abs(m_downPos.y - point.y) > tolerance;
 }
 
-DisplayPitch PointerTool::OwnDisplayPitch(const MusicObjectImpl& object) const
+DisplayPitch PointerTool::OwnDisplayPitch(const MusicObjectImpl& dragged) const
 {
+    const IMusicObjectView& object = EditOf(dragged).ObjectView();
     const auto song = Song();
     const auto stave = object.GetStave();
     if (!song || !stave) return -1;
@@ -69,11 +72,11 @@ DisplayPitch PointerTool::OwnDisplayPitch(const MusicObjectImpl& object) const
     return PitchUtils::NotePitchToDisplayPitch(*clef, object.GetGroup(), object.GetPitch());
 }
 
-DeltaPitch PointerTool::DeltaPitchOf(const MusicObjectImpl& object, DisplayPitch snapped, bool groupTest) const
+DeltaPitch PointerTool::DeltaPitchOf(const MusicObjectImpl& dragged, DisplayPitch snapped, bool groupTest) const
 {
-    if (groupTest && (object.GetGroup() == PitchType::Signature || object.GetGroup() == PitchType::NotConverted))
-        return 0;
-    const DisplayPitch own = OwnDisplayPitch(object);
+    const PitchType group = EditOf(dragged).ObjectView().GetGroup();
+    if (groupTest && (group == PitchType::Signature || group == PitchType::NotConverted)) return 0;
+    const DisplayPitch own = OwnDisplayPitch(dragged);
     return own < 0 ? 0 : snapped - own;
 }
 
@@ -89,29 +92,29 @@ bool PointerTool::LButtonDown(platform::Dc& dc, geom::Point<int> point, unsigned
     m_dragDisplayObject = list ? list->HitTest(PickArea(dc, point)) : nullptr;
     if (!m_dragDisplayObject) return true;
     const DisplayObjectType part = m_dragDisplayObject->GetType();
-    if (const auto object = std::dynamic_pointer_cast<MusicObjectImpl>(m_dragDisplayObject->GetMusicObject()))
-        GestureTable::Get().For(*object).LButtonDown(*Context(), *object, point, part);
+    if (const auto object = ScoreObjectOf(m_dragDisplayObject->GetMusicObject()))
+        GestureTable::Get().For(EditOf(*object).ObjectView()).LButtonDown(*Context(), *object, point, part);
     if (!LButtonDownHandle(dc, point, keys)) m_buttonDown = false;
     return true;
 }
 
 bool PointerTool::LButtonDownHandle(platform::Dc& /*dc*/, geom::Point<int> point, unsigned keys)
 {
-    auto object = std::dynamic_pointer_cast<MusicObjectImpl>(m_dragDisplayObject->GetMusicObject());
+    auto object = ScoreObjectOf(m_dragDisplayObject->GetMusicObject());
     if (!object) return false;
+    IMusicObjectEdit& edit = EditOf(*object);
     auto* state = ViewState();
-    if (const auto stave = object->GetStave(); stave && state) state->current.stave = stave;
+    if (const auto stave = edit.ObjectView().GetStave(); stave && state) state->current.stave = stave;
     if (const auto ruler = m_dragDisplayObject->GetRuler()) {
         if (auto* layout = LayoutOf(*Context())) layout->SetCurrentRuler(ruler);
     }
-    GestureTable::Get().For(*object).Start(*Context(), *object, point, m_dragDisplayObject->GetType());
+    GestureTable::Get().For(edit.ObjectView()).Start(*Context(), *object, point, m_dragDisplayObject->GetType());
     m_dragPart = m_dragDisplayObject->GetType();
     PrepareNewObject(object);
     m_objectGrabbed = true;
     MarkLedgerLinesShown();
     const auto song = Song();
-    if (song && !song->GetSelectList().IsSelected(static_cast<const ISelectable*>(object.get())) &&
-        !HoldsShiftOrControl(keys)) {
+    if (song && !song->GetSelectList().IsSelected(edit.SharedSelectable().get()) && !HoldsShiftOrControl(keys)) {
         song->GetSelectList().Clear();
     }
     return true;
@@ -160,7 +163,7 @@ void PointerTool::ShowUserCursor(platform::Dc& dc, const CursorPos& cursor, Delt
         HideUserCursor(dc);
     }
     OpenNotePlayerForNote();
-    if (!m_dragObject || !m_dragObject->IsText()) {
+    if (!m_dragObject || !EditOf(*m_dragObject).ObjectView().IsText()) {
         m_lastCoord = cursor.coord;
         if (!m_lastCoord.isValid) return;
         m_lastDeltaPitch = delta;
@@ -187,7 +190,7 @@ void PointerTool::DrawDragImage(platform::Dc& dc, const CursorPos& cursor, Delta
     ScoreCoord coord = cursor.coord;
     if (m_dragObject) coord.pitch = OwnDisplayPitch(*m_dragObject) + delta;
     const CursorPos image{m_downPos, cursor.dragPt, cursor.pt, coord};
-    if (m_dragObject && m_dragObject->IsNoteLike()) SaveUnderImage(dc, image);
+    if (m_dragObject && EditOf(*m_dragObject).ObjectView().IsNoteLike()) SaveUnderImage(dc, image);
     DrawDisplayObjectImage(dc, image);
 }
 
@@ -199,7 +202,7 @@ void PointerTool::HideUserCursor(platform::Dc& dc)
     if (m_dragDisplayObject && SelectedCount() > 1 && list) {
         list->DragSelectedObjects(dc, {m_downPos, m_cursorPos.dragPt, m_cursorPos.pt, m_lastCoord}, m_lastDeltaPitch,
                                   m_dragDisplayObject);
-    } else if (m_dragObject->IsNoteLike()) {
+    } else if (EditOf(*m_dragObject).ObjectView().IsNoteLike()) {
         RestoreUnderImage(dc);
     } else {
         ScoreCoord coord = m_lastCoord;
@@ -230,7 +233,7 @@ bool PointerTool::LButtonUp(platform::Dc& dc, geom::Point<int> point, unsigned k
             // A click: a plain one selects exactly the object.
             HideUserCursor(dc);
             if (!HoldsShiftOrControl(keys)) song->GetSelectList().Clear();
-            if (m_dragObject) song->GetSelectList().ToggleObject(m_dragObject);
+            if (m_dragObject) song->GetSelectList().ToggleObject(EditOf(*m_dragObject).SharedSelectable());
             DropEmptyStep();
         }
     } else if (!m_dragDisplayObject) {
@@ -274,10 +277,11 @@ void PointerTool::LButtonUpHandle(platform::Dc& dc, geom::Point<int> point, unsi
     const auto song = Song();
     auto* list = DisplayListOf(Context());
     if (!song || !list || !m_dragObject) return;
+    IMusicObjectEdit& dragged = EditOf(*m_dragObject);
     // A drop off the page's lines leaves the objects where they were; so does
     // one of an object that an Undo took out of the song meanwhile, which
     // Redo must bring back as it was.
-    if ((!coord.isValid && !m_dragObject->IsText()) || !song->IsInSong(m_dragObject)) {
+    if ((!coord.isValid && !dragged.ObjectView().IsText()) || !song->IsInSong(dragged.SharedPersistable())) {
         DropEmptyStep();
         return;
     }
@@ -289,16 +293,17 @@ void PointerTool::LButtonUpHandle(platform::Dc& dc, geom::Point<int> point, unsi
     }
     // A dragged single note is moved as a selection of one, so that its
     // connectors follow, and is left unselected.
-    if (m_dragObject->GetClassNumber() == classnumber::kNote) {
-        selection.AddObject(m_dragObject);
+    if (dragged.ObjectView().GetClassNumber() == classnumber::kNote) {
+        const auto selectable = dragged.SharedSelectable();
+        selection.AddObject(selectable);
         MoveSelected(*list, drop, DeltaPitchOf(*m_dragObject, coord.pitch, false));
-        selection.RemoveObject(static_cast<const ISelectable*>(m_dragObject.get()));
+        selection.RemoveObject(selectable.get());
         return;
     }
     if (!m_dragDisplayObject) return;
-    const NotePitch pitch = m_dragObject->GetPitch() + DeltaPitchOf(*m_dragObject, coord.pitch, false);
+    const NotePitch pitch = dragged.ObjectView().GetPitch() + DeltaPitchOf(*m_dragObject, coord.pitch, false);
     GestureTable::Get()
-        .For(*m_dragObject)
+        .For(dragged.ObjectView())
         .Finish(*Context(), *m_dragObject, OutputDeviceType::Screen, {m_downPos, point, snapped, coord},
                 std::max(pitch, 0), m_dragDisplayObject);
 }
@@ -420,8 +425,9 @@ void PointerTool::ClickHit(platform::Dc& dc, geom::Point<int> point, Click click
 {
     auto* list = DisplayListOf(Context());
     const auto hit = list ? list->HitTest(PickArea(dc, point)) : nullptr;
-    const auto object = hit ? std::dynamic_pointer_cast<MusicObjectImpl>(hit->GetMusicObject()) : nullptr;
-    if (object) (GestureTable::Get().For(*object).*click)(*Context(), *object, point, hit->GetType());
+    const auto object = hit ? ScoreObjectOf(hit->GetMusicObject()) : nullptr;
+    if (object)
+        (GestureTable::Get().For(EditOf(*object).ObjectView()).*click)(*Context(), *object, point, hit->GetType());
 }
 
 void PointerTool::PrepareNewObject(const std::shared_ptr<MusicObjectImpl>& object)

@@ -14,7 +14,9 @@
 #include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
-#include "qscore/markings/regionimpl.h"
+#include "qscore/markings/iregionedit.h"
+#include "qscore/objects/imusicobjectedit.h"
+#include "qscore/objects/imusicobjectview.h"
 #include "qscore/render/songmarkplacement.h"
 #include "qscore/song/locksong.h"
 #include "qscore/tools/dragfeedback.h"
@@ -52,14 +54,14 @@ std::optional<int> Logged(const std::expected<int, Error>& value)
 
 void RegionGestures::Start(IQSContext&, MusicObjectImpl& object, const geom::Point<int>&, DisplayObjectType) const
 {
-    object.StartOperation("Move RegionImpl");
+    EditOf(object).StartOperation("Move RegionImpl");
 }
 
 void RegionGestures::Drag(IQSContext& context, IMusicObjectView& object, platform::Dc& dc, DragMode,
                           const CursorPos& cursor, DisplayObjectType part) const
 {
-    const auto* region = dynamic_cast<const RegionImpl*>(&object);
-    if (region == nullptr || !cursor.coord.isValid || !LockSong(region->GetSong())) return;
+    const auto* region = dynamic_cast<const IRegionEdit*>(&object);
+    if (region == nullptr || !cursor.coord.isValid || !LockSong(object.GetSong())) return;
     const Layout* layout = LayoutOf(context);
     const Tick at = cursor.coord.tick;
     const auto line = layout != nullptr ? layout->GetRulerForTick(at) : nullptr;
@@ -67,7 +69,7 @@ void RegionGestures::Drag(IQSContext& context, IMusicObjectView& object, platfor
     const int gap = context.PageGeometry().GetLineGap();
     const int y =
         layout->DisplayPitchToYForObject(line, PitchType::TrebleOffset, cursor.coord.stave, cursor.coord.pitch, gap);
-    const Tick tick = region->GetTick();
+    const Tick tick = object.GetTick();
     std::optional<int> left;
     std::optional<int> right;
     if (IsEndPart(part)) {
@@ -86,22 +88,24 @@ void RegionGestures::Drag(IQSContext& context, IMusicObjectView& object, platfor
 void RegionGestures::Finish(IQSContext&, MusicObjectImpl& object, OutputDeviceType, const CursorPos& cursor,
                             NotePitch pitch, const std::shared_ptr<IDisplayable>& part) const
 {
-    auto* region = dynamic_cast<RegionImpl*>(&object);
-    if (region == nullptr || region->IsPlayerPlaying() || !cursor.coord.isValid || !LockSong(region->GetSong())) return;
+    auto* region = KindEditOf<IRegionEdit>(object);
+    IMusicObjectEdit& edit = EditOf(object);
+    if (region == nullptr || edit.IsPlayerPlaying() || !cursor.coord.isValid || !LockSong(edit.ObjectView().GetSong()))
+        return;
     const auto stave = cursor.coord.stave.lock();
     const DisplayObjectType type = part ? part->GetType() : DisplayObjectType::Region;
     if (IsEndPart(type)) {
-        region->BuildUndoObject();
+        edit.BuildUndoObject();
         region->SetEndTick(cursor.coord.tick);
     } else if (type == DisplayObjectType::Region || type == DisplayObjectType::RegionStart) {
         // A region always stands on a stave: a drop whose stave is gone moves nothing.
         if (!stave) return;
-        region->BuildUndoObject();
-        region->SetTick(cursor.coord.tick);
-        region->SetPitch(pitch);
-        region->SetStave(stave);
+        edit.BuildUndoObject();
+        edit.SetTick(cursor.coord.tick);
+        edit.SetPitch(pitch);
+        edit.SetStave(stave);
     }
-    region->NotifyRefresh();
+    edit.NotifyRefresh();
 }
 
 void RegionGestures::LButtonDblClk(IQSContext& context, MusicObjectImpl& object, geom::Point<int>,

@@ -6,26 +6,27 @@
 #include "qscore/context/iframewindow.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/iwindowports.h"
-#include "qscore/objects/musicobjectimpl.h"
+#include "qscore/objects/imusicobjectedit.h"
 
 namespace qs {
 
 void SignGestures::Start(IQSContext&, MusicObjectImpl& object, const geom::Point<int>&, DisplayObjectType) const
 {
-    object.StartOperation(m_rules.moveCaption);
+    EditOf(object).StartOperation(m_rules.moveCaption);
 }
 
 void SignGestures::Finish(IQSContext&, MusicObjectImpl& object, OutputDeviceType, const CursorPos& cursor,
                           NotePitch pitch, const std::shared_ptr<IDisplayable>&) const
 {
-    if (!cursor.coord.isValid || (!m_rules.movesWhilePlaying && object.IsPlayerPlaying())) return;
+    IMusicObjectEdit& edit = EditOf(object);
+    if (!cursor.coord.isValid || (!m_rules.movesWhilePlaying && edit.IsPlayerPlaying())) return;
     const Tick tick = cursor.coord.tick;
     switch (m_rules.drop) {
     case Drop::ToPlace:
-        (void)object.MoveTo(tick, pitch, cursor.coord.stave.lock());
+        (void)edit.MoveTo(tick, pitch, cursor.coord.stave.lock());
         return;
     case Drop::ToTick:
-        object.SetTick(tick);
+        edit.SetTick(tick);
         UpdatePage(object, PageUpdate::LayOut);
         return;
     case Drop::ToTickAndStave:
@@ -37,9 +38,10 @@ void SignGestures::Finish(IQSContext&, MusicObjectImpl& object, OutputDeviceType
 void SignGestures::MoveToTickAndStave(MusicObjectImpl& object, Tick tick, const std::shared_ptr<Stave>& stave) const
 {
     if (!stave || !MayMoveTo(object, tick, stave)) return;
-    object.BuildUndoObject();
-    object.SetTick(tick);
-    object.SetStave(stave);
+    IMusicObjectEdit& edit = EditOf(object);
+    edit.BuildUndoObject();
+    edit.SetTick(tick);
+    edit.SetStave(stave);
     UpdatePage(object, PageUpdate::LayOut);
 }
 
@@ -48,7 +50,7 @@ bool SignGestures::MayMoveTo(const MusicObjectImpl&, Tick, const std::shared_ptr
 void SignGestures::LButtonDblClk(IQSContext& context, MusicObjectImpl& object, geom::Point<int>,
                                  DisplayObjectType part) const
 {
-    if (!m_rules.editsWhilePlaying && object.IsPlayerPlaying()) return;
+    if (!m_rules.editsWhilePlaying && EditOf(object).IsPlayerPlaying()) return;
     auto* frame = context.Ports().GetFrameWindow();
     if (frame != nullptr && frame->Edit(object, part).value_or(false)) UpdatePage(object, m_rules.afterEdit);
 }
@@ -65,10 +67,10 @@ void SignGestures::UpdatePage(MusicObjectImpl& object, PageUpdate update) const
     case PageUpdate::None:
         return;
     case PageUpdate::Refresh:
-        object.NotifyRefresh();
+        EditOf(object).NotifyRefresh();
         return;
     case PageUpdate::LayOut:
-        if (INotifier* notifier = object.GetNotifier()) notifier->Notify(SignalType::RebuildPage);
+        if (INotifier* notifier = EditOf(object).GetNotifier()) notifier->Notify(SignalType::RebuildPage);
         return;
     }
 }

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "qscore/markings/tieimpl.h"
 #include "qscore/objects/itieable.h"
 #include "qscore/song/isong.h"
 #include "qscore/tools/tiewarningcallback.h"
@@ -29,7 +28,7 @@ void TieTool::ConnectTo(const std::shared_ptr<ITieable>& found)
     m_second = found;
     OrderByTick();
     const bool joined = m_first->AddTie(m_second, MakeTieWarningCallback(Context(), Warning()));
-    if (joined) TurnIfInverted<TieImpl>(m_first->GetTieRight());
+    if (joined) TurnIfInverted(m_first->GetTieRight());
     CloseStep(joined);
 }
 

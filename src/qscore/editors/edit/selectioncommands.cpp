@@ -9,7 +9,8 @@
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/editors/edit/selectededit.h"
-#include "qscore/objects/musicobjectimpl.h"
+#include "qscore/objects/imusicobjectedit.h"
+#include "qscore/objects/iselectable.h"
 #include "qscore/song/icurrentsong.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/isong.h"
@@ -68,9 +69,10 @@ void SetSelectionVisible(IQSContext& context, bool visible)
     // A copy: refresh notices may reach the selection list while it is walked.
     const ISelectList::Objects objects = song->GetSelectList().GetObjects();
     for (const auto& entry : objects) {
-        auto* object = dynamic_cast<MusicObjectImpl*>(entry.get());
-        if (!object || object->IsVisible() == visible) continue;
-        object->EditVisibility(visible);
+        const auto object = ScoreObjectOf(entry);
+        if (!object) continue;
+        IMusicObjectEdit& edit = EditOf(*object);
+        if (edit.ObjectView().IsVisible() != visible) edit.EditVisibility(visible);
     }
 }
 

@@ -10,8 +10,8 @@
 #include "qscore/editors/framework/ieditor.h"
 
 namespace qs {
-class ChannelPressure;
 class ControlFlags;
+class IMusicObjectView;
 class ISong;
 } // namespace qs
 
@@ -32,11 +32,11 @@ private:
 
 // The dialog's record for the event.
 [[nodiscard]] ChannelPressureArgs FillChannelPressureArgs(const ISong& song, const ControlFlags& flags,
-                                                          const ChannelPressure& event);
+                                                          const IMusicObjectView& event);
 // The values a confirmed record gives; the second data byte stays as stored.
 [[nodiscard]] std::expected<EventEditValues, std::string> ConvertChannelPressureArgs(const ISong& song,
                                                                                      const ControlFlags& flags,
                                                                                      const ChannelPressureArgs& args,
-                                                                                     const ChannelPressure& event);
+                                                                                     const IMusicObjectView& event);
 
 } // namespace qs::dlg

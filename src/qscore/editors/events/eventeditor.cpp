@@ -1,5 +1,6 @@
 #include "qscore/editors/events/eventeditor.h"
 
+#include "qscore/base/classnumbers.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
@@ -9,7 +10,9 @@
 #include "qscore/editors/framework/positiontext.h"
 #include "qscore/editors/framework/runeditordialog.h"
 #include "qscore/editors/framework/songcombolists.h"
-#include "qscore/objects/event.h"
+#include "qscore/objects/imusicobjectedit.h"
+#include "qscore/objects/imusicobjectview.h"
+#include "qscore/objects/itieable.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/track.h"
 
@@ -32,9 +35,9 @@ ComboBoxData ControllerComboData(const std::vector<std::string>& names, int sele
 } // namespace
 
 MidiEventArgs FillMidiEventArgs(const ISong& song, const ControlFlags& flags,
-                                const std::vector<std::string>& controllerNames, const Event& event)
+                                const std::vector<std::string>& controllerNames, const IMusicObjectView& event)
 {
-    const EventImpl::Data bytes = TwoDataBytes(event);
+    const std::vector<std::uint8_t> bytes = TwoDataBytes(event);
     return {PositionText(song, flags, event.GetTick()), MidiByteText(bytes[1], flags.useHexForMidiEvents),
             TrackComboData(song, event.GetTrack().get()), ControllerComboData(controllerNames, bytes[0])};
 }
@@ -53,14 +56,16 @@ std::expected<EventEditValues, std::string> ConvertMidiEventArgs(const ISong& so
 
 bool EventEditor::Edit(const std::shared_ptr<MusicObjectImpl>& object) const
 {
-    const auto event = std::dynamic_pointer_cast<Event>(object);
-    if (!event || !MayEditEvents(*m_editors.context)) return false;
-    const auto song = event->GetSong().lock();
+    MusicObjectImpl* event = EventOfClass(object, classnumber::kEvent);
+    if (event == nullptr || !MayEditEvents(*m_editors.context)) return false;
+    const IMusicObjectView& view = EditOf(*event).ObjectView();
+    const auto song = view.GetSong().lock();
     if (!song) return false;
     // Before the lists are filled, and kept when the dialog is cancelled.
-    if (!event->GetTrack()) event->SetTrack(song->GetCurrentTrack().lock());
+    if (auto* links = KindEditOf<ITieable>(*event); links != nullptr && !view.GetTrack())
+        links->SetTrack(song->GetCurrentTrack().lock());
     const auto flags = m_editors.context->Services().GetControlFlags();
-    MidiEventArgs args = FillMidiEventArgs(*song, *flags, m_editors.context->SupportLists().GetControlList(), *event);
+    MidiEventArgs args = FillMidiEventArgs(*song, *flags, m_editors.context->SupportLists().GetControlList(), view);
     const auto values = RunEditorDialog(*m_editors.ui, kMidiEventDialogId, args, [&](const MidiEventArgs& confirmed) {
         return ConvertMidiEventArgs(*song, *flags, confirmed);
     });

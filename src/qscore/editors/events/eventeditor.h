@@ -12,7 +12,7 @@
 
 namespace qs {
 class ControlFlags;
-class Event;
+class IMusicObjectView;
 class ISong;
 } // namespace qs
 
@@ -34,7 +34,8 @@ private:
 // The dialog's record for the event. The controllers are listed by number
 // (names missing from the list show the number).
 [[nodiscard]] MidiEventArgs FillMidiEventArgs(const ISong& song, const ControlFlags& flags,
-                                              const std::vector<std::string>& controllerNames, const Event& event);
+                                              const std::vector<std::string>& controllerNames,
+                                              const IMusicObjectView& event);
 // The values a confirmed record gives: the controller is the index of the
 // chosen entry, so equally named controllers stay apart.
 [[nodiscard]] std::expected<EventEditValues, std::string>

@@ -5,7 +5,8 @@
 #include "qscleancore/inotifier.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
-#include "qscore/objects/eventimpl.h"
+#include "qscore/objects/ieventedit.h"
+#include "qscore/objects/imusicobjectedit.h"
 #include "qscore/song/isong.h"
 
 namespace qs::dlg {
@@ -16,26 +17,41 @@ constexpr std::size_t kChannelEventBytes = 2;
 
 } // namespace
 
-EventImpl::Data TwoDataBytes(const EventImpl& event)
+std::vector<std::uint8_t> TwoDataBytes(const IMusicObjectView& event)
 {
-    EventImpl::Data bytes = event.GetData();
+    std::vector<std::uint8_t> bytes = DataBytes(event);
     bytes.resize(kChannelEventBytes, 0);
     return bytes;
 }
 
+std::vector<std::uint8_t> DataBytes(const IMusicObjectView& event)
+{
+    const auto* data = dynamic_cast<const IEventData*>(&event);
+    return data != nullptr ? data->GetData() : std::vector<std::uint8_t>{};
+}
+
+MusicObjectImpl* EventOfClass(const std::shared_ptr<MusicObjectImpl>& object, int classNumber)
+{
+    if (!object || KindEditOf<IEventEdit>(*object) == nullptr) return nullptr;
+    return EditOf(*object).ObjectView().GetClassNumber() == classNumber ? object.get() : nullptr;
+}
+
 bool MayEditEvents(const IQSContext& context) { return context.Services().GetPlayerStatus() != PlayerStatus::Playing; }
 
-bool ApplyEventEdit(EventImpl& event, INotifier& notifier, const std::string& caption, const EventEditValues& values)
+bool ApplyEventEdit(MusicObjectImpl& object, INotifier& notifier, const std::string& caption,
+                    const EventEditValues& values)
 {
-    const auto song = event.GetSong().lock();
-    if (!song) return false;
+    auto* event = KindEditOf<IEventEdit>(object);
+    IMusicObjectEdit& edit = EditOf(object);
+    const auto song = edit.ObjectView().GetSong().lock();
+    if (event == nullptr || !song) return false;
     song->StartNewOperation(caption, ISong::kOpenOperation);
     // The copy is taken even when nothing changes, so the step always restores the event as it was.
-    event.BuildUndoObject();
-    event.SetTick(values.tick);
-    if (!values.trackName.empty()) event.SetTrackFromName(values.trackName);
-    event.ApplyEditor(values.data);
-    notifier.Notify(ActionType::Refresh, static_cast<const IPersistable*>(&event));
+    edit.BuildUndoObject();
+    edit.SetTick(values.tick);
+    if (!values.trackName.empty()) edit.SetTrackFromName(values.trackName);
+    event->ApplyEditor(values.data);
+    notifier.Notify(ActionType::Refresh, &edit.Persistable());
     return true;
 }
 

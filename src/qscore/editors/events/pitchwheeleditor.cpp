@@ -1,5 +1,6 @@
 #include "qscore/editors/events/pitchwheeleditor.h"
 
+#include "qscore/base/classnumbers.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
@@ -8,14 +9,15 @@
 #include "qscore/editors/framework/positiontext.h"
 #include "qscore/editors/framework/runeditordialog.h"
 #include "qscore/editors/framework/songcombolists.h"
-#include "qscore/objects/pitchwheel.h"
+#include "qscore/objects/imusicobjectedit.h"
+#include "qscore/objects/imusicobjectview.h"
 #include "qscore/song/isong.h"
 
 namespace qs::dlg {
 
-PitchWheelArgs FillPitchWheelArgs(const ISong& song, const ControlFlags& flags, const PitchWheel& event)
+PitchWheelArgs FillPitchWheelArgs(const ISong& song, const ControlFlags& flags, const IMusicObjectView& event)
 {
-    const EventImpl::Data bytes = TwoDataBytes(event);
+    const std::vector<std::uint8_t> bytes = TwoDataBytes(event);
     const bool hex = flags.useHexForMidiEvents;
     return {PositionText(song, flags, event.GetTick()), MidiByteText(bytes[0], hex), MidiByteText(bytes[1], hex),
             TrackComboData(song, event.GetTrack().get())};
@@ -36,12 +38,13 @@ std::expected<EventEditValues, std::string> ConvertPitchWheelArgs(const ISong& s
 
 bool PitchWheelEditor::Edit(const std::shared_ptr<MusicObjectImpl>& object) const
 {
-    const auto event = std::dynamic_pointer_cast<PitchWheel>(object);
-    if (!event || !MayEditEvents(*m_editors.context)) return false;
-    const auto song = event->GetSong().lock();
+    MusicObjectImpl* event = EventOfClass(object, classnumber::kPitchWheel);
+    if (event == nullptr || !MayEditEvents(*m_editors.context)) return false;
+    const IMusicObjectView& view = EditOf(*event).ObjectView();
+    const auto song = view.GetSong().lock();
     if (!song) return false;
     const auto flags = m_editors.context->Services().GetControlFlags();
-    PitchWheelArgs args = FillPitchWheelArgs(*song, *flags, *event);
+    PitchWheelArgs args = FillPitchWheelArgs(*song, *flags, view);
     const auto values = RunEditorDialog(*m_editors.ui, kPitchWheelDialogId, args, [&](const PitchWheelArgs& confirmed) {
         return ConvertPitchWheelArgs(*song, *flags, confirmed);
     });

@@ -11,8 +11,8 @@
 
 namespace qs {
 class ControlFlags;
+class IMusicObjectView;
 class ISong;
-class PitchWheel;
 } // namespace qs
 
 namespace qs::dlg {
@@ -31,7 +31,8 @@ private:
 };
 
 // The dialog's record for the event.
-[[nodiscard]] PitchWheelArgs FillPitchWheelArgs(const ISong& song, const ControlFlags& flags, const PitchWheel& event);
+[[nodiscard]] PitchWheelArgs FillPitchWheelArgs(const ISong& song, const ControlFlags& flags,
+                                                const IMusicObjectView& event);
 // The values a confirmed record gives.
 [[nodiscard]] std::expected<EventEditValues, std::string>
 ConvertPitchWheelArgs(const ISong& song, const ControlFlags& flags, const PitchWheelArgs& args);

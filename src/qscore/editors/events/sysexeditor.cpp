@@ -1,5 +1,6 @@
 #include "qscore/editors/events/sysexeditor.h"
 
+#include "qscore/base/classnumbers.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/iconfig.h"
 #include "qscore/context/iprogramservices.h"
@@ -8,7 +9,8 @@
 #include "qscore/editors/framework/positiontext.h"
 #include "qscore/editors/framework/runeditordialog.h"
 #include "qscore/editors/framework/songcombolists.h"
-#include "qscore/objects/sysex.h"
+#include "qscore/objects/imusicobjectedit.h"
+#include "qscore/objects/imusicobjectview.h"
 #include "qscore/song/isong.h"
 
 namespace qs::dlg {
@@ -20,9 +22,9 @@ constexpr int kDefaultNumberToSkip = 5;
 
 } // namespace
 
-SysExArgs FillSysExArgs(const ISong& song, const ControlFlags& flags, const SysEx& event, int checksumSkip)
+SysExArgs FillSysExArgs(const ISong& song, const ControlFlags& flags, const IMusicObjectView& event, int checksumSkip)
 {
-    return {PositionText(song, flags, event.GetTick()), SysExMessageText(event.GetData()),
+    return {PositionText(song, flags, event.GetTick()), SysExMessageText(DataBytes(event)),
             TrackComboData(song, event.GetTrack().get()), checksumSkip};
 }
 
@@ -38,14 +40,15 @@ std::expected<SysExEditValues, std::string> ConvertSysExArgs(const ISong& song, 
 
 bool SysExEditor::Edit(const std::shared_ptr<MusicObjectImpl>& object) const
 {
-    const auto event = std::dynamic_pointer_cast<SysEx>(object);
-    if (!event || !MayEditEvents(*m_editors.context)) return false;
-    const auto song = event->GetSong().lock();
+    MusicObjectImpl* event = EventOfClass(object, classnumber::kSysEx);
+    if (event == nullptr || !MayEditEvents(*m_editors.context)) return false;
+    const IMusicObjectView& view = EditOf(*event).ObjectView();
+    const auto song = view.GetSong().lock();
     if (!song) return false;
     const auto flags = m_editors.context->Services().GetControlFlags();
     const auto config = m_editors.context->Services().GetConfig();
     const int skip = config ? config->GetInt(kNumberToSkipKey, kDefaultNumberToSkip) : kDefaultNumberToSkip;
-    SysExArgs args = FillSysExArgs(*song, *flags, *event, skip);
+    SysExArgs args = FillSysExArgs(*song, *flags, view, skip);
     const auto values = RunEditorDialog(
         *m_editors.ui, kSysExDialogId, args,
         [&](const SysExArgs& confirmed) -> std::expected<EventEditValues, std::string> {

@@ -12,8 +12,8 @@
 
 namespace qs {
 class ControlFlags;
+class IMusicObjectView;
 class ISong;
-class SysEx;
 } // namespace qs
 
 namespace qs::dlg {
@@ -41,7 +41,7 @@ struct SysExEditValues {
 };
 
 // The dialog's record for the event; checksumSkip is the setting's.
-[[nodiscard]] SysExArgs FillSysExArgs(const ISong& song, const ControlFlags& flags, const SysEx& event,
+[[nodiscard]] SysExArgs FillSysExArgs(const ISong& song, const ControlFlags& flags, const IMusicObjectView& event,
                                       int checksumSkip);
 // The values a confirmed record gives, or the reason it gives none.
 [[nodiscard]] std::expected<SysExEditValues, std::string> ConvertSysExArgs(const ISong& song, const ControlFlags& flags,

@@ -8,7 +8,8 @@
 #include "qscore/editors/framework/runeditordialog.h"
 #include "qscore/editors/framework/transferrequest.h"
 #include "qscore/editors/validators/validator.h"
-#include "qscore/markings/endofsong.h"
+#include "qscore/markings/iendofsongedit.h"
+#include "qscore/objects/imusicobjectedit.h"
 
 namespace qs::dlg {
 
@@ -18,13 +19,14 @@ std::expected<EndOfSongArgs, std::string> ConvertEndOfSongArgs(const EndOfSongAr
     return args;
 }
 
-bool EditEndOfSong(const EditorContext& editors, EndOfSong& mark)
+bool EditEndOfSong(const EditorContext& editors, MusicObjectImpl& object)
 {
-    if (editors.context->Services().GetPlayerStatus() == PlayerStatus::Playing) return false;
-    EndOfSongArgs args = mark.GetDialogArgs();
+    auto* mark = KindEditOf<IEndOfSongEdit>(object);
+    if (mark == nullptr || editors.context->Services().GetPlayerStatus() == PlayerStatus::Playing) return false;
+    EndOfSongArgs args = mark->GetDialogArgs();
     const auto confirmed = RunEditorDialog(*editors.ui, kEndOfSongDialogId, args, ConvertEndOfSongArgs);
     if (!confirmed) return false;
-    mark.ApplyDialogArgs(*confirmed);
+    mark->ApplyDialogArgs(*confirmed);
     return true;
 }
 

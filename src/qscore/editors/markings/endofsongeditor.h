@@ -6,7 +6,7 @@
 #include "qscore/context/dialogargs/endofsongargs.h"
 
 namespace qs {
-class EndOfSong;
+class MusicObjectImpl;
 } // namespace qs
 
 namespace qs::dlg {
@@ -19,7 +19,8 @@ inline constexpr int kEndOfSongDialogId = 4050;
 [[nodiscard]] std::expected<EndOfSongArgs, std::string> ConvertEndOfSongArgs(const EndOfSongArgs& args);
 
 // Runs the End of Song Marker dialog over the mark and applies it as the
-// one undoable step "Edit End of Song". Nothing while the song plays; true on OK.
-bool EditEndOfSong(const EditorContext& editors, EndOfSong& mark);
+// one undoable step "Edit End of Song". Nothing while the song plays, nor
+// for an object of another kind; true on OK.
+bool EditEndOfSong(const EditorContext& editors, MusicObjectImpl& mark);
 
 } // namespace qs::dlg

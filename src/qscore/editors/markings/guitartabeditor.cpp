@@ -17,23 +17,28 @@
 #include "qscore/editors/framework/runeditordialog.h"
 #include "qscore/editors/framework/songcombolists.h"
 #include "qscore/editors/markings/markingeditorsteps.h"
+#include "qscore/objects/imusicobjectedit.h"
+#include "qscore/objects/imusicobjectview.h"
 #include "qscore/song/isong.h"
 
 namespace qs::dlg {
-TabArgs FillTabArgs(const GuitarTab& tab, const ISong& song, const IQSContext& context, const ControlFlags& flags)
+TabArgs FillTabArgs(const IMusicObjectView& tab, const ISong& song, const IQSContext& context,
+                    const ControlFlags& flags)
 {
     TabArgs args;
+    const auto* chord = dynamic_cast<const IGuitarTabView*>(&tab);
+    if (chord == nullptr) return args;
     args.track = TrackComboData(song, tab.GetTrack().get());
     std::vector<std::string> names;
     for (const auto& definition : context.SupportLists().GetGuitarTabs()) {
         if (definition) names.push_back(definition->name);
     }
     std::ranges::sort(names);
-    for (const auto& name : names) args.chord.AddString(name, name == tab.GetTabName());
+    for (const auto& name : names) args.chord.AddString(name, name == chord->GetTabName());
     args.beat = PositionText(song, flags, tab.GetTick());
     args.position = tab.GetPitch() - kMiddleLinePitch;
-    args.showName = tab.GetShowName();
-    args.showMatrix = tab.GetShowMatrix();
+    args.showName = chord->GetShowName();
+    args.showMatrix = chord->GetShowMatrix();
     args.font = context.DialogMemory().GetTabFont();
     return args;
 }
@@ -52,20 +57,22 @@ std::expected<TabEdit, std::string> ConvertTabArgs(const TabArgs& args, const IS
     return TabEdit{{chord, *tick, args.position, args.track.GetSelection(), args.showName, args.showMatrix}, args.font};
 }
 
-bool EditGuitarTab(const EditorContext& editors, GuitarTab& tab)
+bool EditGuitarTab(const EditorContext& editors, MusicObjectImpl& object)
 {
-    const auto song = SongToEdit(editors, tab);
+    auto* tab = KindEditOf<IGuitarTabEdit>(object);
+    const IMusicObjectEdit& objectEdit = EditOf(object);
+    const auto song = tab != nullptr ? SongToEdit(editors, objectEdit.ObjectView()) : nullptr;
     if (!song) return false;
     IQSContext& context = *editors.context;
     const auto flags = FlagsOf(editors);
-    TabArgs args = FillTabArgs(tab, *song, context, *flags);
+    TabArgs args = FillTabArgs(objectEdit.ObjectView(), *song, context, *flags);
     const auto edit = RunEditorDialog(*editors.ui, kTabDialogId, args, [&](const TabArgs& confirmed) {
         return ConvertTabArgs(confirmed, *song, *flags);
     });
     if (!edit) return false;
-    tab.ApplyEdit(edit->chord);
+    tab->ApplyEdit(edit->chord);
     context.DialogMemory().SetTabFont(edit->font);
-    if (INotifier* notifier = tab.GetNotifier()) notifier->Notify(SignalType::RebuildPage);
+    if (INotifier* notifier = objectEdit.GetNotifier()) notifier->Notify(SignalType::RebuildPage);
     return true;
 }
 

@@ -9,7 +9,7 @@
 
 namespace qs {
 class ISong;
-class KeySig;
+class MusicObjectImpl;
 class Stave;
 } // namespace qs
 
@@ -28,16 +28,16 @@ struct KeySigEdit {
 // The record for a key signature: the fifteen keys, C major first, then the
 // sharp keys and the flat keys, with its own selected; the song's staves
 // with its own selected; its play start offset.
-[[nodiscard]] KeySigArgs FillKeySigArgs(const KeySig& keySig, const ISong& song);
+[[nodiscard]] KeySigArgs FillKeySigArgs(const MusicObjectImpl& keySig, const ISong& song);
 // The key must be one of the list's and the stave one of the song's; the
 // mode of the signature stays.
-[[nodiscard]] std::expected<KeySigEdit, std::string> ConvertKeySigArgs(const KeySigArgs& args, const KeySig& keySig,
-                                                                       const ISong& song);
+[[nodiscard]] std::expected<KeySigEdit, std::string>
+ConvertKeySigArgs(const KeySigArgs& args, const MusicObjectImpl& keySig, const ISong& song);
 // Applies the edit as the one undoable step "Edit Key Signature".
-void ApplyKeySigEdit(KeySig& keySig, const KeySigEdit& edit);
+void ApplyKeySigEdit(MusicObjectImpl& keySig, const KeySigEdit& edit);
 
 // Runs the Edit Key Signature dialog over the signature and applies it; the
 // page is laid out again. Nothing while the song plays; true on OK.
-bool EditKeySig(const EditorContext& editors, KeySig& keySig);
+bool EditKeySig(const EditorContext& editors, MusicObjectImpl& keySig);
 
 } // namespace qs::dlg

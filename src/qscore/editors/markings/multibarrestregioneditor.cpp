@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "qscore/base/classnumbers.h"
 #include "qscore/context/iconfig.h"
 #include "qscore/context/iframewindow.h"
 #include "qscore/context/iprogramservices.h"
@@ -9,7 +10,8 @@
 #include "qscore/context/iwindowports.h"
 #include "qscore/editors/framework/editsession.h"
 #include "qscore/editors/markings/markingeditorsteps.h"
-#include "qscore/markings/multibarrestregion.h"
+#include "qscore/markings/inumberedregionedit.h"
+#include "qscore/objects/imusicobjectedit.h"
 #include "qscore/song/isong.h"
 
 namespace qs::dlg {
@@ -20,7 +22,7 @@ constexpr const char* kEditMultiBarRestCaption = "Multi-bar Rest";
 
 } // namespace
 
-MultiBarRestArgs FillMultiBarRestArgs(const MultiBarRestRegion& rest) { return {rest.GetNumberToShow()}; }
+MultiBarRestArgs FillMultiBarRestArgs(const INumberedRegionEdit& rest) { return {rest.GetNumberToShow()}; }
 
 std::expected<int, std::string> ConvertMultiBarRestArgs(const MultiBarRestArgs& args)
 {
@@ -32,16 +34,18 @@ std::expected<int, std::string> ConvertMultiBarRestArgs(const MultiBarRestArgs& 
 
 bool MultiBarRestRegionEditor::Edit(const std::shared_ptr<MusicObjectImpl>& object) const
 {
-    const auto rest = std::dynamic_pointer_cast<MultiBarRestRegion>(object);
-    if (!rest) return false;
-    const auto session = EditSession::Start(m_editors, *rest);
+    if (!object) return false;
+    const IMusicObjectEdit& edit = EditOf(*object);
+    auto* rest = KindEditOf<INumberedRegionEdit>(*object);
+    if (rest == nullptr || edit.ObjectView().GetClassNumber() != classnumber::kMultiBarRestRegion) return false;
+    const auto session = EditSession::Start(m_editors, edit.ObjectView());
     if (!session) return false;
     MultiBarRestArgs args = FillMultiBarRestArgs(*rest);
     const auto number = RunEditorDialog(*m_editors.ui, kMultiBarRestDialogId, args, ConvertMultiBarRestArgs);
     if (!number) return false;
     session->Apply(kEditMultiBarRestCaption, [&] { rest->SetNumberToShow(*number); });
     WarnOfPrinting();
-    AnnounceRefresh(m_editors, *rest);
+    AnnounceRefresh(m_editors, edit.Persistable());
     return true;
 }
 

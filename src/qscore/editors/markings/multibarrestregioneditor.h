@@ -8,7 +8,7 @@
 #include "qscore/editors/markings/multibarrestargs.h"
 
 namespace qs {
-class MultiBarRestRegion;
+class INumberedRegionEdit;
 } // namespace qs
 
 namespace qs::dlg {
@@ -23,7 +23,7 @@ inline constexpr const char* kPrintOnSingleStaveWarning =
     "and stave to this stave.";
 inline constexpr const char* kPrintOnSingleStaveKey = "Warnings.PrintOnSingleStave";
 
-[[nodiscard]] MultiBarRestArgs FillMultiBarRestArgs(const MultiBarRestRegion& rest);
+[[nodiscard]] MultiBarRestArgs FillMultiBarRestArgs(const INumberedRegionEdit& rest);
 [[nodiscard]] std::expected<int, std::string> ConvertMultiBarRestArgs(const MultiBarRestArgs& args);
 
 // Edits the bars a multi-bar rest shows in "Multi-bar Rest" as one undo

@@ -15,7 +15,8 @@
 #include "qscore/editors/framework/transferrequest.h"
 #include "qscore/editors/validators/doublerangevalidator.h"
 #include "qscore/editors/validators/validator.h"
-#include "qscore/objects/musicobjectimpl.h"
+#include "qscore/objects/imusicobjectedit.h"
+#include "qscore/objects/imusicobjectview.h"
 #include "qscore/song/isong.h"
 
 namespace qs::dlg {
@@ -32,8 +33,9 @@ double UnitFactor(const IQSContext& context)
 
 } // namespace
 
-OrnamentArgs FillOrnamentArgs(const MusicObjectImpl& object, const IQSContext& context, std::string caption)
+OrnamentArgs FillOrnamentArgs(const MusicObjectImpl& ornament, const IQSContext& context, std::string caption)
 {
+    const IMusicObjectView& object = EditOf(ornament).ObjectView();
     OrnamentArgs args;
     if (const auto song = object.GetSong().lock()) {
         args.stave = StaveComboData(*song, object.GetStave().get(), false);
@@ -57,9 +59,10 @@ std::expected<OrnamentEdit, std::string> ConvertOrnamentArgs(const OrnamentArgs&
     return OrnamentEdit{offset * UnitFactor(context), args.stave.GetSelection(), args.track.GetSelection()};
 }
 
-void ApplyOrnamentEdit(MusicObjectImpl& object, const OrnamentEdit& edit, const std::string& undoCaption)
+void ApplyOrnamentEdit(MusicObjectImpl& ornament, const OrnamentEdit& edit, const std::string& undoCaption)
 {
-    const auto song = object.GetSong().lock();
+    IMusicObjectEdit& object = EditOf(ornament);
+    const auto song = object.ObjectView().GetSong().lock();
     if (!song) return;
     song->StartNewOperation(undoCaption, ISong::kOpenOperation);
     object.SetStaveFromName(edit.stave);

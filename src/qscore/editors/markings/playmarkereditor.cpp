@@ -5,12 +5,13 @@
 #include "qscore/editors/framework/positiontext.h"
 #include "qscore/editors/framework/runeditordialog.h"
 #include "qscore/editors/markings/markingeditorsteps.h"
-#include "qscore/markings/playmarker.h"
+#include "qscore/markings/iplaymarkeredit.h"
+#include "qscore/objects/imusicobjectedit.h"
 #include "qscore/song/isong.h"
 
 namespace qs::dlg {
 
-MarkerArgs FillMarkerArgs(const PlayMarker& marker, const ISong& song, const ControlFlags& flags)
+MarkerArgs FillMarkerArgs(const IMusicObjectView& marker, const ISong& song, const ControlFlags& flags)
 {
     return {PositionText(song, flags, marker.GetTick())};
 }
@@ -20,17 +21,20 @@ std::expected<Tick, std::string> ConvertMarkerArgs(const MarkerArgs& args, const
     return TickFromPositionText(song, flags, args.beat);
 }
 
-bool EditPlayMarker(const EditorContext& editors, PlayMarker& marker)
+bool EditPlayMarker(const EditorContext& editors, MusicObjectImpl& object)
 {
-    const auto session = EditSession::Start(editors, marker, true);
+    auto* marker = KindEditOf<IPlayMarkerEdit>(object);
+    if (marker == nullptr) return false;
+    const IMusicObjectEdit& edit = EditOf(object);
+    const auto session = EditSession::Start(editors, edit.ObjectView(), true);
     if (!session) return false;
-    MarkerArgs args = FillMarkerArgs(marker, session->Song(), session->Flags());
+    MarkerArgs args = FillMarkerArgs(edit.ObjectView(), session->Song(), session->Flags());
     const auto tick = RunEditorDialog(*editors.ui, kMarkerDialogId, args, [&](const MarkerArgs& confirmed) {
         return ConvertMarkerArgs(confirmed, session->Song(), session->Flags());
     });
     if (!tick) return false;
-    session->Apply("Edit Marker", [&] { marker.MoveSongMarker(session->Song(), *tick); });
-    AnnounceRefresh(editors, marker);
+    session->Apply("Edit Marker", [&] { marker->MoveSongMarker(session->Song(), *tick); });
+    AnnounceRefresh(editors, edit.Persistable());
     return true;
 }
 

@@ -2,7 +2,8 @@
 
 #include "qscore/editors/framework/editsession.h"
 #include "qscore/editors/markings/markingeditorsteps.h"
-#include "qscore/markings/numberedregion.h"
+#include "qscore/markings/inumberedregionedit.h"
+#include "qscore/objects/imusicobjectedit.h"
 #include "qscore/song/isong.h"
 
 namespace qs::dlg {
@@ -15,7 +16,7 @@ constexpr int kHighestNumber = 4;
 
 } // namespace
 
-RegionArgs FillRegionArgs(const NumberedRegion& region)
+RegionArgs FillRegionArgs(const INumberedRegionEdit& region)
 {
     const int number = region.GetNumberToShow();
     return {number >= kNoNumber && number <= kHighestNumber ? number : -1};
@@ -29,15 +30,18 @@ std::expected<int, std::string> ConvertRegionArgs(const RegionArgs& args)
     return args.number;
 }
 
-bool EditRepeatNumber(const EditorContext& editors, NumberedRegion& region)
+bool EditRepeatNumber(const EditorContext& editors, MusicObjectImpl& object)
 {
-    const auto session = EditSession::Start(editors, region);
+    auto* region = KindEditOf<INumberedRegionEdit>(object);
+    if (region == nullptr) return false;
+    const IMusicObjectEdit& edit = EditOf(object);
+    const auto session = EditSession::Start(editors, edit.ObjectView());
     if (!session) return false;
-    RegionArgs args = FillRegionArgs(region);
+    RegionArgs args = FillRegionArgs(*region);
     const auto number = RunEditorDialog(*editors.ui, kRegionDialogId, args, ConvertRegionArgs);
     if (!number) return false;
-    session->Apply(kEditRepeatCaption, [&] { region.SetNumberToShow(*number); });
-    AnnounceRefresh(editors, region);
+    session->Apply(kEditRepeatCaption, [&] { region->SetNumberToShow(*number); });
+    AnnounceRefresh(editors, edit.Persistable());
     return true;
 }
 

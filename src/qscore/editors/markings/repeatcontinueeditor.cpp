@@ -1,14 +1,15 @@
 #include "qscore/editors/markings/repeatcontinueeditor.h"
 
+#include "qscore/base/classnumbers.h"
 #include "qscore/editors/markings/regioneditor.h"
-#include "qscore/markings/repeatcontinue.h"
+#include "qscore/objects/imusicobjectedit.h"
 
 namespace qs::dlg {
 
 bool RepeatContinueEditor::Edit(const std::shared_ptr<MusicObjectImpl>& object) const
 {
-    const auto region = std::dynamic_pointer_cast<RepeatContinue>(object);
-    return region && EditRepeatNumber(m_editors, *region);
+    return object && EditOf(*object).ObjectView().GetClassNumber() == classnumber::kRepeatContinue &&
+           EditRepeatNumber(m_editors, *object);
 }
 
 } // namespace qs::dlg

@@ -7,7 +7,9 @@
 #include "qscore/editors/framework/runeditordialog.h"
 #include "qscore/editors/framework/songcombolists.h"
 #include "qscore/layout/stavelist.h"
-#include "qscore/markings/scaleregion.h"
+#include "qscore/markings/iscaleregionedit.h"
+#include "qscore/objects/imusicobjectedit.h"
+#include "qscore/objects/imusicobjectview.h"
 #include "qscore/song/isong.h"
 
 namespace qs::dlg {
@@ -38,11 +40,14 @@ std::optional<std::shared_ptr<Stave>> StaveOf(const ComboBoxData& choice, const 
 
 } // namespace
 
-ScaleRegionArgs FillScaleRegionArgs(const ScaleRegion& region, const ISong& song, const ControlFlags& flags)
+ScaleRegionArgs FillScaleRegionArgs(const IMusicObjectView& region, const ISong& song, const ControlFlags& flags)
 {
+    const auto* edit = dynamic_cast<const IScaleRegionEdit*>(&region);
+    if (edit == nullptr) return {};
+    const ScaleRegionSpacing& spacing = edit->Spacing();
     const auto stave = region.GetStave();
-    return {region.GetFactor(), region.GetIsRelative(),
-            static_cast<int>(AppliesToOf(static_cast<int>(region.GetAppliesTo()))),
+    return {spacing.GetFactor(), spacing.GetIsRelative(),
+            static_cast<int>(AppliesToOf(static_cast<int>(spacing.GetAppliesTo()))),
             PositionText(song, flags, region.GetTick()), StaveComboData(song, stave.get(), true)};
 }
 
@@ -54,27 +59,30 @@ std::expected<ScaleRegionEdit, std::string> ConvertScaleRegionArgs(const ScaleRe
     return ScaleRegionEdit{*tick, args.factor, args.isRelative, AppliesToOf(args.appliesTo), StaveOf(args.stave, song)};
 }
 
-void ApplyScaleRegionEdit(ScaleRegion& region, const ScaleRegionEdit& edit)
+void ApplyScaleRegionEdit(MusicObjectImpl& object, const ScaleRegionEdit& edit)
 {
-    region.SetTick(edit.tick);
-    region.SetFactor(edit.factor);
-    region.SetIsRelative(edit.isRelative);
-    region.SetAppliesTo(edit.appliesTo);
-    if (edit.stave) region.SetStave(*edit.stave);
+    auto* region = KindEditOf<IScaleRegionEdit>(object);
+    if (region == nullptr) return;
+    IMusicObjectEdit& objectEdit = EditOf(object);
+    objectEdit.SetTick(edit.tick);
+    region->SetFactor(edit.factor);
+    region->SetIsRelative(edit.isRelative);
+    region->SetAppliesTo(edit.appliesTo);
+    if (edit.stave) objectEdit.SetStave(*edit.stave);
 }
 
 bool ScaleRegionEditor::Edit(const std::shared_ptr<MusicObjectImpl>& object) const
 {
-    const auto region = std::dynamic_pointer_cast<ScaleRegion>(object);
-    if (!region) return false;
-    const auto session = EditSession::Start(m_editors, *region);
+    if (!object || KindEditOf<IScaleRegionEdit>(*object) == nullptr) return false;
+    const IMusicObjectView& region = EditOf(*object).ObjectView();
+    const auto session = EditSession::Start(m_editors, region);
     if (!session) return false;
-    ScaleRegionArgs args = FillScaleRegionArgs(*region, session->Song(), session->Flags());
+    ScaleRegionArgs args = FillScaleRegionArgs(region, session->Song(), session->Flags());
     const auto edit = RunEditorDialog(*m_editors.ui, kScaleRegionDialogId, args, [&](const ScaleRegionArgs& confirmed) {
         return ConvertScaleRegionArgs(confirmed, session->Song(), session->Flags());
     });
     if (!edit) return false;
-    session->Apply(kEditCustomSpaceCaption, [&] { ApplyScaleRegionEdit(*region, *edit); });
+    session->Apply(kEditCustomSpaceCaption, [&] { ApplyScaleRegionEdit(*object, *edit); });
     return true;
 }
 

@@ -14,7 +14,8 @@
 namespace qs {
 class ControlFlags;
 class ISong;
-class ScaleRegion;
+class IMusicObjectView;
+class MusicObjectImpl;
 class Stave;
 } // namespace qs
 
@@ -31,13 +32,13 @@ struct ScaleRegionEdit {
 };
 
 // The record for the region: its own stave selected, or "[all]" when it has none.
-[[nodiscard]] ScaleRegionArgs FillScaleRegionArgs(const ScaleRegion& region, const ISong& song,
+[[nodiscard]] ScaleRegionArgs FillScaleRegionArgs(const IMusicObjectView& region, const ISong& song,
                                                   const ControlFlags& flags);
 // A stave name the song no longer has puts the region on every stave.
 [[nodiscard]] std::expected<ScaleRegionEdit, std::string>
 ConvertScaleRegionArgs(const ScaleRegionArgs& args, const ISong& song, const ControlFlags& flags);
 // Applies into the step the caller opened.
-void ApplyScaleRegionEdit(ScaleRegion& region, const ScaleRegionEdit& edit);
+void ApplyScaleRegionEdit(MusicObjectImpl& region, const ScaleRegionEdit& edit);
 
 // Edits a custom space in "Custom Space" as one undo step; nothing while playing.
 class ScaleRegionEditor final : public IEditor {

@@ -9,7 +9,8 @@
 #include "qscore/editors/framework/editsession.h"
 #include "qscore/editors/framework/positiontext.h"
 #include "qscore/editors/markings/markingeditorsteps.h"
-#include "qscore/markings/tempo.h"
+#include "qscore/markings/itempoedit.h"
+#include "qscore/objects/imusicobjectedit.h"
 #include "qscore/song/isong.h"
 
 namespace qs::dlg {
@@ -20,15 +21,16 @@ constexpr const char* kEditTempoCaption = "Edit Tempo";
 
 } // namespace
 
-void GiveDefaultTempo(Tempo& tempo, const IConfig* config)
+void GiveDefaultTempo(ITempoEdit& tempo, const IConfig* config)
 {
     if (tempo.GetTempo() != 0) return;
     tempo.SetTempo(config != nullptr ? config->GetInt("Defaults.Tempo", kFallbackTempo) : kFallbackTempo);
 }
 
-TempoArgs FillTempoArgs(const Tempo& tempo, const ISong& song, const ControlFlags& flags)
+TempoArgs FillTempoArgs(const MusicObjectImpl& tempo, const ISong& song, const ControlFlags& flags)
 {
-    return {PositionText(song, flags, tempo.GetTick()), tempo.GetTempo()};
+    const auto* kind = KindEditOf<ITempoEdit>(tempo);
+    return {PositionText(song, flags, EditOf(tempo).ObjectView().GetTick()), kind != nullptr ? kind->GetTempo() : 0};
 }
 
 std::expected<TempoEdit, std::string> ConvertTempoArgs(const TempoArgs& args, const ISong& song,
@@ -42,26 +44,29 @@ std::expected<TempoEdit, std::string> ConvertTempoArgs(const TempoArgs& args, co
     return TempoEdit{*tick, args.tempo};
 }
 
-void ApplyTempoEdit(Tempo& tempo, const TempoEdit& edit)
+void ApplyTempoEdit(MusicObjectImpl& tempo, const TempoEdit& edit)
 {
-    tempo.SetTick(edit.tick);
-    tempo.SetTempo(edit.tempo);
+    auto* kind = KindEditOf<ITempoEdit>(tempo);
+    if (kind == nullptr) return;
+    EditOf(tempo).SetTick(edit.tick);
+    kind->SetTempo(edit.tempo);
 }
 
 bool TempoEditor::Edit(const std::shared_ptr<MusicObjectImpl>& object) const
 {
-    const auto tempo = std::dynamic_pointer_cast<Tempo>(object);
-    if (!tempo) return false;
-    const auto session = EditSession::Start(m_editors, *tempo);
+    auto* tempo = object ? KindEditOf<ITempoEdit>(*object) : nullptr;
+    if (tempo == nullptr) return false;
+    const IMusicObjectEdit& objectEdit = EditOf(*object);
+    const auto session = EditSession::Start(m_editors, objectEdit.ObjectView());
     if (!session) return false;
     GiveDefaultTempo(*tempo, m_editors.context->Services().GetConfig().get());
-    TempoArgs args = FillTempoArgs(*tempo, session->Song(), session->Flags());
+    TempoArgs args = FillTempoArgs(*object, session->Song(), session->Flags());
     const auto edit = RunEditorDialog(*m_editors.ui, kTempoDialogId, args, [&](const TempoArgs& confirmed) {
         return ConvertTempoArgs(confirmed, session->Song(), session->Flags());
     });
     if (!edit) return false;
-    session->Apply(kEditTempoCaption, [&] { ApplyTempoEdit(*tempo, *edit); });
-    AnnounceRefresh(m_editors, *tempo);
+    session->Apply(kEditTempoCaption, [&] { ApplyTempoEdit(*object, *edit); });
+    AnnounceRefresh(m_editors, objectEdit.Persistable());
     return true;
 }
 

@@ -12,7 +12,8 @@ namespace qs {
 class ControlFlags;
 class IConfig;
 class ISong;
-class Tempo;
+class ITempoEdit;
+class MusicObjectImpl;
 } // namespace qs
 
 namespace qs::dlg {
@@ -30,14 +31,14 @@ struct TempoEdit {
 
 // Gives a mark without a tempo (0) the default tempo of the settings, before
 // its dialog opens; the mark keeps it when the dialog is cancelled.
-void GiveDefaultTempo(Tempo& tempo, const IConfig* config);
+void GiveDefaultTempo(ITempoEdit& tempo, const IConfig* config);
 // The record for the mark.
-[[nodiscard]] TempoArgs FillTempoArgs(const Tempo& tempo, const ISong& song, const ControlFlags& flags);
+[[nodiscard]] TempoArgs FillTempoArgs(const MusicObjectImpl& tempo, const ISong& song, const ControlFlags& flags);
 // The values to apply, or why a field cannot be applied.
 [[nodiscard]] std::expected<TempoEdit, std::string> ConvertTempoArgs(const TempoArgs& args, const ISong& song,
                                                                      const ControlFlags& flags);
 // Applies into the step the caller opened.
-void ApplyTempoEdit(Tempo& tempo, const TempoEdit& edit);
+void ApplyTempoEdit(MusicObjectImpl& tempo, const TempoEdit& edit);
 
 // Edits a tempo mark in "Edit Tempo" as one undo step; nothing while playing.
 class TempoEditor final : public IEditor {

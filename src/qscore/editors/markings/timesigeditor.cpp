@@ -7,7 +7,8 @@
 #include "qscore/context/iqscontext.h"
 #include "qscore/editors/framework/editsession.h"
 #include "qscore/editors/markings/markingeditorsteps.h"
-#include "qscore/markings/timesig.h"
+#include "qscore/markings/itimesigedit.h"
+#include "qscore/objects/imusicobjectedit.h"
 #include "qscore/song/isong.h"
 
 namespace qs::dlg {
@@ -20,7 +21,7 @@ constexpr int kHighestValue = 32;
 
 } // namespace
 
-TimeSigArgs FillTimeSigArgs(const TimeSig& timeSig) { return {timeSig.GetNumerator(), timeSig.GetDenominator()}; }
+TimeSigArgs FillTimeSigArgs(const ITimeSigEdit& timeSig) { return {timeSig.GetNumerator(), timeSig.GetDenominator()}; }
 
 std::expected<TimeSigEdit, std::string> ConvertTimeSigArgs(const TimeSigArgs& args)
 {
@@ -32,16 +33,17 @@ std::expected<TimeSigEdit, std::string> ConvertTimeSigArgs(const TimeSigArgs& ar
     return edit;
 }
 
-void ApplyTimeSigEdit(TimeSig& timeSig, const TimeSigEdit& edit)
+void ApplyTimeSigEdit(ITimeSigEdit& timeSig, const TimeSigEdit& edit)
 {
     timeSig.SetTimeSig(edit.numerator, edit.denominator, timeSig.IsAlternateDisplay());
 }
 
 bool TimeSigEditor::Edit(const std::shared_ptr<MusicObjectImpl>& object) const
 {
-    const auto timeSig = std::dynamic_pointer_cast<TimeSig>(object);
-    if (!timeSig) return false;
-    const auto session = EditSession::Start(m_editors, *timeSig);
+    auto* timeSig = object ? KindEditOf<ITimeSigEdit>(*object) : nullptr;
+    if (timeSig == nullptr) return false;
+    const IMusicObjectEdit& objectEdit = EditOf(*object);
+    const auto session = EditSession::Start(m_editors, objectEdit.ObjectView());
     if (!session) return false;
     TimeSigArgs args = FillTimeSigArgs(*timeSig);
     const auto edit = RunEditorDialog(*m_editors.ui, kTimeSigDialogId, args, ConvertTimeSigArgs);
@@ -50,7 +52,7 @@ bool TimeSigEditor::Edit(const std::shared_ptr<MusicObjectImpl>& object) const
     const EditMode before = m_editors.context->EditSettings().SetEditMode(EditMode::Current);
     session->Apply(kEditTimeSigCaption, [&] { ApplyTimeSigEdit(*timeSig, *edit); });
     m_editors.context->EditSettings().SetEditMode(before);
-    AnnounceRefresh(m_editors, *timeSig);
+    AnnounceRefresh(m_editors, objectEdit.Persistable());
     return true;
 }
 

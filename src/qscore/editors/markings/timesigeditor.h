@@ -8,7 +8,7 @@
 #include "qscore/editors/markings/timesigargs.h"
 
 namespace qs {
-class TimeSig;
+class ITimeSigEdit;
 } // namespace qs
 
 namespace qs::dlg {
@@ -19,12 +19,12 @@ struct TimeSigEdit {
     int denominator{};
 };
 
-[[nodiscard]] TimeSigArgs FillTimeSigArgs(const TimeSig& timeSig);
+[[nodiscard]] TimeSigArgs FillTimeSigArgs(const ITimeSigEdit& timeSig);
 // Both values are brought into 1..32; the denominator must then be a power
 // of two (the bar arithmetic divides by it), or the record is refused.
 [[nodiscard]] std::expected<TimeSigEdit, std::string> ConvertTimeSigArgs(const TimeSigArgs& args);
 // Applies into the step the caller opened.
-void ApplyTimeSigEdit(TimeSig& timeSig, const TimeSigEdit& edit);
+void ApplyTimeSigEdit(ITimeSigEdit& timeSig, const TimeSigEdit& edit);
 
 // Edits a time signature in "Time Signature" as one undo step; nothing while
 // playing. Its double click lays the page out again after a change.

@@ -20,8 +20,11 @@
 #include "qscore/editors/framework/runeditordialog.h"
 #include "qscore/editors/framework/unitlength.h"
 #include "qscore/editors/validators/regexsearch.h"
-#include "qscore/layout/stave.h"
-#include "qscore/markings/lyricimpl.h"
+#include "qscore/layout/istaveview.h"
+#include "qscore/markings/ilyricview.h"
+#include "qscore/markings/sharedfont.h"
+#include "qscore/objects/imusicobjectedit.h"
+#include "qscore/objects/imusicobjectview.h"
 #include "qscore/song/icurrentsong.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/isong.h"
@@ -34,7 +37,7 @@ constexpr const char* kNumberPattern = R"(^(([+-]\d+|\d+)(\.\d+)?|\[multiple\])$
 
 // The one value every lyric shows, or "[multiple]".
 template <class Show>
-std::string Shared(const std::vector<std::shared_ptr<LyricImpl>>& lyrics, Show show)
+std::string Shared(const std::vector<const ILyricView*>& lyrics, Show show)
 {
     std::set<std::string> values;
     for (const auto& lyric : lyrics) values.insert(show(*lyric));
@@ -64,13 +67,14 @@ bool SameLook(const LogFont& a, const LogFont& b)
            a.underline == b.underline && a.strikeOut == b.strikeOut;
 }
 
-LogFont FontOf(const LyricImpl& lyric) { return lyric.GetFont().HasFont() ? lyric.GetFont().GetLogFont() : LogFont{}; }
+LogFont FontOf(const ILyricView& lyric) { return lyric.GetFont().HasFont() ? lyric.GetFont().GetLogFont() : LogFont{}; }
 
-std::vector<std::shared_ptr<LyricImpl>> AsLyrics(const std::vector<std::shared_ptr<MusicObjectImpl>>& objects)
+// The lyrics as the page reads them; the objects keep them alive.
+std::vector<const ILyricView*> AsLyrics(const std::vector<std::shared_ptr<MusicObjectImpl>>& objects)
 {
-    std::vector<std::shared_ptr<LyricImpl>> lyrics;
+    std::vector<const ILyricView*> lyrics;
     for (const auto& object : objects) {
-        if (auto lyric = std::dynamic_pointer_cast<LyricImpl>(object)) lyrics.push_back(std::move(lyric));
+        if (const ILyricView* lyric = AsLyric(EditOf(*object).ObjectView())) lyrics.push_back(lyric);
     }
     return lyrics;
 }
@@ -92,8 +96,8 @@ std::expected<std::optional<double>, std::string> NumberField(const std::string&
 bool OnlyLyricsSelected(const ISelectList& selection)
 {
     return std::ranges::all_of(selection, [](const auto& selected) {
-        const auto object = std::dynamic_pointer_cast<MusicObjectImpl>(selected);
-        return object && object->GetObjectType() == ObjectType::Lyric;
+        const auto object = ScoreObjectOf(selected);
+        return object && EditOf(*object).ObjectView().GetObjectType() == ObjectType::Lyric;
     });
 }
 
@@ -101,8 +105,9 @@ std::vector<std::shared_ptr<MusicObjectImpl>> SelectedLyrics(const ISelectList& 
 {
     std::vector<std::shared_ptr<MusicObjectImpl>> lyrics;
     for (const auto& selected : selection) {
-        auto object = std::dynamic_pointer_cast<MusicObjectImpl>(selected);
-        if (object && object->GetObjectType() == ObjectType::Lyric) lyrics.push_back(std::move(object));
+        auto object = ScoreObjectOf(selected);
+        if (object && EditOf(*object).ObjectView().GetObjectType() == ObjectType::Lyric)
+            lyrics.push_back(std::move(object));
     }
     return lyrics;
 }
@@ -112,25 +117,26 @@ std::optional<SelectedLyricsArgs> MakeSelectedLyricsArgs(const std::vector<std::
                                                          const ISelectList& selection, double unitFactor,
                                                          const std::string& units)
 {
-    const auto lyrics = AsLyrics(SelectedLyrics(selection));
+    const auto selected = SelectedLyrics(selection);
+    const auto lyrics = AsLyrics(selected);
     if (lyrics.empty()) return std::nullopt;
     SelectedLyricsArgs args;
-    args.track = NameList(tracks, Shared(lyrics, [](const LyricImpl& l) {
-                              const auto track = l.GetTrack();
+    args.track = NameList(tracks, Shared(lyrics, [](const ILyricView& l) {
+                              const auto track = l.Object().GetTrack();
                               return track ? track->GetName() : std::string{};
                           }));
-    args.stave = NameList(staves, Shared(lyrics, [](const LyricImpl& l) {
-                              const auto stave = l.GetStave();
-                              return stave ? stave->GetName() : std::string{};
+    args.stave = NameList(staves, Shared(lyrics, [](const ILyricView& l) {
+                              const auto stave = l.Object().GetStave();
+                              return stave ? ViewOf(*stave).GetName() : std::string{};
                           }));
     const std::string alignment =
-        Shared(lyrics, [](const LyricImpl& l) { return fmt::format("{}", ShownAlignment(l.GetAlignment())); });
+        Shared(lyrics, [](const ILyricView& l) { return fmt::format("{}", ShownAlignment(l.GetAlignment())); });
     args.alignment = alignment == kMultipleEntry ? kLeaveAlignment : alignment.front() - '0';
-    args.xOffset =
-        Shared(lyrics, [unitFactor](const LyricImpl& l) { return UnitLengthText(l.GetXAdjust(), unitFactor); });
+    args.xOffset = Shared(
+        lyrics, [unitFactor](const ILyricView& l) { return UnitLengthText(l.Object().GetXAdjust(), unitFactor); });
     args.yPosition =
-        Shared(lyrics, [](const LyricImpl& l) { return fmt::format("{}", l.GetPitch() - kMiddleLinePitch); });
-    args.text = Shared(lyrics, [](const LyricImpl& l) { return l.GetText(); });
+        Shared(lyrics, [](const ILyricView& l) { return fmt::format("{}", l.Object().GetPitch() - kMiddleLinePitch); });
+    args.text = Shared(lyrics, [](const ILyricView& l) { return l.GetText(); });
     const LogFont first = FontOf(*lyrics.front());
     args.multipleFonts = std::ranges::any_of(lyrics, [&first](const auto& l) { return !SameLook(FontOf(*l), first); });
     if (args.multipleFonts) {
@@ -174,7 +180,7 @@ bool SelectedLyricsEditor::Edit() const
     std::vector<std::string> tracks;
     std::vector<std::string> staves;
     for (const auto& track : song->GetTracks()) tracks.push_back(track->GetName());
-    for (const auto& stave : song->GetStaves()) staves.push_back(stave->GetName());
+    for (const auto& stave : song->GetStaves()) staves.push_back(ViewOf(*stave).GetName());
     auto args = MakeSelectedLyricsArgs(tracks, staves, song->GetSelectList(), UnitFactor(context.PageGeometry()),
                                        context.PageGeometry().GetActiveUnitName());
     if (!args) {

@@ -10,7 +10,10 @@
 #include "qscore/editors/framework/unitlength.h"
 #include "qscore/editors/markings/markingeditorsteps.h"
 #include "qscore/editors/validators/doublerangevalidator.h"
+#include "qscore/markings/ilyricview.h"
 #include "qscore/markings/sharedfont.h"
+#include "qscore/objects/imusicobjectedit.h"
+#include "qscore/objects/imusicobjectview.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/shoulddelete.h"
 
@@ -19,7 +22,8 @@ namespace {
 
 constexpr int kOnePage = 0;
 // The pages codes of placements 1 to 4.
-constexpr int kPlacementPages[] = {Text::kAllPages, Text::kOddPages, Text::kEvenPages, Text::kAllButFirst};
+constexpr int kPlacementPages[] = {ITextEdit::kAllPages, ITextEdit::kOddPages, ITextEdit::kEvenPages,
+                                   ITextEdit::kAllButFirst};
 
 } // namespace
 
@@ -37,26 +41,31 @@ int PagesOfPlacement(const TextPlacement& placement)
     return placement.page;
 }
 
-TextArgs FillTextArgs(const Text& text, const IQSContext& context)
+TextArgs FillTextArgs(const IMusicObjectView& object, const IQSContext& context)
 {
     TextArgs args;
-    if (const auto song = text.GetSong().lock()) args.track = TrackComboData(*song, text.GetTrack().get());
-    args.text = text.GetText();
+    const auto* text = dynamic_cast<const ITextEdit*>(&object);
+    const ILyricView* words = AsLyric(object);
+    if (text == nullptr || words == nullptr) return args;
+    if (const auto song = object.GetSong().lock()) args.track = TrackComboData(*song, object.GetTrack().get());
+    args.text = words->GetText();
     const double factor = UnitFactor(context.PageGeometry());
-    args.horizontal = UnitLengthText(text.GetWhere().x, factor);
-    args.vertical = UnitLengthText(text.GetWhere().y, factor);
-    const TextPlacement placement = PlacementOfPages(text.GetOnPages());
+    args.horizontal = UnitLengthText(text->GetWhere().x, factor);
+    args.vertical = UnitLengthText(text->GetWhere().y, factor);
+    const TextPlacement placement = PlacementOfPages(text->GetOnPages());
     args.placement = placement.placement;
     args.page = placement.page;
-    args.alignment = ShownAlignment(text.GetAlignment());
-    args.font = text.GetFont().HasFont() ? text.GetFont().GetLogFont() : context.DialogMemory().GetDefaultFont();
+    args.alignment = ShownAlignment(words->GetAlignment());
+    args.font = words->GetFont().HasFont() ? words->GetFont().GetLogFont() : context.DialogMemory().GetDefaultFont();
     args.units = context.PageGeometry().GetActiveUnitName();
     return args;
 }
 
-std::expected<Text::Edit, std::string> ConvertTextArgs(const TextArgs& args, const TextArgs& filled, const Text& text,
-                                                       const IQSContext& context)
+std::expected<ITextEdit::Edit, std::string> ConvertTextArgs(const TextArgs& args, const TextArgs& filled,
+                                                            const IMusicObjectView& object, const IQSContext& context)
 {
+    const auto* text = dynamic_cast<const ITextView*>(&object);
+    if (text == nullptr) return std::unexpected("Only a text is edited here.");
     DoubleRangeValidator position(-kTextLargestPosition, kTextLargestPosition);
     for (const std::string* typed : {&args.horizontal, &args.vertical}) {
         if (!position.IsValid(*typed)) return std::unexpected(position.GetErrorString());
@@ -67,29 +76,33 @@ std::expected<Text::Edit, std::string> ConvertTextArgs(const TextArgs& args, con
     if (args.alignment < 0 || args.alignment > kRightAlignment) return std::unexpected("Choose an alignment.");
     const double factor = UnitFactor(context.PageGeometry());
     const geom::Point<int> where{
-        ChangedUnitLength(args.horizontal, filled.horizontal, factor).value_or(text.GetWhere().x),
-        ChangedUnitLength(args.vertical, filled.vertical, factor).value_or(text.GetWhere().y)};
-    return Text::Edit{
+        ChangedUnitLength(args.horizontal, filled.horizontal, factor).value_or(text->GetWhere().x),
+        ChangedUnitLength(args.vertical, filled.vertical, factor).value_or(text->GetWhere().y)};
+    return ITextEdit::Edit{
         args.track.GetSelection(), args.text, where, PagesOfPlacement({args.placement, args.page}), args.alignment,
         SharedFont(args.font)};
 }
 
-void ApplyTextEdit(Text& text, const Text::Edit& edit)
+void ApplyTextEdit(MusicObjectImpl& object, const ITextEdit::Edit& edit)
 {
+    auto* text = KindEditOf<ITextEdit>(object);
+    if (text == nullptr) return;
+    IMusicObjectEdit& objectEdit = EditOf(object);
     if (!edit.text.empty()) {
-        text.ApplyEdit(edit);
-        text.NotifyRefresh();
+        text->ApplyEdit(edit);
+        objectEdit.NotifyRefresh();
         return;
     }
-    const auto song = text.GetSong().lock();
+    const auto song = objectEdit.ObjectView().GetSong().lock();
     if (!song) return;
     OpenEditStep(*song, "Delete Text");
-    song->DetachFromList(text.shared_from_this(), ShouldDelete::Yes);
+    song->DetachFromList(objectEdit.SharedPersistable(), ShouldDelete::Yes);
 }
 
-bool EditText(const EditorContext& editors, Text& text)
+bool EditText(const EditorContext& editors, MusicObjectImpl& object)
 {
-    if (!SongToEdit(editors, text)) return false;
+    const IMusicObjectView& text = EditOf(object).ObjectView();
+    if (KindEditOf<ITextEdit>(object) == nullptr || !SongToEdit(editors, text)) return false;
     const IQSContext& context = *editors.context;
     TextArgs args = FillTextArgs(text, context);
     const TextArgs filled = args;
@@ -97,7 +110,7 @@ bool EditText(const EditorContext& editors, Text& text)
         return ConvertTextArgs(confirmed, filled, text, context);
     });
     if (!edit) return false;
-    ApplyTextEdit(text, *edit);
+    ApplyTextEdit(object, *edit);
     return true;
 }
 

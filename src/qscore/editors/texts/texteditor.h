@@ -4,10 +4,12 @@
 #include <string>
 
 #include "qscore/editors/texts/textargs.h"
-#include "qscore/markings/text.h"
+#include "qscore/markings/itextedit.h"
 
 namespace qs {
+class IMusicObjectView;
 class IQSContext;
+class MusicObjectImpl;
 } // namespace qs
 
 namespace qs::dlg {
@@ -22,15 +24,15 @@ struct TextPlacement {
 [[nodiscard]] TextPlacement PlacementOfPages(int onPages);
 [[nodiscard]] int PagesOfPlacement(const TextPlacement& placement);
 
-[[nodiscard]] TextArgs FillTextArgs(const Text& text, const IQSContext& context);
+[[nodiscard]] TextArgs FillTextArgs(const IMusicObjectView& text, const IQSContext& context);
 // The place must be within kTextLargestPosition of the page's corner and a
 // single page must be numbered from 1. A place whose text still shows what
 // the record was filled with keeps the text's own.
-[[nodiscard]] std::expected<Text::Edit, std::string> ConvertTextArgs(const TextArgs& args, const TextArgs& filled,
-                                                                     const Text& text, const IQSContext& context);
+[[nodiscard]] std::expected<ITextEdit::Edit, std::string>
+ConvertTextArgs(const TextArgs& args, const TextArgs& filled, const IMusicObjectView& text, const IQSContext& context);
 // "Edit Text" applies the edit; an empty text is deleted as one step "Delete Text".
-void ApplyTextEdit(Text& text, const Text::Edit& edit);
+void ApplyTextEdit(MusicObjectImpl& text, const ITextEdit::Edit& edit);
 // Runs Edit Text over the text and applies it. Nothing while the song plays; true on OK.
-bool EditText(const EditorContext& editors, Text& text);
+bool EditText(const EditorContext& editors, MusicObjectImpl& text);
 
 } // namespace qs::dlg
