@@ -30,6 +30,7 @@ public:
     {}
     const std::vector<std::uint8_t>& GetData() const override { return m_data; }
     SymbolIndex GetEventSymbol() const override { return m_sign; }
+    DisplayObjectType GetEventDisplayType() const override { return DisplayObjectType::MidiEvent; }
 
 private:
     std::vector<std::uint8_t> m_data;

@@ -9,7 +9,8 @@
 #include "qscore/context/iqscontext.h"
 #include "qscore/io/compactjson.h"
 #include "qscore/io/jsonproperties.h"
-#include "qscore/layout/stave.h"
+#include "qscore/layout/istaveview.h"
+#include "qscore/objects/scoreobjectptr.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/readertext.h"
 #include "qscore/song/track.h"
@@ -45,10 +46,10 @@ std::vector<JsonWriter::Entry> JsonWriter::CollectObjects(const ISong& song)
         }
     }
     for (const auto& text : song.GetTextList()) {
-        entries.push_back(WrapObject(text.get()));
+        entries.push_back(WrapObject(AsPersistable(text.get())));
     }
     for (const auto& stave : song.GetStaves()) {
-        entries.push_back(WrapObject(stave.get()));
+        entries.push_back(WrapObject(AsPersistable(stave.get())));
     }
     for (const auto& track : song.GetTracks()) {
         entries.push_back(WrapObject(track.get()));

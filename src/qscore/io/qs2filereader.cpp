@@ -21,9 +21,9 @@
 #include "qscore/io/fileerrorreport.h"
 #include "qscore/io/fontrecord.h"
 #include "qscore/layout/bararithmetic.h"
-#include "qscore/layout/stave.h"
-#include "qscore/markings/tempo.h"
+#include "qscore/markings/markingfactory.h"
 #include "qscore/objects/notepitchlimits.h"
+#include "qscore/objects/scoreobjectptr.h"
 #include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/songnumbering.h"
@@ -161,7 +161,7 @@ LoadResult QS2FileReader::LoadImage(std::span<const std::uint8_t> image, const S
             const int tempo = in.U16();
             CheckStream(in);
             if (tempo > 0) {
-                AddToSong(std::make_shared<Tempo>(ObjectServices(), 0, tempo), nullptr);
+                AddToSong(markingfactory::MakeTempo(ObjectServices(), tempo), nullptr);
             }
         }
         if (m_revision == sf::kOldestRevision) {
@@ -339,7 +339,7 @@ bool QS2FileReader::PassesStaveScopeAnd(int flag) const
 
 void QS2FileReader::AddToSong(const std::shared_ptr<MusicObjectImpl>& object, const char* countKey)
 {
-    m_song->AddToList(object);
+    m_song->AddToList(AsPersistable(object));
     if (countKey != nullptr) Count(countKey);
 }
 

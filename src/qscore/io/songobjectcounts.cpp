@@ -1,34 +1,34 @@
 #include "qscore/io/songobjectcounts.h"
 
 #include "qscore/base/playablekind.h"
-#include "qscore/objects/musicobjectimpl.h"
+#include "qscore/objects/imusicobjectview.h"
 #include "qscore/song/isong.h"
-#include "qscore/song/scoreobjectwalk.h"
+#include "qscore/song/scoreobjectvisit.h"
 
 namespace qs {
 
 SongObjectCounts SongObjectCounts::All(const ISong& song)
 {
     SongObjectCounts counts;
-    const auto count = [&counts](const std::shared_ptr<MusicObjectImpl>& object) {
-        ++counts.m_tracks[object->GetTrack().get()];
-        ++counts.m_staves[object->GetStave().get()];
+    const auto count = [&counts](const IMusicObjectView& object) {
+        ++counts.m_tracks[object.GetTrack().get()];
+        ++counts.m_staves[object.GetStave().get()];
     };
-    ForEachScoreObject(song.GetNoteList(), "notelist", count);
-    ForEachScoreObject(song.GetExtrasList(), "extraslist", count);
-    ForEachScoreObject(song.GetKeySigList(), "keySiglist", count);
-    ForEachScoreObject(song.GetGlobalList(), "globalslist", count);
-    ForEachScoreObject(song.GetTextList(), "textlist", count);
+    VisitObjectViews(song.GetNoteList(), "notelist", count);
+    VisitObjectViews(song.GetExtrasList(), "extraslist", count);
+    VisitObjectViews(song.GetKeySigList(), "keySiglist", count);
+    VisitObjectViews(song.GetGlobalList(), "globalslist", count);
+    VisitObjectViews(song.GetTextList(), "textlist", count);
     return counts;
 }
 
 SongObjectCounts SongObjectCounts::Playable(const ISong& song)
 {
     SongObjectCounts counts;
-    ForEachScoreObject(song.GetNoteList(), "notelist", [&counts](const std::shared_ptr<MusicObjectImpl>& object) {
-        if (IsPlayableKind(object->GetObjectType())) {
-            ++counts.m_tracks[object->GetTrack().get()];
-            ++counts.m_staves[object->GetStave().get()];
+    VisitObjectViews(song.GetNoteList(), "notelist", [&counts](const IMusicObjectView& object) {
+        if (IsPlayableKind(object.GetObjectType())) {
+            ++counts.m_tracks[object.GetTrack().get()];
+            ++counts.m_staves[object.GetStave().get()];
         }
     });
     return counts;

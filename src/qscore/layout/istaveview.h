@@ -13,6 +13,8 @@
 namespace qs {
 
 class IPartOwner;
+class IPersistable;
+class MusicObjectImpl;
 class ISong;
 class Stave;
 
@@ -46,6 +48,10 @@ public:
 [[nodiscard]] const IStaveView& ViewOf(const Stave& stave);
 // Empty for no stave; shares the stave's ownership.
 [[nodiscard]] std::shared_ptr<const IStaveView> ViewOf(const std::shared_ptr<Stave>& stave);
+// The stave as a song's entry, for a caller that writes it out; null for no stave.
+[[nodiscard]] const IPersistable* AsPersistable(const Stave* stave);
+// The stave as a score object, for a caller that hands it to an editor.
+[[nodiscard]] MusicObjectImpl& ScoreObjectOf(Stave& stave);
 // The owner when it is a stave, else empty.
 [[nodiscard]] std::shared_ptr<Stave> AsStave(const std::shared_ptr<IPartOwner>& owner);
 

@@ -9,9 +9,8 @@
 #include "qscore/layout/layoutpass.h"
 #include "qscore/layout/ruler.h"
 #include "qscore/layout/rulerconstructor.h"
-#include "qscore/layout/stave.h"
 #include "qscore/layout/staveshown.h"
-#include "qscore/objects/musicobjectimpl.h"
+#include "qscore/objects/imusicobjectview.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/songqueries.h"
 
@@ -77,7 +76,7 @@ RulerLineBuilder::RulerLineBuilder(const LayoutPass& pass, OutputDeviceType devi
 bool RulerLineBuilder::OnShownStave(const IMusicObjectView* object) const
 {
     const auto stave = object != nullptr ? object->GetStave() : nullptr;
-    return stave && IsStaveShown(*stave, m_device);
+    return stave && IsStaveShown(ViewOf(*stave), m_device);
 }
 
 double RulerLineBuilder::BeatBase(int factor) const { return factor * static_cast<double>(m_headWidth) * 3 / 100; }

@@ -5,10 +5,10 @@
 #include "common/rounding.h"
 #include "qscore/layout/endofsongspacing.h"
 #include "qscore/layout/globallistsearch.h"
+#include "qscore/layout/padspacing.h"
 #include "qscore/layout/scaleregionspacing.h"
 #include "qscore/layout/spacingsign.h"
 #include "qscore/layout/widthmarkscope.h"
-#include "qscore/objects/pad.h"
 #include "qscore/song/songqueries.h"
 
 namespace qs {
@@ -33,7 +33,7 @@ bool Accepts(const RegionSign& region, const ScaleRegionFilter& filter)
 template <class S>
 const WidthMarkScope::Signs<S>& SignsOf(const WidthMarkScope::Memo& memo);
 template <>
-const WidthMarkScope::Signs<Pad>& SignsOf(const WidthMarkScope::Memo& memo)
+const WidthMarkScope::Signs<PadSpacing>& SignsOf(const WidthMarkScope::Memo& memo)
 {
     return memo.pads;
 }
@@ -93,7 +93,7 @@ ScaleRegionSpace NextScaleRegionAfter(const ObjectList& globalList, Tick tick, i
 
 PadSpace NextPadAfter(const ObjectList& globalList, Tick tick, int unit)
 {
-    const auto pad = FirstAfter<Pad>(globalList, tick);
+    const auto pad = FirstAfter<PadSpacing>(globalList, tick);
     if (!pad) return {};
     return {true, RoundHalfAwayFromZero(unit * pad.spacing->GetPadSpace() * 0.5), pad.object->GetTick()};
 }

@@ -7,8 +7,8 @@ namespace qs {
 
 // An entry of a song list as the layout reads a sign: the score object, for
 // its tick and stave, and what the layout reads of it: S is a spacing view
-// (ClefSpacing, TimeSigSpacing, ...) or a score object of the
-// objects area (Pad). Both are empty when the entry is no such sign.
+// (ClefSpacing, TimeSigSpacing, PadSpacing, ...). Both are empty when the
+// entry is no such sign.
 template <class S>
 struct SpacingSign {
     const IMusicObjectView* object{nullptr};

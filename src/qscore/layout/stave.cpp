@@ -63,6 +63,10 @@ const IStaveView& ViewOf(const Stave& stave) { return stave; }
 
 std::shared_ptr<const IStaveView> ViewOf(const std::shared_ptr<Stave>& stave) { return stave; }
 
+const IPersistable* AsPersistable(const Stave* stave) { return stave; }
+
+MusicObjectImpl& ScoreObjectOf(Stave& stave) { return stave; }
+
 std::shared_ptr<Stave> AsStave(const std::shared_ptr<IPartOwner>& owner)
 {
     return std::dynamic_pointer_cast<Stave>(owner);

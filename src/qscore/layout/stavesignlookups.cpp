@@ -14,7 +14,7 @@
 #include "qscore/layout/clefspacing.h"
 #include "qscore/layout/keysigspacing.h"
 #include "qscore/layout/spacingsign.h"
-#include "qscore/objects/musicobjectimpl.h"
+#include "qscore/objects/scoreobjectptr.h"
 
 namespace qs::bl {
 
@@ -28,10 +28,7 @@ struct Kept {
     SpacingSign<S> sign;
 
     [[nodiscard]] Tick GetTick() const { return sign.object->GetTick(); }
-    [[nodiscard]] std::shared_ptr<MusicObjectImpl> Object() const
-    {
-        return std::dynamic_pointer_cast<MusicObjectImpl>(*entry);
-    }
+    [[nodiscard]] std::shared_ptr<MusicObjectImpl> Object() const { return AsScoreObject(*entry); }
 };
 
 using Clefs = std::vector<Kept<ClefSpacing>>;

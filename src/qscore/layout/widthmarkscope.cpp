@@ -1,7 +1,6 @@
 #include "qscore/layout/widthmarkscope.h"
 
 #include "common/objecttype.h"
-#include "qscore/objects/pad.h"
 
 namespace qs {
 

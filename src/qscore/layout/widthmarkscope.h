@@ -9,13 +9,12 @@
 #include "qscore/base/objectlist.h"
 #include "qscore/layout/endofsongspacing.h"
 #include "qscore/layout/globallistsearch.h"
+#include "qscore/layout/padspacing.h"
 #include "qscore/layout/scaleregionspacing.h"
 #include "qscore/layout/spacingsign.h"
 #include "qscore/layout/timesigspacing.h"
 
 namespace qs {
-
-class Pad;
 
 // While one lives on a thread, the searches there of its song-level list for
 // the marks that set the widths of a line (time signatures, pads, custom-space
@@ -60,7 +59,7 @@ public:
         bool gathered{false};
         std::size_t length{0};
         Signs<TimeSigSpacing> timeSigs;
-        Signs<Pad> pads;
+        Signs<PadSpacing> pads;
         Signs<ScaleRegionSpacing> regions;
         Signs<EndOfSongSpacing> ends;
         // Made when bars are first counted; the gathering it is made from never changes.

@@ -32,7 +32,7 @@ public:
     // A copy of the same class at another place; empty when the song is gone.
     [[nodiscard]] virtual std::shared_ptr<EventImpl> Clone(const std::shared_ptr<Track>& track,
                                                            const std::shared_ptr<Stave>& stave, Tick tick) const = 0;
-    [[nodiscard]] virtual DisplayObjectType GetEventDisplayType() const = 0;
+    [[nodiscard]] DisplayObjectType GetEventDisplayType() const override = 0;
     [[nodiscard]] SymbolIndex GetEventSymbol() const override = 0;
     [[nodiscard]] const Data& GetData() const override { return m_data; }
     // The data byte at the index, 0 when the message lacks it.

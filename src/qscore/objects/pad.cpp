@@ -18,7 +18,7 @@ constexpr int kPadClassNumber = 306;
 
 Pad::Pad(const ScoreServices& services, Tick tick, int padSpace)
     : JumpImpl(services, tick, ObjectType::Pad),
-      m_padSpace(std::max(padSpace, 0))
+      PadSpacing(std::max(padSpace, 0))
 {}
 
 int Pad::GetClassNumber() const { return kPadClassNumber; }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "qscore/base/scoreservices.h"
+#include "qscore/layout/padspacing.h"
 #include "qscore/markings/jumpimpl.h"
 #include "qscore/objects/ipadedit.h"
 
@@ -15,7 +16,7 @@ namespace qs {
 // its pad space in half staff spaces. Like a bar mark it has only a tick and
 // lives in the song's global list. On the screen, while layout marks are
 // shown, a left arrow moves it and a right arrow stretches it.
-class Pad final : public JumpImpl, public IPadEdit {
+class Pad final : public JumpImpl, public PadSpacing, public IPadEdit {
 public:
     Pad(const ScoreServices& services, Tick tick, int padSpace);
 
@@ -29,14 +30,11 @@ public:
     [[nodiscard]] bool IsStaveAttribute() const override;
     [[nodiscard]] DisplayObjectType GetDisplayObjectType() const override;
 
-    // In half staff spaces; never below 0, so a line never runs backwards.
-    [[nodiscard]] int GetPadSpace() const override { return m_padSpace; }
+    [[nodiscard]] int GetPadSpace() const override { return PadSpacing::GetPadSpace(); }
     // A new width from a stretch, at least 1, as an undoable change; nothing
-    // when the width stays.
+    // when the width stays. A width is never below 0, so a line never runs
+    // backwards.
     void Stretch(int padSpace) override;
-
-private:
-    int m_padSpace;
 };
 
 } // namespace qs

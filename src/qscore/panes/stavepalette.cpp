@@ -16,7 +16,7 @@
 #include "qscore/context/pageviewstate.h"
 #include "qscore/context/viewstateof.h"
 #include "qscore/layout/ipagelayout.h"
-#include "qscore/layout/stave.h"
+#include "qscore/layout/istaveview.h"
 #include "qscore/layout/stavelist.h"
 #include "qscore/panes/hxjbitbutton.h"
 #include "qscore/panes/pagefocus.h"
@@ -63,8 +63,9 @@ StavePalette::StavePalette(QWidget* parent, IQSContext& context, INotifier& noti
     FillStaveList();
 }
 
-std::string StavePalette::MakeStaveLine(const Stave& stave)
+std::string StavePalette::MakeStaveLine(const Stave& object)
 {
+    const IStaveView& stave = ViewOf(object);
     std::string flags;
     flags += stave.IsVisible() ? 'V' : ' ';
     flags += stave.IsPrintable() ? 'P' : ' ';
@@ -94,7 +95,7 @@ void StavePalette::MoveCursorToStave()
 {
     const auto stave = GetSelectedStave();
     auto* state = ViewStateOf(&Context());
-    if (stave && stave->IsVisible() && state != nullptr) {
+    if (stave && ViewOf(*stave).IsVisible() && state != nullptr) {
         ScoreCoord& current = state->current;
         // Without a line there is no place on the stave to stand on.
         if (current.ruler) {
@@ -110,7 +111,7 @@ void StavePalette::EditSelectedStave(bool focusPage)
     const auto stave = GetSelectedStave();
     IFrameWindow* frame = Context().Ports().GetFrameWindow();
     if (!stave || frame == nullptr) return;
-    (void)frame->Edit(*stave, DisplayObjectType::Stave);
+    (void)frame->Edit(ScoreObjectOf(*stave), DisplayObjectType::Stave);
     if (focusPage) FocusPageWindow(Context().Ports());
 }
 

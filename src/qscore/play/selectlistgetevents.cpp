@@ -1,6 +1,7 @@
 #include "qscore/play/selectlistgetevents.h"
 
-#include "qscore/objects/musicobjectimpl.h"
+#include "qscore/objects/imusicobjectview.h"
+#include "qscore/objects/iselectable.h"
 #include "qscore/song/iselectlist.h"
 
 namespace qs {
@@ -9,9 +10,8 @@ SelectListGetEvents::SelectListGetEvents(const ObjectList* list, const ISelectLi
     : TrackListEventGrabber(list),
       m_selection(selection)
 {
-    if (const auto first = selection->GetFirstObject()) {
-        m_startTick = first->GetTick();
-    }
+    // The earliest selected object's tick; 0 when none has one.
+    m_startTick = selection->GetTickRange().second;
 }
 
 std::shared_ptr<IMusicObjectView> SelectListGetEvents::GetNext(const std::shared_ptr<IMusicObjectView>& /*previous*/,

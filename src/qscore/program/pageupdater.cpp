@@ -12,7 +12,8 @@
 #include "qscore/context/iqscontext.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/display/ipageparts.h"
-#include "qscore/objects/musicobjectimpl.h"
+#include "qscore/objects/imusicobjectview.h"
+#include "qscore/objects/scoreobjectptr.h"
 #include "qscore/render/ipagerendering.h"
 #include "qscore/render/pagebuilder.h"
 #include "qscore/song/icurrentsong.h"
@@ -80,7 +81,7 @@ void PageUpdater::OnObjectChange(ActionType action, const IPersistable* object)
     if (action != ActionType::Added && action != ActionType::Deleted && action != ActionType::Refresh) return;
     const int id = object->GetId();
     if (id == 0) return;
-    const auto* music = dynamic_cast<const MusicObjectImpl*>(object);
+    const auto* music = dynamic_cast<const IMusicObjectView*>(object);
     if (music == nullptr) {
         QS_LOG(error) << "unable to cast MusicObjectImpl";
         return;
@@ -92,7 +93,7 @@ void PageUpdater::OnObjectChange(ActionType action, const IPersistable* object)
     if (!stepEnded && !InStep()) m_outsideStep = true;
     // The object is kept weakly: it may be gone when the work is done, and
     // then the display list goes by the id.
-    const bool first = m_pending.Add(action, id, music->weak_from_this(), music);
+    const bool first = m_pending.Add(action, id, WeakViewOf(*music), music);
     if (stepEnded) {
         OnStepEnded(*stepEnded);
     } else if (first && m_onPending && m_finishHolds == 0) {

@@ -1,12 +1,13 @@
 #include "qscore/render/eventrenderer.h"
 
 #include "common/logger.h"
+#include "qscore/base/ieventdata.h"
 #include "qscore/context/displayini.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/iviewsettings.h"
 #include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
-#include "qscore/objects/eventimpl.h"
+#include "qscore/objects/imusicobjectview.h"
 #include "qscore/render/displayobjectfactory.h"
 #include "qscore/render/placement.h"
 #include "qscore/render/renderinput.h"
@@ -21,7 +22,8 @@ constexpr int kShowAllEvents = 128;
 
 // Whether the display setting lets the device show the event: a general event
 // shows alone where the setting names its status byte.
-bool IsShownOn(const EventImpl& event, const RenderInput& input, OutputDeviceType device)
+bool IsShownOn(const IMusicObjectView& object, const IEventData& event, const RenderInput& input,
+               OutputDeviceType device)
 {
     const auto& data = event.GetData();
     if (data.empty()) return true;
@@ -29,7 +31,7 @@ bool IsShownOn(const EventImpl& event, const RenderInput& input, OutputDeviceTyp
     const DisplayIni* display = input.View().GetDisplayIni();
     const int setting = display != nullptr ? display->midiEvents : -1;
     if (setting >= kShowAllEvents) return true;
-    return event.GetObjectType() == ObjectType::Event && setting == data.front();
+    return object.GetObjectType() == ObjectType::Event && setting == data.front();
 }
 
 } // namespace
@@ -37,23 +39,23 @@ bool IsShownOn(const EventImpl& event, const RenderInput& input, OutputDeviceTyp
 DisplayObjects EventRenderer::CreateParts(const std::shared_ptr<IMusicObjectView>& object, const RenderInput& input,
                                           OutputDeviceType device) const
 {
-    const auto event = std::dynamic_pointer_cast<EventImpl>(object);
-    if (!event || !IsShownOn(*event, input, device)) return {};
-    const auto x = placement::XPosOf(*event, input);
+    const auto* event = object ? dynamic_cast<const IEventData*>(object.get()) : nullptr;
+    if (event == nullptr || !IsShownOn(*object, *event, input, device)) return {};
+    const auto x = placement::XPosOf(*object, input);
     if (!x) {
         QS_LOG(error) << x.error().text;
         return {};
     }
-    const auto y = placement::PosOf(*event, input, device);
+    const auto y = placement::PosOf(*object, input, device);
     if (!y) {
         QS_LOG(error) << y.error().text;
         return {};
     }
     const Layout* layout = input.GetLayout();
-    const auto ruler = layout != nullptr ? layout->GetRulerForTick(event->GetTick()) : nullptr;
+    const auto ruler = layout != nullptr ? layout->GetRulerForTick(object->GetTick()) : nullptr;
     const geom::Point<int> position{*x, *y};
     // The type names the kind of event, which chooses the part's class.
-    return {DisplayObjectFactory::Create(position, placement::ExtentsOf(*event, input).Offset(position.x, position.y),
+    return {DisplayObjectFactory::Create(position, placement::ExtentsOf(*object, input).Offset(position.x, position.y),
                                          object, event->GetEventDisplayType(), ruler, -1, input.PainterOf(*this))};
 }
 

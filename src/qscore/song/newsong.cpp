@@ -1,7 +1,7 @@
 #include "qscore/song/newsong.h"
 
-#include "qscore/markings/tempo.h"
-#include "qscore/markings/timesig.h"
+#include "qscore/markings/markingfactory.h"
+#include "qscore/objects/scoreobjectptr.h"
 #include "qscore/song/listutils.h"
 #include "qscore/song/song.h"
 
@@ -10,8 +10,8 @@ namespace qs {
 void AddStartingTimeAndTempo(const ScoreServices& services, const std::shared_ptr<Song>& song, int numerator,
                              int denominator, int tempo)
 {
-    auto timeSig = MakeTimeSig(services, 0, numerator, denominator, false);
-    auto tempoMark = MakeTempo(services, 0, tempo);
+    auto timeSig = AsPersistable(markingfactory::MakeTimeSig(services, numerator, denominator, false));
+    auto tempoMark = AsPersistable(markingfactory::MakeTempo(services, tempo));
     bl::ListUtils::Add(song->GetGlobalList(), *services.notifier, *services.undoManager, timeSig, ShouldDelete::Yes);
     bl::ListUtils::Add(song->GetGlobalList(), *services.notifier, *services.undoManager, tempoMark, ShouldDelete::Yes);
 }
@@ -20,7 +20,7 @@ void AddFirstSongObjects(const ScoreServices& services, const std::shared_ptr<So
                          int denominator, int tempo)
 {
     AddStartingTimeAndTempo(services, song, numerator, denominator, tempo);
-    auto twoEight = MakeTimeSig(services, 0, 2, 8, false);
+    auto twoEight = AsPersistable(markingfactory::MakeTimeSig(services, 2, 8, false));
     bl::ListUtils::Add(song->GetGlobalList(), *services.notifier, *services.undoManager, twoEight, ShouldDelete::Yes);
 }
 

@@ -6,9 +6,10 @@
 
 #include "common/signaltype.h"
 #include "qscleancore/inotifier.h"
+#include "qscore/objects/scoreobjectptr.h"
 #include "qscore/song/iundomanager.h"
 #include "qscore/song/readertext.h"
-#include "qscore/song/scoreobjectwalk.h"
+#include "qscore/song/scoreobjectvisit.h"
 #include "qscore/song/track.h"
 #include "qscore/song/undorecords.h"
 
@@ -84,13 +85,13 @@ void FilterObjects(ISong& song, const std::function<bool(const std::shared_ptr<M
                                                          {&song.GetGlobalList(), "globalslist"}};
     for (const auto& [list, listName] : lists) {
         std::vector<std::shared_ptr<MusicObjectImpl>> picked;
-        ForEachScoreObject(*list, listName, [&](const std::shared_ptr<MusicObjectImpl>& object) {
+        VisitScoreObjects(*list, listName, [&](const std::shared_ptr<MusicObjectImpl>& object) {
             if (predicate(object)) {
                 picked.push_back(object);
             }
         });
         for (const auto& object : picked) {
-            auto entry = list->FindObject(object.get());
+            auto entry = list->FindObject(AsPersistable(object.get()));
             if (entry != list->end()) {
                 list->erase(entry);
             }

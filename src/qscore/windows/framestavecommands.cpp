@@ -22,7 +22,6 @@
 #include "qscore/editors/texts/selectedlyricseditor.h"
 #include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
-#include "qscore/layout/stave.h"
 #include "qscore/layout/stavelist.h"
 #include "qscore/layout/staveoperations.h"
 #include "qscore/page/pagewindow.h"
