@@ -10,6 +10,7 @@
 #include "common/error.h"
 #include "qscore/base/scoreservices.h"
 #include "qscore/layout/beamgeometry.h"
+#include "qscore/markings/ibeamview.h"
 #include "qscore/objects/musicobjectimpl.h"
 
 namespace qs {
@@ -21,37 +22,8 @@ class Ruler;
 // The score object that joins notes by a beam across their stems. It knows its
 // notes weakly, in time order (then pitch), and holds which side of the notes
 // it lies on and the heights of its two ends.
-class Beam final : public MusicObjectImpl {
+class Beam final : public MusicObjectImpl, public IBeamView {
 public:
-    // Everything still under the beam, and how much of it can carry a beam.
-    struct Counts {
-        std::size_t objects{0};
-        std::size_t beamable{0};
-    };
-    // The first and last objects under the beam.
-    struct Ends {
-        // Both exist.
-        bool found{false};
-        // They stand together at one tick and horizontal adjustment: the
-        // beam stands over a single chord, drawn as one stem.
-        bool oneChord{false};
-        // The first is a grace note: the beam is drawn at grace size.
-        bool isGrace{false};
-    };
-    // Where the beam's two ends lie: the first and last notes' x and the
-    // heights of the ends' pitches.
-    struct EndPoints {
-        int firstX{0};
-        int lastX{0};
-        int leftY{0};
-        int rightY{0};
-    };
-    // The highest and lowest notes of a beam over one chord.
-    struct ChordNotes {
-        std::shared_ptr<const Note> highest;
-        std::shared_ptr<const Note> lowest;
-    };
-
     // orientation 1: above the notes; 0: below.
     Beam(const ScoreServices& services, const std::weak_ptr<Track>& track, const std::weak_ptr<Stave>& stave,
          int leftPitch, int rightPitch, int orientation);
@@ -125,7 +97,7 @@ public:
     [[nodiscard]] Counts CountNotes() const;
     [[nodiscard]] Ends GetEnds() const;
     // The notes still under the beam, in order; anything else under it is left out.
-    [[nodiscard]] std::vector<std::shared_ptr<const Note>> GetDrawnNotes() const;
+    [[nodiscard]] std::vector<std::shared_ptr<const INoteView>> GetDrawnNotes() const;
     // An end that is not a note is empty, with a warning logged.
     [[nodiscard]] ChordNotes GetChordNotes() const;
 

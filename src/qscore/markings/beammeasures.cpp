@@ -45,9 +45,9 @@ Beam::Ends Beam::GetEnds() const
     return {true, StandTogether(ends), ends.first->GetGraceType() == 1};
 }
 
-std::vector<std::shared_ptr<const Note>> Beam::GetDrawnNotes() const
+std::vector<std::shared_ptr<const INoteView>> Beam::GetDrawnNotes() const
 {
-    std::vector<std::shared_ptr<const Note>> notes;
+    std::vector<std::shared_ptr<const INoteView>> notes;
     for (const auto& entry : GetNotes()) {
         if (auto note = std::dynamic_pointer_cast<const Note>(entry)) notes.push_back(std::move(note));
     }

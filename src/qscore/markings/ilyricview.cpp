@@ -15,7 +15,7 @@ const LyricImpl& Self(const ILyricView& view) { return static_cast<const LyricIm
 // Told by the exact type: lyrics and texts are final, and a page asks this
 // of every lyric it draws.
 template <class Kind>
-const ILyricView* IfKind(const IPartOwner& object)
+const ILyricView* LyricIfKind(const IPartOwner& object)
 {
     return typeid(object) == typeid(Kind) ? &static_cast<const Kind&>(object) : nullptr;
 }
@@ -30,8 +30,8 @@ int ILyricView::GetAlignment() const { return Self(*this).GetAlignment(); }
 
 const ILyricView* AsLyric(const IPartOwner& object)
 {
-    if (const auto* lyric = IfKind<Lyric>(object)) return lyric;
-    return IfKind<Text>(object);
+    if (const auto* lyric = LyricIfKind<Lyric>(object)) return lyric;
+    return LyricIfKind<Text>(object);
 }
 
 } // namespace qs

@@ -1,6 +1,6 @@
 #include "qscore/render/beamgauge.h"
 
-#include "qscore/markings/beam.h"
+#include "qscore/markings/ibeamview.h"
 #include "qscore/render/beamplacement.h"
 #include "qscore/render/renderinput.h"
 

@@ -10,6 +10,7 @@
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/staffy.h"
+#include "qscore/objects/itieable.h"
 #include "qscore/render/noteplacement.h"
 #include "qscore/render/renderinput.h"
 
@@ -40,7 +41,7 @@ std::expected<int, Error> BeamPlacement::NoteEnd(const RenderInput& input, const
     return StaffY::NoteY(input.GetLayout(), input.Geometry().GetLineGap(), stave, tick, pitch);
 }
 
-win::Chord BeamPlacement::Line(const Beam& beam, const RenderInput& input, const std::shared_ptr<ITieable>& first,
+win::Chord BeamPlacement::Line(const IBeamView& beam, const RenderInput& input, const std::shared_ptr<ITieable>& first,
                                const std::shared_ptr<ITieable>& last)
 {
     if (!first || !last) return {};
@@ -56,13 +57,13 @@ win::Chord BeamPlacement::Line(const Beam& beam, const RenderInput& input, const
     return {*leftX, *leftY, *rightX, *rightY};
 }
 
-win::Chord BeamPlacement::Line(const Beam& beam, const RenderInput& input)
+win::Chord BeamPlacement::Line(const IBeamView& beam, const RenderInput& input)
 {
     const auto ends = beam.ScanNoteExtremes();
     return Line(beam, input, ends.first, ends.last);
 }
 
-std::expected<int, Error> BeamPlacement::YAt(const Beam& beam, const RenderInput& input, Tick tick)
+std::expected<int, Error> BeamPlacement::YAt(const IBeamView& beam, const RenderInput& input, Tick tick)
 {
     const auto ends = beam.ScanNoteExtremes();
     const win::Chord line = Line(beam, input, ends.first, ends.last);
@@ -90,7 +91,7 @@ std::expected<int, Error> BeamPlacement::XAt(const RenderInput& input, const Bea
     return std::clamp(*found, std::min(line.x1, line.x2), std::max(line.x1, line.x2));
 }
 
-bool BeamPlacement::IsOnOneLine(const Beam& beam, const Layout* layout)
+bool BeamPlacement::IsOnOneLine(const IBeamView& beam, const Layout* layout)
 {
     if (layout == nullptr) return false;
     // Asked for every beamed note a page draws, so only the two ends are
@@ -103,7 +104,7 @@ bool BeamPlacement::IsOnOneLine(const Beam& beam, const Layout* layout)
 }
 
 // Measured in this order; the first failure is the error.
-std::expected<Beam::EndPoints, Error> BeamPlacement::EndPoints(const Beam& beam, const RenderInput& input)
+std::expected<IBeamView::EndPoints, Error> BeamPlacement::EndPoints(const IBeamView& beam, const RenderInput& input)
 {
     const auto ends = beam.ScanNoteExtremes();
     if (!ends.first || !ends.last) return ErrorResult("the beam has no notes to end at");
@@ -114,7 +115,7 @@ std::expected<Beam::EndPoints, Error> BeamPlacement::EndPoints(const Beam& beam,
     for (const auto* measured : {&firstX, &lastX, &leftY, &rightY}) {
         if (!*measured) return std::unexpected(measured->error());
     }
-    return Beam::EndPoints{*firstX, *lastX, *leftY, *rightY};
+    return IBeamView::EndPoints{*firstX, *lastX, *leftY, *rightY};
 }
 
 } // namespace qs

@@ -5,7 +5,8 @@
 
 #include "common/error.h"
 #include "common/musictypes.h"
-#include "qscore/markings/beam.h"
+#include "qscore/layout/beamgeometry.h"
+#include "qscore/markings/ibeamview.h"
 #include "qswindows/chord.h"
 
 namespace qs {
@@ -26,12 +27,12 @@ public:
                                                            const std::shared_ptr<Stave>& stave, Tick tick, int pitch);
     // From the first note at the left pitch to the last at the right pitch;
     // all zero, with the first failure logged, when it cannot be measured.
-    [[nodiscard]] static win::Chord Line(const Beam& beam, const RenderInput& input,
+    [[nodiscard]] static win::Chord Line(const IBeamView& beam, const RenderInput& input,
                                          const std::shared_ptr<ITieable>& first, const std::shared_ptr<ITieable>& last);
     // The same between the beam's own first and last notes.
-    [[nodiscard]] static win::Chord Line(const Beam& beam, const RenderInput& input);
+    [[nodiscard]] static win::Chord Line(const IBeamView& beam, const RenderInput& input);
     // The beam's height at a tick, within its ends.
-    [[nodiscard]] static std::expected<int, Error> YAt(const Beam& beam, const RenderInput& input, Tick tick);
+    [[nodiscard]] static std::expected<int, Error> YAt(const IBeamView& beam, const RenderInput& input, Tick tick);
     // The x on the line at the tick, the tick kept between the end notes' ticks
     // so that it is measured on the beam's own line, and the x between the
     // line's ends; an error where the layout cannot place it.
@@ -39,9 +40,10 @@ public:
                                                        const win::Chord& line, Tick tick);
     // Whether the first and last notes stand on one laid-out line; a beam a
     // line break splits is not drawn, and keeps its notes.
-    [[nodiscard]] static bool IsOnOneLine(const Beam& beam, const Layout* layout);
+    [[nodiscard]] static bool IsOnOneLine(const IBeamView& beam, const Layout* layout);
     // The first failure to measure is the error.
-    [[nodiscard]] static std::expected<Beam::EndPoints, Error> EndPoints(const Beam& beam, const RenderInput& input);
+    [[nodiscard]] static std::expected<IBeamView::EndPoints, Error> EndPoints(const IBeamView& beam,
+                                                                              const RenderInput& input);
 };
 
 } // namespace qs

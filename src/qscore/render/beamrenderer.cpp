@@ -15,14 +15,15 @@
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/iviewsettings.h"
 #include "qscore/layout/ipagelayout.h"
+#include "qscore/layout/istaveview.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/pagedetails.h"
-#include "qscore/layout/stave.h"
 #include "qscore/layout/staveshown.h"
-#include "qscore/markings/beam.h"
-#include "qscore/objects/note.h"
+#include "qscore/markings/ibeamview.h"
+#include "qscore/objects/imusicobjectview.h"
+#include "qscore/objects/inoteview.h"
+#include "qscore/objects/itieable.h"
 #include "qscore/render/beamplacement.h"
-#include "qscore/render/exactkind.h"
 #include "qscore/render/noteplacement.h"
 #include "qscore/render/placement.h"
 #include "qscore/render/renderinput.h"
@@ -41,7 +42,7 @@ bool StandTogether(const BeamGeometry::NoteExtremes& ends)
 // the notes, carry stems and bars beyond the line and the extreme heads. A
 // part drawn outside its box is missed by every repaint, and every band of a
 // large one, that meets only the part outside.
-geom::Rect<int> DrawnBox(const Beam& beam, const RenderInput& input, OutputDeviceType device,
+geom::Rect<int> DrawnBox(const IBeamView& beam, const RenderInput& input, OutputDeviceType device,
                          const BeamGeometry::NoteExtremes& ends, const win::Chord& line)
 {
     const IQSContext* context = &input.Context();
@@ -82,9 +83,9 @@ geom::Rect<int> DrawnBox(const Beam& beam, const RenderInput& input, OutputDevic
         if (!oneChord) take(x, y + sign * barsDepth);
     }
     // A chord alone under the beam stands on its outer note's own stem.
-    const auto* stemmed = AsExactKind<Note>(*(beam.GetOrientation() == 1 ? ends.highest : ends.lowest));
+    const auto* stemmed = AsNote(*(beam.GetOrientation() == 1 ? ends.highest : ends.lowest));
     if (oneChord && stemmed != nullptr) {
-        if (const auto y = placement::PosOf(*stemmed, input, device)) {
+        if (const auto y = placement::PosOf(stemmed->Object(), input, device)) {
             const bool up = stemmed->GetStemOrientation() == StemOrientation::Up;
             take(box.left,
                  *y - StemLengths::Length(std::get<NoteType>(stemmed->GetDisplayedNoteType(doubleDotted)), up, gap));
@@ -101,12 +102,12 @@ geom::Rect<int> DrawnBox(const Beam& beam, const RenderInput& input, OutputDevic
 DisplayObjects BeamRenderer::CreateParts(const std::shared_ptr<IMusicObjectView>& object, const RenderInput& input,
                                          OutputDeviceType device) const
 {
-    const auto beam = AsExactKind<Beam>(object);
-    if (!beam || !BeamPlacement::IsOnOneLine(*beam, input.GetLayout())) return {};
+    const IBeamView* beam = object ? AsBeam(*object) : nullptr;
+    if (beam == nullptr || !BeamPlacement::IsOnOneLine(*beam, input.GetLayout())) return {};
     const auto ends = beam->ScanNoteExtremes();
     if (!ends.first || !ends.last || !ends.highest || !ends.lowest) return {};
     const auto stave = ends.first->GetStave();
-    if (!stave || !IsStaveShown(*stave, device)) return {};
+    if (!stave || !IsStaveShown(ViewOf(*stave), device)) return {};
 
     const IQSContext* context = &input.Context();
     const int orientation = beam->GetOrientation();

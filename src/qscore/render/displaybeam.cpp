@@ -16,8 +16,9 @@
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/iviewsettings.h"
 #include "qscore/display/gracenotescope.h"
-#include "qscore/markings/beam.h"
-#include "qscore/objects/note.h"
+#include "qscore/markings/ibeamview.h"
+#include "qscore/objects/imusicobjectview.h"
+#include "qscore/objects/inoteview.h"
 #include "qscore/render/beambars.h"
 #include "qscore/render/beamplacement.h"
 #include "qscore/render/notestemdrawing.h"
@@ -32,10 +33,10 @@ namespace qs {
 
 namespace {
 
-std::optional<geom::Point<int>> HeadCentre(const Note& note, const RenderInput& input, OutputDeviceType device)
+std::optional<geom::Point<int>> HeadCentre(const INoteView& note, const RenderInput& input, OutputDeviceType device)
 {
-    const auto x = placement::XPosOf(note, input);
-    const auto y = placement::PosOf(note, input, device);
+    const auto x = placement::XPosOf(note.Object(), input);
+    const auto y = placement::PosOf(note.Object(), input, device);
     if (!x || !y) {
         QS_LOG(error) << fmt::format("{}", !x ? x.error().text : y.error().text);
         return std::nullopt;
@@ -49,7 +50,8 @@ void DisplayBeam::DrawPart(platform::Dc& dc) { Draw(dc, GetPosition(), -1); }
 
 bool DisplayBeam::ChangesStateWhileDrawing() const
 {
-    const auto* beam = dynamic_cast<const Beam*>(GetOwner());
+    const IPartOwner* owner = GetOwner();
+    const IBeamView* beam = owner != nullptr ? AsBeam(*owner) : nullptr;
     return beam != nullptr && beam->GetEnds().isGrace;
 }
 
@@ -59,7 +61,7 @@ void DisplayBeam::Draw(platform::Dc& dc, geom::Point<int>, Tick)
     const auto object = GetMusicObject();
     // A display object without its score object reports it as a lost song.
     if (!LockSong(object ? object->GetSong() : std::weak_ptr<ISong>{})) return;
-    const auto* beam = dynamic_cast<const Beam*>(object.get());
+    const IBeamView* beam = object ? AsBeam(*object) : nullptr;
     if (beam == nullptr) return;
     const auto counts = beam->CountNotes();
     if (counts.objects == 0) {
@@ -91,7 +93,7 @@ void DisplayBeam::Draw(platform::Dc& dc, geom::Point<int>, Tick)
     DrawStemsAndBars(dc, *beam, context, line, groups);
 }
 
-std::vector<DisplayBeam::StemGroup> DisplayBeam::StemGroups(const Beam& beam, const RenderInput& input,
+std::vector<DisplayBeam::StemGroup> DisplayBeam::StemGroups(const IBeamView& beam, const RenderInput& input,
                                                             OutputDeviceType device)
 {
     const IQSContext& context = input.Context();
@@ -102,7 +104,7 @@ std::vector<DisplayBeam::StemGroup> DisplayBeam::StemGroups(const Beam& beam, co
     std::vector<std::size_t> starts;
     for (std::size_t index = 0; index < notes.size(); ++index) {
         const auto& note = notes[index];
-        const auto x = placement::XPosOf(*note, input);
+        const auto x = placement::XPosOf(note->Object(), input);
         if (!x) {
             if (groups.empty()) {
                 debug::Trace(__FILE__, "Draw", "FindXPos() is invalid", __LINE__);
@@ -111,7 +113,7 @@ std::vector<DisplayBeam::StemGroup> DisplayBeam::StemGroups(const Beam& beam, co
             }
             continue;
         }
-        const auto y = placement::PosOf(*note, input, device);
+        const auto y = placement::PosOf(note->Object(), input, device);
         if (!y) {
             QS_LOG(error) << fmt::format("{}", y.error().text);
             continue;
@@ -142,7 +144,7 @@ std::vector<DisplayBeam::StemGroup> DisplayBeam::StemGroups(const Beam& beam, co
     return groups;
 }
 
-void DisplayBeam::DrawStemsAndBars(platform::Dc& dc, const Beam& beam, const IQSContext& context,
+void DisplayBeam::DrawStemsAndBars(platform::Dc& dc, const IBeamView& beam, const IQSContext& context,
                                    const win::Chord& line, const std::vector<StemGroup>& groups) const
 {
     const int gap = context.PageGeometry().GetLineGap();
@@ -162,7 +164,7 @@ void DisplayBeam::DrawStemsAndBars(platform::Dc& dc, const Beam& beam, const IQS
 
 // Notes of one chord under a beam: one stem from the note farthest from the
 // beam through the nearest, with the tail at its end.
-void DisplayBeam::DrawChordStem(platform::Dc& dc, const Beam& beam, const RenderInput& input,
+void DisplayBeam::DrawChordStem(platform::Dc& dc, const IBeamView& beam, const RenderInput& input,
                                 OutputDeviceType device) const
 {
     const IQSContext& context = input.Context();
@@ -198,7 +200,7 @@ void DisplayBeam::Drag(platform::Dc& dc, DragMode, const CursorPos& cursor, Disp
     const ScoreCoord coord = cursor.coord;
     if (!coord.isValid) return;
     const auto object = GetMusicObject();
-    const auto* beam = dynamic_cast<const Beam*>(object.get());
+    const IBeamView* beam = object ? AsBeam(*object) : nullptr;
     if (beam == nullptr) {
         QS_LOG(error) << "attempting cast from MusicObjectImpl to Beam";
         return;

@@ -9,8 +9,8 @@
 
 namespace qs {
 
-class Beam;
-class Note;
+class IBeamView;
+class INoteView;
 class IQSContext;
 class RenderInput;
 
@@ -41,15 +41,16 @@ private:
         int tails{0};
         Tick tick{0};
         Tick duration{0};
-        std::shared_ptr<const Note> note;
+        std::shared_ptr<const INoteView> note;
         // Whether the stubs of this group are left out (see StemGroups).
         bool stubsHidden{false};
     };
 
-    static std::vector<StemGroup> StemGroups(const Beam& beam, const RenderInput& input, OutputDeviceType device);
-    void DrawStemsAndBars(platform::Dc& dc, const Beam& beam, const IQSContext& context, const win::Chord& line,
+    static std::vector<StemGroup> StemGroups(const IBeamView& beam, const RenderInput& input, OutputDeviceType device);
+    void DrawStemsAndBars(platform::Dc& dc, const IBeamView& beam, const IQSContext& context, const win::Chord& line,
                           const std::vector<StemGroup>& groups) const;
-    void DrawChordStem(platform::Dc& dc, const Beam& beam, const RenderInput& input, OutputDeviceType device) const;
+    void DrawChordStem(platform::Dc& dc, const IBeamView& beam, const RenderInput& input,
+                       OutputDeviceType device) const;
 };
 
 } // namespace qs

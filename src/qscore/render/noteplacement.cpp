@@ -5,11 +5,11 @@
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/staffy.h"
-#include "qscore/markings/beam.h"
+#include "qscore/markings/ibeamview.h"
 #include "qscore/objects/imusicobjectview.h"
 #include "qscore/objects/inoteview.h"
+#include "qscore/objects/itieable.h"
 #include "qscore/render/beamplacement.h"
-#include "qscore/render/exactkind.h"
 #include "qscore/render/placement.h"
 #include "qscore/render/renderinput.h"
 
@@ -104,10 +104,12 @@ geom::Rect<int> NotePlacement::Extents(const INoteView& note, const RenderInput&
     return extents;
 }
 
-std::shared_ptr<Beam> NotePlacement::ShownBeam(const INoteView& note, const Layout* layout)
+std::shared_ptr<const IBeamView> NotePlacement::ShownBeam(const INoteView& note, const Layout* layout)
 {
-    auto beam = AsExactKind<Beam>(note.GetBeam());
-    return beam && BeamPlacement::IsOnOneLine(*beam, layout) ? beam : nullptr;
+    auto link = note.GetBeam();
+    const IBeamView* beam = link ? AsBeam(*link) : nullptr;
+    if (beam == nullptr || !BeamPlacement::IsOnOneLine(*beam, layout)) return nullptr;
+    return {std::move(link), beam};
 }
 
 } // namespace qs

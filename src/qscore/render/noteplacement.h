@@ -10,7 +10,7 @@
 
 namespace qs {
 
-class Beam;
+class IBeamView;
 class IMusicObjectView;
 class INoteView;
 class ITieable;
@@ -43,7 +43,7 @@ public:
     [[nodiscard]] static geom::Rect<int> Extents(const INoteView& note, const RenderInput& input);
     // The note's beam when it is drawn: a note of a beam that a line break
     // splits is drawn as a note of its own, and the beam keeps its notes.
-    [[nodiscard]] static std::shared_ptr<Beam> ShownBeam(const INoteView& note, const Layout* layout);
+    [[nodiscard]] static std::shared_ptr<const IBeamView> ShownBeam(const INoteView& note, const Layout* layout);
 };
 
 } // namespace qs
