@@ -17,12 +17,12 @@
 #include "qscore/io/settingstowrite.h"
 #include "qscore/io/smfblok.h"
 #include "qscore/io/tiob.h"
-#include "qscore/markings/keysig.h"
-#include "qscore/markings/lyricimpl.h"
-#include "qscore/markings/tempo.h"
-#include "qscore/markings/timesig.h"
-#include "qscore/objects/eventimpl.h"
-#include "qscore/objects/note.h"
+#include "qscore/layout/timesigspacing.h"
+#include "qscore/markings/ikeysigview.h"
+#include "qscore/markings/ilyricview.h"
+#include "qscore/markings/itempoview.h"
+#include "qscore/objects/imusicobjectview.h"
+#include "qscore/objects/inoteview.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/track.h"
 
@@ -46,12 +46,6 @@ std::string WithZero(std::string text)
 }
 
 } // namespace
-
-Tick WrittenTick(const MusicObjectImpl& object)
-{
-    const std::int64_t t = static_cast<std::int64_t>(object.GetTick()) + object.GetPlayTickOffset();
-    return t < 1 ? 0 : static_cast<Tick>(std::min<std::int64_t>(t, std::numeric_limits<Tick>::max()));
-}
 
 MidiFileWriter::MidiFileWriter(IQSContext* context, std::string displayName)
     : m_context(context),
@@ -138,38 +132,43 @@ void MidiFileWriter::WriteFirstTrack(File_Keys_EndNotes& record)
 {
     // The first stave's key signatures, merged by tick with the global list;
     // at one tick the key signature goes first.
-    std::vector<std::shared_ptr<KeySig>> keys;
+    struct Key {
+        const IMusicObjectView* object;
+        const IKeySigView* keySig;
+    };
+    std::vector<Key> keys;
     if (!m_song->GetStaves().empty()) {
         const Stave* first = m_song->GetStaves().front().get();
         for (const auto& [key, entry] : m_song->GetKeySigList()) {
-            auto keySig = std::dynamic_pointer_cast<KeySig>(entry);
-            if (keySig && keySig->GetStave().get() == first) {
-                keys.push_back(std::move(keySig));
+            const auto* keySig = dynamic_cast<const IKeySigView*>(entry.get());
+            const auto* object = keySig != nullptr ? dynamic_cast<const IMusicObjectView*>(entry.get()) : nullptr;
+            if (object != nullptr && object->GetStave().get() == first) {
+                keys.push_back({object, keySig});
             }
         }
     }
     auto nextKey = keys.begin();
     const auto writeKeysUpTo = [&](std::int64_t tick) {
-        for (; nextKey != keys.end() && (*nextKey)->GetTick() <= tick; ++nextKey) {
-            WriteKeySig(record, **nextKey);
+        for (; nextKey != keys.end() && nextKey->object->GetTick() <= tick; ++nextKey) {
+            WriteKeySig(record, *nextKey->object, *nextKey->keySig);
         }
     };
     for (const auto& [key, entry] : m_song->GetGlobalList()) {
-        const auto* object = dynamic_cast<const MusicObjectImpl*>(entry.get());
+        const auto* object = dynamic_cast<const IMusicObjectView*>(entry.get());
         if (object == nullptr) {
             continue;
         }
         writeKeysUpTo(object->GetTick());
-        if (const auto* tempo = dynamic_cast<const Tempo*>(object)) {
-            WriteTempo(record, *tempo);
-        } else if (const auto* timeSig = dynamic_cast<const TimeSig*>(object)) {
-            WriteTimeSig(record, *timeSig);
+        if (const auto* tempo = dynamic_cast<const ITempoView*>(entry.get())) {
+            WriteTempo(record, *object, *tempo);
+        } else if (const auto* timeSig = dynamic_cast<const TimeSigSpacing*>(entry.get())) {
+            WriteTimeSig(record, *object, *timeSig);
         }
     }
     writeKeysUpTo(std::numeric_limits<std::int64_t>::max());
 }
 
-void MidiFileWriter::WriteTempo(File_Keys_EndNotes& record, const Tempo& tempo)
+void MidiFileWriter::WriteTempo(File_Keys_EndNotes& record, const IMusicObjectView& object, const ITempoView& tempo)
 {
     if (!FilterAdmits::Test(record.filter, &Filter::PassesTempo)) {
         return;
@@ -183,10 +182,11 @@ void MidiFileWriter::WriteTempo(File_Keys_EndNotes& record, const Tempo& tempo)
     const std::array<std::uint8_t, 3> bytes = {static_cast<std::uint8_t>(microseconds >> 16),
                                                static_cast<std::uint8_t>(microseconds >> 8),
                                                static_cast<std::uint8_t>(microseconds)};
-    PutMeta(record, 0x51, WrittenTick(tempo), bytes);
+    PutMeta(record, 0x51, WrittenTick(object), bytes);
 }
 
-void MidiFileWriter::WriteTimeSig(File_Keys_EndNotes& record, const TimeSig& timeSig)
+void MidiFileWriter::WriteTimeSig(File_Keys_EndNotes& record, const IMusicObjectView& object,
+                                  const TimeSigSpacing& timeSig)
 {
     if (!FilterAdmits::Test(record.filter, &Filter::PassesTimeSignatures)) {
         return;
@@ -199,18 +199,19 @@ void MidiFileWriter::WriteTimeSig(File_Keys_EndNotes& record, const TimeSig& tim
     const std::array<std::uint8_t, 4> bytes = {
         static_cast<std::uint8_t>(timeSig.GetNumerator()), static_cast<std::uint8_t>(power),
         static_cast<std::uint8_t>(flags->writeMidiTime1), static_cast<std::uint8_t>(flags->writeMidiTime2)};
-    PutMeta(record, 0x58, WrittenTick(timeSig), bytes);
+    PutMeta(record, 0x58, WrittenTick(object), bytes);
 }
 
-void MidiFileWriter::WriteKeySig(File_Keys_EndNotes& record, const KeySig& keySig)
+void MidiFileWriter::WriteKeySig(File_Keys_EndNotes& record, const IMusicObjectView& object, const IKeySigView& keySig)
 {
     if (!FilterAdmits::Test(record.filter, &Filter::PassesKeySignatures)) {
         return;
     }
-    const int sharps = std::clamp(SharpsFromKeySigType(keySig.GetKeySigType()), -7, 7);
+    const KeySigDetails key = keySig.GetKeySig();
+    const int sharps = std::clamp(SharpsFromKeySigType(key.type), -7, 7);
     const std::array<std::uint8_t, 2> bytes = {static_cast<std::uint8_t>(static_cast<std::int8_t>(sharps)),
-                                               static_cast<std::uint8_t>(keySig.GetKeySigMode() == 1 ? 1 : 0)};
-    PutMeta(record, 0x59, WrittenTick(keySig), bytes);
+                                               static_cast<std::uint8_t>(key.mode == 1 ? 1 : 0)};
+    PutMeta(record, 0x59, WrittenTick(object), bytes);
 }
 
 void MidiFileWriter::WriteTrack(File_Keys_EndNotes& record, const std::shared_ptr<Track>& track)
@@ -251,9 +252,9 @@ void MidiFileWriter::WriteTrack(File_Keys_EndNotes& record, const std::shared_pt
     if (FilterAdmits::ChannelEvent(filter, Filter::NoteOnOff)) {
         ForgetTrackNotes(*track);
         for (const auto& [key, entry] : m_song->GetNoteList()) {
-            auto object = std::dynamic_pointer_cast<MusicObjectImpl>(entry);
-            if (object && object->GetTrack() == track) {
-                WriteTrackObject(record, object);
+            const auto* object = dynamic_cast<const IMusicObjectView*>(entry.get());
+            if (object != nullptr && object->GetTrack() == track) {
+                WriteTrackObject(record, *object);
             }
         }
         WriteEndsDueBy(std::numeric_limits<Tick>::max(), record);
@@ -263,33 +264,26 @@ void MidiFileWriter::WriteTrack(File_Keys_EndNotes& record, const std::shared_pt
     record.block = nullptr;
 }
 
-void MidiFileWriter::WriteTrackObject(File_Keys_EndNotes& record, const std::shared_ptr<MusicObjectImpl>& object)
+void MidiFileWriter::WriteTrackObject(File_Keys_EndNotes& record, const IMusicObjectView& object)
 {
     WriteNoteEnds(object, record);
-    switch (object->GetObjectType()) {
+    switch (object.GetObjectType()) {
     case ObjectType::Note:
-        WriteNote(std::static_pointer_cast<Note>(object), record);
+        if (const INoteView* note = AsNote(object)) WriteNote(*note, record);
         break;
     case ObjectType::Text:
     case ObjectType::Lyric:
-        WriteLyric(record, *object);
-        break;
-    case ObjectType::Event:
-    case ObjectType::ChannelPressure:
-    case ObjectType::PitchWheel:
-        WriteMidiEvent(record, static_cast<const EventImpl&>(*object));
-        break;
-    case ObjectType::SysEx:
-        WriteSysEx(record, static_cast<const EventImpl&>(*object));
+        WriteLyric(record, object);
         break;
     default:
+        WriteEvent(record, object);
         break;
     }
 }
 
-void MidiFileWriter::WriteLyric(File_Keys_EndNotes& record, const MusicObjectImpl& object)
+void MidiFileWriter::WriteLyric(File_Keys_EndNotes& record, const IMusicObjectView& object)
 {
-    const auto* lyric = dynamic_cast<const LyricImpl*>(&object);
+    const ILyricView* lyric = AsLyric(object);
     if (lyric == nullptr || !FilterAdmits::Flag(record.filter, Filter::Lyrics)) {
         return;
     }

@@ -19,15 +19,15 @@ class IUserInteraction;
 
 namespace qs {
 
-class Filter;
-class IQSContext;
 class EventImpl;
+class Filter;
+class IKeySigView;
+class IMusicObjectView;
+class INoteView;
+class IQSContext;
 class ISong;
-class KeySig;
-class MusicObjectImpl;
-class Note;
-class Tempo;
-class TimeSig;
+class ITempoView;
+class TimeSigSpacing;
 
 // Writes a song as a Standard MIDI File of format 1: a first track with the
 // copyright, title and composer, tempo, time signatures and the first
@@ -51,24 +51,26 @@ public:
     void SetUserInteraction(platform::IUserInteraction* ui) override { m_ui = ui; }
 
     // Writes, in time order, the pending ends due at or before the play tick of next.
-    void WriteNoteEnds(const std::shared_ptr<MusicObjectImpl>& next, File_Keys_EndNotes& record);
+    void WriteNoteEnds(const IMusicObjectView& next, File_Keys_EndNotes& record);
 
 private:
     void WriteSongTexts(File_Keys_EndNotes& record);
     void WriteFirstTrack(File_Keys_EndNotes& record);
-    void WriteTempo(File_Keys_EndNotes& record, const Tempo& tempo);
-    void WriteTimeSig(File_Keys_EndNotes& record, const TimeSig& timeSig);
-    void WriteKeySig(File_Keys_EndNotes& record, const KeySig& keySig);
+    void WriteTempo(File_Keys_EndNotes& record, const IMusicObjectView& object, const ITempoView& tempo);
+    void WriteTimeSig(File_Keys_EndNotes& record, const IMusicObjectView& object, const TimeSigSpacing& timeSig);
+    void WriteKeySig(File_Keys_EndNotes& record, const IMusicObjectView& object, const IKeySigView& keySig);
     void WriteTrack(File_Keys_EndNotes& record, const std::shared_ptr<Track>& track);
-    void WriteTrackObject(File_Keys_EndNotes& record, const std::shared_ptr<MusicObjectImpl>& object);
-    void WriteLyric(File_Keys_EndNotes& record, const MusicObjectImpl& object);
-    // Controllers, channel pressure and pitch-wheel moves; system exclusive.
+    void WriteTrackObject(File_Keys_EndNotes& record, const IMusicObjectView& object);
+    void WriteLyric(File_Keys_EndNotes& record, const IMusicObjectView& object);
+    // Controllers, channel pressure and pitch-wheel moves, and system
+    // exclusive; nothing for another kind.
+    static void WriteEvent(File_Keys_EndNotes& record, const IMusicObjectView& object);
     static void WriteMidiEvent(File_Keys_EndNotes& record, const EventImpl& event);
     static void WriteSysEx(File_Keys_EndNotes& record, const EventImpl& event);
-    void WriteNote(const std::shared_ptr<Note>& note, File_Keys_EndNotes& record);
-    [[nodiscard]] SharpOrFlat CarriedAccidental(File_Keys_EndNotes& record, const Note& note, NotePitch pitch);
+    void WriteNote(const INoteView& note, File_Keys_EndNotes& record);
+    [[nodiscard]] SharpOrFlat CarriedAccidental(File_Keys_EndNotes& record, const INoteView& note, NotePitch pitch);
     // The play duration of the note with every tied note that continues it.
-    [[nodiscard]] Tick TiedDuration(const Note& note);
+    [[nodiscard]] Tick TiedDuration(const INoteView& note);
     void WriteEndsDueBy(Tick due, File_Keys_EndNotes& record);
     void ForgetTrackNotes(const Track& track);
 
@@ -91,6 +93,6 @@ private:
 };
 
 // The play tick an object is written at: its tick and play-tick offset, 0 when below 1.
-[[nodiscard]] Tick WrittenTick(const MusicObjectImpl& object);
+[[nodiscard]] Tick WrittenTick(const IMusicObjectView& object);
 
 } // namespace qs

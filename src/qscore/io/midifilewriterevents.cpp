@@ -1,6 +1,8 @@
 // The MIDI event objects of a track chunk: controllers, channel pressure,
 // pitch-wheel moves and system-exclusive messages.
+#include <algorithm>
 #include <array>
+#include <limits>
 #include <vector>
 
 #include "qscore/context/filter.h"
@@ -26,6 +28,30 @@ std::uint8_t ChannelOf(const File_Keys_EndNotes& record, const EventImpl& event)
 }
 
 } // namespace
+
+// Every implementer of the view is a score object.
+Tick WrittenTick(const IMusicObjectView& view)
+{
+    const auto& object = static_cast<const MusicObjectImpl&>(view);
+    const std::int64_t t = static_cast<std::int64_t>(object.GetTick()) + object.GetPlayTickOffset();
+    return t < 1 ? 0 : static_cast<Tick>(std::min<std::int64_t>(t, std::numeric_limits<Tick>::max()));
+}
+
+void MidiFileWriter::WriteEvent(File_Keys_EndNotes& record, const IMusicObjectView& object)
+{
+    switch (object.GetObjectType()) {
+    case ObjectType::Event:
+    case ObjectType::ChannelPressure:
+    case ObjectType::PitchWheel:
+        WriteMidiEvent(record, static_cast<const EventImpl&>(static_cast<const MusicObjectImpl&>(object)));
+        return;
+    case ObjectType::SysEx:
+        WriteSysEx(record, static_cast<const EventImpl&>(static_cast<const MusicObjectImpl&>(object)));
+        return;
+    default:
+        return;
+    }
+}
 
 void MidiFileWriter::WriteMidiEvent(File_Keys_EndNotes& record, const EventImpl& event)
 {

@@ -11,18 +11,18 @@
 #include "qscore/io/filteradmits.h"
 #include "qscore/io/midifilewriter.h"
 #include "qscore/io/tiob.h"
-#include "qscore/markings/keysig.h"
-#include "qscore/markings/keysigutils.h"
-#include "qscore/markings/tieimpl.h"
-#include "qscore/objects/note.h"
+#include "qscore/markings/itieview.h"
+#include "qscore/objects/imusicobjectview.h"
+#include "qscore/objects/inoteview.h"
+#include "qscore/objects/keyinforce.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/track.h"
 
 namespace qs {
 
-void MidiFileWriter::WriteNoteEnds(const std::shared_ptr<MusicObjectImpl>& next, File_Keys_EndNotes& record)
+void MidiFileWriter::WriteNoteEnds(const IMusicObjectView& next, File_Keys_EndNotes& record)
 {
-    WriteEndsDueBy(WrittenTick(*next), record);
+    WriteEndsDueBy(WrittenTick(next), record);
 }
 
 void MidiFileWriter::WriteEndsDueBy(Tick due, File_Keys_EndNotes& record)
@@ -46,14 +46,17 @@ void MidiFileWriter::ForgetTrackNotes(const Track& track)
         return;
     }
     for (const auto& [key, entry] : m_song->GetNoteList()) {
-        const auto* note = dynamic_cast<const Note*>(entry.get());
+        const auto* object = entry && entry->GetObjectType() == ObjectType::Note
+                                 ? dynamic_cast<const IMusicObjectView*>(entry.get())
+                                 : nullptr;
+        const INoteView* note = object != nullptr ? AsNote(*object) : nullptr;
         if (note != nullptr && note->GetTrack().get() == &track) {
             m_writtenNotes.erase(note->GetId());
         }
     }
 }
 
-SharpOrFlat MidiFileWriter::CarriedAccidental(File_Keys_EndNotes& record, const Note& note, NotePitch pitch)
+SharpOrFlat MidiFileWriter::CarriedAccidental(File_Keys_EndNotes& record, const INoteView& note, NotePitch pitch)
 {
     BarAccidentalTable& table = record.accidentals[note.GetStave().get()];
     SharpOrFlat accidental = note.GetAccidental();
@@ -74,33 +77,37 @@ SharpOrFlat MidiFileWriter::CarriedAccidental(File_Keys_EndNotes& record, const 
     return accidental;
 }
 
-Tick MidiFileWriter::TiedDuration(const Note& note)
+Tick MidiFileWriter::TiedDuration(const INoteView& note)
 {
     const int tolerance = m_context->Services().GetControlFlags()->tieTolerance;
     std::int64_t total = note.GetPlayDuration();
-    const Note* current = &note;
+    const INoteView* current = &note;
     // Every note is merged at most once, so the walk ends.
     for (;;) {
-        const auto tie = std::dynamic_pointer_cast<TieImpl>(current->GetTieRight());
-        const auto next = tie ? std::dynamic_pointer_cast<Note>(tie->GetTieTo()) : nullptr;
-        if (!next || next.get() == current || m_writtenNotes.contains(next->GetId()) ||
+        const auto link = current->GetTieRight();
+        const ITieView* tie = link ? AsTie(*link) : nullptr;
+        const auto target = tie != nullptr ? tie->GetTieTo() : nullptr;
+        const INoteView* next = target ? AsNote(*target) : nullptr;
+        if (next == nullptr || next == current || m_writtenNotes.contains(next->GetId()) ||
             next->GetPitch() != current->GetPitch()) {
             break;
         }
-        const std::int64_t gap = static_cast<std::int64_t>(WrittenTick(*next)) -
-                                 (static_cast<std::int64_t>(WrittenTick(*current)) + current->GetPlayDuration());
+        const std::int64_t gap =
+            static_cast<std::int64_t>(WrittenTick(next->Object())) -
+            (static_cast<std::int64_t>(WrittenTick(current->Object())) + current->GetPlayDuration());
         if (gap < -tolerance || gap > tolerance) {
             break;
         }
         total += next->GetPlayDuration();
         m_writtenNotes.insert(next->GetId());
-        current = next.get();
+        current = next;
     }
     return static_cast<Tick>(std::clamp<std::int64_t>(total, 0, std::numeric_limits<Tick>::max()));
 }
 
-void MidiFileWriter::WriteNote(const std::shared_ptr<Note>& note, File_Keys_EndNotes& record)
+void MidiFileWriter::WriteNote(const INoteView& view, File_Keys_EndNotes& record)
 {
+    const INoteView* note = &view;
     const Filter* filter = record.filter;
     const bool sounding = (note->GetStatus() & 0xF0) == 0x90;
     // A note already merged into a tied note before it writes nothing at all.
@@ -108,9 +115,9 @@ void MidiFileWriter::WriteNote(const std::shared_ptr<Note>& note, File_Keys_EndN
         return;
     }
     const Track& track = *record.track;
-    const int patch = note->GetPatch() == Note::kNoPatch ? track.GetPatch() : note->GetPatch();
+    const int patch = note->GetPatch() == INoteView::kNoPatch ? track.GetPatch() : note->GetPatch();
     const int channel = note->GetChannel() <= midi::kHighestChannel ? note->GetChannel() : record.channel;
-    const Tick t = WrittenTick(*note);
+    const Tick t = WrittenTick(note->Object());
     if (patch != record.lastPatch) {
         if (FilterAdmits::ChannelEvent(filter, Filter::Patch)) {
             const std::array<std::uint8_t, 2> program = {static_cast<std::uint8_t>(0xC0 | channel),
@@ -121,9 +128,7 @@ void MidiFileWriter::WriteNote(const std::shared_ptr<Note>& note, File_Keys_EndN
     }
     KeySigDetails key{m_context->Services().GetControlFlags()->defaultKeySig, 0};
     if (const auto stave = note->GetStave()) {
-        if (const auto keySig = bl::KeySigUtils::KeySigForTick(m_song->GetKeySigList(), t, stave.get())) {
-            key = keySig->GetKeySig();
-        }
+        key = FiledKeyInForce(m_song->GetKeySigList(), t, *stave).value_or(key);
     }
     const NotePitch pitch = note->GetPitch();
     const SharpOrFlat accidental = CarriedAccidental(record, *note, pitch);

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-#include "qscore/objects/musicobjectimpl.h"
+#include "qscore/objects/imusicobjectview.h"
+#include "qscore/objects/scoreobjectptr.h"
 #include "qscore/song/isong.h"
-#include "qscore/song/scoreobjectwalk.h"
+#include "qscore/song/scoreobjectvisit.h"
 
 namespace qs {
 
@@ -13,16 +14,17 @@ OwnedObjects::OwnedObjects(const ISong& song, std::size_t kept) : m_kept(kept)
     const auto counter = [this](List list) {
         return [this, list](const std::shared_ptr<MusicObjectImpl>& object) { Count(list, object); };
     };
-    ForEachScoreObject(song.GetNoteList(), "notelist", counter(List::Notes));
-    ForEachScoreObject(song.GetExtrasList(), "extraslist", counter(List::Extras));
-    ForEachScoreObject(song.GetKeySigList(), "keySiglist", counter(List::KeySigs));
-    ForEachScoreObject(song.GetGlobalList(), "globalslist", counter(List::Globals));
-    ForEachScoreObject(song.GetTextList(), "textlist", counter(List::Texts));
+    VisitScoreObjects(song.GetNoteList(), "notelist", counter(List::Notes));
+    VisitScoreObjects(song.GetExtrasList(), "extraslist", counter(List::Extras));
+    VisitScoreObjects(song.GetKeySigList(), "keySiglist", counter(List::KeySigs));
+    VisitScoreObjects(song.GetGlobalList(), "globalslist", counter(List::Globals));
+    VisitScoreObjects(song.GetTextList(), "textlist", counter(List::Texts));
 }
 
 void OwnedObjects::Count(List list, const std::shared_ptr<MusicObjectImpl>& object)
 {
-    for (Owner* owner : {&m_tracks[object->GetTrack().get()], &m_staves[object->GetStave().get()]}) {
+    const IMusicObjectView& view = ViewOf(*object);
+    for (Owner* owner : {&m_tracks[view.GetTrack().get()], &m_staves[view.GetStave().get()]}) {
         if (++owner->count <= static_cast<int>(m_kept)) owner->first.push_back({list, object});
     }
 }
@@ -36,8 +38,9 @@ void OwnedObjects::Drop(Owner& owner, const MusicObjectImpl& object)
 
 void OwnedObjects::Forget(const MusicObjectImpl& object)
 {
-    if (const auto track = m_tracks.find(object.GetTrack().get()); track != m_tracks.end()) Drop(track->second, object);
-    if (const auto stave = m_staves.find(object.GetStave().get()); stave != m_staves.end()) Drop(stave->second, object);
+    const IMusicObjectView& view = ViewOf(object);
+    if (const auto track = m_tracks.find(view.GetTrack().get()); track != m_tracks.end()) Drop(track->second, object);
+    if (const auto stave = m_staves.find(view.GetStave().get()); stave != m_staves.end()) Drop(stave->second, object);
 }
 
 } // namespace qs

@@ -15,8 +15,8 @@ const TieImpl& Self(const ITieView& view) { return static_cast<const TieImpl&>(v
 
 // Told by the exact type: the three connectors are final, and a page asks
 // this of every curve it draws.
-template <class Kind>
-const ITieView* TieOfKind(const IPartOwner& object)
+template <class Kind, class Object>
+const ITieView* TieOfKind(const Object& object)
 {
     return typeid(object) == typeid(Kind) ? &static_cast<const Kind&>(object) : nullptr;
 }
@@ -44,11 +44,15 @@ int ITieView::GetNumberToShow() const { return Self(*this).GetNumberToShow(); }
 bool ITieView::IsStartHandle(DisplayObjectType part) { return TieImpl::IsStartHandle(part); }
 bool ITieView::IsEndHandle(DisplayObjectType part) { return TieImpl::IsEndHandle(part); }
 
-const ITieView* AsTie(const IPartOwner& object)
+template <class Object>
+const ITieView* TieOf(const Object& object)
 {
     if (const auto* tie = TieOfKind<Tie>(object)) return tie;
     if (const auto* slur = TieOfKind<Slur>(object)) return slur;
     return TieOfKind<Triplet>(object);
 }
+
+const ITieView* AsTie(const IPartOwner& object) { return TieOf(object); }
+const ITieView* AsTie(const ITieable& object) { return TieOf(object); }
 
 } // namespace qs

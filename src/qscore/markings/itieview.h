@@ -61,5 +61,6 @@ protected:
 
 // The object as a tie, a slur or a tuplet, or null when it is of another kind.
 [[nodiscard]] const ITieView* AsTie(const IPartOwner& object);
+[[nodiscard]] const ITieView* AsTie(const ITieable& object);
 
 } // namespace qs

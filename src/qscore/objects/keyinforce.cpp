@@ -15,8 +15,14 @@ KeySigDetails KeyInForce(const ObjectList& keySigList, const MusicObjectImpl& ob
 
 KeySigDetails KeyInForce(const ObjectList& keySigList, Tick tick, const Stave& stave)
 {
+    return FiledKeyInForce(keySigList, tick, stave).value_or(KeySigDetails{});
+}
+
+std::optional<KeySigDetails> FiledKeyInForce(const ObjectList& keySigList, Tick tick, const Stave& stave)
+{
     const auto keySig = bl::KeySigUtils::KeySigForTick(keySigList, tick, &stave);
-    return keySig ? KeySigDetails{keySig->GetKeySigType(), keySig->GetKeySigMode()} : KeySigDetails{};
+    if (!keySig) return std::nullopt;
+    return KeySigDetails{keySig->GetKeySigType(), keySig->GetKeySigMode()};
 }
 
 } // namespace qs

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "common/musictypes.h"
 #include "qscore/base/objectlist.h"
 #include "qscore/base/pitchconversion.h"
@@ -14,5 +16,8 @@ class Stave;
 [[nodiscard]] KeySigDetails KeyInForce(const ObjectList& keySigList, const MusicObjectImpl& object);
 // The same at the tick on the stave, for a reader that holds no object there.
 [[nodiscard]] KeySigDetails KeyInForce(const ObjectList& keySigList, Tick tick, const Stave& stave);
+// The key of the key signature in force there; empty before any, for a
+// reader with a default key of its own.
+[[nodiscard]] std::optional<KeySigDetails> FiledKeyInForce(const ObjectList& keySigList, Tick tick, const Stave& stave);
 
 } // namespace qs

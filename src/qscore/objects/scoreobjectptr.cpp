@@ -10,6 +10,10 @@ const IPersistable* AsPersistable(const MusicObjectImpl* object) { return object
 
 std::shared_ptr<IMusicObjectView> AsObjectView(const std::shared_ptr<MusicObjectImpl>& object) { return object; }
 
+const IMusicObjectView& ViewOf(const MusicObjectImpl& object) { return object; }
+
+std::shared_ptr<ISelectable> AsSelectable(const std::shared_ptr<MusicObjectImpl>& object) { return object; }
+
 std::shared_ptr<MusicObjectImpl> AsScoreObject(const std::shared_ptr<IPersistable>& entry)
 {
     return std::dynamic_pointer_cast<MusicObjectImpl>(entry);

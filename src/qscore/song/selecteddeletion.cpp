@@ -5,8 +5,10 @@
 #include "common/logger.h"
 #include "common/signaltype.h"
 #include "qscleancore/inotifier.h"
-#include "qscore/layout/stave.h"
-#include "qscore/objects/musicobjectimpl.h"
+#include "qscore/base/ipersistable.h"
+#include "qscore/layout/istaveview.h"
+#include "qscore/objects/imusicobjectview.h"
+#include "qscore/objects/iselectable.h"
 #include "qscore/song/isong.h"
 
 namespace qs {
@@ -23,12 +25,12 @@ void RebuildWholePage(INotifier* notifier)
 // Where every pitch of a stave stands is read from its clef at tick 0: that
 // clef goes only together with its stave. Clearing everything else leaves a
 // song as a new one starts, with a line to write on.
-bool IsKeptOpeningClef(const MusicObjectImpl& object, const ISelectList::Objects& objects)
+bool IsKeptOpeningClef(const IMusicObjectView& object, const ISelectList::Objects& objects)
 {
     if (object.GetObjectType() != ObjectType::Clef || object.GetTick() > 0) return false;
-    const auto stave = object.GetStave();
+    const auto stave = ViewOf(object.GetStave());
     return stave && std::ranges::none_of(objects, [&stave](const std::shared_ptr<ISelectable>& entry) {
-               return dynamic_cast<const Stave*>(entry.get()) == stave.get();
+               return dynamic_cast<const IStaveView*>(entry.get()) == stave.get();
            });
 }
 
@@ -43,7 +45,7 @@ bool DeleteSelectedObjects(const std::shared_ptr<ISong>& song, INotifier* notifi
     }
     bool wholePage = false;
     for (const auto& entry : objects) {
-        const auto* object = dynamic_cast<const MusicObjectImpl*>(entry.get());
+        const auto* object = dynamic_cast<const IMusicObjectView*>(entry.get());
         if (beforeDelete) beforeDelete(entry.get());
         if (object && IsKeptOpeningClef(*object, objects)) continue;
         if (object) wholePage = wholePage || object->IsStaveAttribute();

@@ -9,13 +9,14 @@
 #include "qscore/base/names/accidentalnames.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/controlflagsstore.h"
-#include "qscore/objects/musicobjectimpl.h"
+#include "qscore/objects/imusicobjectview.h"
+#include "qscore/objects/scoreobjectptr.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/iundo.h"
 #include "qscore/song/iundomanager.h"
 #include "qscore/song/locksong.h"
-#include "qscore/song/scoreobjectwalk.h"
+#include "qscore/song/scoreobjectvisit.h"
 
 namespace qs {
 
@@ -222,17 +223,17 @@ void Track::SelectOrDeselectAttached(bool select)
     if (!song) return;
     ISelectList& selection = song->GetSelectList();
     auto visit = [&](const std::shared_ptr<MusicObjectImpl>& score) {
-        if (score->GetTrack().get() != this) {
+        if (ViewOf(*score).GetTrack().get() != this) {
             return;
         }
         if (select) {
-            selection.AddObject(score);
+            selection.AddObject(AsSelectable(score));
         } else {
-            selection.RemoveObject(score);
+            selection.RemoveObject(AsSelectable(score));
         }
     };
-    ForEachScoreObject(song->GetNoteList(), "notelist", visit);
-    ForEachScoreObject(song->GetExtrasList(), "extraslist", visit);
+    VisitScoreObjects(song->GetNoteList(), "notelist", visit);
+    VisitScoreObjects(song->GetExtrasList(), "extraslist", visit);
 }
 
 } // namespace qs
