@@ -140,7 +140,7 @@ TEST_F(MetronomeTest, EveryClickSoundsOnTheMetronomeDevice)
     metronome.Setup(false);
     EventProxyFactory factory(&kit.context, kit.song, 0, 0, 480);
     TimeBeatConverter converter(&kit.context, &kit.song->GetGlobalList(), 0);
-    const auto block = factory.WriteBlock(&converter, 0, [&](const auto&) -> std::shared_ptr<const MusicObjectImpl> {
+    const auto block = factory.WriteBlock(&converter, 0, [&](const auto&) -> std::shared_ptr<const IMusicObjectView> {
         return metronome.GetNext(0, 480);
     });
     EXPECT_EQ(test::MessageTexts(block), (Texts{"0m:90 32 3c 00", "20m:80 32 00 00", "500m:90 3c 28 00",

@@ -11,6 +11,7 @@
 #include "qscore/io/midifilewriter.h"
 #include "qscore/io/tiob.h"
 #include "qscore/objects/eventimpl.h"
+#include "qscore/objects/playtick.h"
 
 namespace qs {
 
@@ -29,11 +30,9 @@ std::uint8_t ChannelOf(const File_Keys_EndNotes& record, const EventImpl& event)
 
 } // namespace
 
-// Every implementer of the view is a score object.
-Tick WrittenTick(const IMusicObjectView& view)
+Tick WrittenTick(const IMusicObjectView& object)
 {
-    const auto& object = static_cast<const MusicObjectImpl&>(view);
-    const std::int64_t t = static_cast<std::int64_t>(object.GetTick()) + object.GetPlayTickOffset();
+    const std::int64_t t = PlayTickOf(object);
     return t < 1 ? 0 : static_cast<Tick>(std::min<std::int64_t>(t, std::numeric_limits<Tick>::max()));
 }
 

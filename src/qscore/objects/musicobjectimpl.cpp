@@ -20,6 +20,7 @@
 #include "qscore/context/controlflagsstore.h"
 #include "qscore/objects/filingplace.h"
 #include "qscore/objects/keyinforce.h"
+#include "qscore/objects/playtick.h"
 #include "qscore/objects/readdtosongguard.h"
 #include "qscore/objects/scoreobjectowners.h"
 #include "qscore/objects/selectfilter.h"
@@ -640,6 +641,13 @@ std::shared_ptr<const IPersistable> MusicObjectImpl::SharedPersistable() const
     const auto owner = weak_from_this().lock();
     if (!owner) return {};
     return std::shared_ptr<const IPersistable>(owner, static_cast<const IPersistable*>(this));
+}
+
+// Every implementer of the view is a score object.
+std::int64_t PlayTickOf(const IMusicObjectView& object)
+{
+    const auto& score = static_cast<const MusicObjectImpl&>(object);
+    return static_cast<std::int64_t>(score.GetTick()) + score.GetPlayTickOffset();
 }
 
 } // namespace qs

@@ -105,7 +105,7 @@ std::shared_ptr<MusicObjectImpl> Metronome::Click(const std::shared_ptr<Note>& n
     return note;
 }
 
-std::shared_ptr<MusicObjectImpl> Metronome::GetNext(Tick from, Tick to)
+std::shared_ptr<IMusicObjectView> Metronome::GetNext(Tick from, Tick to)
 {
     if (!m_started) {
         Start(from, to);
@@ -141,7 +141,7 @@ std::shared_ptr<MusicObjectImpl> Metronome::GetNext(Tick from, Tick to)
     return click;
 }
 
-std::shared_ptr<MusicObjectImpl> Metronome::Peek(Tick from, Tick to)
+std::shared_ptr<IMusicObjectView> Metronome::Peek(Tick from, Tick to)
 {
     if (!m_pending) {
         m_pending = GetNext(from, to);

@@ -6,6 +6,7 @@
 
 namespace qs {
 class IQSContext;
+class IMusicObjectView;
 class MusicObjectImpl;
 class Note;
 } // namespace qs
@@ -26,10 +27,10 @@ public:
     // for a count-in (a real-time recording that wants one).
     void Setup(bool countInEnabled);
     // The next click without taking it.
-    std::shared_ptr<MusicObjectImpl> Peek(Tick from, Tick to);
+    std::shared_ptr<IMusicObjectView> Peek(Tick from, Tick to);
     // Takes the next click; empty when the run has no more. With to not
     // after from the clicks end at the song's end.
-    std::shared_ptr<MusicObjectImpl> GetNext(Tick from, Tick to);
+    std::shared_ptr<IMusicObjectView> GetNext(Tick from, Tick to);
     // Lets the notes go; the metronome is set up again before further use.
     void Reset();
 
@@ -48,7 +49,7 @@ private:
     IQSContext* m_context;
     std::shared_ptr<Note> m_downNote;
     std::shared_ptr<Note> m_upNote;
-    std::shared_ptr<MusicObjectImpl> m_pending;
+    std::shared_ptr<IMusicObjectView> m_pending;
     bool m_countInEnabled{false};
     bool m_started{false};
     Bar m_bar{0};

@@ -7,7 +7,8 @@
 #include "qscore/context/iconfig.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
-#include "qscore/objects/musicobjectimpl.h"
+#include "qscore/objects/imusicobjectview.h"
+#include "qscore/objects/playtick.h"
 #include "qscore/play/eventproxyfactory.h"
 #include "qscore/play/imidieventplayer.h"
 #include "qscore/play/metronome.h"
@@ -23,11 +24,6 @@ namespace qs {
 namespace {
 
 constexpr long long kUpdateScale = 32767;
-
-std::int64_t PlayTickOf(const MusicObjectImpl& object)
-{
-    return static_cast<std::int64_t>(object.GetTick()) + object.GetPlayTickOffset();
-}
 
 // A short message packed as the output takes it. Every proxy that is not
 // system exclusive is four bytes; a shorter one is read as if padded.
@@ -165,7 +161,7 @@ std::shared_ptr<const IMusicObjectView> Player::NextObject(const std::shared_ptr
     const std::shared_ptr<IMusicObjectView> last = std::const_pointer_cast<IMusicObjectView>(previous);
     const auto click = m_metronome != nullptr ? m_metronome->Peek(m_startTick, m_endTick) : nullptr;
     const auto event = m_playSong && m_source ? m_source->Peek(last, m_startTick, m_endTick) : nullptr;
-    if (click && (!event || PlayTickOf(*click) < PlayTickOf(static_cast<const MusicObjectImpl&>(*event)))) {
+    if (click && (!event || PlayTickOf(*click) < PlayTickOf(*event))) {
         return m_metronome->GetNext(m_startTick, m_endTick);
     }
     if (event) {
