@@ -2,10 +2,14 @@
 
 #include "autolayoutfixture.h"
 #include "qscore/autolayout/usedentries.h"
+#include "qscore/base/ipersistable.h"
 #include "qscore/context/editmode.h"
 #include "qscore/context/ieditsettings.h"
 #include "qscore/display/ipageparts.h"
 #include "qscore/editors/edit/autolayoutcommand.h"
+#include "qscore/objects/imusicobjectview.h"
+#include "qscore/objects/inoteview.h"
+#include "qscore/objects/itieable.h"
 #include "qscore/song/icurrentsong.h"
 #include "qscore/song/iundo.h"
 
@@ -91,8 +95,9 @@ TEST_F(AutoLayoutRun, RebuildingTheSelectionSkipsObjectsThatAreGone)
     const auto kept = Selected(0, 30);
     const auto gone = Selected(240, 30);
     Run(NoSteps());
-    std::vector<unsigned> ids{static_cast<unsigned>(gone->GetId()), static_cast<unsigned>(kept->GetId())};
-    song->DetachFromList(gone, qs::ShouldDelete::Yes);
+    std::vector<unsigned> ids{static_cast<unsigned>(qs::test::NoteView(gone).GetId()),
+                              static_cast<unsigned>(qs::test::NoteView(kept).GetId())};
+    song->DetachFromList(qs::test::PersistableOf(gone), qs::ShouldDelete::Yes);
     engine->RebuildSelectionFromUseFlag(ids);
     EXPECT_TRUE(ids.empty());
     EXPECT_EQ(song->GetSelectList().GetCount(), 1);
@@ -122,22 +127,23 @@ TEST_P(AutoLayoutRebuild, RebuildingTheSelectionTakesTheNotesFirstAndEachObjectO
     const auto second = Selected(240, 30);
     const auto gone = Selected(480, 30);
     ASSERT_TRUE(Tie(first, second));
-    const auto tie = std::dynamic_pointer_cast<qs::MusicObjectImpl>(first->GetTieRight());
+    const auto tie = qs::test::NoteView(first).GetTieRight();
     ASSERT_TRUE(tie);
-    ASSERT_NE(song->GetExtrasList().FindObject(tie.get()), song->GetExtrasList().end());
+    ASSERT_NE(song->GetExtrasList().FindObject(dynamic_cast<const qs::IPersistable*>(tie.get())),
+              song->GetExtrasList().end());
     Run(NoSteps());
-    const auto id = [](const auto& object) { return static_cast<unsigned>(object->GetId()); };
-    std::vector<unsigned> ids{
-        id(tie), id(gone), id(second), id(first), id(tie), id(second), id(tie) + GetParam().stray};
-    song->DetachFromList(gone, qs::ShouldDelete::Yes);
+    const auto id = [](const auto& object) { return static_cast<unsigned>(qs::test::TieableOf(object)->GetId()); };
+    const auto tieId = static_cast<unsigned>(tie->GetId());
+    std::vector<unsigned> ids{tieId, id(gone), id(second), id(first), tieId, id(second), tieId + GetParam().stray};
+    song->DetachFromList(qs::test::PersistableOf(gone), qs::ShouldDelete::Yes);
     EXPECT_EQ(qs::UsedEntries::WalksLists(song->GetNoteList(), song->GetExtrasList(), ids), GetParam().walks);
     engine->RebuildSelectionFromUseFlag(ids);
     EXPECT_TRUE(ids.empty());
     const auto& selected = song->GetSelectList().GetObjects();
     ASSERT_EQ(selected.size(), 3u);
-    EXPECT_EQ(selected[0].get(), static_cast<qs::ISelectable*>(second.get()));
-    EXPECT_EQ(selected[1].get(), static_cast<qs::ISelectable*>(first.get()));
-    EXPECT_EQ(selected[2].get(), static_cast<qs::ISelectable*>(tie.get()));
+    EXPECT_EQ(selected[0], qs::test::SelectableOf(second));
+    EXPECT_EQ(selected[1], qs::test::SelectableOf(first));
+    EXPECT_EQ(selected[2].get(), dynamic_cast<qs::ISelectable*>(tie.get()));
     EXPECT_FALSE(IsSelected(gone));
 }
 
@@ -162,12 +168,12 @@ TEST_F(AutoLayoutRun, QuantisingKeepsSelectedWhatItLeavesAloneAndSelectsThePiece
     ASSERT_TRUE(Run(args).has_value());
     EXPECT_FALSE(IsSelected(moved));
     EXPECT_TRUE(IsSelected(kept));
-    EXPECT_EQ(kept->GetTick(), 10);
+    EXPECT_EQ(qs::test::NoteView(kept).GetTick(), 10);
     int pieces = 0;
     for (const auto& [key, object] : song->GetNoteList()) {
-        const auto note = std::dynamic_pointer_cast<qs::Note>(object);
-        if (!note || note == kept) continue;
-        EXPECT_TRUE(IsSelected(note));
+        const auto note = std::dynamic_pointer_cast<qs::IMusicObjectView>(object);
+        if (!note || !note->IsNote() || note == qs::test::ObjectOf(kept)) continue;
+        EXPECT_TRUE(IsSelected(std::dynamic_pointer_cast<qs::ISelectable>(note)));
         ++pieces;
     }
     EXPECT_GE(pieces, 1);
@@ -185,7 +191,7 @@ TEST_F(AutoLayoutRun, TheStepsAfterVisualQuantisingWorkOnItsNewNotes)
     Selected(120, 30, 120);
     ASSERT_TRUE(Run(args).has_value());
     ASSERT_EQ(Beams().size(), 1u);
-    EXPECT_EQ(Beams().front()->GetNotes().size(), 2u);
+    EXPECT_EQ(NoteTicksOf(Beams().front()).size(), 2u);
 }
 
 TEST_F(AutoLayoutRun, TheCommandIsOneUndoStepWithItsProgressAndLeavesTheEditModeAtNone)

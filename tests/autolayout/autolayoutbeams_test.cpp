@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "autolayoutfixture.h"
+#include "qscore/objects/inoteview.h"
+#include "testsupport/kitedits.h"
 
 namespace {
 
@@ -19,10 +21,7 @@ protected:
     std::vector<std::vector<Tick>> BeamedTicks() const
     {
         std::vector<std::vector<Tick>> result;
-        for (const auto& beam : Beams()) {
-            auto& ticks = result.emplace_back();
-            for (const auto& note : beam->GetNotes()) ticks.push_back(note->GetTick());
-        }
+        for (const auto& beam : Beams()) result.push_back(NoteTicksOf(beam));
         std::ranges::sort(result);
         return result;
     }
@@ -83,7 +82,7 @@ TEST_F(AutoLayoutBeams, WithoutOrientationABeamKeepsTheSideItWasMadeWith)
     Selected(120, 45, 120);
     ASSERT_TRUE(Run(BeamsOnly()).has_value());
     ASSERT_EQ(Beams().size(), 1u);
-    const int made = Beams().front()->GetOrientation();
+    const int made = OrientationOf(Beams().front());
 
     song->GetSelectList().Clear();
     Selected(480, 45, 120);
@@ -92,9 +91,9 @@ TEST_F(AutoLayoutBeams, WithoutOrientationABeamKeepsTheSideItWasMadeWith)
     args.AutoOrient = true;
     ASSERT_TRUE(Run(args).has_value());
     ASSERT_EQ(Beams().size(), 2u);
-    EXPECT_EQ(Beams().front()->GetOrientation(), made);
+    EXPECT_EQ(OrientationOf(Beams().front()), made);
     // Notes above the middle line have their beam below them.
-    EXPECT_EQ(Beams().back()->GetOrientation(), 0);
+    EXPECT_EQ(OrientationOf(Beams().back()), 0);
 }
 
 // Middle C (35) lies below the treble clef's middle line and above the bass
@@ -111,9 +110,9 @@ TEST_F(AutoLayoutBeams, ABeamIsOrientedByTheClefAtItsOwnNotes)
     ASSERT_TRUE(Run(args).has_value());
     const auto beams = Beams();
     ASSERT_EQ(beams.size(), 2u);
-    EXPECT_EQ(beams.front()->GetNotes().front()->GetTick(), 0);
-    EXPECT_EQ(beams.front()->GetOrientation(), 1);
-    EXPECT_EQ(beams.back()->GetOrientation(), 0);
+    EXPECT_EQ(NoteTicksOf(beams.front()).front(), 0);
+    EXPECT_EQ(OrientationOf(beams.front()), 1);
+    EXPECT_EQ(OrientationOf(beams.back()), 0);
 }
 
 // Whichever side a new beam was made on, it ends on the better one with its
@@ -123,8 +122,8 @@ TEST_F(AutoLayoutBeams, ABeamEndsOnItsSideWithItsStemsAndUndoGivesItBack)
 {
     const auto first = Selected(0, 30, 120);
     const auto second = Selected(120, 30, 120);
-    first->SetOrientation(0);
-    second->SetOrientation(1);
+    qs::test::EditNote(*first, {.orientation = 0});
+    qs::test::EditNote(*second, {.orientation = 1});
     const auto before = Snapshot();
 
     auto args = BeamsOnly();
@@ -132,10 +131,10 @@ TEST_F(AutoLayoutBeams, ABeamEndsOnItsSideWithItsStemsAndUndoGivesItBack)
     ASSERT_TRUE(Run(args).has_value());
     ASSERT_EQ(Beams().size(), 1u);
     const auto beam = Beams().front();
-    EXPECT_EQ(beam->GetOrientation(), 1);
-    EXPECT_EQ(std::pair(beam->GetLeftPitch(), beam->GetRightPitch()), std::pair(38, 38));
-    EXPECT_EQ(first->GetOrientation(), 1);
-    EXPECT_EQ(second->GetOrientation(), 1);
+    EXPECT_EQ(OrientationOf(beam), 1);
+    EXPECT_EQ(EndPitchesOf(beam), std::pair(38, 38));
+    EXPECT_EQ(qs::test::NoteView(first).GetOrientation(), 1);
+    EXPECT_EQ(qs::test::NoteView(second).GetOrientation(), 1);
     const auto after = Snapshot();
 
     song->Undo();

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "autolayoutfixture.h"
-#include "qscore/markings/tie.h"
+#include "qscore/base/ipartowner.h"
+#include "qscore/base/ipersistable.h"
+#include "qscore/objects/inoteview.h"
+#include "qscore/objects/itieable.h"
+#include "testsupport/kitedits.h"
 
 namespace {
 
@@ -27,8 +31,10 @@ protected:
     int TieCount() const
     {
         int count = 0;
-        for (const auto& [key, object] : song->GetExtrasList())
-            count += dynamic_cast<const qs::Tie*>(object.get()) != nullptr;
+        for (const auto& [key, object] : song->GetExtrasList()) {
+            const auto* owner = dynamic_cast<const qs::IPartOwner*>(object.get());
+            count += owner != nullptr && owner->GetObjectType() == qs::ObjectType::Tie;
+        }
         return count;
     }
 };
@@ -45,15 +51,16 @@ TEST_F(AutoLayoutNotes, AChainOfTiedNotesBecomesOneNoteAndTheAbsorbedNotesAndTie
     ASSERT_TRUE(Run(Concatenate()).has_value());
 
     EXPECT_EQ(Notes(), (Rows{{0, 30, 720}}));
-    EXPECT_EQ(first->GetTieRight(), nullptr);
+    EXPECT_EQ(qs::test::NoteView(first).GetTieRight(), nullptr);
     EXPECT_EQ(TieCount(), 0);
     EXPECT_EQ(song->GetSelectList().GetCount(), 1);
 
     song->Undo();
     EXPECT_EQ(Notes(), (Rows{{0, 30, 240}, {240, 30, 240}, {480, 30, 240}}));
     EXPECT_EQ(TieCount(), 2);
-    ASSERT_NE(first->GetTieRight(), nullptr);
-    EXPECT_EQ(std::dynamic_pointer_cast<qs::Tie>(first->GetTieRight())->GetTieTo(), second);
+    const auto tie = qs::test::NoteView(first).GetTieRight();
+    ASSERT_NE(tie, nullptr);
+    EXPECT_EQ(CurveOf(tie)->GetTieTo(), qs::test::TieableOf(second));
 }
 
 TEST_F(AutoLayoutNotes, ATieOnwardFromTheAbsorbedNoteStartsAtTheNoteThatAbsorbedIt)
@@ -66,11 +73,13 @@ TEST_F(AutoLayoutNotes, ATieOnwardFromTheAbsorbedNoteStartsAtTheNoteThatAbsorbed
     ASSERT_TRUE(Run(Concatenate()).has_value());
 
     EXPECT_EQ(Notes(), (Rows{{0, 30, 480}, {480, 31, 240}}));
-    const auto onward = std::dynamic_pointer_cast<qs::Tie>(first->GetTieRight());
+    const auto onwardTie = qs::test::NoteView(first).GetTieRight();
+    ASSERT_NE(onwardTie, nullptr);
+    const qs::ITieView* onward = CurveOf(onwardTie);
     ASSERT_NE(onward, nullptr);
-    EXPECT_EQ(onward->GetTieFrom(), first);
-    EXPECT_EQ(onward->GetTieTo(), third);
-    EXPECT_EQ(third->GetTieLeft(), onward);
+    EXPECT_EQ(onward->GetTieFrom(), qs::test::TieableOf(first));
+    EXPECT_EQ(onward->GetTieTo(), qs::test::TieableOf(third));
+    EXPECT_EQ(qs::test::TieableOf(third)->GetTieLeft(), onwardTie);
     EXPECT_EQ(TieCount(), 1);
 }
 
@@ -88,7 +97,7 @@ TEST_P(AutoLayoutJoin, OnlyANoteStartingWhereThePlayedNoteEndsAtItsPitchIsJoined
 {
     const auto& c = GetParam();
     const auto first = Selected(0, 30);
-    first->SetPlayDurationTickOffset(c.durationOffset);
+    qs::test::EditNote(*first, {.playDurationTickOffset = c.durationOffset});
     const auto next = Selected(c.nextTick, c.nextPitch);
     ASSERT_TRUE(Tie(first, next));
     ASSERT_TRUE(Run(Concatenate()).has_value());

@@ -89,7 +89,7 @@ TEST_F(AutoLayoutRests, SelectedRestsAreReplacedAndOthersKept)
     Selected(480, 30);
     ASSERT_TRUE(Run(RestsOnly()).has_value());
     EXPECT_EQ(Rests(), (RestList{{0, SymbolIndex::CROTCHETREST, 31}, {240, SymbolIndex::CROTCHETREST, 31}}));
-    EXPECT_EQ(RestObjects().front(), kept);
+    EXPECT_EQ(RestObjects().front(), qs::test::SelectableOf(kept));
     EXPECT_FALSE(IsSelected(stale));
 }
 

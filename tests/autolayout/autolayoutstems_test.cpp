@@ -3,8 +3,8 @@
 #include <set>
 
 #include "autolayoutfixture.h"
-#include "qscore/markings/slur.h"
-#include "qscore/markings/tie.h"
+#include "qscore/objects/inoteview.h"
+#include "testsupport/kitedits.h"
 
 namespace {
 
@@ -27,41 +27,41 @@ TEST_F(AutoLayoutStems, StemsPointAwayFromTheMiddleLineAndTiesAwayFromTheStems)
 {
     const auto onLine = Selected(0, 41);
     const auto above = Selected(240, 42);
-    onLine->SetOrientation(0);
-    above->SetOrientation(1);
+    qs::test::EditNote(*onLine, {.orientation = 0});
+    qs::test::EditNote(*above, {.orientation = 1});
     const auto onLineAgain = Unselected(480, 41);
     const auto aboveAgain = Unselected(240 + 240 * 3, 42);
     const auto tiedAbove = Unselected(720, 42);
     ASSERT_TRUE(Tie(onLineAgain, Unselected(720, 41)));
     ASSERT_TRUE(Tie(above, tiedAbove));
-    ASSERT_TRUE(above->AddSlur(aboveAgain, [](qs::TieWarning) { return true; }));
-    const auto fromLine = std::dynamic_pointer_cast<qs::Tie>(onLineAgain->GetTieRight());
-    const auto fromAbove = std::dynamic_pointer_cast<qs::Tie>(above->GetTieRight());
-    const auto slur = std::dynamic_pointer_cast<qs::TieImpl>(above->GetSlurRight());
-    fromLine->SetOrientation(1);
-    fromAbove->SetOrientation(0);
-    const int slurSide = slur->GetOrientation();
-    for (const auto& curve : std::vector<std::shared_ptr<qs::TieImpl>>{fromLine, fromAbove, slur}) Select(curve);
+    ASSERT_TRUE(Slur(above, aboveAgain));
+    const auto fromLine = qs::test::NoteView(onLineAgain).GetTieRight();
+    const auto fromAbove = qs::test::NoteView(above).GetTieRight();
+    const auto slur = qs::test::TieableOf(above)->GetSlurRight();
+    SetCurveOrientation(fromLine, 1);
+    SetCurveOrientation(fromAbove, 0);
+    const int slurSide = CurveOf(slur)->GetOrientation();
+    for (const auto& curve : {fromLine, fromAbove, slur}) Select(std::dynamic_pointer_cast<qs::ISelectable>(curve));
 
     ASSERT_TRUE(Run(Only(&qs::dlg::AutoLayoutArgs::AutoOrient)).has_value());
-    EXPECT_EQ(onLine->GetOrientation(), 1);
-    EXPECT_EQ(above->GetOrientation(), 0);
-    EXPECT_EQ(fromLine->GetOrientation(), 0);
-    EXPECT_EQ(fromAbove->GetOrientation(), 1);
-    EXPECT_EQ(slur->GetOrientation(), slurSide);
+    EXPECT_EQ(qs::test::NoteView(onLine).GetOrientation(), 1);
+    EXPECT_EQ(qs::test::NoteView(above).GetOrientation(), 0);
+    EXPECT_EQ(CurveOf(fromLine)->GetOrientation(), 0);
+    EXPECT_EQ(CurveOf(fromAbove)->GetOrientation(), 1);
+    EXPECT_EQ(CurveOf(slur)->GetOrientation(), slurSide);
 }
 
 TEST_F(AutoLayoutStems, ANoteOnAStaveWithoutAClefIsSkippedAndTheOthersAreStillSet)
 {
     const auto bare = AddStave("Bare", 2);
     const auto lost = AddNote({0, 30, 240, bare, track});
-    lost->SetOrientation(0);
+    qs::test::EditNote(*lost, {.orientation = 0});
     Select(lost);
     const auto found = Selected(240, 30);
-    found->SetOrientation(0);
+    qs::test::EditNote(*found, {.orientation = 0});
     ASSERT_TRUE(Run(Only(&qs::dlg::AutoLayoutArgs::AutoOrient)).has_value());
-    EXPECT_EQ(lost->GetOrientation(), 0);
-    EXPECT_EQ(found->GetOrientation(), 1);
+    EXPECT_EQ(qs::test::NoteView(lost).GetOrientation(), 0);
+    EXPECT_EQ(qs::test::NoteView(found).GetOrientation(), 1);
 }
 
 struct FlipCase {
@@ -77,17 +77,17 @@ TEST_P(AutoLayoutHeads, HeadsAlternateUpARunOfSeconds)
     std::vector<std::shared_ptr<qs::Note>> notes;
     for (const NotePitch pitch : GetParam().chord) {
         notes.push_back(Selected(0, pitch));
-        notes.back()->SetHeadFlipped(true);
+        qs::test::EditNote(*notes.back(), {.headFlipped = true});
     }
     // A later chord keeps its own marks.
     const auto later = Selected(240, GetParam().chord.front() + 1);
     ASSERT_TRUE(Run(Only(&qs::dlg::AutoLayoutArgs::AutoFlip)).has_value());
     std::set<NotePitch> flipped;
     for (const auto& note : notes) {
-        if (note->IsHeadFlipped()) flipped.insert(note->GetPitch());
+        if (qs::test::NoteView(note).IsHeadFlipped()) flipped.insert(qs::test::NoteView(note).GetPitch());
     }
     EXPECT_EQ(flipped, GetParam().flipped);
-    EXPECT_FALSE(later->IsHeadFlipped());
+    EXPECT_FALSE(qs::test::NoteView(later).IsHeadFlipped());
 }
 
 INSTANTIATE_TEST_SUITE_P(Chords, AutoLayoutHeads,
@@ -111,11 +111,11 @@ TEST_P(AutoLayoutAccidentals, AnAccidentalShowsWhenItDiffersFromTheLastOneAtItsS
     std::vector<std::shared_ptr<qs::Note>> notes;
     for (const auto& [tick, accidental] : GetParam().notes) {
         notes.push_back(Selected(tick, 38, 240, accidental));
-        notes.back()->SetShowAccidental(accidental == SharpOrFlat::None ? false : true);
+        qs::test::EditNote(*notes.back(), {.showAccidental = accidental == SharpOrFlat::None ? false : true});
     }
     ASSERT_TRUE(Run(Only(&qs::dlg::AutoLayoutArgs::AutoAccident)).has_value());
     std::vector<bool> shown;
-    for (const auto& note : notes) shown.push_back(note->GetShowAccidental());
+    for (const auto& note : notes) shown.push_back(qs::test::NoteView(note).GetShowAccidental());
     EXPECT_EQ(shown, GetParam().shown);
 }
 
@@ -139,14 +139,14 @@ TEST_F(AutoLayoutStems, OtherTracksAndUnselectedNotesTakePartInNoChordOrBar)
     Select(AddNote({240, 38, 240, stave, other, SharpOrFlat::Sharp}));
     const auto second = Selected(480, 38, 240, SharpOrFlat::Sharp);
     const auto step = Selected(480, 39);
-    step->SetHeadFlipped(false);
+    qs::test::EditNote(*step, {.headFlipped = false});
     Select(AddNote({480, 38, 240, stave, other}));
     auto args = Only(&qs::dlg::AutoLayoutArgs::AutoAccident);
     args.AutoFlip = true;
     ASSERT_TRUE(Run(args).has_value());
-    EXPECT_TRUE(second->GetShowAccidental());
-    EXPECT_TRUE(step->IsHeadFlipped());
-    EXPECT_TRUE(sharp->GetShowAccidental());
+    EXPECT_TRUE(qs::test::NoteView(second).GetShowAccidental());
+    EXPECT_TRUE(qs::test::NoteView(step).IsHeadFlipped());
+    EXPECT_TRUE(qs::test::NoteView(sharp).GetShowAccidental());
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "autolayoutfixture.h"
 #include "qscore/base/kindcast.h"
 #include "qscore/markings/tie.h"
+#include "testsupport/kitviews.h"
+#include "testsupport/songkitkinds.h"
 
 namespace {
 
@@ -18,7 +20,7 @@ TEST_F(KindCastTest, AnswersAsARunTimeCastForEachClassAskedAgainAndAgain)
     ASSERT_TRUE(Tie(first, second));
     const std::shared_ptr<qs::ISelectable> tie = std::dynamic_pointer_cast<qs::MusicObjectImpl>(first->GetTieRight());
     ASSERT_TRUE(tie);
-    const std::shared_ptr<qs::ISelectable> note = first;
+    const std::shared_ptr<qs::ISelectable> note = qs::test::SelectableOf(first);
 
     qs::KindCast<qs::Tie, qs::ISelectable> asTie;
     qs::KindCast<qs::MusicObjectImpl, qs::IPersistable> asScoreObject;

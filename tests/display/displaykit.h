@@ -49,9 +49,11 @@ public:
     template <typename T, typename... Args>
     std::shared_ptr<T> MakeWithoutSong(Args&&... args)
     {
-        return std::make_shared<T>(
-            ScoreServices{{}, &notifier, &undoManager, &context.services.controlFlags, &context.scoreSettings},
-            std::forward<Args>(args)...);
+        return std::make_shared<T>(ServicesWithoutSong(), std::forward<Args>(args)...);
+    }
+    [[nodiscard]] ScoreServices ServicesWithoutSong()
+    {
+        return ScoreServices{{}, &notifier, &undoManager, &context.services.controlFlags, &context.scoreSettings};
     }
     [[nodiscard]] std::shared_ptr<Track> MakeTrack(const TrackSettings& settings = {})
     {

@@ -10,6 +10,7 @@
 #include "qscore/context/ieditsettings.h"
 #include "qscore/context/iviewsettings.h"
 #include "qscore/display/ipartsmaker.h"
+#include "testsupport/kitviews.h"
 #include "testsupport/logcapture.h"
 #include "testsupport/recordingdc.h"
 #include "testsupport/watchednotifier.h"
@@ -32,7 +33,7 @@ TEST_F(DisplayListTest, RefreshRebuildsOnlyThatObjectAndPutsItLast)
 {
     auto first = Show({{kNote, {100, 100}}, {kStem, {100, 50}}});
     auto second = Show({{kNote, {300, 100}}});
-    first->offset = 1000;
+    ShapeOf(*first).offset = 1000;
 
     list().RefreshObject(first->GetId());
 
@@ -51,11 +52,11 @@ TEST_F(DisplayListTest, RefreshRebuildsOnlyThatObjectAndPutsItLast)
 // a clipped repaint meets the right parts and the list read whole has no gap.
 TEST_F(DisplayListTest, RefreshesAndRemovalsInTurnKeepEveryObjectFound)
 {
-    std::vector<std::shared_ptr<PartsObject>> objects;
+    std::vector<std::shared_ptr<IMusicObjectView>> objects;
     for (int i = 0; i < 6; ++i) objects.push_back(Show({{kNote, {100 * i, 100}}, {kStem, {100 * i, 50}}}));
     const auto id = [&objects](std::size_t i) { return objects[i]->GetId(); };
     list().ClearObjectFromDisplay(id(1));
-    objects[2]->offset = 1000;
+    ShapeOf(*objects[2]).offset = 1000;
     list().RefreshObject(id(2));
     list().ClearObjectFromDisplay(std::shared_ptr<const IPartOwner>(objects[4]));
     list().RefreshObject(id(0));
@@ -80,10 +81,10 @@ TEST_F(DisplayListTest, FindsPartsByTheirObjectFirstThenByTheIdTheyWereFiledUnde
     auto renumbered = Show({{kNote, {100, 100}}, {kStem, {100, 50}}});
     auto original = Show({{kNote, {300, 100}}});
     auto copy = Show({{kNote, {500, 100}}});
-    copy->SetId(original->GetId());
+    SetObjectId(*copy, original->GetId());
     list().RefreshObject(original->GetId()); // the page's parts are filed by now
     surface.invalidated.clear();
-    renumbered->SetId(renumbered->GetId() + 1000);
+    SetObjectId(*renumbered, renumbered->GetId() + 1000);
 
     list().RefreshObject(renumbered->GetId(), renumbered);
     EXPECT_EQ(list().GetCount(), 4) << "refreshed in place, not added again";
@@ -102,7 +103,7 @@ TEST_F(DisplayListTest, RefreshErasesTheOldBoxOnlyOfAnUnselectedObject)
     EXPECT_EQ(surface.unhighlighted.size(), 1U);
 
     surface.unhighlighted.clear();
-    song->GetSelectList().AddObject(object);
+    Select(object);
     list().RefreshObject(object->GetId());
     EXPECT_TRUE(surface.unhighlighted.empty());
 }
@@ -110,9 +111,9 @@ TEST_F(DisplayListTest, RefreshErasesTheOldBoxOnlyOfAnUnselectedObject)
 TEST_F(DisplayListTest, RefreshOfAnObjectNotOnThePageAddsIt)
 {
     Show({{kNote, {100, 100}}});
-    auto fresh = Make<PartsObject>(TestScoreObject::Place{});
-    fresh->shape = {{kNote, {500, 100}}};
-    song->AddToList(fresh);
+    auto fresh = MakePartsObject(Services(), {});
+    ShapeOf(*fresh).parts = {{kNote, {500, 100}}};
+    song->AddToList(std::dynamic_pointer_cast<IPersistable>(fresh));
 
     list().RefreshObject(fresh->GetId());
     EXPECT_EQ(list().GetCount(), 2);
@@ -155,7 +156,7 @@ TEST_F(DisplayListTest, RefreshAsksThePartsMakerForTheObjectsParts)
 TEST_F(DisplayListTest, RefreshOfAStaveAttributeRebuildsTheWholePageLater)
 {
     auto clef = Show({{DisplayObjectType::Clef, {100, 100}}});
-    clef->SetStaveAttribute(true);
+    SetStaveAttribute(*clef, true);
 
     list().RefreshObject(clef->GetId());
     EXPECT_TRUE(list().GetRebuild());
@@ -176,13 +177,13 @@ TEST_F(DisplayListTest, ClearingErasesTheBoxOnlyOfASelectedObject)
     auto kept = Show({{kNote, {100, 100}}});
     auto selected = Show({{kNote, {200, 100}}, {kHandle, {220, 90}}});
     auto plain = Show({{kNote, {300, 100}}});
-    song->GetSelectList().AddObject(selected);
+    Select(selected);
 
     list().ClearObjectFromDisplay(selected->GetId());
     EXPECT_EQ(surface.unhighlighted.size(), 2U);
     EXPECT_EQ(surface.invalidated.size(), 2U);
 
-    list().ClearObjectFromDisplay(std::shared_ptr<const MusicObjectImpl>(plain));
+    list().ClearObjectFromDisplay(std::shared_ptr<const IPartOwner>(plain));
     EXPECT_EQ(surface.unhighlighted.size(), 2U);
     EXPECT_EQ(IdsInOrder(list()), (std::vector<int>{kept->GetId()}));
 }
@@ -196,7 +197,7 @@ TEST_F(DisplayListTest, TheRecordsOfOneObjectsChangesAreDebugRecords)
     list().RefreshObject(object->GetId());
     list().ClearObjectFromDisplay(std::shared_ptr<const IPartOwner>(object));
     list().AddObjectToDisplay(object->GetId());
-    object->EditVisibility(false);
+    SetObjectVisible(*object, false);
     list().ShowObjectOnDisplay(object);
     const auto levelOf = [&capture](std::string_view start) {
         for (const auto& record : capture.Records()) {
@@ -218,7 +219,7 @@ TEST_F(DisplayListTest, TheRecordsOfOneObjectsChangesAreDebugRecords)
 
 TEST_F(DisplayListTest, ShowingAnObjectWithoutPartsMarksThePage)
 {
-    auto object = Make<PartsObject>(TestScoreObject::Place{});
+    auto object = MakePartsObject(Services(), {});
     list().ShowObjectOnDisplay(object);
     EXPECT_TRUE(list().GetRebuild());
     EXPECT_EQ(surface.wholeInvalidations, 1);
@@ -288,7 +289,7 @@ TEST_F(DisplayListTest, HighlightsSelectedWholeObjectsAndHandlesButNotDecoration
 {
     auto object = Show({{kNote, {100, 100}}, {kHandle, {120, 90}}, {kStem, {100, 50}}});
     Show({{kNote, {300, 100}}});
-    song->GetSelectList().AddObject(object);
+    Select(object);
     RecordingDc dc;
 
     list().ShowObjects(dc);
@@ -299,8 +300,8 @@ TEST_F(DisplayListTest, ClippedRepaintDrawsOnlyWhatMeetsTheRectangle)
 {
     auto near = Show({{kNote, {100, 100}}});
     auto far = Show({{kNote, {900, 100}}});
-    song->GetSelectList().AddObject(near);
-    song->GetSelectList().AddObject(far);
+    Select(near);
+    Select(far);
     context.ViewSettings().SetIsRedrawing(true);
     RecordingDc dc;
 
@@ -313,7 +314,7 @@ TEST_F(DisplayListTest, ClippedRepaintDrawsOnlyWhatMeetsTheRectangle)
 TEST_F(DisplayListTest, AbortedPrintStopsDrawingButStillDrawsHandlesAndHighlight)
 {
     auto object = Show({{kNote, {100, 100}}});
-    song->GetSelectList().AddObject(object);
+    Select(object);
     context.EditSettings().SetShowHandles(true);
     context.ViewSettings().SetAbortPrint(true);
 

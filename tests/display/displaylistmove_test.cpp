@@ -7,6 +7,7 @@
 #include "qscore/base/cursorpos.h"
 #include "qscore/base/pitchtype.h"
 #include "qscore/layout/pitchutils.h"
+#include "qscore/objects/inoteview.h"
 #include "testsupport/recordingdc.h"
 #include "testsupport/selectiondragfixture.h"
 
@@ -21,8 +22,10 @@ TEST_F(DisplayListMove, DragImagesShowTheOffsetOnlyOverTheDraggedObjectsOwnStave
     const auto unselected = ShownNote(720, 30, false);
     list().GetObjects().clear();
     DrawLog log;
-    const auto image = std::make_shared<FakePart>(selected, DisplayObjectType::Note, geom::Point<int>{480, 500}, &log);
-    const auto none = std::make_shared<FakePart>(unselected, DisplayObjectType::Note, geom::Point<int>{720, 500}, &log);
+    const auto image =
+        std::make_shared<FakePart>(ObjectOf(selected), DisplayObjectType::Note, geom::Point<int>{480, 500}, &log);
+    const auto none =
+        std::make_shared<FakePart>(ObjectOf(unselected), DisplayObjectType::Note, geom::Point<int>{720, 500}, &log);
     list().GetObjects() = {image, none};
     const auto lower = AddStave("Lower", 2, ClefType::Treble);
     RecordingDc dc;
@@ -38,7 +41,7 @@ TEST_F(DisplayListMove, DragImagesShowTheOffsetOnlyOverTheDraggedObjectsOwnStave
     EXPECT_EQ(image->fastDrags[1].pitch, place) << "over another stave the note keeps its place on the staff";
     EXPECT_EQ(image->fastDrags[1].stave.lock(), lower);
     EXPECT_TRUE(none->fastDrags.empty());
-    EXPECT_EQ(selected->GetTick(), 480);
+    EXPECT_EQ(NoteView(selected).GetTick(), 480);
 }
 
 } // namespace

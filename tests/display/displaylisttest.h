@@ -2,12 +2,16 @@
 
 #include "displaykit.h"
 #include "partsobject.h"
+#include "qscore/base/ipersistable.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/display/displaylist.h"
+#include "qscore/objects/imusicobjectview.h"
+#include "qscore/objects/iselectable.h"
 #include "qscore/song/icurrentsong.h"
 #include "qscore/song/iselectlist.h"
 #include "recordingsurface.h"
+#include "testsupport/testobjectplace.h"
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -34,15 +38,20 @@ protected:
     DisplayList& list() { return m_list; }
 
     // Files an object in the song and puts its parts on the page.
-    std::shared_ptr<PartsObject> Show(std::vector<std::pair<DisplayObjectType, geom::Point<int>>> shape)
+    std::shared_ptr<IMusicObjectView> Show(std::vector<std::pair<DisplayObjectType, geom::Point<int>>> shape)
     {
-        auto object = Make<PartsObject>(TestScoreObject::Place{0, 30, 240, {}, {}});
-        object->shape = std::move(shape);
-        object->log = &log;
-        song->AddToList(object);
-        auto parts = object->MakeParts();
+        auto object = MakePartsObject(Services(), TestObjectPlace{0, 30, 240});
+        ShapeOf(*object).parts = std::move(shape);
+        ShapeOf(*object).log = &log;
+        song->AddToList(std::dynamic_pointer_cast<IPersistable>(object));
+        auto parts = PartsMadeBy(object);
         list().GetObjects().insert(list().GetObjects().end(), parts.begin(), parts.end());
         return object;
+    }
+    // Adds the object to its song's selection.
+    void Select(const std::shared_ptr<IMusicObjectView>& object)
+    {
+        song->GetSelectList().AddObject(std::dynamic_pointer_cast<ISelectable>(object));
     }
 
     void SetExtents(int flags)

@@ -4,25 +4,25 @@
 
 #include "displaykit.h"
 #include "qscore/display/displayobject.h"
-#include "testsupport/testscoreobject.h"
+#include "qscore/objects/imusicobjectview.h"
+#include "testsupport/kitviews.h"
+#include "testsupport/testobjectplace.h"
 
 namespace qs {
 namespace {
 
-using test::TestScoreObject;
-
 class DisplayObjectTest : public ::testing::Test, public test::DisplayKit {
 protected:
-    std::shared_ptr<TestScoreObject> Object(bool editableTrack, bool withTrack = true)
+    std::shared_ptr<IMusicObjectView> Object(bool editableTrack, bool withTrack = true)
     {
         m_track =
             withTrack
                 ? MakeTrack({.name = "t", .velocity = 100, .accidental = SharpOrFlat{}, .isEditable = editableTrack})
                 : nullptr;
-        return MakeWithoutSong<TestScoreObject>(TestScoreObject::Place{0, 30, 0, m_track, {}});
+        return test::MakeTestObject(ServicesWithoutSong(), {.track = m_track});
     }
 
-    static std::shared_ptr<IDisplayable> Part(const std::shared_ptr<MusicObjectImpl>& object, DisplayObjectType type)
+    static std::shared_ptr<IDisplayable> Part(const std::shared_ptr<IPartOwner>& object, DisplayObjectType type)
     {
         return std::make_shared<DisplayObject>(geom::Point<int>{100, 200}, geom::Rect<int>{80, 180, 120, 220}, object,
                                                type, nullptr, 480);

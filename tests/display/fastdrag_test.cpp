@@ -6,12 +6,12 @@
 #include "qscore/base/snap.h"
 #include "qscore/context/ieditsettings.h"
 #include "qscore/context/iviewsettings.h"
+#include "qscore/display/displayobject.h"
 #include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
-#include "qscore/layout/stave.h"
-#include "qscore/markings/clef.h"
 #include "testsupport/notedrawingfixture.h"
+#include "testsupport/recordingdc.h"
 
 namespace qs {
 namespace {
@@ -24,8 +24,7 @@ class FastDragTest : public test::NoteDrawingFixture {
 protected:
     FastDragTest()
     {
-        stave = AddStave("Upper", 1);
-        song->AddToList(Make<Clef>(stave, 0, ClefType::Treble, 100), ShouldDelete::No);
+        stave = AddStave("Upper", 1, ClefType::Treble);
         ruler = std::make_shared<Ruler>(LayoutOf(context), &notifier, 0, 1000, stave, stave);
         ruler->SetEndTick(1920);
         LayoutOf(context)->InsertRuler(ruler);

@@ -56,7 +56,7 @@ TEST_F(DisplayListTest, RubberBandSelectsWholeObjectsStrictlyInside)
         song->GetSelectList().Clear();
         Show({{DisplayObjectType::Note, {100, 100}}, {DisplayObjectType::TieLeft, {150, 100}}});
         Show({{DisplayObjectType::NoteStem, {120, 100}}});
-        Show({{DisplayObjectType::Stave, {130, 100}}})->classNumber = 329;
+        ShapeOf(*Show({{DisplayObjectType::Stave, {130, 100}}})).classNumber = 329;
 
         geom::Rect<int> band = c.band;
         list().SelectObjectsInRect(band);

@@ -1,45 +1,48 @@
 #pragma once
 
-#include "fakepart.h"
-#include "qscore/display/ipartsmaker.h"
-#include "testsupport/testscoreobject.h"
+#include <memory>
 #include <utility>
 #include <vector>
 
+#include "common/displayobjecttype.h"
+#include "common/geom/point.h"
+#include "fakepart.h"
+#include "qscore/display/ipartsmaker.h"
+
+namespace qs {
+class IMusicObjectView;
+struct ScoreServices;
+} // namespace qs
+
 namespace qs::test {
 
-// A score object whose parts are given; each rebuild makes them afresh at the
-// object's current offset so a refresh can be told from the old parts.
-class PartsObject : public TestScoreObject {
-public:
-    using TestScoreObject::TestScoreObject;
+struct TestObjectPlace;
 
-    int GetClassNumber() const override { return classNumber; }
-    std::vector<std::shared_ptr<IDisplayable>> MakeParts()
-    {
-        std::vector<std::shared_ptr<IDisplayable>> parts;
-        for (const auto& [type, position] : shape) {
-            parts.push_back(std::make_shared<FakePart>(std::static_pointer_cast<IMusicObjectView>(shared_from_this()),
-                                                       type, geom::Point<int>{position.x + offset, position.y}, log));
-        }
-        return parts;
-    }
-
-    std::vector<std::pair<DisplayObjectType, geom::Point<int>>> shape;
+// What a parts object's parts are made from: each part's type and place, an
+// offset added to every x as they are made, the class number the object
+// answers and the log its parts draw into.
+struct PartsShape {
+    std::vector<std::pair<DisplayObjectType, geom::Point<int>>> parts;
     int offset{0};
-    int classNumber{kClassNumber};
+    // The test object's own until a test changes it.
+    int classNumber{0};
     DrawLog* log{nullptr};
 };
 
-// Makes the parts of a PartsObject again, as render's maker does for a real kind.
+// A score object whose parts are given; each rebuild makes them afresh at the
+// object's current offset so a refresh can be told from the old parts.
+[[nodiscard]] std::shared_ptr<IMusicObjectView> MakePartsObject(const ScoreServices& services,
+                                                                const TestObjectPlace& place);
+// The shape of a parts object; std::invalid_argument for another object.
+[[nodiscard]] PartsShape& ShapeOf(IMusicObjectView& object);
+// Its parts as its shape makes them now.
+[[nodiscard]] std::vector<std::shared_ptr<IDisplayable>> PartsMadeBy(const std::shared_ptr<IMusicObjectView>& object);
+
+// Makes the parts of a parts object again, as render's maker does for a real kind.
 class ShapePartsMaker final : public IPartsMaker {
 public:
     std::vector<std::shared_ptr<IDisplayable>> MakeParts(const std::shared_ptr<IPartOwner>& object,
-                                                         OutputDeviceType) const override
-    {
-        const auto shaped = std::dynamic_pointer_cast<PartsObject>(object);
-        return shaped ? shaped->MakeParts() : std::vector<std::shared_ptr<IDisplayable>>{};
-    }
+                                                         OutputDeviceType) const override;
 };
 
 } // namespace qs::test

@@ -5,12 +5,13 @@
 #include <vector>
 
 #include "qscore/layout/beamgeometry.h"
-#include "testsupport/songkitkinds.h"
+#include "qscore/objects/imusicobjectview.h"
+#include "qscore/objects/itieable.h"
+#include "testsupport/songkit.h"
+#include "testsupport/testobjectplace.h"
 
 namespace qs {
 namespace {
-
-using test::TestScoreObject;
 
 class BeamGeometryTest : public ::testing::Test, public test::SongKit {
 protected:
@@ -19,7 +20,7 @@ protected:
     {
         BeamGeometry::Notes notes;
         for (const auto& [tick, pitch] : places) {
-            m_kept.push_back(MakeWithoutSong<TestScoreObject>(TestScoreObject::Place{tick, pitch, 0, {}, {}}));
+            m_kept.push_back(std::dynamic_pointer_cast<ITieable>(MakeObjectViewWithoutSong({tick, pitch})));
             notes.push_back(m_kept.back());
         }
         return notes;
@@ -29,7 +30,7 @@ protected:
     void Delete(std::size_t index) { m_kept.at(index).reset(); }
 
 private:
-    std::vector<std::shared_ptr<TestScoreObject>> m_kept;
+    std::vector<std::shared_ptr<ITieable>> m_kept;
 };
 
 TEST_F(BeamGeometryTest, OuterNotesOfTheFirstAndLastChords)

@@ -8,10 +8,10 @@
 #include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
-#include "qscore/layout/stave.h"
-#include "qscore/markings/clef.h"
 #include "qscore/song/isong.h"
-#include "testsupport/songkitkinds.h"
+#include "testsupport/kitedits.h"
+#include "testsupport/kitviews.h"
+#include "testsupport/songkit.h"
 
 namespace qs {
 namespace {
@@ -34,10 +34,8 @@ protected:
         context.PageGeometry().SetLineGap(40);
         for (int i = 0; i < 2; ++i) {
             auto stave = MakeStave("s" + std::to_string(i), i);
-            stave->SetSpaceAbove(4);
-            stave->SetSpaceBelow(4);
-            stave->SetScreenOffset(480 * i);
-            song->AddToList(stave);
+            test::EditStave(*stave, {.spaceAbove = 4, .spaceBelow = 4, .screenOffset = 480 * i});
+            song->AddToList(test::PersistableOf(stave));
             staves.push_back(stave);
         }
         AddClef(staves[0], 0, ClefType::Treble);
@@ -54,11 +52,6 @@ protected:
             line->AddRuleMark(mark);
         }
         line->SetEndTick(960);
-    }
-
-    void AddClef(const std::shared_ptr<Stave>& stave, Tick tick, ClefType type)
-    {
-        song->AddToList(Make<Clef>(stave, tick, type, 100));
     }
 
     Layout& UseLine()
@@ -93,7 +86,7 @@ TEST_F(LayoutPositions, PitchAndYConvertWithTheClefInForceAtTheTick)
 TEST_F(LayoutPositions, PitchLookupsFailOffTheLineOrWithoutAClef)
 {
     auto other = MakeStave("other", 5);
-    song->AddToList(other);
+    song->AddToList(test::PersistableOf(other));
     EXPECT_EQ(line->GetPitchY(other, 35, 0).error().text, "Stave other not included in test set");
     EXPECT_EQ(line->GetStaveY(other, 35, 0), -1);
     EXPECT_EQ(line->GetTreblePitchY(other, 35), -1);
@@ -116,11 +109,11 @@ TEST_F(LayoutPositions, CalcPositionPlacesATickOnAStaveOrSaysWhyNot)
     EXPECT_EQ(layout.CalcPosition(kScreen, 0, 41, nullptr, true).error().text, "null stave passed to CalcPosition");
     EXPECT_EQ(layout.CalcPosition(kScreen, 960, 41, staves[0], true).error().text, "cannot get ruler in CalcPosition");
 
-    staves[1]->SetVisible(false);
+    test::EditStave(*staves[1], {.visible = false});
     EXPECT_EQ(layout.CalcPosition(kScreen, 0, 41, staves[1], true).error().text,
               "request not expected when stave is hidden CalcPosition");
     EXPECT_TRUE(layout.CalcPosition(OutputDeviceType::Printer, 0, 41, staves[1], true).has_value());
-    staves[1]->SetPrintable(false);
+    test::EditStave(*staves[1], {.printable = false});
     EXPECT_EQ(layout.CalcPosition(OutputDeviceType::Printer, 0, 41, staves[1], true).error().text,
               "request not expected when printing and stave is not printable CalcPosition");
 

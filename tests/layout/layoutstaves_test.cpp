@@ -9,10 +9,11 @@
 #include "qscore/layout/layout.h"
 #include "qscore/layout/pagesize.h"
 #include "qscore/layout/ruler.h"
-#include "qscore/layout/stave.h"
 #include "qscore/layout/stavepacking.h"
 #include "qscore/song/isong.h"
-#include "testsupport/songkitkinds.h"
+#include "testsupport/kitedits.h"
+#include "testsupport/kitviews.h"
+#include "testsupport/songkit.h"
 
 namespace qs {
 namespace {
@@ -24,12 +25,11 @@ protected:
         StartNewSong();
         for (int i = 0; i < 3; ++i) {
             auto stave = MakeStave("s" + std::to_string(i), i);
-            stave->SetSpaceAbove(4);
-            stave->SetSpaceBelow(4);
-            song->AddToList(stave);
+            test::EditStave(*stave, {.spaceAbove = 4, .spaceBelow = 4});
+            song->AddToList(test::PersistableOf(stave));
             staves.push_back(stave);
         }
-        staves[1]->SetVisible(false);
+        test::EditStave(*staves[1], {.visible = false});
     }
 
     Layout& TheLayout() { return *LayoutOf(context); }
@@ -55,7 +55,7 @@ TEST_F(LayoutStaves, NeighboursSkipStavesNotShownOnTheDevice)
     EXPECT_EQ(layout.GetPreviousStaveInRuler(OutputDeviceType::Screen, staves[2]), staves[0]);
     EXPECT_FALSE(layout.HasStaveInRuler(OutputDeviceType::Screen, staves[0]));
     EXPECT_EQ(layout.GetStaveOffset(OutputDeviceType::Screen, staves[0]), 0);
-    staves[2]->SetScreenOffset(480);
+    test::EditStave(*staves[2], {.screenOffset = 480});
     EXPECT_EQ(layout.GetStaveOffset(OutputDeviceType::Screen, staves[2]), 480);
 }
 
@@ -76,8 +76,8 @@ TEST_F(LayoutStaves, ALineWhoseLastStaveIsGoneEndsAtZeroDownwardsAndAtTheLineCou
 TEST_F(LayoutStaves, NearestStaveToYTakesTheEarlierOnATie)
 {
     UseLine(staves[0], staves[2]);
-    staves[1]->SetScreenOffset(480);
-    staves[2]->SetScreenOffset(960);
+    test::EditStave(*staves[1], {.screenOffset = 480});
+    test::EditStave(*staves[2], {.screenOffset = 960});
     // Band centres lie 480 apart; halfway between the first two is a tie.
     const int centre = 1000 + 6 * context.PageGeometry().GetLineGap();
     EXPECT_EQ(TheLayout().NearestStaveToY(centre + 240), staves[0]);

@@ -10,16 +10,15 @@
 #include "platform/qt/imagedc.h"
 #include "platform_qt/builtmusicfonts.h"
 #include "platform_qt/shownimage.h"
+#include "qscore/base/ipersistable.h"
 #include "qscore/context/ipagegeometry.h"
-#include "qscore/layout/stave.h"
-#include "qscore/markings/clef.h"
-#include "qscore/markings/keysig.h"
-#include "qscore/markings/tempo.h"
-#include "qscore/markings/timesig.h"
+#include "qscore/objects/imusicobjectview.h"
 #include "qscore/render/clefrenderer.h"
 #include "qscore/song/song.h"
 #include "testsupport/kindcalls.h"
-#include "testsupport/songkitkinds.h"
+#include "testsupport/kitsigns.h"
+#include "testsupport/kitviews.h"
+#include "testsupport/songkit.h"
 
 namespace qs {
 namespace {
@@ -52,29 +51,28 @@ protected:
         context.PageGeometry().SetLineGap(kGap);
         ShowSong();
         stave = AddStave("Upper", 1);
-        clef = Add<Clef>(stave, 0, ClefType::Treble, 100);
-        change = Add<Clef>(stave, 960, ClefType::Bass, 70);
-        keySig = Add<KeySig>(stave, 0, KeySigDetails{KeySigType::AMajor, 0}, 0);
-        timeSig = MakeTimeSig(ScoreServices{song, &notifier, &undoManager}, 0, 3, 4, false);
-        common = MakeTimeSig(ScoreServices{song, &notifier, &undoManager}, 960, 4, 4, true);
-        tempo = MakeTempo(ScoreServices{song, &notifier, &undoManager}, 0, 120);
+        clef = Filed(test::MakeClefAt(Services(), stave, 0, ClefType::Treble));
+        change = Filed(test::MakeClefAt(Services(), stave, 960, ClefType::Bass, 70));
+        keySig = Filed(test::MakeKeySigAt(Services(), stave, 0, KeySigType::AMajor));
+        const ScoreServices unfiled{song, &notifier, &undoManager};
+        timeSig = test::ObjectOf(test::MakeTimeSigAt(unfiled, 0, 3, 4));
+        common = test::ObjectOf(test::MakeTimeSigAt(unfiled, 960, 4, 4, true));
+        tempo = test::ObjectOf(test::MakeTempoAt(unfiled, 0, 120));
     }
-    template <class Marking, class... Args>
-    std::shared_ptr<Marking> Add(const std::shared_ptr<Stave>& on, Tick tick, Args... args)
+    std::shared_ptr<IMusicObjectView> Filed(const std::shared_ptr<IPersistable>& made)
     {
-        auto made = Make<Marking>(on, tick, args...);
         song->AddToList(made, ShouldDelete::No);
-        return made;
+        return test::ObjectOf(made);
     }
 
     test::BuiltMusicFonts musicFonts;
     std::shared_ptr<Stave> stave;
-    std::shared_ptr<Clef> clef;
-    std::shared_ptr<Clef> change;
-    std::shared_ptr<KeySig> keySig;
-    std::shared_ptr<TimeSig> timeSig;
-    std::shared_ptr<TimeSig> common;
-    std::shared_ptr<Tempo> tempo;
+    std::shared_ptr<IMusicObjectView> clef;
+    std::shared_ptr<IMusicObjectView> change;
+    std::shared_ptr<IMusicObjectView> keySig;
+    std::shared_ptr<IMusicObjectView> timeSig;
+    std::shared_ptr<IMusicObjectView> common;
+    std::shared_ptr<IMusicObjectView> tempo;
 };
 
 TEST_F(MarkingDrawingOnImage, SignsSitOnTheStaveWhereAMusicianExpectsThem)
@@ -96,10 +94,10 @@ TEST_F(MarkingDrawingOnImage, SignsSitOnTheStaveWhereAMusicianExpectsThem)
             dc.MoveTo({0, kTop + line * kGap});
             dc.LineTo({width, kTop + line * kGap});
         }
-        ClefRenderer::DrawAtScale(*clef, test::InputOf(*clef), dc, {kClefX, kMiddle});
+        ClefRenderer::DrawAtScale(test::ClefSpacingOf(*clef), test::InputOf(*clef), dc, {kClefX, kMiddle});
         Paint(*keySig, dc, {kKeySigX, kMiddle}, nullptr, -1);
         Paint(*timeSig, dc, {kTimeSigX, kMiddle}, nullptr, -1);
-        ClefRenderer::DrawAtScale(*change, test::InputOf(*change), dc, {kChangeX, kMiddle});
+        ClefRenderer::DrawAtScale(test::ClefSpacingOf(*change), test::InputOf(*change), dc, {kChangeX, kMiddle});
         Paint(*common, dc, {kCommonX, kMiddle}, nullptr, -1);
         Paint(*tempo, dc, {kTempoX, kTop - 2 * kGap}, nullptr, -1);
     }

@@ -15,14 +15,12 @@
 #include "qscore/context/filter.h"
 #include "qscore/context/ieditsettings.h"
 #include "qscore/context/iprogramservices.h"
-#include "qscore/markings/keysig.h"
-#include "qscore/markings/tempo.h"
-#include "qscore/markings/tie.h"
-#include "qscore/markings/timesig.h"
 #include "qscore/play/eventproxyfactory.h"
 #include "qscore/play/timebeatconverter.h"
 #include "qscore/play/tracklisteventgrabber.h"
-#include "testsupport/songkitkinds.h"
+#include "testsupport/kitedits.h"
+#include "testsupport/kitsigns.h"
+#include "testsupport/songkit.h"
 
 namespace qs {
 namespace {
@@ -69,18 +67,13 @@ protected:
                             .track = track,
                             .accidental = accidental});
     }
-    std::shared_ptr<test::FakeMidiEvent> AddEvent(test::FakeMidiEvent::Place place)
+    std::shared_ptr<IPersistable> AddEvent(test::FakeMidiEventPlace place)
     {
         place.track = track;
         place.stave = stave;
-        return kit.Add<test::FakeMidiEvent>(place);
+        return test::AddFakeMidiEvent(kit.Services(), place);
     }
-    void Tie(const std::shared_ptr<Note>& from, const std::shared_ptr<Note>& to)
-    {
-        auto tie = kit.Add<qs::Tie>(std::weak_ptr<Track>{track}, std::weak_ptr<Stave>{stave}, from, to, 0, 2, 2, 4);
-        from->SetTieRight(tie);
-        to->SetTieLeft(tie);
-    }
+    void Tie(const std::shared_ptr<Note>& from, const std::shared_ptr<Note>& to) { kit.AddTie(from, to); }
     void ChangeFlags(const std::function<void(ControlFlags&)>& change)
     {
         auto flags = std::make_shared<ControlFlags>(*kit.context.Services().GetControlFlags());
@@ -146,7 +139,7 @@ TEST_F(PlayBlock, AnAccidentalHoldsForTheRestOfItsBarOnThatPitch)
 
 TEST_F(PlayBlock, TheStavesKeySignatureAndANaturalDecideTheKey)
 {
-    kit.Add<KeySig>(std::weak_ptr<Track>{}, stave, 0, KeySigType::GMajor, 0);
+    kit.song->AddToList(test::MakeKeySigAt(kit.Services(), stave, 0, KeySigType::GMajor));
     AddNote(0, 38);                              // F: sharp in G
     AddNote(240, 38, 240, SharpOrFlat::Natural); // F natural
     AddNote(480, 38);                            // still natural in this bar
@@ -174,19 +167,19 @@ TEST_F(PlayBlock, ATrackPatchIsSentOnceBeforeTheFirstNoteThatNeedsIt)
 TEST_F(PlayBlock, PlayLengthsAndOffsetsShapeTheNote)
 {
     const auto triplet = AddNote(0, 35);
-    triplet->SetTripletFlag(1);
+    test::EditNote(*triplet, {.tripletFlag = 1});
     EXPECT_EQ(PlayNotes(), (Texts{"0:92 3c 60 00", "333:82 3c 00 00"})) << "a triplet crotchet plays two thirds";
 
     kit.song->GetNoteList().clear();
     const auto early = AddNote(0, 35);
-    early->SetPlayTickOffset(-10);
+    test::EditNote(*early, {.playTickOffset = -10});
     EXPECT_EQ(Play(), Texts{}) << "a note played before the run's start makes nothing";
 }
 
 TEST_F(PlayBlock, AfterTouchNamesTheNotesKey)
 {
     const auto note = AddNote(0, 38, 240, SharpOrFlat::Sharp);
-    note->SetAfterTouch({{120, 50}, {180, 300}});
+    test::EditNote(*note, {.afterTouches = std::vector<AfterTouch>{{120, 50}, {180, 300}}});
     const auto texts = Play();
     EXPECT_NE(std::find(texts.begin(), texts.end(), "250:a2 42 32 00"), texts.end());
     EXPECT_NE(std::find(texts.begin(), texts.end(), "375:a2 42 7f 00"), texts.end()) << "pressure kept to seven bits";
@@ -208,7 +201,7 @@ TEST_F(PlayBlock, EventsBecomeTheirMessages)
 {
     const struct {
         const char* what;
-        test::FakeMidiEvent::Place event;
+        test::FakeMidiEventPlace event;
         Texts texts;
     } cases[] = {
         {"controller on the track's channel", {.status = 0xB0, .data = {7, 90}}, {"0:b2 07 5a 00"}},
@@ -248,8 +241,8 @@ TEST_F(PlayBlock, KeysNoDeviceKnowsAreLeftOut)
 
 TEST_F(PlayBlock, AStaveNumberedBeyondTheSongsStavesStillPlays)
 {
-    stave->SetStaveNumber(7);
-    kit.Add<KeySig>(std::weak_ptr<Track>{}, stave, 0, KeySigType::DMajor, 0);
+    test::EditStave(*stave, {.number = 7});
+    kit.song->AddToList(test::MakeKeySigAt(kit.Services(), stave, 0, KeySigType::DMajor));
     AddNote(0, 35); // C sharp in D
     EXPECT_EQ(PlayNotes(), (Texts{"0:92 3d 60 00", "500:82 3d 00 00"}));
 }
@@ -257,13 +250,13 @@ TEST_F(PlayBlock, AStaveNumberedBeyondTheSongsStavesStillPlays)
 TEST_F(PlayBlock, ANoteWithoutLengthStillEnds)
 {
     const auto note = AddNote(0, 35);
-    note->SetPlayDurationTickOffset(-240);
+    test::EditNote(*note, {.playDurationTickOffset = -240});
     EXPECT_EQ(PlayNotes(), (Texts{"0:92 3c 60 00", "1:82 3c 00 00"}));
 }
 
 TEST_F(PlayBlock, TimesFollowTheTempoAndCountFromTheRunsStart)
 {
-    kit.Add<Tempo>(480, 60);
+    kit.song->AddToList(test::MakeTempoAt(kit.Services(), 480, 60));
     AddNote(0, 35);
     AddNote(480, 35);
     AddNote(720, 36);

@@ -8,12 +8,14 @@
 
 #include "playblock.h"
 #include "qscore/context/ieditsettings.h"
-#include "qscore/markings/timesig.h"
-#include "qscore/objects/note.h"
+#include "qscore/objects/imusicobjectview.h"
+#include "qscore/objects/inoteview.h"
 #include "qscore/play/eventproxyfactory.h"
 #include "qscore/play/metronome.h"
 #include "qscore/play/timebeatconverter.h"
-#include "testsupport/songkitkinds.h"
+#include "testsupport/kitsigns.h"
+#include "testsupport/kitviews.h"
+#include "testsupport/songkit.h"
 
 namespace qs {
 namespace {
@@ -34,11 +36,16 @@ protected:
         play::Metronome metronome(&kit.context);
         metronome.Setup(countIn);
         Texts clicks;
-        for (auto click = metronome.GetNext(from, to); click && clicks.size() < 100;
-             click = metronome.GetNext(from, to)) {
+        for (auto click = Next(metronome, from, to); click && clicks.size() < 100; click = Next(metronome, from, to)) {
             clicks.push_back(std::to_string(click->GetTick()) + (click->GetPitch() == 50 ? " d" : " u"));
         }
         return clicks;
+    }
+
+    // The metronome's next click as every score object answers.
+    static std::shared_ptr<IMusicObjectView> Next(play::Metronome& metronome, Tick from, Tick to)
+    {
+        return metronome.GetNext(from, to);
     }
 
     test::SongKit kit;
@@ -48,8 +55,11 @@ TEST_F(MetronomeTest, TheClicksAreTwoNotesOfTheSettings)
 {
     play::Metronome metronome(&kit.context);
     metronome.Setup(false);
-    const auto down = std::dynamic_pointer_cast<Note>(metronome.GetNext(0, 960));
-    const auto up = std::dynamic_pointer_cast<Note>(metronome.GetNext(0, 960));
+    const auto downClick = Next(metronome, 0, 960);
+    const auto upClick = Next(metronome, 0, 960);
+    ASSERT_TRUE(downClick && upClick);
+    const INoteView* down = AsNote(*downClick);
+    const INoteView* up = AsNote(*upClick);
     ASSERT_TRUE(down && up);
     EXPECT_EQ((std::vector{down->GetPitch(), int{down->GetVelocity()}, down->GetDuration(), int{down->GetChannel()},
                            int{down->GetPatch()}}),
@@ -66,7 +76,10 @@ TEST_F(MetronomeTest, TheClicksAreTwoNotesOfTheSettings)
     metronome.Setup(false);
     metronome.Reset();
     metronome.Setup(false);
-    const auto set = std::dynamic_pointer_cast<Note>(metronome.GetNext(0, 960));
+    const auto setClick = Next(metronome, 0, 960);
+    ASSERT_TRUE(setClick);
+    const INoteView* set = AsNote(*setClick);
+    ASSERT_TRUE(set);
     EXPECT_EQ(set->GetPitch(), 76);
     EXPECT_EQ(set->GetChannel(), 9);
 }
@@ -119,7 +132,7 @@ TEST_F(MetronomeTest, WithoutAnEndTickTheClicksStopAtTheSongsEnd)
 
 TEST_F(MetronomeTest, ANewTimeSignaturesBeatStartsAfterItsFirstDownBeat)
 {
-    kit.Add<TimeSig>(960, 6, 8, false);
+    kit.song->AddToList(test::MakeTimeSigAt(kit.Services(), 960, 6, 8));
     EXPECT_EQ(Clicks(0, 1680),
               (Texts{"0 d", "240 u", "480 u", "720 u", "960 d", "1200 u", "1320 u", "1440 u", "1560 u", "1680 d"}));
 }
@@ -128,10 +141,10 @@ TEST_F(MetronomeTest, PeekKeepsTheClickForTheNextGet)
 {
     play::Metronome metronome(&kit.context);
     metronome.Setup(false);
-    EXPECT_EQ(metronome.Peek(0, 960)->GetTick(), 0);
-    EXPECT_EQ(metronome.Peek(0, 960)->GetTick(), 0);
-    EXPECT_EQ(metronome.GetNext(0, 960)->GetTick(), 0);
-    EXPECT_EQ(metronome.GetNext(0, 960)->GetTick(), 240);
+    EXPECT_EQ(test::ObjectOf(metronome.Peek(0, 960))->GetTick(), 0);
+    EXPECT_EQ(test::ObjectOf(metronome.Peek(0, 960))->GetTick(), 0);
+    EXPECT_EQ(Next(metronome, 0, 960)->GetTick(), 0);
+    EXPECT_EQ(Next(metronome, 0, 960)->GetTick(), 240);
 }
 
 TEST_F(MetronomeTest, EveryClickSoundsOnTheMetronomeDevice)
@@ -140,9 +153,8 @@ TEST_F(MetronomeTest, EveryClickSoundsOnTheMetronomeDevice)
     metronome.Setup(false);
     EventProxyFactory factory(&kit.context, kit.song, 0, 0, 480);
     TimeBeatConverter converter(&kit.context, &kit.song->GetGlobalList(), 0);
-    const auto block = factory.WriteBlock(&converter, 0, [&](const auto&) -> std::shared_ptr<const IMusicObjectView> {
-        return metronome.GetNext(0, 480);
-    });
+    const auto block = factory.WriteBlock(
+        &converter, 0, [&](const auto&) -> std::shared_ptr<const IMusicObjectView> { return Next(metronome, 0, 480); });
     EXPECT_EQ(test::MessageTexts(block), (Texts{"0m:90 32 3c 00", "20m:80 32 00 00", "500m:90 3c 28 00",
                                                 "510m:80 3c 00 00", "1000m:90 3c 28 00", "1010m:80 3c 00 00"}));
 }

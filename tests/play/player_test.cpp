@@ -14,7 +14,7 @@
 #include "qscore/play/tracklisteventgrabber.h"
 #include "recordingeventplayer.h"
 #include "testsupport/memorymidioutput.h"
-#include "testsupport/songkitkinds.h"
+#include "testsupport/songkit.h"
 
 namespace qs {
 namespace {
@@ -93,8 +93,9 @@ TEST_F(PlayerTest, ClicksGoToTheMetronomeDeviceAfterTheSongsEventsOfTheirTick)
 
 TEST_F(PlayerTest, SystemExclusiveBecomesABufferWhateverItsLength)
 {
-    kit.Add<test::FakeMidiEvent>(test::FakeMidiEvent::Place{
-        .type = ObjectType::SysEx, .status = 0xF0, .data = {0x7E, 0x01, 0xF7}, .track = track, .stave = stave});
+    (void)test::AddFakeMidiEvent(
+        kit.Services(),
+        {.type = ObjectType::SysEx, .status = 0xF0, .data = {0x7E, 0x01, 0xF7}, .track = track, .stave = stave});
     Start();
     EXPECT_EQ(Block(), (Texts{"0p:0000c1", "0p:6407b1", "0p:sysex 4"}));
 }

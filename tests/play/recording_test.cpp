@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "qscore/base/ipartowner.h"
+#include "qscore/base/ipersistable.h"
 #include "qscore/base/listkey.h"
 #include "qscore/context/filtersets.h"
 #include "qscore/context/iprogramservices.h"
@@ -14,11 +16,12 @@
 #include "qscore/context/isupportlists.h"
 #include "qscore/context/iwindowports.h"
 #include "qscore/context/pageviewstate.h"
-#include "qscore/markings/playmarker.h"
+#include "qscore/objects/inoteview.h"
 #include "qscore/play/recorder.h"
 #include "qscore/song/iundo.h"
 #include "qscore/song/songmarkers.h"
 #include "recordingfixture.h"
+#include "testsupport/kitmarkers.h"
 #include "testsupport/manualtimer.h"
 
 namespace qs {
@@ -165,7 +168,8 @@ TEST_F(RecordingTest, KeyPressureGoesToTheHeldNoteOfItsKeyAndChannel)
     int notes = 0;
     std::vector<std::vector<AfterTouch>> pressed;
     for (const auto& [key, object] : kit.song->GetNoteList()) {
-        const auto* note = dynamic_cast<const Note*>(object.get());
+        const auto* owner = dynamic_cast<const IPartOwner*>(object.get());
+        const INoteView* note = owner ? AsNote(*owner) : nullptr;
         if (note == nullptr) continue;
         ++notes;
         if (!note->GetAfterTouches().empty()) pressed.push_back(note->GetAfterTouches());
@@ -250,7 +254,7 @@ TEST_F(RecordingTest, AbsentMarkersLeaveTheRangeOpenAndARecordEndStopsTheInput)
 {
     auto& markers = kit.song->GetMarkers();
     markers.SetPlaced(PlayMarkerKind::RecordTo, true);
-    markers.GetMarker(PlayMarkerKind::RecordTo)->SetTick(480);
+    test::SetMarkerTick(markers, PlayMarkerKind::RecordTo, 480);
     StartRecording();
     Play(0, {0x90, 60, 100});
     Play(400, {0x80, 60, 0});
@@ -269,7 +273,7 @@ TEST_F(RecordingTest, WithTheSongPlayingAlongTheInputStartsAtTheRecordFromMarker
     kit.AddNote({.tick = 0, .pitch = 35, .duration = 240, .stave = stave, .track = track});
     auto& markers = kit.song->GetMarkers();
     markers.SetPlaced(PlayMarkerKind::RecordFrom, true);
-    markers.GetMarker(PlayMarkerKind::RecordFrom)->SetTick(3840); // bar 5
+    test::SetMarkerTick(markers, PlayMarkerKind::RecordFrom, 3840); // bar 5
     model->Record();
     EXPECT_TRUE(model->IsPlaying());
     timer_->Fire(400); // four bars of 2 s
@@ -293,7 +297,7 @@ TEST_F(RecordingTest, MovingThePositionOrPausingDuringATakeLeavesItRunning)
     kit.AddNote({.tick = 9600, .pitch = 35, .duration = 240, .stave = stave, .track = track});
     auto& markers = kit.song->GetMarkers();
     markers.SetPlaced(PlayMarkerKind::PlayFrom, true);
-    markers.GetMarker(PlayMarkerKind::PlayFrom)->SetTick(480);
+    test::SetMarkerTick(markers, PlayMarkerKind::PlayFrom, 480);
     markers.SetCurrentTick(960);
     model->Record();
     timer_->Fire();
@@ -311,7 +315,7 @@ TEST_F(RecordingTest, MovingThePositionOrPausingDuringATakeLeavesItRunning)
     EXPECT_TRUE(model->IsPlaying());
     EXPECT_TRUE(model->HasMidiInput());
     EXPECT_EQ(markers.GetCurrentTick(), 960) << "the position stays where it was";
-    EXPECT_EQ(markers.GetMarker(PlayMarkerKind::PlayFrom)->GetTick(), 480);
+    EXPECT_EQ(test::MarkerTickOf(markers, PlayMarkerKind::PlayFrom), 480);
     Play(0, {0x90, 62, 100});
     Play(250, {0x80, 62, 0});
     StopRecording();

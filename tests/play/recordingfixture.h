@@ -12,13 +12,11 @@
 #include "qscore/context/controlflags.h"
 #include "qscore/context/ieditsettings.h"
 #include "qscore/context/iprogramservices.h"
-#include "qscore/objects/eventimpl.h"
-#include "qscore/objects/note.h"
 #include "qscore/play/mididevicemanager.h"
 #include "qscore/play/playwindowmodel.h"
 #include "testsupport/memorymididevices.h"
 #include "testsupport/postedcalls.h"
-#include "testsupport/songkitkinds.h"
+#include "testsupport/songkit.h"
 
 namespace qs::test {
 
@@ -60,21 +58,7 @@ public:
 
     // The song's notes and events in list order: "note 60 at 0 for 240 patch 65535",
     // "event B0 64 127 at 120".
-    Texts Contents() const
-    {
-        Texts texts;
-        for (const auto& [key, object] : kit.song->GetNoteList()) {
-            if (const auto* note = dynamic_cast<const Note*>(object.get())) {
-                texts.push_back(fmt::format("note {} at {} for {} patch {}", note->GetMidiPitch(), note->GetTick(),
-                                            note->GetDuration(), note->GetPatch()));
-            } else if (const auto* event = dynamic_cast<const EventImpl*>(object.get())) {
-                std::string text = fmt::format("event {:X}", event->GetStatus());
-                for (const auto byte : event->GetData()) text += fmt::format(" {}", byte);
-                texts.push_back(text + fmt::format(" at {}", event->GetTick()));
-            }
-        }
-        return texts;
-    }
+    Texts Contents() const;
 
     SongKit kit;
     std::shared_ptr<Stave> stave = kit.AddStave("Upper", 0, ClefType::Treble);

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "qscore/base/ipartowner.h"
+#include "qscore/base/ipersistable.h"
 #include "qscore/context/iviewsettings.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/display/idisplayable.h"
@@ -16,11 +17,12 @@
 #include "qscore/layout/layout.h"
 #include "qscore/layout/pagedetails.h"
 #include "qscore/layout/ruler.h"
-#include "qscore/markings/clef.h"
 #include "qscore/program/pageupdater.h"
 #include "qscore/song/song.h"
+#include "testsupport/kitsigns.h"
+#include "testsupport/kitviews.h"
 #include "testsupport/recordingdc.h"
-#include "testsupport/songkitkinds.h"
+#include "testsupport/songkit.h"
 
 namespace qs {
 namespace {
@@ -33,7 +35,7 @@ protected:
         SetPage(40, {21000, 29700});
         track = AddTrack("Piano");
         stave = AddStave("Piano", 0, ClefType::Treble);
-        for (Tick tick = 0; tick < 960; tick += 240) AddNote({.tick = tick, .stave = stave, .track = track});
+        for (Tick tick = 0; tick < 960; tick += 240) AddNoteAt(tick);
         ShowSong();
         PageDetailsOf(context)->Clear();
         context.ViewSettings().SetCurrentPage(1);
@@ -43,6 +45,16 @@ protected:
     }
 
     DisplayList& List() { return *DisplayListOf(context); }
+
+    // A crotchet of the stave's track filed in the song, as the page's changes name it.
+    std::shared_ptr<IPersistable> AddNoteAt(Tick tick)
+    {
+        return test::PersistableOf(AddNote({.tick = tick, .stave = stave, .track = track}));
+    }
+    static const IPartOwner* Owner(const std::shared_ptr<IPersistable>& object)
+    {
+        return dynamic_cast<const IPartOwner*>(object.get());
+    }
 
     std::shared_ptr<Track> track;
     std::shared_ptr<Stave> stave;
@@ -64,8 +76,8 @@ TEST_F(PageUpdaterTest, AnEditsChangesReachThePageTogetherOnceApplied)
 {
     ASSERT_TRUE(updater->UpdatePage(dc));
     const int before = List().GetCount();
-    const auto first = AddNote({.tick = 960, .stave = stave, .track = track});
-    const auto second = AddNote({.tick = 1200, .stave = stave, .track = track});
+    const auto first = AddNoteAt(960);
+    const auto second = AddNoteAt(1200);
     notifier.Notify(ActionType::Refresh, first.get());
     EXPECT_EQ(pendingCalls, 1) << "one call for the whole edit";
     EXPECT_EQ(List().GetCount(), before) << "nothing changes until the edit is done";
@@ -74,8 +86,8 @@ TEST_F(PageUpdaterTest, AnEditsChangesReachThePageTogetherOnceApplied)
     EXPECT_FALSE(updater->HasPendingChanges());
     const int after = List().GetCount();
     EXPECT_GT(after, before);
-    EXPECT_NE(List().WholePartOf(first.get()), nullptr);
-    EXPECT_NE(List().WholePartOf(second.get()), nullptr);
+    EXPECT_NE(List().WholePartOf(Owner(first)), nullptr);
+    EXPECT_NE(List().WholePartOf(Owner(second)), nullptr);
 
     updater->ApplyChanges();
     EXPECT_EQ(List().GetCount(), after) << "work done is not done again";
@@ -88,21 +100,21 @@ TEST_F(PageUpdaterTest, AStepsChangesReachThePageWhenTheStepEnds)
 {
     ASSERT_TRUE(updater->UpdatePage(dc));
     song->StartNewOperation("Add", ISong::kOpenOperation);
-    const auto first = AddNote({.tick = 960, .stave = stave, .track = track});
-    EXPECT_EQ(List().WholePartOf(first.get()), nullptr) << "nothing changes while the step is open";
+    const auto first = AddNoteAt(960);
+    EXPECT_EQ(List().WholePartOf(Owner(first)), nullptr) << "nothing changes while the step is open";
     song->StartNewOperation("Add", ISong::kOpenOperation);
-    EXPECT_NE(List().WholePartOf(first.get()), nullptr) << "the next step ends this one";
+    EXPECT_NE(List().WholePartOf(Owner(first)), nullptr) << "the next step ends this one";
     EXPECT_FALSE(updater->HasPendingChanges());
 
-    const auto second = AddNote({.tick = 1200, .stave = stave, .track = track});
+    const auto second = AddNoteAt(1200);
     undoManager.GetUndo().EndStep();
-    EXPECT_NE(List().WholePartOf(second.get()), nullptr) << "an explicit end";
+    EXPECT_NE(List().WholePartOf(Owner(second)), nullptr) << "an explicit end";
 
-    const auto outside = AddNote({.tick = 1440, .stave = stave, .track = track});
+    const auto outside = AddNoteAt(1440);
     undoManager.GetUndo().EndStep();
     EXPECT_TRUE(updater->HasPendingChanges()) << "no step was open";
     updater->FinishEdit();
-    EXPECT_NE(List().WholePartOf(outside.get()), nullptr);
+    EXPECT_NE(List().WholePartOf(Owner(outside)), nullptr);
 }
 
 // A page that is to be built again gets every part made afresh when it is
@@ -110,15 +122,15 @@ TEST_F(PageUpdaterTest, AStepsChangesReachThePageWhenTheStepEnds)
 TEST_F(PageUpdaterTest, APageToBeBuiltAgainTakesTheChangesWithIt)
 {
     ASSERT_TRUE(updater->UpdatePage(dc));
-    const auto added = AddNote({.tick = 960, .stave = stave, .track = track});
+    const auto added = AddNoteAt(960);
     notifier.Notify(SignalType::RebuildPage);
     const int before = List().GetCount();
     updater->ApplyChanges();
     EXPECT_EQ(List().GetCount(), before);
 
-    (void)AddNote({.tick = 1200, .stave = stave, .track = track});
+    (void)AddNoteAt(1200);
     ASSERT_TRUE(updater->UpdatePage(dc));
-    EXPECT_NE(List().WholePartOf(added.get()), nullptr);
+    EXPECT_NE(List().WholePartOf(Owner(added)), nullptr);
     EXPECT_FALSE(updater->HasPendingChanges()) << "the page built holds them";
 }
 
@@ -145,9 +157,9 @@ std::vector<std::string> Describe(const DisplayList& list)
 // one a whole build makes.
 TEST_F(PageUpdaterTest, AnEditLaysThePageOutFromTheFirstLineItChanged)
 {
-    const auto firstNote = AddNote({.tick = 960, .stave = stave, .track = track});
-    for (Tick tick = 1200; tick < 24 * 960; tick += 240) AddNote({.tick = tick, .stave = stave, .track = track});
-    const IPartOwner* firstOwner = firstNote.get();
+    const auto firstNote = AddNoteAt(960);
+    for (Tick tick = 1200; tick < 24 * 960; tick += 240) AddNoteAt(tick);
+    const IPartOwner* firstOwner = Owner(firstNote);
     enum class Filing { InStep, OutsideStep, AsStep };
     struct Case {
         const char* name;
@@ -169,7 +181,7 @@ TEST_F(PageUpdaterTest, AnEditLaysThePageOutFromTheFirstLineItChanged)
 
         if (edit.filing == Filing::InStep) song->StartNewOperation("Clef", ISong::kOpenOperation);
         const Tick at = edit.onLastLine ? lines.back()->GetStartTick() + 240 : Tick{240};
-        const auto clef = Make<Clef>(stave, at, ClefType::Bass, 100);
+        const auto clef = test::MakeClefAt(Services(), stave, at, ClefType::Bass);
         if (edit.filing == Filing::AsStep) {
             song->FileAsStep(clef, "Add Clef");
         } else {
@@ -181,7 +193,7 @@ TEST_F(PageUpdaterTest, AnEditLaysThePageOutFromTheFirstLineItChanged)
         const auto& after = LayoutOf(context)->GetRulers();
         EXPECT_EQ(after.front() == lines.front(), edit.keepsAbove);
         EXPECT_EQ(List().WholePartOf(firstOwner) == firstPart, edit.keepsAbove);
-        EXPECT_NE(List().WholePartOf(clef.get()), nullptr);
+        EXPECT_NE(List().WholePartOf(Owner(clef)), nullptr);
         const auto built = Describe(List());
         List().SetRebuild(true);
         ASSERT_TRUE(updater->UpdatePage(dc));
@@ -200,9 +212,9 @@ TEST_F(PageUpdaterTest, AnObjectFiledAsAStepOfItsOwnIsOnThePageAsTheFilingReturn
     for (const bool held : {true, false}) {
         SCOPED_TRACE(held ? "held" : "not held");
         if (held) updater->HoldFinishRequest();
-        const auto note = MakeNote({.tick = held ? 960 : 1200, .stave = stave, .track = track});
+        const auto note = test::PersistableOf(MakeNote({.tick = held ? 960 : 1200, .stave = stave, .track = track}));
         song->FileAsStep(note, "Add Note");
-        EXPECT_NE(List().WholePartOf(note.get()), nullptr);
+        EXPECT_NE(List().WholePartOf(Owner(note)), nullptr);
         EXPECT_FALSE(updater->HasPendingChanges());
         if (held) {
             EXPECT_FALSE(updater->ReleaseFinishRequest());
@@ -222,20 +234,20 @@ TEST_F(PageUpdaterTest, AHeldEditAsksForNoLaterCallAndTellsWhatIsLeft)
     updater->HoldFinishRequest();
     updater->HoldFinishRequest();
     song->StartNewOperation("Add", ISong::kOpenOperation);
-    const auto added = AddNote({.tick = 960, .stave = stave, .track = track});
+    const auto added = AddNoteAt(960);
     EXPECT_FALSE(updater->ReleaseFinishRequest()) << "an inner hold leaves it to the outer";
     EXPECT_TRUE(updater->ReleaseFinishRequest());
     EXPECT_EQ(pendingCalls, 0);
     updater->FinishEdit();
-    EXPECT_NE(List().WholePartOf(added.get()), nullptr);
+    EXPECT_NE(List().WholePartOf(Owner(added)), nullptr);
 
     updater->HoldFinishRequest();
     song->StartNewOperation("Add", ISong::kOpenOperation);
-    const auto ended = AddNote({.tick = 1200, .stave = stave, .track = track});
+    const auto ended = AddNoteAt(1200);
     undoManager.GetUndo().EndStep();
-    EXPECT_NE(List().WholePartOf(ended.get()), nullptr);
+    EXPECT_NE(List().WholePartOf(Owner(ended)), nullptr);
     EXPECT_FALSE(updater->ReleaseFinishRequest()) << "a step the edit ended itself left nothing";
-    (void)AddNote({.tick = 1440, .stave = stave, .track = track});
+    (void)AddNoteAt(1440);
     EXPECT_EQ(pendingCalls, 1) << "a change after the release asks as ever";
 }
 
@@ -243,7 +255,7 @@ TEST_F(PageUpdaterTest, WhileSuppressedNothingIsGathered)
 {
     ASSERT_TRUE(updater->UpdatePage(dc));
     updater->SetSuppressed(true);
-    (void)AddNote({.tick = 960, .stave = stave, .track = track});
+    (void)AddNoteAt(960);
     EXPECT_FALSE(updater->HasPendingChanges());
     EXPECT_EQ(pendingCalls, 0);
 }

@@ -3,15 +3,24 @@
 #include <memory>
 #include <vector>
 
+#include "qscore/objects/imusicobjectview.h"
 #include "qscore/program/pendingdisplaychanges.h"
-#include "testsupport/songkitkinds.h"
+#include "testsupport/kitviews.h"
+#include "testsupport/songkit.h"
+#include "testsupport/testobjectplace.h"
 
 namespace qs {
 namespace {
 
 class PendingDisplayChangesTest : public ::testing::Test, public test::SongKit {
 protected:
-    bool Announce(ActionType action, const std::shared_ptr<test::TestScoreObject>& object)
+    std::shared_ptr<IMusicObjectView> Object(Tick tick, int id)
+    {
+        auto object = test::MakeTestObject(Services(), {tick, 30});
+        test::SetObjectId(*object, id);
+        return object;
+    }
+    bool Announce(ActionType action, const std::shared_ptr<IMusicObjectView>& object)
     {
         const std::shared_ptr<const IPartOwner> owner = object;
         return pending.Add(action, object->GetId(), owner, owner.get());
@@ -38,8 +47,7 @@ TEST_F(PendingDisplayChangesTest, AnObjectsAnnouncementsMergeIntoOneChange)
         {{Added, Deleted}, Deleted},
     };
     for (const auto& [announced, expected] : cases) {
-        const auto object = MakeObject({480, 30});
-        object->SetId(7);
+        const auto object = Object(480, 7);
         for (const ActionType action : announced) (void)Announce(action, object);
         const auto changes = pending.Take();
         ASSERT_EQ(changes.size(), 1u);
@@ -54,16 +62,14 @@ TEST_F(PendingDisplayChangesTest, AnObjectsAnnouncementsMergeIntoOneChange)
 // one object's removal by id does cannot undo a later refresh of another.
 TEST_F(PendingDisplayChangesTest, ChangesComeInTheOrderOfEachObjectsLastAnnouncement)
 {
-    const auto first = MakeObject({0, 30});
-    const auto second = MakeObject({240, 30});
-    first->SetId(1);
-    second->SetId(2);
+    const auto first = Object(0, 1);
+    const auto second = Object(240, 2);
     EXPECT_TRUE(Announce(ActionType::Refresh, first)) << "the first change asks for the work to be done";
     EXPECT_FALSE(Announce(ActionType::Deleted, second));
     EXPECT_FALSE(Announce(ActionType::Refresh, first));
 
     // An object announced under another id is another piece of work.
-    second->SetId(3);
+    test::SetObjectId(*second, 3);
     EXPECT_FALSE(Announce(ActionType::Added, second));
 
     const auto changes = pending.Take();

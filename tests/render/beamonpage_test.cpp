@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "qscore/base/cursorpos.h"
+#include "qscore/context/controlflags.h"
 #include "qscore/context/iviewsettings.h"
+#include "qscore/display/displayobject.h"
 #include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/pagedetails.h"
@@ -13,15 +15,20 @@
 #include "qscore/layout/stave.h"
 #include "qscore/markings/beam.h"
 #include "qscore/markings/clef.h"
+#include "qscore/objects/note.h"
 #include "qscore/render/beamplacement.h"
+#include "qscore/render/displaybeam.h"
 #include "qscore/render/ipagerendering.h"
 #include "qscore/render/noteplacement.h"
 #include "qscore/render/objectparts.h"
 #include "qscore/render/renderinput.h"
 #include "qscore/tools/gesturetable.h"
 #include "qscore/tools/kindgestures.h"
+#include "qswindows/drawprimitives.h"
 #include "testsupport/kindcalls.h"
 #include "testsupport/notedrawingfixture.h"
+#include "testsupport/recordingdc.h"
+#include "testsupport/songkitkinds.h"
 
 namespace qs {
 namespace {

@@ -5,22 +5,42 @@
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/display/idrawable.h"
-#include "qscore/markings/clef.h"
+#include "qscore/layout/clefspacing.h"
+#include "qscore/objects/imusicobjectview.h"
 #include "qscore/render/clefrenderer.h"
 #include "qscore/render/displayobjectfactory.h"
 #include "qscore/render/objectparts.h"
 #include "testsupport/kindcalls.h"
+#include "testsupport/kitedits.h"
+#include "testsupport/kitsigns.h"
+#include "testsupport/kitviews.h"
 #include "testsupport/logcapture.h"
 #include "testsupport/markingdisplayfixture.h"
 
 namespace qs::test {
 namespace {
 
-using ClefDisplayTest = MarkingDisplayFixture;
+class ClefDisplayTest : public MarkingDisplayFixture {
+protected:
+    std::shared_ptr<IMusicObjectView> ClefAt(const std::shared_ptr<Stave>& on, Tick tick, ClefType type,
+                                             int scalePercent = 100)
+    {
+        return ObjectOf(AddClef(on, tick, type, scalePercent));
+    }
+    // Filed nowhere.
+    std::shared_ptr<IMusicObjectView> UnfiledClef(ClefType type, int scalePercent)
+    {
+        return ObjectOf(MakeClefAt(Services(), stave, 0, type, scalePercent));
+    }
+    static void DrawAtScale(const IMusicObjectView& clef, platform::Dc& dc, geom::Point<int> at)
+    {
+        ClefRenderer::DrawAtScale(ClefSpacingOf(clef), test::InputOf(clef), dc, at);
+    }
+};
 
 TEST_F(ClefDisplayTest, OnePartAtTheLinesClefMarkOnItsStavesMiddleLine)
 {
-    const auto clef = AddClef(middle, 0, ClefType::Bass, 80);
+    const auto clef = ClefAt(middle, 0, ClefType::Bass, 80);
     const auto parts = test::PartsOf(clef, OutputDeviceType::Screen);
     ASSERT_EQ(parts.size(), 1u);
     const int y = MiddleLineOf(*middle);
@@ -34,9 +54,9 @@ TEST_F(ClefDisplayTest, OnePartAtTheLinesClefMarkOnItsStavesMiddleLine)
 
 TEST_F(ClefDisplayTest, APlaceThatCannotBeFoundGivesNoPartAndATraceOfWhatFailed)
 {
-    middle->SetPrintable(false);
-    const auto unprinted = AddClef(middle, 0, ClefType::Bass);
-    const auto nowhere = AddClef(middle, 9600, ClefType::Bass);
+    EditStave(*middle, {.printable = false});
+    const auto unprinted = ClefAt(middle, 0, ClefType::Bass);
+    const auto nowhere = ClefAt(middle, 9600, ClefType::Bass);
     LogCapture log;
     EXPECT_TRUE(test::PartsOf(unprinted, OutputDeviceType::Printer).empty());
     EXPECT_TRUE(log.Contains("y is not valid"));
@@ -60,7 +80,7 @@ TEST_F(ClefDisplayTest, TheRepeatedCopyDrawsTheSignAtItsPartsPosition)
     for (const Case& c : {Case{ClefType::Drum, SymbolIndex::DRUMCLEF, "QSW Symbols"},
                           Case{ClefType::Tenor, SymbolIndex::TENORCLEF, "QSW Symbols"},
                           Case{ClefType::BarberShopBass, SymbolIndex::BarberShopBassClef, "RU3 Symbols2"}}) {
-        const auto clef = Make<Clef>(stave, 0, c.type, 100);
+        const auto clef = UnfiledClef(c.type, 100);
         const auto copy = DisplayObjectFactory::Create({190, 1160}, {}, clef, DisplayObjectType::SupRegion, line, 0);
         dc.ClearCalls();
         Paint(*clef, dc, {1, 1}, copy, 0);
@@ -73,17 +93,17 @@ TEST_F(ClefDisplayTest, TheRepeatedCopyDrawsTheSignAtItsPartsPosition)
     }
 
     dc.ClearCalls();
-    const auto damaged = Make<Clef>(stave, 0, static_cast<ClefType>(9), 100);
+    const auto damaged = UnfiledClef(static_cast<ClefType>(9), 100);
     Paint(*damaged, dc, {190, 1160}, nullptr, 0);
-    ClefRenderer::DrawAtScale(*damaged, test::InputOf(*damaged), dc, {190, 1160});
+    DrawAtScale(*damaged, dc, {190, 1160});
     EXPECT_TRUE(dc.Calls().empty());
 }
 
 TEST_F(ClefDisplayTest, ItsOwnSizeScalesTheSignAndLeavesThePagesFontAlone)
 {
-    const auto clef = AddClef(middle, 480, ClefType::Treble, 50);
+    const auto clef = ClefAt(middle, 480, ClefType::Treble, 50);
     const LogFont before = dc.GetFont();
-    ClefRenderer::DrawAtScale(*clef, test::InputOf(*clef), dc, {700, 2000});
+    DrawAtScale(*clef, dc, {700, 2000});
     const auto texts = Texts();
     ASSERT_EQ(texts.size(), 1u);
     const int scaledGap = kLineGap / 2;
@@ -94,9 +114,9 @@ TEST_F(ClefDisplayTest, ItsOwnSizeScalesTheSignAndLeavesThePagesFontAlone)
 
     // Sizes only a damaged file can hold are drawn at the nearest allowed one.
     for (const auto& [stored, drawnGap] : {std::pair{0, kLineGap / 10}, {-50, kLineGap / 10}, {100000, 2 * kLineGap}}) {
-        const auto damaged = Make<Clef>(stave, 0, ClefType::Treble, stored);
+        const auto damaged = UnfiledClef(ClefType::Treble, stored);
         dc.ClearCalls();
-        ClefRenderer::DrawAtScale(*damaged, test::InputOf(*damaged), dc, {700, 2000});
+        DrawAtScale(*damaged, dc, {700, 2000});
         ASSERT_EQ(Texts().size(), 1u);
         EXPECT_EQ(Texts()[0].state.font, MusicFont(drawnGap)) << stored;
     }
@@ -104,7 +124,7 @@ TEST_F(ClefDisplayTest, ItsOwnSizeScalesTheSignAndLeavesThePagesFontAlone)
 
 TEST_F(ClefDisplayTest, ItsPartPaintsAtTheClefsSizeAndDragsTheClefsBox)
 {
-    const auto clef = AddClef(middle, 0, ClefType::Bass, 80);
+    const auto clef = ClefAt(middle, 0, ClefType::Bass, 80);
     const auto parts = test::PartsOf(clef, OutputDeviceType::Screen);
     ASSERT_EQ(parts.size(), 1u);
     auto* part = dynamic_cast<IDrawable*>(parts[0].get());

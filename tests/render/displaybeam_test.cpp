@@ -4,36 +4,26 @@
 #include <vector>
 
 #include "qscore/base/cursorpos.h"
-#include "qscore/markings/beam.h"
+#include "qscore/render/displaybeam.h"
 #include "testsupport/logcapture.h"
 #include "testsupport/notedrawingfixture.h"
+#include "testsupport/recordingdc.h"
 
 namespace qs {
 namespace {
 
 using T = DisplayObjectType;
 
-class DisplayBeamTest : public test::NoteDrawingFixture {
-protected:
-    std::shared_ptr<Beam> Join(const std::vector<std::shared_ptr<Note>>& notes)
-    {
-        auto beam = Make<Beam>(track, std::weak_ptr<Stave>{}, 30, 30, 1);
-        for (const auto& note : notes) {
-            note->SetBeam(beam);
-            beam->AddNote(note);
-        }
-        return beam;
-    }
-};
+using DisplayBeamTest = test::NoteDrawingFixture;
 
 TEST_F(DisplayBeamTest, ABeamOverFewerThanTwoNotesWarnsAndDrawsNothing)
 {
     test::LogCapture log;
     test::RecordingDc dc;
-    BeamPart(Join({}), T::Beam, {500, 300})->DrawObject(dc);
+    BeamPart(MakeBeam({}), T::Beam, {500, 300})->DrawObject(dc);
     EXPECT_TRUE(log.Contains("attempting to display beam with no attachments"));
     auto lone = MakeNote(120);
-    BeamPart(Join({lone}), T::Beam, {500, 300})->DrawObject(dc);
+    BeamPart(MakeBeam({lone}), T::Beam, {500, 300})->DrawObject(dc);
     EXPECT_TRUE(log.Contains("attempting to display beam attached to single object"));
     EXPECT_TRUE(dc.CallsNamed("Polygon").empty());
     EXPECT_TRUE(dc.CallsNamed("LineTo").empty());
@@ -42,7 +32,7 @@ TEST_F(DisplayBeamTest, ABeamOverFewerThanTwoNotesWarnsAndDrawsNothing)
 TEST_F(DisplayBeamTest, OnlyTheWholeBeamPaintsAndNothingIsDraggedWithoutAPlace)
 {
     test::LogCapture log;
-    auto beam = Join({MakeNote(120), MakeNote(120)});
+    auto beam = MakeBeam({MakeNote(120), MakeNote(120)});
     test::RecordingDc dc;
     for (const T type : {T::BeamLeft, T::BeamRight, T::BeamExtra}) BeamPart(beam, type, {500, 300})->DrawObject(dc);
     EXPECT_TRUE(log.Records().empty());

@@ -6,36 +6,20 @@
 #include <vector>
 
 #include "qscleancore/fontsymbolmap.h"
-#include "qscore/base/ieventdata.h"
 #include "qscore/context/ipagegeometry.h"
+#include "qscore/objects/imusicobjectview.h"
 #include "qscore/render/displayevent.h"
 #include "qscore/render/displayobjectfactory.h"
 #include "qscore/render/rendertable.h"
 #include "qscore/song/isong.h"
 #include "qswindows/symboltext.h"
 #include "testsupport/kindcalls.h"
+#include "testsupport/kitviews.h"
 #include "testsupport/recordingdc.h"
-#include "testsupport/songkitkinds.h"
-#include "testsupport/testscoreobject.h"
+#include "testsupport/songkit.h"
 
 namespace qs {
 namespace {
-
-class TestEvent final : public test::TestScoreObject, public IEventData {
-public:
-    TestEvent(const ScoreServices& services, std::vector<std::uint8_t> data, SymbolIndex sign)
-        : TestScoreObject(services, Place{}),
-          m_data(std::move(data)),
-          m_sign(sign)
-    {}
-    const std::vector<std::uint8_t>& GetData() const override { return m_data; }
-    SymbolIndex GetEventSymbol() const override { return m_sign; }
-    DisplayObjectType GetEventDisplayType() const override { return DisplayObjectType::MidiEvent; }
-
-private:
-    std::vector<std::uint8_t> m_data;
-    SymbolIndex m_sign;
-};
 
 class DisplayEventTest : public ::testing::Test, public test::SongKit {
 protected:
@@ -45,12 +29,12 @@ protected:
         context.PageGeometry().SetLineGap(40);
     }
 
-    std::shared_ptr<TestEvent> Event(std::vector<std::uint8_t> data, SymbolIndex sign = SymbolIndex::MidiEvent)
+    std::shared_ptr<IMusicObjectView> Event(std::vector<std::uint8_t> data, SymbolIndex sign = SymbolIndex::MidiEvent)
     {
-        return Make<TestEvent>(std::move(data), sign);
+        return test::MakeTestEvent(Services(), std::move(data), sign);
     }
 
-    static std::shared_ptr<DisplayEvent> Part(const std::shared_ptr<MusicObjectImpl>& event, DisplayObjectType type,
+    static std::shared_ptr<DisplayEvent> Part(const std::shared_ptr<IMusicObjectView>& event, DisplayObjectType type,
                                               geom::Point<int> position = {})
     {
         (void)RenderTable::Get();

@@ -9,13 +9,15 @@
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/isupportlists.h"
 #include "qscore/context/iviewsettings.h"
-#include "qscore/markings/guitartab.h"
+#include "qscore/markings/markingfactory.h"
+#include "qscore/objects/imusicobjectview.h"
 #include "qscore/render/displayguitartab.h"
 #include "qscore/song/isong.h"
 #include "qswindows/symboltext.h"
 #include "testsupport/kindcalls.h"
+#include "testsupport/kitviews.h"
 #include "testsupport/recordingdc.h"
-#include "testsupport/songkitkinds.h"
+#include "testsupport/songkit.h"
 
 namespace qs {
 namespace {
@@ -37,7 +39,7 @@ protected:
     void Draw(const std::string& name, DisplayObjectType type)
     {
         // The palette's prototype shows both the name and the grid.
-        const auto chord = Make<GuitarTab>(name, ObjectType::GuitarTab);
+        const auto chord = test::ObjectOf(markingfactory::MakeGuitarTab(Services(), name));
         const auto part = std::make_shared<DisplayGuitarTab>(geom::Point<int>{600, 900}, geom::Rect<int>{}, chord, type,
                                                              nullptr, -1, test::PainterOf(*chord));
         part->DrawObject(dc);

@@ -3,15 +3,23 @@
 #include <vector>
 
 #include "qscore/base/cursorpos.h"
+#include "qscore/context/controlflags.h"
 #include "qscore/context/ipagegeometry.h"
+#include "qscore/display/displayobject.h"
 #include "qscore/display/pagesettings.h"
 #include "qscore/display/partcolours.h"
+#include "qscore/objects/imusicobjectview.h"
+#include "qscore/objects/inoteview.h"
 #include "qscore/render/displaynote.h"
 #include "qscore/render/notedragimage.h"
 #include "qscore/tools/basictool.h"
 #include "qscore/tools/musictoolmanager.h"
+#include "qswindows/drawprimitives.h"
 #include "testsupport/kindcalls.h"
+#include "testsupport/kitedits.h"
+#include "testsupport/kitviews.h"
 #include "testsupport/notedrawingfixture.h"
+#include "testsupport/recordingdc.h"
 
 namespace qs {
 namespace {
@@ -25,7 +33,13 @@ protected:
     static std::shared_ptr<DisplayObject> Part(const std::shared_ptr<Note>& note, DisplayObjectType type,
                                                geom::Point<int> position, geom::Rect<int> rect = {})
     {
-        return std::make_shared<DisplayNote>(position, rect, note, type, nullptr, -1, test::PainterOf(*note));
+        const auto object = test::ObjectOf(note);
+        return std::make_shared<DisplayNote>(position, rect, object, type, nullptr, -1, test::PainterOf(*object));
+    }
+    static void DragImage(platform::Dc& dc, const std::shared_ptr<Note>& note, const CursorPos& cursor)
+    {
+        const INoteView& view = test::NoteView(note);
+        NoteDragImage::Draw(dc, view, test::InputOf(view.Object()), cursor);
     }
 };
 
@@ -45,7 +59,7 @@ TEST_F(DisplayNoteTest, HeadsAreTheSignOfTheirValueLeftOfTheCentreOnTheBaselineB
         EXPECT_EQ(Signs(dc), (std::vector<Sign>{{c.sign, {500 - kHead / 2 - c.shiftLeft, 300 + kGap / 2}}}));
     }
     auto drum = MakeNote(960);
-    drum->SetHeadType(HeadType::Drum);
+    test::EditNote(*drum, {.headType = HeadType::Drum});
     test::RecordingDc dc;
     Part(drum, T::Note, {500, 300})->DrawObject(dc);
     EXPECT_EQ(Signs(dc), (std::vector<Sign>{{SymbolIndex::DRUMHEAD, {487, 310}}}));
@@ -63,7 +77,7 @@ TEST_F(DisplayNoteTest, TheCrotchetHeadSettingServesEveryShortNoteButNotTheDragI
     CursorPos cursor;
     cursor.pt = {500, 300};
     cursor.coord.isValid = true;
-    NoteDragImage::Draw(drag, *quaver, test::InputOf(*quaver), cursor);
+    DragImage(drag, quaver, cursor);
     EXPECT_EQ(Signs(drag)[0], (Sign{SymbolIndex::CROTCHETHEAD, {487, 310}}));
 }
 
@@ -88,7 +102,7 @@ TEST_F(DisplayNoteTest, EveryPartOfAGraceNoteChangesStateWhileDrawing)
 {
     auto plain = MakeNote(120);
     auto grace = MakeNote(120);
-    grace->SetGraceType(1);
+    test::EditNote(*grace, {.graceType = 1});
     for (const T type : {T::Note, T::NoteStem, T::NoteLedgerLines}) {
         EXPECT_FALSE(Part(plain, type, {500, 300})->ChangesStateWhileDrawing());
         EXPECT_TRUE(Part(grace, type, {500, 300})->ChangesStateWhileDrawing());
@@ -98,7 +112,7 @@ TEST_F(DisplayNoteTest, EveryPartOfAGraceNoteChangesStateWhileDrawing)
 TEST_F(DisplayNoteTest, AGraceNoteDrawsAtHalfSizeAndIsCrossedWhenPlayedEarly)
 {
     auto grace = MakeNote(120);
-    grace->SetGraceType(1);
+    test::EditNote(*grace, {.graceType = 1});
     test::RecordingDc dc;
     Part(grace, T::Note, {500, 300})->DrawObject(dc);
     EXPECT_EQ(Signs(dc), (std::vector<Sign>{{SymbolIndex::CROTCHETHEAD, {500 - kHead / 4, 300 + kGap / 4}}}));
@@ -110,7 +124,7 @@ TEST_F(DisplayNoteTest, AGraceNoteDrawsAtHalfSizeAndIsCrossedWhenPlayedEarly)
     Part(grace, T::NoteStem, {500, 300}, stemRect)->DrawObject(plain);
     EXPECT_EQ(Lines(plain).size(), 1U);
 
-    grace->SetPlayTickOffset(-10);
+    test::EditNote(*grace, {.playTickOffset = -10});
     test::RecordingDc early;
     Part(grace, T::NoteStem, {500, 300}, stemRect)->DrawObject(early);
     ASSERT_EQ(Lines(early).size(), 2U);
@@ -122,7 +136,7 @@ TEST_F(DisplayNoteTest, AGraceNoteDrawsAtHalfSizeAndIsCrossedWhenPlayedEarly)
 TEST_F(DisplayNoteTest, LedgerLinesAreBlackAndStepAwayFromTheStaveAtTheFullGap)
 {
     auto grace = MakeNote(240);
-    grace->SetGraceType(1);
+    test::EditNote(*grace, {.graceType = 1});
     test::RecordingDc dc;
     // Below the stave: anchored on the bottom line, reaching down to the head.
     Part(grace, T::NoteLedgerLines, {500, 340}, {475, 340, 525, 405})->DrawObject(dc);
@@ -165,7 +179,7 @@ TEST_F(DisplayNoteTest, AccidentalsFollowTheirFlags)
         EXPECT_EQ(Signs(dc), (std::vector<Sign>{{c.sign, {470, 310}}}));
     }
     auto hidden = MakeNote(240, SharpOrFlat::Sharp);
-    hidden->SetShowAccidental(false);
+    test::EditNote(*hidden, {.showAccidental = false});
     test::RecordingDc dc;
     Part(hidden, T::NoteAccident, {480, 300})->DrawObject(dc);
     EXPECT_TRUE(Signs(dc).empty());
@@ -174,15 +188,15 @@ TEST_F(DisplayNoteTest, AccidentalsFollowTheirFlags)
 TEST_F(DisplayNoteTest, TheDragImageShowsTheWholeNoteAtTheSnappedPoint)
 {
     auto note = MakeNote(360, SharpOrFlat::DoubleFlat); // a dotted crotchet
-    note->SetAccent(Accent::Staccato);
+    test::EditNote(*note, {.accent = Accent::Staccato});
     test::RecordingDc dc;
     CursorPos cursor;
     cursor.pt = {500, 300};
-    NoteDragImage::Draw(dc, *note, test::InputOf(*note), cursor);
+    DragImage(dc, note, cursor);
     EXPECT_TRUE(dc.Calls().empty());
 
     cursor.coord.isValid = true;
-    NoteDragImage::Draw(dc, *note, test::InputOf(*note), cursor);
+    DragImage(dc, note, cursor);
     const geom::Point<int> h{487, 310};
     EXPECT_EQ(Signs(dc), (std::vector<Sign>{{SymbolIndex::CROTCHETHEAD, h},
                                             {SymbolIndex::HEADDOT, h},
@@ -200,12 +214,11 @@ TEST_F(DisplayNoteTest, TheDragImageShowsTheWholeNoteAtTheSnappedPoint)
 TEST_F(DisplayNoteTest, APagesNotePartsDrawAsTheyDrawAlone)
 {
     auto quaver = MakeNote(120, SharpOrFlat::Sharp);
-    quaver->SetAccent(Accent::Staccato);
+    test::EditNote(*quaver, {.accent = Accent::Staccato});
     auto drum = MakeNote(960);
-    drum->SetHeadType(HeadType::Drum);
+    test::EditNote(*drum, {.headType = HeadType::Drum});
     auto grace = MakeNote(120, SharpOrFlat::Flat);
-    grace->SetGraceType(1);
-    grace->SetPlayTickOffset(-10);
+    test::EditNote(*grace, {.graceType = 1, .playTickOffset = -10});
     std::vector<std::shared_ptr<DisplayObject>> parts;
     for (const auto& note : {quaver, MakeNote(480), MakeNote(360), MakeNote(1920), drum, grace}) {
         for (const T type :

@@ -5,11 +5,13 @@
 #include "qscore/context/displayini.h"
 #include "qscore/context/iviewsettings.h"
 #include "qscore/display/idisplayable.h"
-#include "qscore/markings/keysig.h"
+#include "qscore/objects/imusicobjectview.h"
 #include "qscore/render/displayobjectfactory.h"
 #include "qscore/render/objectparts.h"
 #include "qscore/tools/kindgestures.h"
 #include "testsupport/kindcalls.h"
+#include "testsupport/kitedits.h"
+#include "testsupport/kitviews.h"
 #include "testsupport/markingdisplayfixture.h"
 
 namespace qs::test {
@@ -17,11 +19,16 @@ namespace {
 
 class KeySigDisplayTest : public MarkingDisplayFixture {
 protected:
-    std::vector<std::string> DrawnTexts(KeySig& keySig, DisplayObjectType part, Tick tick)
+    std::shared_ptr<IMusicObjectView> KeySigAt(const std::shared_ptr<Stave>& on, Tick tick, KeySigType type)
     {
-        const auto shown = DisplayObjectFactory::Create({300, 1160}, {}, keySig.shared_from_this(), part, line, tick);
+        return ObjectOf(AddKeySig(on, tick, type));
+    }
+    std::vector<std::string> DrawnTexts(const std::shared_ptr<IMusicObjectView>& keySig, DisplayObjectType part,
+                                        Tick tick)
+    {
+        const auto shown = DisplayObjectFactory::Create({300, 1160}, {}, keySig, part, line, tick);
         dc.ClearCalls();
-        Paint(keySig, dc, {300, 1160}, shown, tick);
+        Paint(*keySig, dc, {300, 1160}, shown, tick);
         std::vector<std::string> texts;
         for (const auto& call : Texts()) {
             texts.push_back(call.text);
@@ -33,9 +40,9 @@ protected:
 
 TEST_F(KeySigDisplayTest, StandsOnItsStavesMiddleLineWhereTheStaveIsShown)
 {
-    const auto keySig = AddKeySig(lower, 0, KeySigType::DMajor);
+    const auto keySig = KeySigAt(lower, 0, KeySigType::DMajor);
     EXPECT_EQ(test::PosOf(*keySig, OutputDeviceType::Screen), MiddleLineOf(*lower));
-    lower->SetVisible(false);
+    EditStave(*lower, {.visible = false});
     EXPECT_FALSE(test::PosOf(*keySig, OutputDeviceType::Screen).has_value());
     EXPECT_TRUE(test::PartsOf(keySig, OutputDeviceType::Screen).empty());
     EXPECT_EQ(test::PosOf(*keySig, OutputDeviceType::Printer), MiddleLineOf(*lower));
@@ -44,14 +51,14 @@ TEST_F(KeySigDisplayTest, StandsOnItsStavesMiddleLineWhereTheStaveIsShown)
 TEST_F(KeySigDisplayTest, OnlyItsOwnPartCancelsThePreviousKey)
 {
     context.ViewSettings().GetDisplayIni()->cancelKeySignatures = 1;
-    AddKeySig(stave, 0, KeySigType::EFlatMajor);
-    const auto keySig = AddKeySig(stave, 960, KeySigType::DMajor);
+    KeySigAt(stave, 0, KeySigType::EFlatMajor);
+    const auto keySig = KeySigAt(stave, 960, KeySigType::DMajor);
     const std::string natural = SignText(SymbolIndex::NATURAL);
     const std::string sharp = SignText(SymbolIndex::SHARP);
 
-    EXPECT_EQ(DrawnTexts(*keySig, DisplayObjectType::KeySig, -1),
+    EXPECT_EQ(DrawnTexts(keySig, DisplayObjectType::KeySig, -1),
               (std::vector<std::string>{natural, natural, natural, sharp, sharp}));
-    EXPECT_EQ(DrawnTexts(*keySig, DisplayObjectType::SupRegion, 1920), (std::vector<std::string>{sharp, sharp}))
+    EXPECT_EQ(DrawnTexts(keySig, DisplayObjectType::SupRegion, 1920), (std::vector<std::string>{sharp, sharp}))
         << "the copy at the start of a later line";
     const auto texts = Texts();
     // The middle line at 1160, a line gap of 40: the first natural three staff steps up, the next a gap on.
@@ -61,7 +68,7 @@ TEST_F(KeySigDisplayTest, OnlyItsOwnPartCancelsThePreviousKey)
 
 TEST_F(KeySigDisplayTest, DragOutlinesItsExtentsOnTheCursorsStave)
 {
-    const auto keySig = AddKeySig(stave, 0, KeySigType::AMajor);
+    const auto keySig = KeySigAt(stave, 0, KeySigType::AMajor);
     CursorPos cursor = DropAt(480, middle);
     cursor.pt = {900, 0};
     Gestures(*keySig).Drag(context, *keySig, dc, DragMode{}, cursor, DisplayObjectType::KeySig);
@@ -73,8 +80,8 @@ TEST_F(KeySigDisplayTest, DragOutlinesItsExtentsOnTheCursorsStave)
 
 TEST_F(KeySigDisplayTest, OnePartAtTheLinesKeySignatureMarkMovedByItsAdjustment)
 {
-    const auto keySig = AddKeySig(lower, 0, KeySigType::DMajor);
-    keySig->SetXAdjust(12);
+    const auto keySig = KeySigAt(lower, 0, KeySigType::DMajor);
+    SetObjectXAdjust(*keySig, 12);
     const auto parts = test::PartsOf(keySig, OutputDeviceType::Screen);
     ASSERT_EQ(parts.size(), 1u);
     const geom::Point<int> at{kKeySigX + 12, MiddleLineOf(*lower)};

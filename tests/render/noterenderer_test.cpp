@@ -3,19 +3,26 @@
 #include <memory>
 #include <string>
 
+#include "qscore/context/controlflags.h"
+#include "qscore/display/displayobject.h"
 #include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
 #include "qscore/layout/stave.h"
 #include "qscore/markings/beam.h"
+#include "qscore/objects/note.h"
 #include "qscore/render/beamplacement.h"
+#include "qscore/render/displaybeam.h"
 #include "qscore/render/displaynote.h"
 #include "qscore/render/noteplacement.h"
 #include "qscore/render/objectparts.h"
 #include "qscore/render/placement.h"
+#include "qswindows/drawprimitives.h"
 #include "testsupport/kindcalls.h"
 #include "testsupport/logcapture.h"
 #include "testsupport/notedrawingfixture.h"
+#include "testsupport/recordingdc.h"
+#include "testsupport/songkitkinds.h"
 
 namespace qs {
 namespace {

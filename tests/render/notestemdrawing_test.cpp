@@ -2,12 +2,17 @@
 
 #include <vector>
 
+#include "qscore/objects/inoteview.h"
 #include "qscore/render/notestemdrawing.h"
 #include "qscore/tools/basictool.h"
 #include "qscore/tools/musictoolmanager.h"
+#include "qswindows/drawprimitives.h"
 #include "testsupport/kindcalls.h"
+#include "testsupport/kitedits.h"
+#include "testsupport/kitviews.h"
 #include "testsupport/notedrawingfixture.h"
 #include "testsupport/offeredtool.h"
+#include "testsupport/recordingdc.h"
 
 namespace qs {
 namespace {
@@ -15,20 +20,27 @@ namespace {
 using Line = test::NoteDrawingFixture::Line;
 using Sign = test::NoteDrawingFixture::Sign;
 
-class NoteStemDrawingTest : public test::NoteDrawingFixture {};
+class NoteStemDrawingTest : public test::NoteDrawingFixture {
+protected:
+    static void DrawStemAndTail(const std::shared_ptr<Note>& note, platform::Dc& dc)
+    {
+        const INoteView& view = test::NoteView(note);
+        NoteStemDrawing::DrawStemAndTail(view, test::InputOf(view.Object()), dc, {500, 300}, false);
+    }
+};
 
 TEST_F(NoteStemDrawingTest, StemAndTailRunFromTheHeadToTheTablesLength)
 {
     auto quaver = MakeNote(120);
     test::RecordingDc dc;
-    NoteStemDrawing::DrawStemAndTail(*quaver, test::InputOf(*quaver), dc, {500, 300}, false);
+    DrawStemAndTail(quaver, dc);
     // Pen W·0.16/2.6 = 1 wide, inset W·0.08/2.6 = 0 from the head's edge.
     EXPECT_EQ(Lines(dc), (std::vector<Line>{{{513, 298}, {513, 230}, win::SolidPen(1, kRed)}}));
     EXPECT_EQ(Signs(dc), (std::vector<Sign>{{SymbolIndex::QUAVERTAIL, {487, 310}}}));
 
-    quaver->SetOrientation(0);
+    test::EditNote(*quaver, {.orientation = 0});
     dc.ClearCalls();
-    NoteStemDrawing::DrawStemAndTail(*quaver, test::InputOf(*quaver), dc, {500, 300}, false);
+    DrawStemAndTail(quaver, dc);
     EXPECT_EQ(Lines(dc)[0].from, (geom::Point<int>{487, 302}));
     EXPECT_EQ(Lines(dc)[0].to, (geom::Point<int>{487, 380}));
     EXPECT_EQ(Signs(dc)[0].sign, SymbolIndex::QUAVERTAIL_D);
@@ -50,7 +62,7 @@ TEST_F(NoteStemDrawingTest, StemsAreBlackWhileThePointerDrags)
     auto note = MakeNote(240);
     const auto stemColour = [&] {
         test::RecordingDc dc;
-        NoteStemDrawing::DrawStemAndTail(*note, test::InputOf(*note), dc, {500, 300}, false);
+        DrawStemAndTail(note, dc);
         return Lines(dc)[0].pen.colour;
     };
     EXPECT_EQ(stemColour(), Colour{0});

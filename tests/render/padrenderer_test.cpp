@@ -6,11 +6,13 @@
 #include "qscore/context/displayini.h"
 #include "qscore/context/iviewsettings.h"
 #include "qscore/display/idisplayable.h"
-#include "qscore/objects/pad.h"
+#include "qscore/objects/imusicobjectview.h"
+#include "qscore/objects/objectfactory.h"
 #include "qscore/render/kindrenderer.h"
 #include "qscore/render/objectparts.h"
 #include "qscore/render/rendertable.h"
 #include "testsupport/kindcalls.h"
+#include "testsupport/kitviews.h"
 #include "testsupport/markingdisplayfixture.h"
 
 namespace qs::test {
@@ -18,14 +20,19 @@ namespace {
 
 class PadRendererTest : public MarkingDisplayFixture {
 protected:
-    PadRendererTest() : pad(Add<Pad>(Tick{0}, 2)) {}
+    PadRendererTest()
+    {
+        const auto made = objectfactory::MakePad(Services(), 2);
+        song->AddToList(PersistableOf(made));
+        pad = ObjectOf(made);
+    }
 
     void Paint(platform::Dc& on, geom::Point<int> point, const std::shared_ptr<IDisplayable>& part, Tick tick)
     {
         RenderTable::Get().Find(*pad)->Draw(*pad, test::InputOf(*pad), on, point, part, tick);
     }
 
-    std::shared_ptr<Pad> pad;
+    std::shared_ptr<IMusicObjectView> pad;
 };
 
 TEST_F(PadRendererTest, TwoMarksOnTheScreenWhileLayoutMarksAreShown)

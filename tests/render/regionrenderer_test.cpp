@@ -204,8 +204,8 @@ TEST_F(RegionDisplay, TheEndHandleDrawsNothingAndAMultiBarRestIsPrintedOnlyWithI
     RecordingDc printer(platform::Technology::RasterPrinter);
     Draw(printer, *rest, part);
     EXPECT_TRUE(printer.Calls().empty()) << "three staves are printed";
-    middle->SetPrintable(false);
-    lower->SetPrintable(false);
+    EditStave(*middle, {.printable = false});
+    EditStave(*lower, {.printable = false});
     Draw(printer, *rest, part);
     EXPECT_EQ(printer.CallsNamed("Rectangle").size(), 2u);
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "qscore/display/displayobject.h"
+#include "qscore/objects/imusicobjectview.h"
 #include "qscore/render/displayobjectfactory.h"
 #include "qscore/render/kindrenderer.h"
 #include "qscore/render/objectparts.h"
@@ -14,14 +15,12 @@
 #include "testsupport/kindcalls.h"
 #include "testsupport/logcapture.h"
 #include "testsupport/recordingdc.h"
-#include "testsupport/songkitkinds.h"
-#include "testsupport/testscoreobject.h"
+#include "testsupport/songkit.h"
 
 namespace qs {
 namespace {
 
 using test::RecordingDc;
-using test::TestScoreObject;
 
 // Makes one part of its own and writes down what it paints.
 class CountingRenderer : public KindRenderer {
@@ -48,13 +47,13 @@ public:
 
 class RenderTableTest : public ::testing::Test, public test::SongKit {
 protected:
-    std::shared_ptr<TestScoreObject> Object() { return MakeWithoutSong<TestScoreObject>(TestScoreObject::Place{}); }
+    std::shared_ptr<IMusicObjectView> Object() { return MakeObjectViewWithoutSong(); }
 };
 
 // A kind that forgot its drawing shows nothing and says so in the log.
 TEST_F(RenderTableTest, AKindWithoutARendererHasNoPartsAndIsLogged)
 {
-    ASSERT_EQ(RenderTable::Get().Find(TestScoreObject::kClassNumber), nullptr);
+    ASSERT_EQ(RenderTable::Get().Find(*Object()), nullptr);
     test::LogCapture log;
     EXPECT_TRUE(test::PartsOf(Object(), OutputDeviceType::Screen).empty());
     EXPECT_EQ(log.Count("warning: Undefined CreateDisplayObjects called for object type m_objectType."), 1u);
@@ -82,14 +81,15 @@ TEST_F(RenderTableTest, FindsTheRendererOfAKindByItsClassNumber)
 {
     const CountingRenderer first;
     const CountingRenderer second;
+    const auto object = Object();
+    const int kind = object->GetClassNumber();
     RenderTable table;
-    table.Add(TestScoreObject::kClassNumber, first);
+    table.Add(kind, first);
     table.Add(12, second);
     table.Add(-1, second);
-    const auto object = Object();
     EXPECT_EQ(table.Find(*object), &first);
     EXPECT_EQ(table.Find(12), &second);
-    for (const int unknown : {-1, 0, 11, 13, TestScoreObject::kClassNumber + 1}) {
+    for (const int unknown : {-1, 0, 11, 13, kind + 1}) {
         EXPECT_EQ(table.Find(unknown), nullptr) << unknown;
     }
     // Two kinds sharing a class number are refused, not silently replaced.

@@ -6,12 +6,16 @@
 
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/display/idisplayable.h"
-#include "qscore/markings/keysig.h"
+#include "qscore/layout/istaveview.h"
+#include "qscore/objects/imusicobjectview.h"
 #include "qscore/render/ipagerendering.h"
 #include "qscore/render/rulerstaves.h"
 #include "qscore/song/songnumbering.h"
 #include "testsupport/kindcalls.h"
-#include "testsupport/songkitkinds.h"
+#include "testsupport/kitedits.h"
+#include "testsupport/kitsigns.h"
+#include "testsupport/kitviews.h"
+#include "testsupport/songkit.h"
 #include "testsupport/stavesfixture.h"
 
 namespace qs {
@@ -22,13 +26,20 @@ using Objects = RulerStaves::DisplayObjects;
 // Ten units a character, twenty high.
 geom::Size<int> Measure(const std::string& text) { return {10 * static_cast<int>(text.size()), 20}; }
 
-Objects OfType(const Objects& objects, DisplayObjectType type, const std::shared_ptr<MusicObjectImpl>& owner = {})
+Objects OfType(const Objects& objects, DisplayObjectType type, const std::shared_ptr<IPartOwner>& owner = {})
 {
     Objects found;
     for (const auto& object : objects) {
         if (object->GetType() == type && (!owner || object->GetMusicObject() == owner)) found.push_back(object);
     }
     return found;
+}
+
+// The parts of the type that the kit's stave or clef owns.
+template <typename Kind>
+Objects OfType(const Objects& objects, DisplayObjectType type, const std::shared_ptr<Kind>& owner)
+{
+    return OfType(objects, type, std::shared_ptr<IPartOwner>(test::ObjectOf(owner)));
 }
 
 class RulerStavesTest : public test::StavesFixture {
@@ -51,15 +62,15 @@ TEST_F(RulerStavesTest, ShownStavesAreStackedAndJoinedToTheStaveAbove)
     auto top = AddStave("Top");
     auto hidden = AddStave("Hidden");
     auto braced = AddStave("Braced");
-    hidden->SetVisible(false);
-    hidden->SetScreenOffset(777);
-    braced->SetBraceToLast(true);
+    test::EditStave(*hidden, {.visible = false});
+    test::EditStave(*hidden, {.screenOffset = 777});
+    test::EditStave(*braced, {.braceToLast = true});
     auto line = AddLine(0, 1920, 1000, top, braced);
 
     const Objects screen = Compute(line);
-    EXPECT_EQ(top->GetScreenOffset(), 0);
-    EXPECT_EQ(braced->GetScreenOffset(), kBand);
-    EXPECT_EQ(hidden->GetScreenOffset(), 777);
+    EXPECT_EQ(ViewOf(*top).GetScreenOffset(), 0);
+    EXPECT_EQ(ViewOf(*braced).GetScreenOffset(), kBand);
+    EXPECT_EQ(ViewOf(*hidden).GetScreenOffset(), 777);
     EXPECT_TRUE(OfType(screen, DisplayObjectType::Stave, hidden).empty());
 
     const int topMiddle = 1000 + 6 * kGap;
@@ -85,13 +96,13 @@ TEST_F(RulerStavesTest, ShownStavesAreStackedAndJoinedToTheStaveAbove)
     EXPECT_EQ(bars[1]->GetRect(),
               (geom::Rect<int>{XOf(960) - kGap / 2, middle - 2 * kGap, XOf(960) + kGap / 2, middle + 2 * kGap}));
     EXPECT_EQ(bars[2]->GetTick(), 1920);
-    braced->SetJoinToLast(true);
+    test::EditStave(*braced, {.joinToLast = true});
     EXPECT_EQ(OfType(Compute(line), DisplayObjectType::StaveBar, braced)[1]->GetRect().top, middle - 2 * kGap - kBand);
 
     // On paper the stave hidden on the screen takes its room.
     const Objects paper = Compute(line, true, OutputDeviceType::Printer);
-    EXPECT_EQ(hidden->GetScreenOffset(), kBand);
-    EXPECT_EQ(braced->GetScreenOffset(), 2 * kBand);
+    EXPECT_EQ(ViewOf(*hidden).GetScreenOffset(), kBand);
+    EXPECT_EQ(ViewOf(*braced).GetScreenOffset(), 2 * kBand);
     EXPECT_EQ(OfType(paper, DisplayObjectType::Stave).size(), 3u);
 }
 
@@ -117,10 +128,11 @@ TEST_F(RulerStavesTest, StavesOutsideTheLineGetNothing)
 {
     auto first = AddStave("First");
     auto second = AddStave("Second");
-    second->SetScreenOffset(55);
+    test::EditStave(*second, {.screenOffset = 55});
     const Objects objects = Compute(AddLine(0, 960, 1000, first, first));
-    EXPECT_TRUE(std::ranges::none_of(objects, [&](const auto& o) { return o->GetMusicObject() == second; }));
-    EXPECT_EQ(second->GetScreenOffset(), 55);
+    EXPECT_TRUE(
+        std::ranges::none_of(objects, [&](const auto& o) { return o->GetMusicObject() == test::ObjectOf(second); }));
+    EXPECT_EQ(ViewOf(*second).GetScreenOffset(), 55);
 }
 
 TEST_F(RulerStavesTest, ClefAndKeyCarriedOverFromAnEarlierLine)
@@ -128,8 +140,9 @@ TEST_F(RulerStavesTest, ClefAndKeyCarriedOverFromAnEarlierLine)
     auto changes = AddStave("Changes");
     AddClef(changes, 960, ClefType::Bass);
     auto carried = AddStave("Carried");
-    auto key = Make<KeySig>(carried, 480, KeySigDetails{KeySigType::DMajor, 0}, 0);
-    song->AddToList(key);
+    const auto filed = test::MakeKeySigAt(Services(), carried, 480, KeySigType::DMajor);
+    song->AddToList(filed);
+    const auto key = test::ObjectOf(filed);
     auto line = AddLine(960, 1920, 1000, changes, carried);
     line->AddRuleMark({RuleMarkType::KeySig, XOf(960) + 30, 960});
 
@@ -147,7 +160,7 @@ TEST_F(RulerStavesTest, ClefAndKeyCarriedOverFromAnEarlierLine)
 
     // One stave without a clef leaves the whole line without objects.
     auto bare = MakeStave("Bare", 2);
-    song->AddToList(bare);
+    song->AddToList(test::PersistableOf(bare));
     auto wider = AddLine(0, 960, 3000, changes, bare);
     EXPECT_TRUE(Compute(wider).empty());
 }
@@ -199,9 +212,10 @@ TEST_F(RulerStavesTest, EachLineIsFollowedByTheClefsInsideIt)
     RulerStaves page(*RenderInputOf(context), *song, OutputDeviceType::Screen, Measure);
     const Objects objects = page.ComputeStavesInAllRulers();
     ASSERT_FALSE(objects.empty());
-    EXPECT_EQ(objects.front()->GetMusicObject(), stave);
-    EXPECT_EQ(objects.back()->GetMusicObject(), inside);
-    EXPECT_TRUE(std::ranges::none_of(objects, [&](const auto& o) { return o->GetMusicObject() == atNextLine; }));
+    EXPECT_EQ(objects.front()->GetMusicObject(), test::ObjectOf(stave));
+    EXPECT_EQ(objects.back()->GetMusicObject(), test::ObjectOf(inside));
+    EXPECT_TRUE(std::ranges::none_of(objects,
+                                     [&](const auto& o) { return o->GetMusicObject() == test::ObjectOf(atNextLine); }));
 }
 
 struct NumberingCase {
@@ -221,7 +235,7 @@ TEST_P(BarNumbers, StandOnTheTopStaveOnlyAndNeverAtTheLineEnd)
     const Objects objects = Compute(AddLine(960, 3840, 1000, top, below));
     std::vector<Tick> ticks;
     for (const auto& number : OfType(objects, DisplayObjectType::BarNumber)) {
-        EXPECT_EQ(number->GetMusicObject(), top);
+        EXPECT_EQ(number->GetMusicObject(), test::ObjectOf(top));
         ticks.push_back(number->GetTick());
     }
     EXPECT_EQ(ticks, GetParam().numbered);

@@ -13,18 +13,21 @@
 #include "qscore/context/iviewsettings.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/layout/ipagelayout.h"
+#include "qscore/layout/istaveview.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
-#include "qscore/layout/stave.h"
+#include "qscore/objects/imusicobjectview.h"
 #include "qscore/render/displayobjectfactory.h"
 #include "qscore/render/stavedrawing.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/songnumbering.h"
 #include "qswindows/symboltext.h"
 #include "testsupport/kindcalls.h"
+#include "testsupport/kitedits.h"
+#include "testsupport/kitviews.h"
 #include "testsupport/logcapture.h"
 #include "testsupport/recordingdc.h"
-#include "testsupport/songkitkinds.h"
+#include "testsupport/songkit.h"
 
 namespace qs {
 namespace {
@@ -39,7 +42,7 @@ protected:
         context.PageGeometry().SetLineGap(kGap);
         for (int i = 0; i < 3; ++i) {
             auto stave = MakeStave("Violin" + std::to_string(i), i);
-            song->AddToList(stave);
+            song->AddToList(test::PersistableOf(stave));
             staves.push_back(stave);
         }
         ruler = std::make_shared<Ruler>(LayoutOf(context), &notifier, 1000, 2440, staves[0], staves[2]);
@@ -52,12 +55,12 @@ protected:
     std::shared_ptr<IDisplayable> Part(int stave, DisplayObjectType type, geom::Point<int> position,
                                        geom::Rect<int> rect, Tick tick = -1)
     {
-        return DisplayObjectFactory::Create(position, rect, staves[stave], type, ruler, tick);
+        return DisplayObjectFactory::Create(position, rect, test::ObjectOf(staves[stave]), type, ruler, tick);
     }
 
     void Draw(const std::shared_ptr<IDisplayable>& part, int stave = 0)
     {
-        test::Paint(*staves[stave], dc, {0, 0}, part, -1);
+        test::Paint(*test::ObjectOf(staves[stave]), dc, {0, 0}, part, -1);
     }
 
     std::vector<std::string> Texts() const
@@ -79,12 +82,12 @@ protected:
 TEST_F(StaveDrawingTest, StaffIsFiveLinesInTheSettingsPenAndLeavesTheDeviceAsItWas)
 {
     context.ViewSettings().GetDisplayIni()->staveLineThickness = 2;
-    staves[0]->SetLinesHidden(true);
+    test::EditStave(*staves[0], {.linesHidden = true});
     const test::LogCapture log;
     Draw(Part(0, DisplayObjectType::Stave, {100, 500}, {100, 340, 2000, 660}));
     const auto records = log.Records();
     const std::string drawn =
-        "drawing stave Violin0 id " + std::to_string(staves[0]->GetId()) + " x1 100 x2 2000 y 500";
+        "drawing stave Violin0 id " + std::to_string(ViewOf(staves[0])->GetId()) + " x1 100 x2 2000 y 500";
     const auto record = std::ranges::find(records, drawn, &test::CapturedRecord::message);
     ASSERT_NE(record, records.end());
     EXPECT_EQ(record->severity, logger::debug);
@@ -119,7 +122,7 @@ TEST_F(StaveDrawingTest, TitlesAreClippedToTheirPartAndHashNamesStayUntitled)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        staves[0]->SetName(c.name);
+        test::EditStave(*staves[0], {.name = c.name});
         if (c.firstChars)
             context.PageGeometry().SetShowFirstNCharsStaveTitleAfterPage1(*c.firstChars);
         else
@@ -175,7 +178,7 @@ TEST_F(StaveDrawingTest, HiddenLinesShowOnlyTheLineEndBarLinesTheSongAsksFor)
     context.ViewSettings().GetDisplayIni()->barLineThickness = 2;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.tick);
-        staves[0]->SetLinesHidden(c.linesHidden);
+        test::EditStave(*staves[0], {.linesHidden = c.linesHidden});
         song->GetNumbering().showLeftBarLine = c.showLeft;
         song->GetNumbering().showRightBarLine = c.showRight;
         dc.ClearCalls();
@@ -193,8 +196,8 @@ TEST_F(StaveDrawingTest, HiddenLinesShowOnlyTheLineEndBarLinesTheSongAsksFor)
 TEST_F(StaveDrawingTest, SquareBracketHooksOnlyAtTheGroupsEnds)
 {
     for (int i = 1; i < 3; ++i) {
-        staves[i]->SetBraceType(static_cast<int>(BraceType::Square));
-        staves[i]->SetBraceToLast(true);
+        test::EditStave(*staves[i], {.braceType = static_cast<int>(BraceType::Square)});
+        test::EditStave(*staves[i], {.braceToLast = true});
     }
     const std::string top = Sign(SymbolIndex::BRACETOP);
     const std::string bottom = Sign(SymbolIndex::BRACEBOTTOM);
@@ -214,7 +217,7 @@ TEST_F(StaveDrawingTest, SquareBracketHooksOnlyAtTheGroupsEnds)
 
 TEST_F(StaveDrawingTest, CurlyBraceIsStretchedToThePair)
 {
-    staves[1]->SetBraceToLast(true);
+    test::EditStave(*staves[1], {.braceToLast = true});
     // 16 line gaps from the upper stave's top line to the lower's bottom line:
     // twice the brace's natural height.
     Draw(Part(1, DisplayObjectType::StaveBrace, {60, 900}, {40, 0, 140, 20 * kGap}), 1);

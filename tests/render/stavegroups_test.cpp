@@ -20,17 +20,19 @@
 #include "qscore/display/ipageparts.h"
 #include "qscore/io/midifilereader.h"
 #include "qscore/layout/ipagelayout.h"
+#include "qscore/layout/istaveview.h"
 #include "qscore/layout/pagedetails.h"
-#include "qscore/layout/stave.h"
 #include "qscore/layout/stavepacking.h"
-#include "qscore/objects/note.h"
+#include "qscore/objects/imusicobjectview.h"
+#include "qscore/objects/inoteview.h"
 #include "qscore/render/ipagerendering.h"
 #include "qscore/render/objectpartsmaker.h"
 #include "qscore/render/pagebuilder.h"
 #include "qscore/song/icurrentsong.h"
 #include "qscore/song/song.h"
 #include "testsupport/fixturefile.h"
-#include "testsupport/songkitkinds.h"
+#include "testsupport/kitviews.h"
+#include "testsupport/songkit.h"
 
 namespace qs {
 namespace {
@@ -58,7 +60,7 @@ protected:
     }
 
     // Lays the page out for the device and builds its parts, as printing does.
-    const DisplayObjects& Build(OutputDeviceType device, int page)
+    const std::vector<std::shared_ptr<IDisplayable>>& Build(OutputDeviceType device, int page)
     {
         PageDetailsOf(context)->GotoPage(device, page);
         context.ViewSettings().SetCurrentPage(page);
@@ -74,27 +76,30 @@ protected:
 
     // The page's note heads, each checked against the staff lines drawn for
     // its own stave on its line; returns the heads by their notes.
-    std::map<const Note*, int> CheckHeads(const DisplayObjects& parts, const std::string& where)
+    std::map<const INoteView*, int> CheckHeads(const std::vector<std::shared_ptr<IDisplayable>>& parts,
+                                               const std::string& where)
     {
         std::map<std::pair<const IPartOwner*, const Ruler*>, int> middles;
         for (const auto& part : parts) {
             if (part->GetType() == DisplayObjectType::Stave)
                 middles[{part->GetOwner(), part->GetRuler().get()}] = part->GetPosition().y;
         }
-        std::map<const Note*, int> heads;
+        std::map<const INoteView*, int> heads;
         for (const auto& part : parts) {
-            const auto* note = dynamic_cast<const Note*>(part->GetOwner());
+            const auto* note = part->GetOwner() ? AsNote(*part->GetOwner()) : nullptr;
             if (note == nullptr || part->GetType() != DisplayObjectType::Note) continue;
             ++heads[note];
             const auto stave = note->GetStave();
-            const auto middle = middles.find({static_cast<const IPartOwner*>(stave.get()), part->GetRuler().get()});
+            const std::string& name = ViewOf(*stave).GetName();
+            const IPartOwner* staveOwner = test::ObjectOf(stave).get();
+            const auto middle = middles.find({staveOwner, part->GetRuler().get()});
             if (middle == middles.end()) {
-                ADD_FAILURE() << where << ": a note of stave " << stave->GetName() << " on a line without it";
+                ADD_FAILURE() << where << ": a note of stave " << name << " on a line without it";
                 continue;
             }
             // Every pitch of the file lies on the five lines or within two
             // ledger lines of them; the next stave is further away.
-            EXPECT_LE(std::abs(part->GetPosition().y - middle->second), 4 * kGap) << where << ", " << stave->GetName();
+            EXPECT_LE(std::abs(part->GetPosition().y - middle->second), 4 * kGap) << where << ", " << name;
         }
         return heads;
     }
@@ -113,7 +118,7 @@ TEST_F(StaveGroupsTest, EveryNoteIsDrawnOnceOnItsOwnStaveOnEveryDevice)
             .first,
         song->GetStaves()[10]);
     for (const auto device : {OutputDeviceType::Screen, OutputDeviceType::Printer, OutputDeviceType::Metafile}) {
-        std::map<const Note*, int> drawn;
+        std::map<const INoteView*, int> drawn;
         for (int page = 1; page <= kPages; ++page) {
             const std::string where =
                 "device " + std::to_string(static_cast<int>(device)) + ", page " + std::to_string(page);
@@ -122,7 +127,7 @@ TEST_F(StaveGroupsTest, EveryNoteIsDrawnOnceOnItsOwnStaveOnEveryDevice)
             for (const auto& [note, count] : heads) drawn[note] += count;
         }
         EXPECT_EQ(drawn.size(), static_cast<std::size_t>(kNotes));
-        for (const auto& [note, count] : drawn) EXPECT_EQ(count, 1) << note->GetStave()->GetName();
+        for (const auto& [note, count] : drawn) EXPECT_EQ(count, 1) << ViewOf(*note->GetStave()).GetName();
     }
 }
 
@@ -131,10 +136,10 @@ TEST_F(StaveGroupsTest, EveryNoteIsDrawnOnceOnItsOwnStaveOnEveryDevice)
 TEST_F(StaveGroupsTest, ANoteMadeAgainShowsOnlyWhereItsStaveIs)
 {
     const auto last = song->GetStaves().back();
-    std::shared_ptr<Note> note;
+    std::shared_ptr<IPartOwner> note;
     for (const auto& [key, object] : song->GetNoteList()) {
-        auto found = std::dynamic_pointer_cast<Note>(object);
-        if (found && found->GetStave() == last) note = found;
+        const auto found = std::dynamic_pointer_cast<IPartOwner>(object);
+        if (found && AsNote(*found) && found->GetStave() == last) note = found;
     }
     ASSERT_TRUE(note);
     const ObjectPartsMaker maker(*RenderInputOf(context));

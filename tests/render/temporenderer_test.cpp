@@ -2,14 +2,16 @@
 
 #include <memory>
 
+#include "qscore/base/ipersistable.h"
 #include "qscore/context/displayini.h"
 #include "qscore/context/iviewsettings.h"
 #include "qscore/display/idisplayable.h"
-#include "qscore/markings/tempo.h"
+#include "qscore/objects/imusicobjectview.h"
 #include "qscore/render/objectparts.h"
 #include "qscore/render/rendertable.h"
 #include "qscore/render/temporenderer.h"
 #include "testsupport/kindcalls.h"
+#include "testsupport/kitsigns.h"
 #include "testsupport/logcapture.h"
 #include "testsupport/markingdisplayfixture.h"
 
@@ -18,11 +20,11 @@ namespace {
 
 class TempoRendererTest : public MarkingDisplayFixture {
 protected:
-    std::shared_ptr<Tempo> AddTempo(Tick tick)
+    std::shared_ptr<IMusicObjectView> AddTempo(Tick tick)
     {
-        auto tempo = MakeTempo(ScoreServices{song, &notifier, &undoManager}, tick, 120);
+        auto tempo = MakeTempoAt(ScoreServices{song, &notifier, &undoManager}, tick, 120);
         song->AddToList(tempo);
-        return tempo;
+        return std::dynamic_pointer_cast<IMusicObjectView>(tempo);
     }
     void ShowMidiEvents(int value) { context.ViewSettings().GetDisplayIni()->midiEvents = value; }
 };

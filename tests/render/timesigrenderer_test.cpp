@@ -3,21 +3,30 @@
 #include <memory>
 
 #include "qscore/display/idisplayable.h"
-#include "qscore/markings/timesig.h"
+#include "qscore/objects/imusicobjectview.h"
 #include "qscore/render/objectparts.h"
 #include "qscore/tools/kindgestures.h"
 #include "testsupport/kindcalls.h"
+#include "testsupport/kitedits.h"
+#include "testsupport/kitsigns.h"
+#include "testsupport/kitviews.h"
 #include "testsupport/markingdisplayfixture.h"
 
 namespace qs::test {
 namespace {
 
-class TimeSigDisplayTest : public MarkingDisplayFixture {};
+class TimeSigDisplayTest : public MarkingDisplayFixture {
+protected:
+    std::shared_ptr<IMusicObjectView> TimeSigAt(Tick tick, int numerator, int denominator, bool alternate = false)
+    {
+        return ObjectOf(AddTimeSig(tick, numerator, denominator, alternate));
+    }
+};
 
 TEST_F(TimeSigDisplayTest, OnlyTheFirstShownStaveGetsTheSelectablePart)
 {
-    const auto timeSig = AddTimeSig(0, 12, 8);
-    middle->SetPrintable(false);
+    const auto timeSig = TimeSigAt(0, 12, 8);
+    EditStave(*middle, {.printable = false});
 
     const auto parts = test::PartsOf(timeSig, OutputDeviceType::Screen);
     ASSERT_EQ(parts.size(), 3u);
@@ -38,12 +47,12 @@ TEST_F(TimeSigDisplayTest, OnlyTheFirstShownStaveGetsTheSelectablePart)
 
 TEST_F(TimeSigDisplayTest, WithoutItsOwnMarkItStandsAtTheTicksPlaceAndWithoutALineItIsNotShown)
 {
-    const auto inside = AddTimeSig(960, 3, 4);
+    const auto inside = TimeSigAt(960, 3, 4);
     const auto parts = test::PartsOf(inside, OutputDeviceType::Screen);
     ASSERT_FALSE(parts.empty());
     EXPECT_EQ(parts[0]->GetPosition().x, 1500);
 
-    EXPECT_TRUE(test::PartsOf(AddTimeSig(4800, 3, 4), OutputDeviceType::Screen).empty());
+    EXPECT_TRUE(test::PartsOf(TimeSigAt(4800, 3, 4), OutputDeviceType::Screen).empty());
 }
 
 TEST_F(TimeSigDisplayTest, CommonAndCutTimeSignsStandForFourFourAndTwoTwoOnly)
@@ -58,8 +67,8 @@ TEST_F(TimeSigDisplayTest, CommonAndCutTimeSignsStandForFourFourAndTwoTwoOnly)
     const std::string cut = SignText(SymbolIndex::TimeSigCSplit);
     for (const Case& c : {Case{4, 4, true, {common}}, Case{2, 2, true, {cut}}, Case{3, 4, true, {"3", "4"}},
                           Case{4, 4, false, {"4", "4"}}, Case{12, 8, false, {"1", "2", "8"}}}) {
-        const auto timeSig =
-            MakeTimeSig(ScoreServices{song, &notifier, &undoManager}, 0, c.numerator, c.denominator, c.alternate);
+        const auto timeSig = ObjectOf(
+            MakeTimeSigAt(ScoreServices{song, &notifier, &undoManager}, 0, c.numerator, c.denominator, c.alternate));
         dc.ClearCalls();
         Paint(*timeSig, dc, {500, 2000}, nullptr, -1);
         std::vector<std::string> drawn;
@@ -73,7 +82,7 @@ TEST_F(TimeSigDisplayTest, CommonAndCutTimeSignsStandForFourFourAndTwoTwoOnly)
 
 TEST_F(TimeSigDisplayTest, DigitsAreCentredInCellsOfSixFifthsOfAStaffSpace)
 {
-    const auto timeSig = AddTimeSig(0, 12, 8);
+    const auto timeSig = TimeSigAt(0, 12, 8);
     const LogFont before = dc.GetFont();
     Paint(*timeSig, dc, {500, 2000}, nullptr, -1);
     const auto texts = Texts();
@@ -85,7 +94,7 @@ TEST_F(TimeSigDisplayTest, DigitsAreCentredInCellsOfSixFifthsOfAStaffSpace)
     EXPECT_EQ(dc.GetFont(), before) << "the page's font is back after drawing";
 
     dc.ClearCalls();
-    const auto common = AddTimeSig(960, 4, 4, true);
+    const auto common = TimeSigAt(960, 4, 4, true);
     Paint(*common, dc, {500, 2000}, nullptr, -1);
     ASSERT_EQ(Texts().size(), 1u);
     EXPECT_EQ(Texts()[0].points.at(0), (geom::Point<int>{500, 2000 + 2 * kLineGap}));
@@ -93,7 +102,7 @@ TEST_F(TimeSigDisplayTest, DigitsAreCentredInCellsOfSixFifthsOfAStaffSpace)
 
 TEST_F(TimeSigDisplayTest, DragOutlinesTwoStaffSpacesRightOfTheCursorOnItsStave)
 {
-    const auto timeSig = AddTimeSig(0, 3, 4);
+    const auto timeSig = TimeSigAt(0, 3, 4);
     CursorPos cursor = DropAt(480, middle);
     cursor.pt = {1234, 5};
     Gestures(*timeSig).Drag(context, *timeSig, dc, DragMode{}, cursor, DisplayObjectType::TimeSig);

@@ -15,25 +15,27 @@
 
 namespace qs::test {
 
-const RenderInput& InputOf(const MusicObjectImpl& object)
+const RenderInput& InputOf(const IMusicObjectView& object)
 {
-    const RenderInput* input = RenderInputOf(TestContext::ContextWithNotifier(object.Services().notifier));
+    const auto* built = dynamic_cast<const MusicObjectImpl*>(&object);
+    if (built == nullptr) throw std::logic_error("only a score object knows the context it was built with");
+    const RenderInput* input = RenderInputOf(TestContext::ContextWithNotifier(built->Services().notifier));
     if (input == nullptr) throw std::logic_error("the object was built with no test context that draws a page");
     return *input;
 }
 
-std::expected<int, Error> XPosOf(const MusicObjectImpl& object) { return placement::XPosOf(object, InputOf(object)); }
+std::expected<int, Error> XPosOf(const IMusicObjectView& object) { return placement::XPosOf(object, InputOf(object)); }
 
-std::expected<int, Error> PosOf(const MusicObjectImpl& object, OutputDeviceType device)
+std::expected<int, Error> PosOf(const IMusicObjectView& object, OutputDeviceType device)
 {
     return placement::PosOf(object, InputOf(object), device);
 }
 
-geom::Rect<int> ExtentsOf(const MusicObjectImpl& object) { return placement::ExtentsOf(object, InputOf(object)); }
+geom::Rect<int> ExtentsOf(const IMusicObjectView& object) { return placement::ExtentsOf(object, InputOf(object)); }
 
-geom::Rect<int> TextBoxOf(const MusicObjectImpl& object) { return placement::TextBoxOf(object, InputOf(object)); }
+geom::Rect<int> TextBoxOf(const IMusicObjectView& object) { return placement::TextBoxOf(object, InputOf(object)); }
 
-const IPartPainter* PainterOf(const MusicObjectImpl& object)
+const IPartPainter* PainterOf(const IMusicObjectView& object)
 {
     // A test's kind without a renderer: its part classes still reach the
     // input through the painter, and its plain parts draw nothing.
@@ -43,20 +45,20 @@ const IPartPainter* PainterOf(const MusicObjectImpl& object)
     return painter != nullptr ? painter : input.PainterOf(none);
 }
 
-std::vector<std::shared_ptr<IDisplayable>> PartsOf(const std::shared_ptr<MusicObjectImpl>& object,
+std::vector<std::shared_ptr<IDisplayable>> PartsOf(const std::shared_ptr<IMusicObjectView>& object,
                                                    OutputDeviceType device)
 {
     if (!object) return {};
     return qs::PartsOf(object, InputOf(*object), device);
 }
 
-void Paint(MusicObjectImpl& object, platform::Dc& dc, geom::Point<int> point, const std::shared_ptr<IDisplayable>& part,
-           Tick tick)
+void Paint(const IMusicObjectView& object, platform::Dc& dc, geom::Point<int> point,
+           const std::shared_ptr<IDisplayable>& part, Tick tick)
 {
     if (const KindRenderer* renderer = RenderTable::Get().Find(object))
         renderer->Draw(object, InputOf(object), dc, point, part, tick);
 }
 
-const KindGestures& Gestures(const MusicObjectImpl& object) { return GestureTable::Get().For(object); }
+const KindGestures& Gestures(const IMusicObjectView& object) { return GestureTable::Get().For(object); }
 
 } // namespace qs::test

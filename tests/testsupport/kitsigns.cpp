@@ -20,9 +20,10 @@ std::shared_ptr<IPersistable> MakeTempoAt(const ScoreServices& services, Tick ti
     return MakeTempo(services, tick, tempo);
 }
 
-std::shared_ptr<IPersistable> MakeTimeSigAt(const ScoreServices& services, Tick tick, int numerator, int denominator)
+std::shared_ptr<IPersistable> MakeTimeSigAt(const ScoreServices& services, Tick tick, int numerator, int denominator,
+                                            bool isAlternateDisplay)
 {
-    return MakeTimeSig(services, tick, numerator, denominator, false);
+    return MakeTimeSig(services, tick, numerator, denominator, isAlternateDisplay);
 }
 
 std::shared_ptr<IPersistable> MakeKeySigAt(const ScoreServices& services, const std::shared_ptr<Stave>& stave,
@@ -32,9 +33,9 @@ std::shared_ptr<IPersistable> MakeKeySigAt(const ScoreServices& services, const 
 }
 
 std::shared_ptr<IPersistable> MakeClefAt(const ScoreServices& services, const std::shared_ptr<Stave>& stave, Tick tick,
-                                         ClefType type)
+                                         ClefType type, int scalePercent)
 {
-    return std::make_shared<Clef>(services, stave, tick, type, 100);
+    return std::make_shared<Clef>(services, stave, tick, type, scalePercent);
 }
 
 namespace {

@@ -23,16 +23,18 @@ namespace qs::test {
 // then asks the song or the bar arithmetic about them, so that it compiles
 // without the signs' classes.
 [[nodiscard]] std::shared_ptr<IPersistable> MakeTempoAt(const ScoreServices& services, Tick tick, int tempo);
+// The alternate display draws 4/4 and 2/2 as their signs.
 [[nodiscard]] std::shared_ptr<IPersistable> MakeTimeSigAt(const ScoreServices& services, Tick tick, int numerator,
-                                                          int denominator);
+                                                          int denominator, bool isAlternateDisplay = false);
 // Of no track, in the key's major mode or, with mode 1, its minor.
 [[nodiscard]] std::shared_ptr<IPersistable> MakeKeySigAt(const ScoreServices& services,
                                                          const std::shared_ptr<Stave>& stave, Tick tick,
                                                          KeySigType type, int mode = 0);
 
-// At its usual size.
+// At its usual size, or drawn at the scale in percent (a file may hold any).
 [[nodiscard]] std::shared_ptr<IPersistable> MakeClefAt(const ScoreServices& services,
-                                                       const std::shared_ptr<Stave>& stave, Tick tick, ClefType type);
+                                                       const std::shared_ptr<Stave>& stave, Tick tick, ClefType type,
+                                                       int scalePercent = 100);
 
 // An ornament (or, by its character code, a rest) at the place, filed in the
 // services' song.

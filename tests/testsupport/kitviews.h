@@ -1,8 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <vector>
+
+#include "qscleancore/symbolindex.h"
 
 namespace qs {
+class ClefSpacing;
 class Beam;
 class IMusicObjectView;
 class INoteView;
@@ -11,9 +16,12 @@ class ISelectable;
 class ITieable;
 class MusicObjectImpl;
 class Note;
+struct ScoreServices;
 } // namespace qs
 
 namespace qs::test {
+
+struct TestObjectPlace;
 
 // A kit note as what is read of every note, and as what a selection takes,
 // for a test that reads or selects the notes it made without building
@@ -41,5 +49,39 @@ namespace qs::test {
 [[nodiscard]] std::shared_ptr<IMusicObjectView> ObjectView(const std::shared_ptr<Beam>& beam);
 [[nodiscard]] std::shared_ptr<IPersistable> Persistable(const std::shared_ptr<Beam>& beam);
 [[nodiscard]] std::shared_ptr<ITieable> Tieable(const std::shared_ptr<Beam>& beam);
+
+// What the kit hands out (notes, clefs, beams, staves, test objects) as the
+// interfaces every score object answers, for a test that hands its objects on
+// to the page, the song, a selection or a beam's scan and reads them back
+// without building against their classes. Defined for the kit's kinds, the
+// signs the markings fixture files, rests and what the object factories make.
+template <typename Kind>
+[[nodiscard]] std::shared_ptr<IMusicObjectView> ObjectOf(const std::shared_ptr<Kind>& object);
+// Any filed object as the view; empty for what is no score object.
+[[nodiscard]] std::shared_ptr<IMusicObjectView> ObjectOf(const std::shared_ptr<IPersistable>& object);
+template <typename Kind>
+[[nodiscard]] std::shared_ptr<IPersistable> PersistableOf(const std::shared_ptr<Kind>& object);
+template <typename Kind>
+[[nodiscard]] std::shared_ptr<ISelectable> SelectableOf(const std::shared_ptr<Kind>& object);
+template <typename Kind>
+[[nodiscard]] std::shared_ptr<ITieable> TieableOf(const std::shared_ptr<Kind>& object);
+
+// What the layout reads of a clef; std::invalid_argument for another kind.
+[[nodiscard]] const ClefSpacing& ClefSpacingOf(const IMusicObjectView& clef);
+
+// A test score object as the view every object answers.
+[[nodiscard]] std::shared_ptr<IMusicObjectView> MakeTestObject(const ScoreServices& services,
+                                                               const TestObjectPlace& place);
+// A test score object that carries a MIDI event's data bytes and sign, as an
+// event's parts read them.
+[[nodiscard]] std::shared_ptr<IMusicObjectView> MakeTestEvent(const ScoreServices& services,
+                                                              std::vector<std::uint8_t> data, SymbolIndex sign);
+
+// Edits that a copy, a reader or a change of kind makes to any score object.
+void SetObjectId(IMusicObjectView& object, int id);
+void SetObjectVisible(IMusicObjectView& object, bool isVisible);
+void SetObjectXAdjust(IMusicObjectView& object, int xAdjust);
+// Only for a test score object: whether a change to it lays the page out again.
+void SetStaveAttribute(IMusicObjectView& object, bool isStaveAttribute);
 
 } // namespace qs::test

@@ -8,11 +8,12 @@
 #include "qscore/base/cursorpos.h"
 #include "qscore/context/pagefonts.h"
 #include "qscore/layout/ipagelayout.h"
+#include "qscore/layout/istaveview.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
-#include "qscore/layout/stave.h"
 #include "qscore/render/markingdrawing.h"
 #include "qswindows/symboltext.h"
+#include "testsupport/kitedits.h"
 #include "testsupport/markingsfixture.h"
 #include "testsupport/recordingdc.h"
 
@@ -32,8 +33,8 @@ protected:
     {
         middle = AddStave("Middle", 2);
         lower = AddStave("Lower", 3);
-        middle->SetScreenOffset(400);
-        lower->SetScreenOffset(800);
+        EditStave(*middle, {.screenOffset = 400});
+        EditStave(*lower, {.screenOffset = 800});
         line = std::make_shared<Ruler>(LayoutOf(context), &notifier, kTop, kTop + 1600, stave, lower);
         line->SetStartTick(0);
         line->SetEndTick(1920);
@@ -49,7 +50,8 @@ protected:
 
     [[nodiscard]] int MiddleLineOf(const Stave& on) const
     {
-        return kTop + kLineGap * (on.GetSpaceAbove() + 2) + on.GetScreenOffset();
+        const IStaveView& view = ViewOf(on);
+        return kTop + kLineGap * (view.GetSpaceAbove() + 2) + view.GetScreenOffset();
     }
 
     [[nodiscard]] static LogFont MusicFont(int lineGap)

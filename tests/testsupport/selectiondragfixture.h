@@ -7,10 +7,12 @@
 #include "qscore/base/cursorpos.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/display/ipageparts.h"
+#include "qscore/objects/imusicobjectview.h"
 #include "qscore/render/displayobjectfactory.h"
 #include "qscore/song/icurrentsong.h"
 #include "qscore/song/iselectlist.h"
-#include "testsupport/songkitkinds.h"
+#include "testsupport/kitviews.h"
+#include "testsupport/songkit.h"
 
 namespace qs::test {
 
@@ -38,12 +40,12 @@ protected:
     std::shared_ptr<Note> ShownNote(Tick tick, NotePitch pitch, bool selected = true)
     {
         auto note = AddNote({.tick = tick, .pitch = pitch, .duration = 240, .stave = stave, .track = track});
-        ShowOnPage(note);
-        if (selected) song->GetSelectList().AddObject(note);
+        ShowOnPage(ObjectOf(note));
+        if (selected) song->GetSelectList().AddObject(SelectableOf(note));
         return note;
     }
 
-    std::shared_ptr<IDisplayable> ShowOnPage(const std::shared_ptr<MusicObjectImpl>& object)
+    std::shared_ptr<IDisplayable> ShowOnPage(const std::shared_ptr<IMusicObjectView>& object)
     {
         const auto part = DisplayObjectFactory::Create({object->GetTick(), 500}, {0, 0, 10, 10}, object,
                                                        object->GetDisplayObjectType(), nullptr, -1);

@@ -1,5 +1,7 @@
 #include "testsupport/songkit.h"
 
+#include <utility>
+
 #include "qscore/context/headwidth.h"
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/ipagesize.h"
@@ -7,6 +9,7 @@
 #include "qscore/layout/stave.h"
 #include "qscore/markings/beam.h"
 #include "qscore/markings/clef.h"
+#include "qscore/markings/tie.h"
 #include "qscore/objects/note.h"
 #include "qscore/song/icurrentsong.h"
 #include "testsupport/maketrack.h"
@@ -97,20 +100,49 @@ std::shared_ptr<Note> SongKit::AddNote(const NotePlace& place)
     return note;
 }
 
-std::shared_ptr<Beam> SongKit::AddBeam(const std::vector<std::shared_ptr<Note>>& notes, int orientation)
+namespace {
+
+// The beam learns the notes and each note its beam.
+void Join(const std::shared_ptr<Beam>& beam, const std::vector<std::shared_ptr<Note>>& notes)
 {
-    std::weak_ptr<Track> track;
-    std::weak_ptr<Stave> stave;
-    if (!notes.empty()) {
-        track = notes.front()->GetTrack();
-        stave = notes.front()->GetStave();
-    }
-    auto beam = Add<Beam>(track, stave, 0, 0, orientation);
     for (const auto& note : notes) {
         note->SetBeam(beam);
         beam->AddNote(note);
     }
+}
+
+std::pair<std::weak_ptr<Track>, std::weak_ptr<Stave>> OwnersOfFirst(const std::vector<std::shared_ptr<Note>>& notes)
+{
+    if (notes.empty()) return {};
+    return {notes.front()->GetTrack(), notes.front()->GetStave()};
+}
+
+} // namespace
+
+std::shared_ptr<Beam> SongKit::MakeBeam(const std::vector<std::shared_ptr<Note>>& notes, int orientation)
+{
+    const auto [track, stave] = OwnersOfFirst(notes);
+    auto beam = Make<Beam>(track, stave, 0, 0, orientation);
+    Join(beam, notes);
     return beam;
+}
+
+std::shared_ptr<Beam> SongKit::AddBeam(const std::vector<std::shared_ptr<Note>>& notes, int orientation)
+{
+    const auto [track, stave] = OwnersOfFirst(notes);
+    auto beam = Add<Beam>(track, stave, 0, 0, orientation);
+    Join(beam, notes);
+    return beam;
+}
+
+std::shared_ptr<Tie> SongKit::AddTie(const std::shared_ptr<Note>& from, const std::shared_ptr<Note>& to,
+                                     int orientation)
+{
+    const auto [track, stave] = OwnersOfFirst({from});
+    auto tie = Add<Tie>(track, stave, from, to, orientation, 2, 2, 4);
+    from->SetTieRight(tie);
+    to->SetTieLeft(tie);
+    return tie;
 }
 
 std::shared_ptr<TestScoreObject> SongKit::MakeObject(const TestObjectPlace& place)

@@ -23,6 +23,7 @@ class IMusicObjectView;
 class Clef;
 class Note;
 class Stave;
+class Tie;
 } // namespace qs
 
 namespace qs::test {
@@ -101,7 +102,14 @@ public:
     std::shared_ptr<Note> AddNote(const NotePlace& place);
     // A beam over the notes, which learn their beam; orientation 1 is above
     // the notes, 0 below. It takes the first note's track and stave.
+    [[nodiscard]] std::shared_ptr<Beam> MakeBeam(const std::vector<std::shared_ptr<Note>>& notes, int orientation = 1);
+    // The same, filed in the song.
     std::shared_ptr<Beam> AddBeam(const std::vector<std::shared_ptr<Note>>& notes, int orientation = 1);
+
+    // A tie from one note to the next on the first's track and stave, of the
+    // usual shape (gaps of 2, middle 4), which the notes learn.
+    std::shared_ptr<Tie> AddTie(const std::shared_ptr<Note>& from, const std::shared_ptr<Note>& to,
+                                int orientation = 0);
 
     [[nodiscard]] std::shared_ptr<TestScoreObject> MakeObject(const TestObjectPlace& place = {});
     // The same, filed in the song.

@@ -15,6 +15,7 @@
 #include "qscore/tools/moveselectedobjects.h"
 #include "testsupport/fakeframewindow.h"
 #include "testsupport/selectiondragfixture.h"
+#include "testsupport/songkitkinds.h"
 #include "testsupport/testscoreobject.h"
 
 namespace qs::test {
