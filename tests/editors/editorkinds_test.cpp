@@ -9,6 +9,11 @@
 #include "qscore/editors/markings/keysigeditor.h"
 #include "qscore/editors/markings/playmarkereditor.h"
 #include "qscore/editors/texts/texteditor.h"
+#include "qscore/markings/multibarrestregion.h"
+#include "qscore/markings/numberedregion.h"
+#include "qscore/markings/scaleregion.h"
+#include "qscore/markings/timesig.h"
+#include "qscore/objects/note.h"
 #include "qscore/objects/objectfactory.h"
 #include "testsupport/editors/markingeditorfixture.h"
 

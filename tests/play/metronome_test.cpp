@@ -141,8 +141,8 @@ TEST_F(MetronomeTest, PeekKeepsTheClickForTheNextGet)
 {
     play::Metronome metronome(&kit.context);
     metronome.Setup(false);
-    EXPECT_EQ(test::ObjectOf(metronome.Peek(0, 960))->GetTick(), 0);
-    EXPECT_EQ(test::ObjectOf(metronome.Peek(0, 960))->GetTick(), 0);
+    EXPECT_EQ(metronome.Peek(0, 960)->GetTick(), 0);
+    EXPECT_EQ(metronome.Peek(0, 960)->GetTick(), 0);
     EXPECT_EQ(Next(metronome, 0, 960)->GetTick(), 0);
     EXPECT_EQ(Next(metronome, 0, 960)->GetTick(), 240);
 }
