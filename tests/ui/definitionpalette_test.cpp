@@ -17,6 +17,7 @@
 #include "qscore/context/symboldefinition.h"
 #include "qscore/markings/iguitartabview.h"
 #include "qscore/objects/isymbolview.h"
+#include "qscore/objects/musicobjectimpl.h"
 #include "qscore/panes/guitartabpalette.h"
 #include "qscore/panes/symbolpalette.h"
 #include "ui/listpalettefixture.h"

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/playerstatus.h"
+#include "qscore/base/ipartowner.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/currenttoolproperties.h"
 #include "qscore/context/idialogmemory.h"

@@ -8,6 +8,7 @@
 #include "qscore/markings/ilyricview.h"
 #include "qscore/markings/itextview.h"
 #include "qscore/objects/imusicobjectview.h"
+#include "qscore/objects/musicobjectimpl.h"
 #include "qscore/panes/statusedit.h"
 #include "qscore/panes/statuswindow.h"
 #include "qscore/song/isong.h"

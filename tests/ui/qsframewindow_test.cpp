@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "qscore/base/ipartowner.h"
 #include "qscore/base/names/pathutils.h"
 #include "qscore/context/iconfig.h"
 #include "qscore/context/ieditsettings.h"
@@ -33,6 +34,7 @@
 #include "qscore/io/midifilewriter.h"
 #include "qscore/markings/ikeysigview.h"
 #include "qscore/objects/inoteview.h"
+#include "qscore/objects/musicobjectimpl.h"
 #include "qscore/page/pagewindow.h"
 #include "qscore/song/icurrentsong.h"
 #include "qscore/song/iselectlist.h"
