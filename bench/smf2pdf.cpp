@@ -34,6 +34,7 @@
 #include <vector>
 
 #include "common/logger.h"
+#include "common/privatetempfile.h"
 #include "platform/heapsettings.h"
 #include "platform/qt/printpages.h"
 #include "platform/qt/qtfontregistry.h"
@@ -311,7 +312,11 @@ int main(int argc, char** argv)
     platform::KeepFreedMemory();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
-    logger::InitLogger((std::filesystem::temp_directory_path() / "smf2pdf.log").string(), "error", false, false);
+    // A file of its own: a fixed name in the shared temporary folder may be
+    // someone else's link or file. Without one the log goes to the standard
+    // error stream.
+    const auto logFile = qs::MakePrivateTempFile("smf2pdf", ".log");
+    logger::InitLogger(logFile ? logFile->string() : std::string(), "error", false, false);
     platform::qt::QtFontRegistry registry;
     for (const char* font : {"qswsymbols.ttf", "ru3symbols2.ttf", "qswguitartabs.ttf"}) {
         if (!registry.AddPrivateFont(std::filesystem::path(QS_FONTS_DIR) / font)) {

@@ -20,7 +20,9 @@
 #include <unistd.h>
 
 #include <boost/core/null_deleter.hpp>
+#include <boost/date_time/posix_time/posix_time_duration.hpp>
 #include <boost/date_time/posix_time/posix_time_types.hpp>
+#include <boost/date_time/posix_time/ptime.hpp>
 #include <boost/filesystem/operations.hpp>
 #include <boost/log/attributes/value_extraction.hpp>
 #include <boost/log/core.hpp>
@@ -100,27 +102,6 @@ boost::shared_ptr<std::ostream> StandardError()
     return boost::shared_ptr<std::ostream>(&std::clog, boost::null_deleter());
 }
 
-// The log set aside: the previous run's, or the first part of this run's once
-// the file was full.
-std::string SetAsideName(const std::string& fileName) { return fileName + ".1"; }
-
-// The previous run's log is kept beside the new one, where a full log is set
-// aside too, so that the log of a run that went wrong survives the next start.
-// An empty one is not kept, as it would push out an older log that says
-// something; and only a plain file is moved, never a device or a pipe that
-// the log was pointed at.
-void KeepPreviousLog(const std::string& fileName)
-{
-    std::error_code ec;
-    const std::filesystem::path file(fileName);
-    if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(file, ec)) ||
-        std::filesystem::file_size(file, ec) == 0 || ec) {
-        return;
-    }
-    std::filesystem::rename(file, SetAsideName(fileName), ec);
-    if (ec) std::cerr << "could not keep the previous log " << fileName << ": " << ec.message() << "\n";
-}
-
 // Makes or empties the log's file, taking only a regular file: a link there is
 // not followed (its target would be emptied and written over), and a named
 // pipe or a device is not waited on (opening a pipe with no reader blocks for
@@ -147,15 +128,26 @@ std::optional<std::string> StartLogFile(const std::string& fileName)
     return problem;
 }
 
+std::string FormatTimeStamp(const boost::posix_time::ptime& time);
+
+// The first line of a file started afresh once the log was full, in the
+// layout of a record of its own.
+std::string FullLogLine(std::uintmax_t fileLimit)
+{
+    return fmt::format("{} <WARN> {}:{}:{}; the log reached its size limit of {} bytes: the earlier records of this "
+                       "run were left out\n",
+                       FormatTimeStamp(boost::posix_time::second_clock::local_time()), ShortFileName(__FILE__),
+                       __LINE__, static_cast<const char*>(__PRETTY_FUNCTION__), fileLimit);
+}
+
 // The file is made (and emptied) here rather than on the first record, so
 // that a run that logs nothing still leaves an empty file instead of the
 // previous run's log, and a name that cannot be used is noticed at once. When
-// the file reaches the limit it becomes NAME.1, replacing an older one, and a
-// new file starts: the log never takes more than twice the limit.
+// the file reaches the limit it starts afresh, saying so in its first line:
+// the log never takes more than the limit.
 AnySink MakeFileSink(const std::string& fileName, bool autoFlush, std::uintmax_t fileLimit,
                      std::optional<severity_level> threshold)
 {
-    KeepPreviousLog(fileName);
     if (const auto problem = StartLogFile(fileName)) {
         std::cerr << "could not open log file " << fileName << ": " << *problem
                   << "; logging to the standard error stream\n";
@@ -163,11 +155,16 @@ AnySink MakeFileSink(const std::string& fileName, bool autoFlush, std::uintmax_t
     }
     const auto path = boost::filesystem::absolute(fileName);
     auto backend = boost::make_shared<logging::sinks::text_file_backend>(
-        logging::keywords::file_name = path, logging::keywords::target_file_name = SetAsideName(path.string()),
-        logging::keywords::rotation_size = fileLimit, logging::keywords::enable_final_rotation = false,
+        logging::keywords::file_name = path, logging::keywords::rotation_size = fileLimit,
+        logging::keywords::enable_final_rotation = false,
         logging::keywords::open_mode = std::ios::out | std::ios::trunc);
     backend->auto_flush(autoFlush);
     backend->set_auto_newline_mode(logging::sinks::insert_if_missing);
+    // Called for each file the sink opens; the first one is the run's own.
+    backend->set_open_handler([fileLimit, opened = std::make_shared<bool>(false)](std::ostream& file) {
+        if (*opened) file << FullLogLine(fileLimit);
+        *opened = true;
+    });
     return Configured(boost::make_shared<FileSink>(backend), threshold);
 }
 
@@ -274,9 +271,18 @@ unsigned CodeOf(std::string_view text, std::size_t i, std::size_t length)
 // line and paragraph separators.
 bool BreaksALine(unsigned code) { return (code >= 0x80 && code <= 0x9f) || code == 0x2028 || code == 0x2029; }
 
+// Invisible characters that change how a line reads: the bidirectional
+// controls, which show the rest of a line backwards (a peer's name turned
+// into one that looks like the program's words), and the byte-order mark.
+bool ReordersALine(unsigned code)
+{
+    return code == 0x061c || code == 0x200e || code == 0x200f || (code >= 0x202a && code <= 0x202e) ||
+           (code >= 0x2066 && code <= 0x2069) || code == 0xfeff;
+}
+
 // The message with its control characters escaped: those below a blank, DEL,
-// the second set of controls and the line and paragraph separators written in
-// UTF-8, and a byte 0x80 to 0x9F that is no part of a UTF-8 character (a
+// the second set of controls, the line and paragraph separators and the
+// characters that reorder a line written in UTF-8, and a byte 0x80 to 0x9F that is no part of a UTF-8 character (a
 // terminal that reads bytes takes it for a control: 0x85 ends a line, 0x9B
 // starts an escape sequence), written as "\x85". One line end at the very end
 // stays, as the line's own.
@@ -298,7 +304,10 @@ std::string EscapedMessage(std::string_view message)
             ++i;
             continue;
         }
-        if (byte < 0x20 || byte == 0x7f || (length <= 3 && length > 1 && BreaksALine(CodeOf(message, i, length)))) {
+        const bool escapedCharacter =
+            length > 1 && length <= 3 &&
+            (BreaksALine(CodeOf(message, i, length)) || ReordersALine(CodeOf(message, i, length)));
+        if (byte < 0x20 || byte == 0x7f || escapedCharacter) {
             AppendEscaped(escaped, length == 1 ? byte : CodeOf(message, i, length));
         } else {
             escaped.append(message.substr(i, length));

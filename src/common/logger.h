@@ -46,17 +46,17 @@ inline bool IsTaken(severity_level severity)
 void OpenExtraSink();
 void CloseExtraSink();
 
-// The size at which the log file is set aside and a new one started.
+// The size at which the log file starts afresh.
 inline constexpr std::uintmax_t kDefaultLogFileLimit = 8 * 1024 * 1024;
 
 // Installs the sink (the file, started afresh, or the standard error stream
-// when fileName is empty), the line layout and the severity filter. The
-// previous run's log, when it holds anything, is kept as fileName + ".1". Level
+// when fileName is empty), the line layout and the severity filter; nothing
+// of the previous run's log is kept. Level
 // names are those of severity_level, case ignored; "none" lets every record
 // through and an unknown name means error. addConsole also copies the log to
 // the standard error stream when it goes to a file. A file that reaches the
-// limit is kept as fileName + ".1" (replacing an older one) and a new file is
-// started, so whatever is logged the log takes at most twice the limit.
+// limit starts afresh, its first line saying that earlier records were left
+// out, so whatever is logged the log takes at most the limit.
 // Calling it again replaces what the previous call installed.
 void InitLogger(std::string fileName, std::string level, bool autoFlush, bool addConsole,
                 std::uintmax_t fileLimit = kDefaultLogFileLimit);

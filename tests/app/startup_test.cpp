@@ -175,7 +175,7 @@ TEST_F(ProgramStartTest, NextStartReadsTheConfigurationItLeft)
 
 // A configuration that names a patch list nobody has opens a file chooser at
 // start; SIGTERM still ends the program, which answers no more questions and
-// keeps the default name in place of the one that led nowhere.
+// keeps the names it was given.
 TEST_F(ProgramStartTest, SigtermEndsTheProgramWhileAStartUpFileChooserWaits)
 {
     fs::create_directories(DataRoot());
@@ -192,8 +192,8 @@ TEST_F(ProgramStartTest, SigtermEndsTheProgramWhileAStartUpFileChooserWaits)
     EXPECT_TRUE(fs::exists(DataRoot() / "Quillstave.log"));
     EXPECT_EQ(Terminate(pid, 30s), 0);
     const std::string config = ReadFile(DataRoot() / "Quillstave.config");
-    EXPECT_NE(config.find("PatchFile patch.lst"), std::string::npos) << config;
-    EXPECT_NE(config.find("DrumFile drum.lst"), std::string::npos) << config;
+    EXPECT_NE(config.find("PatchFile \"no such list\""), std::string::npos) << config;
+    EXPECT_NE(config.find("DrumFile \"nor this\""), std::string::npos) << config;
 }
 
 // A window thread that is held (a tracer stops it here, as a long piece of

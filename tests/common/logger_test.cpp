@@ -133,21 +133,15 @@ TEST(Logger, TraceLevelAnnouncesItsSetUp)
     EXPECT_NE(lines[0].find("<TRAC> common/logger.cpp:"), std::string::npos);
 }
 
-TEST(Logger, FileIsStartedAfreshAtSetUpAndThePreviousRunsLogIsKeptBesideIt)
+// Each run's log starts afresh; nothing of the previous run's is kept beside it.
+TEST(Logger, FileIsStartedAfreshAtSetUp)
 {
     const qs::test::TempFolder folder;
     const auto file = folder / "Quillstave.log";
-    const auto kept = folder / "Quillstave.log.1";
-    std::ofstream(kept) << "the log before that\n";
     std::ofstream(file) << "the previous run's log\n";
     logger::InitLogger(file.string(), "error", false, false);
     EXPECT_EQ(ReadFile(file), "");
-    EXPECT_EQ(ReadFile(kept), "the previous run's log\n");
-
-    // A run that logged nothing does not push out the one that did.
-    logger::InitLogger(file.string(), "error", false, false);
-    EXPECT_EQ(ReadFile(file), "");
-    EXPECT_EQ(ReadFile(kept), "the previous run's log\n");
+    EXPECT_FALSE(std::filesystem::exists(folder / "Quillstave.log.1"));
     logger::InitLogger("", "error", false, false);
 }
 
@@ -170,8 +164,9 @@ TEST(Logger, ControlCharactersInAMessageCannotStartALineOfTheirOwn)
 }
 
 // A terminal that reads bytes takes 0x85 for a line end and 0x9B for the start
-// of an escape sequence, and an editor breaks lines at U+2028 and U+2029: none
-// of them may reach the log as it is, while the bytes of other characters do.
+// of an escape sequence, an editor breaks lines at U+2028 and U+2029, and the
+// bidirectional controls turn the rest of a line round: none of them may reach
+// the log as it is, while the bytes of other characters do.
 TEST(Logger, StrayControlBytesAndLineSeparatorsAreEscaped)
 {
     struct Case {
@@ -189,6 +184,9 @@ TEST(Logger, StrayControlBytesAndLineSeparatorsAreEscaped)
          "a\\u2028b\\u2029c"},
         {"over\xe0\x80\x85long", "over\xe0\\x80\\x85long"},
         {"cut \xe2\x80", "cut \xe2\\x80"},
+        // A peer's text that shows the rest of its line backwards, or hides a mark.
+        {"peer \u202efdp.exe\u202c", "peer \\u202efdp.exe\\u202c"},
+        {"\u200e\u200f\u2066\u2069\u061c\ufeffend", "\\u200e\\u200f\\u2066\\u2069\\u061c\\ufeffend"},
         {"\u20ac \u00e9 \xe9 \U0001f3b5 \u2027", "\u20ac \u00e9 \xe9 \U0001f3b5 \u2027"},
     };
     const qs::test::TempFolder folder;
@@ -249,13 +247,15 @@ TEST(Logger, OnlyARegularFileAtTheLogsPlaceIsWritten)
         EXPECT_NE(text.find("; still seen\n"), std::string::npos) << text;
         EXPECT_EQ(ReadFile(precious), "the user's own\n");
         EXPECT_FALSE(std::filesystem::exists(folder / "made.txt"));
-        EXPECT_FALSE(std::filesystem::exists(folder / "Quillstave.log.1")) << "nothing but a regular file is set aside";
+        EXPECT_FALSE(std::filesystem::exists(folder / "Quillstave.log.1")) << "nothing is kept beside the log";
         logger::InitLogger("", "error", false, false);
         std::filesystem::remove_all(file);
     }
 }
 
-TEST(Logger, AFullFileIsSetAsideOnceAndTheLogNeverTakesMoreThanTwiceTheLimit)
+// A full log starts afresh and says so: it never takes more than its limit,
+// and no copy of it is kept beside it.
+TEST(Logger, AFullFileStartsAfreshAndTheLogNeverTakesMoreThanTheLimit)
 {
     const qs::test::TempFolder folder;
     const auto file = folder / "Quillstave.log";
@@ -270,15 +270,16 @@ TEST(Logger, AFullFileIsSetAsideOnceAndTheLogNeverTakesMoreThanTwiceTheLimit)
     for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
         names.push_back(entry.path().filename().string());
     }
-    std::ranges::sort(names);
-    EXPECT_EQ(names, (std::vector<std::string>{"Quillstave.log", "Quillstave.log.1"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"Quillstave.log"}));
     EXPECT_LE(std::filesystem::file_size(file), kLimit);
-    EXPECT_LE(std::filesystem::file_size(folder / "Quillstave.log.1"), kLimit);
-    EXPECT_TRUE(Lines(ReadFile(file)).back().ends_with("; record 999"));
-    const auto older = Lines(ReadFile(folder / "Quillstave.log.1"));
-    ASSERT_FALSE(older.empty());
-    EXPECT_TRUE(older.back().ends_with("; record " + std::to_string(999 - Lines(ReadFile(file)).size())))
-        << "the set-aside file ends where the current one starts";
+    const auto lines = Lines(ReadFile(file));
+    ASSERT_GE(lines.size(), 2U);
+    EXPECT_NE(lines.front().find(" <WARN> common/logger.cpp:"), std::string::npos) << lines.front();
+    EXPECT_TRUE(lines.front().ends_with("; the log reached its size limit of 4096 bytes: the earlier records of this "
+                                        "run were left out"))
+        << lines.front();
+    EXPECT_TRUE(lines[1].ends_with("; record " + std::to_string(1000 - (lines.size() - 1)))) << lines[1];
+    EXPECT_TRUE(lines.back().ends_with("; record 999"));
     logger::InitLogger("", "error", false, false);
 }
 

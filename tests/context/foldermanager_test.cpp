@@ -89,6 +89,24 @@ TEST_F(FolderManagerTest, UnwritableConfigFileIsShownAndChosenOrTemporary)
     fs::remove(temporary);
 }
 
+// A configuration file chosen in place of one that cannot be written is
+// checked at once: one that cannot be written either is told, with its path,
+// and the user chooses again.
+TEST_F(FolderManagerTest, AChosenConfigurationFileThatCannotBeWrittenIsToldAndChosenAgain)
+{
+    os.appData.clear(); // no data root
+    const auto readOnly = temp / "read-only.config";
+    std::ofstream(readOnly) << "Configure\n{\n}\n";
+    fs::permissions(readOnly, fs::perms::owner_read);
+    os.chosenInTurn = {readOnly, temp / "no such folder" / "x.config", temp / "chosen.config"};
+    EXPECT_EQ(folders.ResolveConfigFile({}), temp / "chosen.config");
+    ASSERT_EQ(user.shown.size(), 3U);
+    EXPECT_EQ(user.shown[1], "Unable to write to configuration file " + readOnly.string());
+    EXPECT_EQ(user.shown[2],
+              "Unable to write to configuration file " + (temp / "no such folder" / "x.config").string());
+    fs::permissions(readOnly, fs::perms::owner_all);
+}
+
 // A data folder that cannot be made stops nothing: the configuration file is
 // asked for (or a temporary one used) with the place the program looked at
 // shown in a window, and the other folders are set up without it.

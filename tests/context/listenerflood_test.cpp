@@ -19,6 +19,7 @@
 #include "common/logger.h"
 #include "platform/tcpserver.h"
 #include "qscore/context/listenermessage.h"
+#include "testsupport/logcapture.h"
 #include "testsupport/tempfolder.h"
 
 namespace {
@@ -93,6 +94,8 @@ TEST_F(ListenerFlood, JunkFromEveryPlaceKeepsTheLogInItsLimitAndLetsTheSeventeen
 {
     constexpr std::uintmax_t kLimit = 16 * 1024;
     logger::InitLogger(log.string(), "info", true, false, kLimit);
+    // The file starts afresh when it is full: what was refused is counted here.
+    const qs::test::LogCapture capture;
     // A peer without a command is closed only after the usual 30 seconds: here it is the junk that closes them.
     platform::TcpServer server(0, [](std::string text) { return qs::MakeListenerMessage(text).has_value(); });
 
@@ -123,16 +126,15 @@ TEST_F(ListenerFlood, JunkFromEveryPlaceKeepsTheLogInItsLimitAndLetsTheSeventeen
 
     logger::FlushLogger();
     EXPECT_LE(Size(log), kLimit);
-    EXPECT_LE(Size(log) + Size(folder / "Quillstave.log.1"), 2 * kLimit);
     const std::regex kRecordStart("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d <[A-Z]{4}> ");
     int refusals = 0;
-    for (const auto& file : {folder / "Quillstave.log.1", log}) {
-        std::ifstream written(file);
-        for (std::string line; std::getline(written, line);) {
-            if (line.find("while parsing") != std::string::npos) ++refusals;
-            EXPECT_EQ(line.find(std::string(100, 'x')), std::string::npos) << "a received text is shown only in part";
-            EXPECT_TRUE(std::regex_search(line, kRecordStart)) << "a received line end starts no line: " << line;
-        }
+    std::ifstream written(log);
+    for (std::string line; std::getline(written, line);) {
+        EXPECT_EQ(line.find(std::string(100, 'x')), std::string::npos) << "a received text is shown only in part";
+        EXPECT_TRUE(std::regex_search(line, kRecordStart)) << "a received line end starts no line: " << line;
+    }
+    for (const auto& record : capture.Records()) {
+        if (record.message.find("while parsing") != std::string::npos) ++refusals;
     }
     EXPECT_GT(refusals, 0);
 }

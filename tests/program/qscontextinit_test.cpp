@@ -1,10 +1,12 @@
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <sstream>
 
 #include <gtest/gtest.h>
 
+#include "common/logger.h"
 #include "common/objecttype.h"
 #include "qscleancore/notifier.h"
 #include "qscore/context/controlflags.h"
@@ -224,6 +226,65 @@ TEST_F(ContextInitTest, UnreadableConfigurationIsNeverOverwritten)
     EXPECT_EQ(ReadFile(ConfigFile()), "Configure\n{\n    unfinished\n");
 }
 
+// A configuration refused at start-up (an #include, sections nested too
+// deep, a parse error) is told in the log, which does not exist yet when the
+// file is read, and in a window, which also says that the settings of the
+// session will not be saved.
+TEST_F(ContextInitTest, ARefusedConfigurationIsToldInTheLogAndInAWindow)
+{
+    std::string deep;
+    for (int level = 0; level < 9; ++level) deep += "Level" + std::to_string(level) + "\n{\n";
+    deep += "Key 1\n";
+    for (int level = 0; level < 9; ++level) deep += "}\n";
+    for (const auto& [text, why] : {std::pair<std::string, std::string>{"#include \"other.config\"\n", "#include"},
+                                    {deep, "nested"},
+                                    {"Configure\n{\n    unfinished\n", ""}}) {
+        WriteFile(ConfigFile(), text);
+        user.shown.clear();
+        qs::QSContext context;
+        Start(context);
+        logger::FlushLogger();
+        const std::string log = ReadFile(ConfigFile().parent_path() / "Quillstave.log");
+        EXPECT_NE(log.find("cannot read configuration file " + ConfigFile().string()), std::string::npos) << why;
+        ASSERT_EQ(user.shown.size(), 1U) << why;
+        EXPECT_TRUE(user.shown.front().starts_with("Cannot read configuration file " + ConfigFile().string()))
+            << user.shown.front();
+        EXPECT_NE(user.shown.front().find(why), std::string::npos) << user.shown.front();
+        EXPECT_NE(user.shown.front().find("will not be saved"), std::string::npos) << user.shown.front();
+    }
+}
+
+// Without a data folder the configuration is a temporary file, and the log
+// beside it goes to a new file of the user's own rather than to a fixed name
+// in the folder every user may write to.
+TEST_F(ContextInitTest, WithoutADataFolderTheLogIsAPrivateNewFileInTheTemporaryFolder)
+{
+    const fs::path shared = temp / "shared tmp";
+    fs::create_directories(shared);
+    const char* before = std::getenv("TMPDIR");
+    const std::string kept = before != nullptr ? before : "";
+    ::setenv("TMPDIR", shared.c_str(), 1);
+    os.appData.clear();
+    {
+        qs::QSContext context;
+        Start(context); // the chooser for a configuration file is cancelled
+    }
+    if (before != nullptr) {
+        ::setenv("TMPDIR", kept.c_str(), 1);
+    } else {
+        ::unsetenv("TMPDIR");
+    }
+    EXPECT_FALSE(fs::exists(shared / "Quillstave.log"));
+    std::vector<fs::path> logs;
+    for (const auto& entry : fs::directory_iterator(shared)) {
+        const auto name = entry.path().filename().string();
+        if (name.starts_with("Quillstave-") && name.ends_with(".log")) logs.push_back(entry.path());
+    }
+    ASSERT_EQ(logs.size(), 1U);
+    EXPECT_EQ(logs.front().filename().string().size(), std::string("Quillstave-XXXXXX.log").size());
+    EXPECT_EQ(fs::status(logs.front()).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+}
+
 TEST_F(ContextInitTest, ImportantChangeSavesAtOnce)
 {
     qs::QSContext context;
@@ -245,9 +306,10 @@ TEST_F(ContextInitTest, AbandonedStartupSavesNothing)
 }
 
 // The stored name of a support list that leads to no readable file (a name
-// of nothing, a folder) has the user asked once; then the default name takes
-// its place, and the next start finds the shipped list without a question.
-TEST_F(ContextInitTest, ASupportFileNameLeadingNowhereIsAskedForOnceThenTheDefaultIsKept)
+// of nothing, a folder) has the user asked; when the chooser is cancelled the
+// list holds its numbers and the stored name is kept as it stands, so the next
+// start asks again.
+TEST_F(ContextInitTest, ASupportFileNameLeadingNowhereIsAskedForAndKept)
 {
     WriteFile(ConfigFile(), "Patches\n{\n    PatchFile \"no such list\"\n    DrumFile .\n}\n");
     const auto asked = [this](const std::string& name) {
@@ -255,23 +317,19 @@ TEST_F(ContextInitTest, ASupportFileNameLeadingNowhereIsAskedForOnceThenTheDefau
             return report.find((base / "support" / name).string() + " specified") != std::string::npos;
         });
     };
-    {
-        qs::QSContext context;
-        Start(context); // the chooser is cancelled
-        EXPECT_EQ(asked("no such list"), 1);
-        EXPECT_EQ(asked("."), 1);
-        EXPECT_EQ(context.SupportLists().GetPatchList()[1], "1");
+    for (int start = 0; start < 2; ++start) {
+        user.reports.clear();
+        {
+            qs::QSContext context;
+            Start(context); // the chooser is cancelled
+            EXPECT_EQ(asked("no such list"), 1) << start;
+            EXPECT_EQ(asked("."), 1) << start;
+            EXPECT_EQ(context.SupportLists().GetPatchList()[1], "1");
+        }
+        const std::string saved = ReadFile(ConfigFile());
+        EXPECT_NE(saved.find("PatchFile \"no such list\""), std::string::npos) << saved;
+        EXPECT_NE(saved.find("DrumFile ."), std::string::npos) << saved;
     }
-    const std::string saved = ReadFile(ConfigFile());
-    EXPECT_NE(saved.find("PatchFile patch.lst"), std::string::npos) << saved;
-    EXPECT_NE(saved.find("DrumFile drum.lst"), std::string::npos) << saved;
-
-    user.reports.clear();
-    qs::QSContext context;
-    Start(context);
-    EXPECT_EQ(asked("patch.lst"), 0);
-    EXPECT_EQ(asked("drum.lst"), 0);
-    EXPECT_EQ(context.SupportLists().GetPatchList()[1], "Bright Piano");
 }
 
 // The program's fonts go into the user's fonts folder, where the programs a

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -10,24 +11,29 @@
 namespace qs::test {
 
 // Known folders and a program file given by the test; the file choosers
-// answer with the queued path (none by default).
+// answer with the paths queued in turn, then with the chosen file (none by
+// default).
 class FakeOSSpecific : public io::IOSSpecific {
 public:
     std::filesystem::path appData;
     std::filesystem::path music;
     std::filesystem::path program;
+    std::deque<std::filesystem::path> chosenInTurn;
     std::filesystem::path chosenFile;
 
     std::filesystem::path GetKnownFolder() const override { return appData; }
     std::filesystem::path GetKnownFolder2() const override { return music; }
     std::filesystem::path GetModulePath() const override { return program; }
-    std::filesystem::path ChooseSaveFile(const std::string&, const std::filesystem::path&) override
+    std::filesystem::path ChooseSaveFile(const std::string&, const std::filesystem::path&) override { return Next(); }
+    std::filesystem::path ChooseOpenFile(const std::string&, const std::filesystem::path&) override { return Next(); }
+
+private:
+    std::filesystem::path Next()
     {
-        return chosenFile;
-    }
-    std::filesystem::path ChooseOpenFile(const std::string&, const std::filesystem::path&) override
-    {
-        return chosenFile;
+        if (chosenInTurn.empty()) return chosenFile;
+        auto next = std::move(chosenInTurn.front());
+        chosenInTurn.pop_front();
+        return next;
     }
 };
 

@@ -41,6 +41,14 @@ bool CreateConfigFile(const std::filesystem::path& file)
     }
 }
 
+// A configuration file the user chose: it must exist once made (its folder
+// may be gone) as a plain file, and be writable.
+bool CanUseChosenConfigFile(const std::filesystem::path& file)
+{
+    std::error_code ec;
+    return CreateConfigFile(file) && std::filesystem::is_regular_file(file, ec) && CanWriteConfigFile(file);
+}
+
 } // namespace
 
 FolderManager::FolderManager(IOSSpecific& osSpecific, IUserInteraction& userInteraction,
@@ -136,9 +144,14 @@ std::filesystem::path FolderManager::ResolveConfigFile(const std::filesystem::pa
     // Both reports of a configuration file that cannot be written are shown:
     // without one the user would not know why the file chooser opens.
     m_userInteraction.ShowError("Unable to write to configuration file " + candidate.string());
-    const auto chosen = m_userInteraction.ChooseSaveFile(
-        "Select configuration file", root.empty() ? std::filesystem::path(kConfigFileName) : root / kConfigFileName);
-    if (!chosen.empty()) return chosen;
+    const auto defaultPath = root.empty() ? std::filesystem::path(kConfigFileName) : root / kConfigFileName;
+    // A chosen file that cannot be written either is told at once, not only
+    // when the settings are lost at exit, and the user chooses again.
+    for (auto chosen = m_userInteraction.ChooseSaveFile("Select configuration file", defaultPath); !chosen.empty();
+         chosen = m_userInteraction.ChooseSaveFile("Select configuration file", defaultPath)) {
+        if (CanUseChosenConfigFile(chosen)) return chosen;
+        m_userInteraction.ShowError("Unable to write to configuration file " + chosen.string());
+    }
     auto temporary = std::filesystem::temp_directory_path() / MakeTempFileName();
     CreateConfigFile(temporary);
     return temporary;

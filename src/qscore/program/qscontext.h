@@ -393,6 +393,12 @@ private:
     void InstallFontsForTheUser() const;
     void RemoveFonts();
     void RunVersionStep();
+    // Loads the configuration file into the store and makes the control flags
+    // from it; answers why the file was refused, or nothing when it was read.
+    std::optional<std::string> ReadConfiguration();
+    // Tells, in the log and in a window, that the configuration file was
+    // refused and that the settings will not be saved over it.
+    void TellRefusedConfiguration(const std::string& why) const;
     void ReadDisplaySettings();
     void MakeFirstSong();
     void LoadSupportLists();

@@ -1,9 +1,12 @@
 // The log, the program's fonts, the listener and the configuration's saving, started and ended with the context.
+#include <filesystem>
 #include <iostream>
+#include <system_error>
 
 #include <fmt/format.h>
 
 #include "common/logger.h"
+#include "common/privatetempfile.h"
 #include "platform/ifontregistry.h"
 #include "platform/tcpserver.h"
 #include "platform/userfontinstaller.h"
@@ -23,10 +26,36 @@ void QSContext::KeepPlatformServices(platform::IFontRegistry* fonts, platform::I
     m_midiDevices = midiDevices;
 }
 
+namespace {
+
+bool IsTemporaryFolder(const std::filesystem::path& folder)
+{
+    std::error_code ec;
+    const auto temporary = std::filesystem::temp_directory_path(ec);
+    return !ec && std::filesystem::equivalent(folder, temporary, ec) && !ec;
+}
+
+// The log goes beside the configuration file, unless that lies in the
+// temporary folder (no data folder, the user's choice): everyone may write
+// there, so the log takes a new private file rather than a name that anyone
+// could have made first, as a link to a file of the user's or a file they read.
+std::string DefaultLogFileName(const std::filesystem::path& configFile)
+{
+    const auto folder = configFile.parent_path();
+    if (!folder.empty() && IsTemporaryFolder(folder)) {
+        if (auto made = MakePrivateTempFile("Quillstave", ".log")) return made->string();
+        // Without a file of its own the log goes to the standard error stream.
+        return {};
+    }
+    return (folder / "Quillstave.log").string();
+}
+
+} // namespace
+
 void QSContext::SetupLogger()
 {
     const IConfig& config = *m_config;
-    const std::string defaultFileName = (m_configFileName.parent_path() / "Quillstave.log").string();
+    const std::string defaultFileName = DefaultLogFileName(m_configFileName);
     const std::string fileName = config.GetString("Logging.FileName", defaultFileName);
     const std::string level = config.GetString("Logging.Level", "error");
     const bool autoFlush = config.GetBool("Logging.AutoFlush", false);

@@ -1,5 +1,8 @@
 // Start-up, the settings the context loads and saves as a whole, and new songs.
+#include <cctype>
+#include <optional>
 #include <stdexcept>
+#include <string>
 
 #include "common/logger.h"
 #include "qscleancore/inotifier.h"
@@ -19,6 +22,7 @@
 #include "qscore/context/font.h"
 #include "qscore/context/fontutils.h"
 #include "qscore/context/iconfig.h"
+#include "qscore/context/iuserinteraction.h"
 #include "qscore/context/recordbuffersettings.h"
 #include "qscore/context/statefactory.h"
 #include "qscore/context/stringresources.h"
@@ -67,8 +71,10 @@ void QSContext::Init(const std::filesystem::path& /*programPath*/, const std::fi
 
     m_configFileName = folderManager->ResolveConfigFile(configPath);
     m_config = std::make_shared<Config>(notifier);
-    SetupControlFlags();
+    const auto refused = ReadConfiguration();
     SetupLogger();
+    // Told once the log is there to take it; the window shows it once it is made.
+    if (refused) TellRefusedConfiguration(*refused);
     // The shipped templates are copied first, so that the very first start
     // finds the default template among them.
     RunVersionStep();
@@ -232,13 +238,30 @@ void QSContext::ReadRecordSettings()
 
 void QSContext::SetupControlFlags()
 {
+    if (const auto refused = ReadConfiguration()) TellRefusedConfiguration(*refused);
+}
+
+std::optional<std::string> QSContext::ReadConfiguration()
+{
     IConfig& config = *GetConfig();
+    std::optional<std::string> refused;
     if (auto loaded = LoadConfigFile(config, m_configFileName); !loaded) {
         // The file could not be read: keep it as it is rather than overwrite it at exit.
         m_configLoadFailed = true;
-        QS_LOG(error) << loaded.error().text;
+        refused = loaded.error().text;
     }
     SetControlFlags(std::make_shared<const ControlFlags>(config));
+    return refused;
+}
+
+void QSContext::TellRefusedConfiguration(const std::string& why) const
+{
+    QS_LOG(error) << why;
+    if (m_userInteraction == nullptr) return;
+    std::string text = why;
+    if (!text.empty()) text.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(text.front())));
+    m_userInteraction->ShowError(
+        text + ".\nSettings changed in this session will not be saved, so that the file stays as it is.");
 }
 
 void QSContext::LoadFilters() { qs::LoadFilters(*GetConfig(), m_filters); }

@@ -34,10 +34,9 @@ std::filesystem::path QSContext::FindShippedSupportFile(const std::string& key, 
     const std::string name = m_config->GetString(setting, defaultName);
     const auto expected = m_folderManager->GetSupportFolder() / name;
     const bool found = io::IsReadableFile(expected);
+    // A name that finds no file is kept as it stands: the file may be back
+    // (a disk mounted again) at the next start, which asks for it again.
     const auto path = found ? expected : m_folderManager->FindSupportFile(expected);
-    // The user has been asked once for the file the name leads nowhere to;
-    // kept, the name would have every later start ask again.
-    if (!found && name != defaultName) m_config->SetString(setting, defaultName);
     if (!io::IsReadableFile(path)) return {};
     if (record) OnSupportFileFound(key, path);
     return path;

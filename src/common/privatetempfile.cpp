@@ -1,0 +1,33 @@
+#include "common/privatetempfile.h"
+
+#include <cerrno>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <fmt/format.h>
+
+namespace qs {
+
+std::expected<std::filesystem::path, Error> MakePrivateTempFile(std::string_view stem, std::string_view suffix)
+{
+    std::error_code ec;
+    const auto folder = std::filesystem::temp_directory_path(ec);
+    if (ec) return ErrorResult(fmt::format("no temporary folder: {}", ec.message()));
+    const std::string pattern = (folder / fmt::format("{}-XXXXXX{}", stem, suffix)).string();
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    // Made new (never an existing file or link), with the owner's permissions only.
+    const int fd = ::mkstemps(name.data(), static_cast<int>(suffix.size()));
+    if (fd < 0) {
+        return ErrorResult(fmt::format("cannot make a file in {}: {}", folder.string(),
+                                       std::error_code(errno, std::generic_category()).message()));
+    }
+    ::close(fd);
+    return std::filesystem::path(name.data());
+}
+
+} // namespace qs

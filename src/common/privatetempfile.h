@@ -1,0 +1,18 @@
+#pragma once
+
+#include <expected>
+#include <filesystem>
+#include <string_view>
+
+#include "common/error.h"
+
+namespace qs {
+
+// Makes a new, empty file in the system's temporary folder, named STEM-XXXXXX
+// SUFFIX with six characters nobody can tell beforehand, which only this user
+// may read and write, and answers its path. The temporary folder is shared by
+// every user: a fixed name there may already be a link, a pipe or a file that
+// someone else made and reads.
+std::expected<std::filesystem::path, Error> MakePrivateTempFile(std::string_view stem, std::string_view suffix);
+
+} // namespace qs
