@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QTimer>
+
+#include <algorithm>
 
 #include "platform/qt/messageboxicon.h"
 
@@ -21,18 +24,53 @@ platform::Answer NoticeUserInteraction::MessageBox(const std::string& caption, c
     // A command that fails while its notice is open (play sent again and again
     // by a peer, with nothing to play) would otherwise open box after box
     // without end.
-    std::erase_if(m_notices, [](const auto& notice) { return notice.second.isNull() || !notice.second->isVisible(); });
-    if (const auto shown = m_notices.find({caption, text}); shown != m_notices.end()) {
-        shown->second->raise();
+    std::erase_if(m_notices, [](const Notice& notice) { return notice.box.isNull() || !notice.box->isVisible(); });
+    const auto shown = std::ranges::find_if(
+        m_notices, [&](const Notice& notice) { return notice.caption == caption && notice.text == text; });
+    if (shown != m_notices.end()) {
+        BringToFront(*shown->box);
         return platform::Answer::Ok;
     }
+    // Without the window yet (during start-up) the notice has no owner until
+    // the window shows and takes it over.
     auto* box = new QMessageBox(platform::qt::MessageBoxIcon(icon), QString::fromStdString(caption),
-                                QString::fromStdString(text), QMessageBox::Ok);
+                                QString::fromStdString(text), QMessageBox::Ok, m_window.data());
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setModal(false);
     box->show();
-    m_notices[{caption, text}] = box;
+    BringToFront(*box);
+    m_notices.push_back({caption, text, box});
     return platform::Answer::Ok;
+}
+
+void NoticeUserInteraction::ShowNoticesOver(QWidget& window)
+{
+    m_window = &window;
+    QPointer<QMessageBox> newest;
+    for (const Notice& notice : m_notices) {
+        QMessageBox* box = notice.box.data();
+        if (box == nullptr || !box->isVisible() || box->parentWidget() == &window) continue;
+        // Made without an owner, the notice is a window of its own, which the
+        // window shown after it covers; as the window's dialog it stands over it.
+        box->setParent(&window, box->windowFlags());
+        box->show();
+        BringToFront(*box);
+        newest = box;
+    }
+    // The window, just shown, and the notices just hidden and shown again pass
+    // the keyboard about as the system takes their changes in: the newest
+    // notice asks for it again once those are through.
+    if (newest) {
+        QTimer::singleShot(0, newest, [newest] {
+            if (newest && newest->isVisible()) BringToFront(*newest);
+        });
+    }
+}
+
+void NoticeUserInteraction::BringToFront(QMessageBox& box)
+{
+    box.raise();
+    box.activateWindow();
 }
 
 std::filesystem::path NoticeUserInteraction::ChooseOpenFile(const platform::FileRequest& request)

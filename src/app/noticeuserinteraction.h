@@ -3,9 +3,8 @@
 #include <QMessageBox>
 #include <QPointer>
 
-#include <map>
 #include <string>
-#include <utility>
+#include <vector>
 
 #include "platform/qt/qtuserinteraction.h"
 
@@ -16,6 +15,9 @@ namespace qs {
 // program up; everything that asks the user waits for the answer, and so does
 // a notice while a dialog runs, until the program is asked to end. A notice
 // that is already on screen is brought to the front rather than shown again.
+// A notice stands over the window it speaks for, the main window, and takes
+// the keyboard; one told while start-up made that window is moved over it
+// once it shows.
 class NoticeUserInteraction : public platform::qt::QtUserInteraction {
 public:
     platform::Answer MessageBox(const std::string& caption, const std::string& text, platform::MessageButtons buttons,
@@ -28,10 +30,24 @@ public:
     // cancelled, and every later one is cancelled without being shown.
     void CancelQuestions();
 
+    // The window is on screen: the notices open now and every later one stand
+    // over it, and the newest of them takes the keyboard.
+    void ShowNoticesOver(QWidget& window);
+
 private:
+    static void BringToFront(QMessageBox& box);
+
+    struct Notice {
+        std::string caption;
+        std::string text;
+        // Gone once the user closes it.
+        QPointer<QMessageBox> box;
+    };
+
     bool m_cancelled{false};
-    // The notices shown, by caption and text; a closed one's box is gone.
-    std::map<std::pair<std::string, std::string>, QPointer<QMessageBox>> m_notices;
+    QPointer<QWidget> m_window;
+    // The notices on screen, in the order they were told.
+    std::vector<Notice> m_notices;
 };
 
 } // namespace qs

@@ -133,6 +133,8 @@ int QSApp::Run()
     if (m_quitRequested) return 0;
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, [this] { CanClose(); });
     m_window.widget->show();
+    // What start-up told stands over the window it speaks for.
+    m_platformInteraction->ShowNoticesOver(*m_window.widget);
     // The program ends with its window, even while a notice box is still open.
     QObject::connect(m_window.widget->windowHandle(), &QWindow::visibleChanged, qApp, [](bool visible) {
         if (!visible) QCoreApplication::quit();

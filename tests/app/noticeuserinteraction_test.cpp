@@ -6,11 +6,13 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -162,6 +164,38 @@ TEST_F(NoticeUserInteractionTest, ANoticeAlreadyOnScreenIsNotShownAgain)
                   platform::MessageIcon::Warning);
     EXPECT_EQ(ShownBoxes().size(), 1U) << "once closed, the notice is shown again";
     closeNotices();
+}
+
+// What start-up tells (the MIDI devices chosen, a damaged song) comes before
+// the main window shows; once it shows, every such notice stands over it as its
+// dialog, the newest with the keyboard, and so does each later notice.
+TEST_F(NoticeUserInteractionTest, NoticesToldBeforeTheWindowShowsStandOverItWithTheKeyboard)
+{
+    const char* toldAtStart[] = {"MIDI out device set to Synth (device no. 0).",
+                                 "Parts of the file could not be read and were left out:\nthe last track"};
+    for (const char* text : toldAtStart)
+        ui.MessageBox("Quillstave", text, platform::MessageButtons::Ok, platform::MessageIcon::Warning);
+    QMainWindow window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ui.ShowNoticesOver(window);
+
+    const auto boxes = ShownBoxes();
+    ASSERT_EQ(boxes.size(), 2U);
+    for (QMessageBox* box : boxes) EXPECT_EQ(box->parentWidget(), &window) << box->text().toStdString();
+    const auto newest = std::ranges::find_if(boxes, [&](QMessageBox* box) { return box->text() == toldAtStart[1]; });
+    ASSERT_NE(newest, boxes.end());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == *newest; }));
+
+    ui.MessageBox("Quillstave", "There is no data to play", platform::MessageButtons::Ok,
+                  platform::MessageIcon::Warning);
+    QMessageBox* later = nullptr;
+    for (QMessageBox* box : ShownBoxes()) {
+        if (box->text() == "There is no data to play") later = box;
+    }
+    ASSERT_NE(later, nullptr);
+    EXPECT_EQ(later->parentWidget(), &window);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == later; }));
 }
 
 } // namespace
