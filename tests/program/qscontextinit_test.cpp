@@ -332,6 +332,19 @@ TEST_F(ContextInitTest, ASupportFileNameLeadingNowhereIsAskedForAndKept)
     }
 }
 
+// A support file the user chooses in place of a missing one, but which cannot
+// be read (a folder, say), is told rather than passed over.
+TEST_F(ContextInitTest, AChosenSupportFileThatCannotBeReadIsTold)
+{
+    WriteFile(ConfigFile(), "Patches\n{\n    PatchFile \"no such list\"\n}\n");
+    os.chosenInTurn = {base / "music"};
+    qs::QSContext context;
+    Start(context);
+    EXPECT_EQ(context.SupportLists().GetPatchList()[1], "1");
+    EXPECT_EQ(
+        std::ranges::count(user.shown, "error: " + (base / "music").string() + " cannot be read as a support file"), 1);
+}
+
 // The program's fonts go into the user's fonts folder, where the programs a
 // copied page is pasted into look for them; a font of the user's own that
 // shares a file name stays.

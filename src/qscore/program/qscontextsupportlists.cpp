@@ -37,7 +37,11 @@ std::filesystem::path QSContext::FindShippedSupportFile(const std::string& key, 
     // A name that finds no file is kept as it stands: the file may be back
     // (a disk mounted again) at the next start, which asks for it again.
     const auto path = found ? expected : m_folderManager->FindSupportFile(expected);
-    if (!io::IsReadableFile(path)) return {};
+    if (!io::IsReadableFile(path)) {
+        // The user's answer is not dropped without a word: the list keeps its numbers, and they learn why.
+        if (!path.empty()) ShowSupportListError(path, "cannot be read as a support file");
+        return {};
+    }
     if (record) OnSupportFileFound(key, path);
     return path;
 }
