@@ -37,6 +37,8 @@ platform::Answer NoticeUserInteraction::MessageBox(const std::string& caption, c
                                 QString::fromStdString(text), QMessageBox::Ok, m_window.data());
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setModal(false);
+    // Without a window manager nobody else hands the keyboard on.
+    QObject::connect(box, &QDialog::finished, box, [this] { BringNewestToFront(); });
     box->show();
     BringToFront(*box);
     m_notices.push_back({caption, text, box});
@@ -64,6 +66,16 @@ void NoticeUserInteraction::ShowNoticesOver(QWidget& window)
         QTimer::singleShot(0, newest, [newest] {
             if (newest && newest->isVisible()) BringToFront(*newest);
         });
+    }
+}
+
+void NoticeUserInteraction::BringNewestToFront()
+{
+    for (auto notice = m_notices.rbegin(); notice != m_notices.rend(); ++notice) {
+        if (notice->box && notice->box->isVisible()) {
+            BringToFront(*notice->box);
+            return;
+        }
     }
 }
 

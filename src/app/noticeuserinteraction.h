@@ -35,6 +35,8 @@ public:
     void ShowNoticesOver(QWidget& window);
 
 private:
+    // The newest notice still open takes the keyboard, once another closes.
+    void BringNewestToFront();
     static void BringToFront(QMessageBox& box);
 
     struct Notice {

@@ -186,6 +186,10 @@ TEST_F(NoticeUserInteractionTest, NoticesToldBeforeTheWindowShowsStandOverItWith
     const auto newest = std::ranges::find_if(boxes, [&](QMessageBox* box) { return box->text() == toldAtStart[1]; });
     ASSERT_NE(newest, boxes.end());
     EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == *newest; }));
+    // Its Ok hands the keyboard to the notice below it.
+    QMessageBox* below = boxes.front() == *newest ? boxes.back() : boxes.front();
+    QTest::keyClick(*newest, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == below; }));
 
     ui.MessageBox("Quillstave", "There is no data to play", platform::MessageButtons::Ok,
                   platform::MessageIcon::Warning);
