@@ -102,6 +102,18 @@ TEST(Config, GettersNeverWriteAndSettersCreateSections)
                               "Defaults\n{\n    TimeSig\n    {\n        Numerator 65\n    }\n}\n");
 }
 
+TEST(Config, ASectionSetToATextLosesTheKeysUnderIt)
+{
+    auto config = Loaded("Warnings\n{\n    Transpose false\n    TieUnconsecutiveNotes false\n}\nPlay\n{\n"
+                         "    Tempo 120\n}\n");
+    config->SetStringDroppingKeysUnder("Warnings", "");
+    EXPECT_TRUE(config->GetBool("Warnings.Transpose", true));
+    EXPECT_EQ(config->GetString("Warnings", "none"), "");
+    EXPECT_EQ(config->GetInt("Play.Tempo", 0), 120);
+    config->SetBool("Warnings.Transpose", false);
+    EXPECT_FALSE(config->GetBool("Warnings.Transpose", true));
+}
+
 TEST(Config, PointsAndRectanglesUseSubKeysAndMixWithDefaults)
 {
     qs::Config config(nullptr);

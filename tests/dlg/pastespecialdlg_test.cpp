@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <string>
 #include <vector>
@@ -131,24 +132,69 @@ TEST_F(PasteSpecialDlgTest, SetFiltersKeepsEveryTypesEditsUntilOkAndCancelKeepsN
     }
 }
 
-TEST_F(PasteSpecialDlgTest, WithoutAStaveChoiceEveryStaveAndTrackOptionIsDisabled)
+TEST_F(PasteSpecialDlgTest, ScopeButtonsAreRadioButtonsOfTwoPairs)
 {
     auto args = Args(FilterList::FileIn, "Open Special");
     dlg::PasteSpecialDlg dialog(nullptr, args);
     auto* staves = Find<QRadioButton>(dialog, "staves");
     auto* currentStave = Find<QRadioButton>(dialog, "currentStave");
+    auto* tracks = Find<QRadioButton>(dialog, "tracks");
     ASSERT_TRUE(staves->isChecked());
     currentStave->click();
     EXPECT_FALSE(staves->isChecked()) << "the two stave choices exclude each other";
     EXPECT_TRUE(Box(dialog, "tempo")->isEnabled());
+    // A click on the checked button keeps it checked, in either pair.
     currentStave->click();
-    ASSERT_FALSE(currentStave->isChecked());
+    EXPECT_TRUE(currentStave->isChecked());
+    EXPECT_FALSE(staves->isChecked());
+    EXPECT_TRUE(Box(dialog, "tempo")->isEnabled());
+    tracks->click();
+    tracks->click();
+    EXPECT_TRUE(tracks->isChecked());
+    EXPECT_FALSE(Find<QRadioButton>(dialog, "currentTrack")->isChecked());
+    dialog.accept();
+    const Filter& stored = args.filterSets.at(FilterList::FileIn);
+    EXPECT_TRUE(stored.Has(Filter::UseCurrentStave));
+    EXPECT_FALSE(stored.Has(Filter::Staves));
+    EXPECT_TRUE(stored.Has(Filter::Tracks));
+}
+
+TEST_F(PasteSpecialDlgTest, WithoutAStaveChoiceEveryStaveAndTrackOptionIsDisabled)
+{
+    auto args = Args(FilterList::FileIn, "Open Special");
+    args.filterSets[FilterList::FileIn].Set(Filter::Staves, false);
+    args.filterSets[FilterList::FileIn].Set(Filter::UseCurrentStave, false);
+    dlg::PasteSpecialDlg dialog(nullptr, args);
+    EXPECT_FALSE(Find<QRadioButton>(dialog, "staves")->isChecked());
+    EXPECT_FALSE(Find<QRadioButton>(dialog, "currentStave")->isChecked());
     for (const char* name : {"timeSignatures", "keySignatures", "tempo", "midiEvents", "trackName", "instrumentName",
                              "extendedFlag", "noteOnOff", "defeatControlChanges"})
         EXPECT_FALSE(Box(dialog, name)->isEnabled()) << name;
     EXPECT_TRUE(Box(dialog, "lyrics")->isEnabled()) << "not a stave or track option";
     dialog.accept();
     EXPECT_FALSE(args.filterSets.at(FilterList::FileIn).HasStaveScope());
+}
+
+TEST_F(PasteSpecialDlgTest, AClickOnTheSelectedControllerShowsItsMaskBitAgain)
+{
+    auto args = Args(FilterList::Merge, "Merge");
+    args.filterSets[FilterList::Merge].controlChanges.reset();
+    dlg::PasteSpecialDlg dialog(nullptr, args);
+    Find<QPushButton>(dialog, "view")->click();
+    dialog.show();
+    auto* controllers = Find<QListWidget>(dialog, "controllers");
+    controllers->setCurrentRow(8);
+    auto* on = Box(dialog, "on");
+    ASSERT_FALSE(on->isChecked());
+    // Letting the mask decide shows the override the filter still holds.
+    auto* defeat = Box(dialog, "defeatControlChanges");
+    defeat->setCheckState(Qt::PartiallyChecked);
+    emit defeat->clicked(false);
+    ASSERT_TRUE(on->isChecked());
+    const QRect line = controllers->visualItemRect(controllers->item(8));
+    QTest::mouseClick(controllers->viewport(), Qt::LeftButton, {}, line.center());
+    EXPECT_EQ(controllers->currentRow(), 8);
+    EXPECT_FALSE(on->isChecked()) << "the mask bit, not the override";
 }
 
 } // namespace

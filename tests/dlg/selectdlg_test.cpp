@@ -137,5 +137,32 @@ TEST_F(SelectDlgTest, AMidiValueOutOfRangeOrABadBeatCannotBeConfirmed)
     EXPECT_EQ(args.highMidiValue.GetSelection(), kAllEntry);
 }
 
+TEST_F(SelectDlgTest, ReopensWithTheChoicesOfTheLastRun)
+{
+    Choose(lowBoxes[0], "4");
+    Choose(lowBoxes[1], "D");
+    lowButtons[kFl]->click();
+    Choose(highBoxes[0], "5");
+    ASSERT_EQ(lowMidi->currentText(), "61");
+    ASSERT_TRUE(dialog.TryOk());
+
+    SelectArgs kept = MakeSelectArgs(KeptSelectFilter(args), *song, context);
+    SelectDlg again(nullptr, kept, ui);
+    again.SetupWindow();
+    // The same box of the reopened dialog, which is built as the first one was.
+    const auto textOfSame = [&](QComboBox* box) {
+        const auto index = dialog.findChildren<QComboBox*>().indexOf(box);
+        return again.findChildren<QComboBox*>().at(index)->currentText().toStdString();
+    };
+    EXPECT_EQ(textOfSame(lowBoxes[0]), "4");
+    // D flat stays D flat, not the C sharp its MIDI value also gives.
+    EXPECT_EQ(textOfSame(lowBoxes[1]), "D");
+    EXPECT_TRUE(again.findChildren<QRadioButton*>().at(kFl)->isChecked());
+    EXPECT_EQ(textOfSame(lowMidi), "61");
+    // An octave without its letter stays, though its MIDI value is "[all]".
+    EXPECT_EQ(textOfSame(highBoxes[0]), "5");
+    EXPECT_EQ(textOfSame(highMidi), kAllEntry);
+}
+
 } // namespace
 } // namespace qs::dlg

@@ -2,13 +2,19 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "common/logfont.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/idialogmemory.h"
 #include "qscore/editors/framework/songcombolists.h"
 #include "qscore/editors/framework/transferrequest.h"
 #include "qscore/editors/select/selectcommand.h"
+#include "qscore/markings/clef.h"
+#include "qscore/markings/keysig.h"
+#include "qscore/markings/lyric.h"
+#include "qscore/markings/sharedfont.h"
 #include "qscore/song/iselectlist.h"
 #include "testsupport/editors/selectfixture.h"
 #include "testsupport/kitstaves.h"
@@ -19,7 +25,7 @@ namespace {
 
 class SelectTest : public test::SelectFixture {};
 
-TEST_F(SelectTest, TheRecordKeepsTheBeatsAndAddingAndOpensEveryListOnAll)
+TEST_F(SelectTest, TheFirstUseOpensEveryListOnAllAndTheNextReopensWithTheLastChoices)
 {
     SelectArgs args = Args();
     ASSERT_EQ(args.lowOctave.strings.size(), 12U);
@@ -36,19 +42,40 @@ TEST_F(SelectTest, TheRecordKeepsTheBeatsAndAddingAndOpensEveryListOnAll)
 
     args.lowBeat = "3";
     args.lowOctave.Select("4");
-    args.tracks.Select("Organ");
+    args.lowPitch.Select("D");
     args.lowMidiValue.SelectIndex(-1);
-    args.lowMidiValue.selection = "60";
-    args.lowAccidental = kSh;
+    args.lowMidiValue.selection = "61";
+    args.lowAccidental = kFl;
+    args.highAccidental = -1;
+    args.tracks.Select("Organ");
+    args.staves.Select("Lower");
+    args.duration.SelectIndex(0);
+    args.patch.Select(kUsePatchFromLayer);
     args.addToSelection = true;
-    const SelectArgs again = MakeSelectArgs(KeptSelectFilter(args), *song, context);
+    const SelectFilter kept = KeptSelectFilter(args);
+    EXPECT_TRUE(kept.addToSelection);
+    const SelectArgs again = MakeSelectArgs(kept, *song, context);
     EXPECT_EQ(again.lowBeat, "3");
-    EXPECT_EQ(again.lowOctave.GetSelection(), kAllEntry);
-    EXPECT_EQ(again.tracks.GetSelection(), kAllEntry);
-    EXPECT_EQ(again.lowMidiValue.GetSelection(), kAllEntry);
-    EXPECT_EQ(again.lowAccidental, kNat);
-    EXPECT_TRUE(KeptSelectFilter(args).addToSelection);
+    EXPECT_EQ(again.lowOctave.GetSelection(), "4");
+    EXPECT_EQ(again.lowPitch.GetSelection(), "D");
+    EXPECT_EQ(again.lowMidiValue.selIndex, -1);
+    EXPECT_EQ(again.lowMidiValue.GetSelection(), "61");
+    EXPECT_EQ(again.highMidiValue.GetSelection(), kAllEntry);
+    EXPECT_EQ(again.lowAccidental, kFl);
+    EXPECT_EQ(again.highAccidental, -1) << "Nat only at the first use";
+    EXPECT_EQ(again.tracks.GetSelection(), "Organ");
+    EXPECT_EQ(again.staves.GetSelection(), "Lower");
+    EXPECT_EQ(again.duration.selIndex, 0);
+    EXPECT_EQ(again.patch.GetSelection(), kUsePatchFromLayer);
     EXPECT_FALSE(again.addToSelection) << "opens unticked even when it was ticked last time";
+
+    // The track and stave lists show the song's names as they are now.
+    organ->SetName("Flute");
+    test::SetStaveName(upper, "Treble");
+    const SelectArgs renamed = MakeSelectArgs(kept, *song, context);
+    EXPECT_EQ(renamed.tracks.strings, (std::vector<std::string>{"Piano", "Flute", kAllEntry}));
+    EXPECT_EQ(renamed.tracks.GetSelection(), kAllEntry);
+    EXPECT_EQ(renamed.staves.GetSelection(), "Lower");
 }
 
 TEST_F(SelectTest, ANamelessTrackOrStaveIsSelectedInPlaceOfAll)
@@ -85,9 +112,9 @@ TEST_F(SelectTest, PitchBoundsUseTheDialogsConversionWithAllFiveAccidentals)
         int accidental;
         int low;
     } cases[] = {
-        {"4", "C", kNat, 60},   {"4", "C", kSh, 61},        {"4", "C", kFl, 59},  {"4", "C", kDblFl, 58},
-        {"4", "C", kDblSh, 62}, {"4", kAllEntry, kNat, 60}, {"-1", "C", kNat, 0}, {"-1", "C", kFl, -1},
-        {"9", "A", kNat, 128},  {"0", "B", kDblSh, 25},
+        {"4", "C", kNat, 60},   {"4", "C", kSh, 61},    {"4", "C", kFl, 59},
+        {"4", "C", kDblFl, 58}, {"4", "C", kDblSh, 62}, {"-1", "C", kNat, 0},
+        {"-1", "C", kFl, -1},   {"9", "A", kNat, 128},  {"0", "B", kDblSh, 25},
     };
     for (const auto& c : cases) {
         SelectArgs args = Args();
@@ -99,22 +126,50 @@ TEST_F(SelectTest, PitchBoundsUseTheDialogsConversionWithAllFiveAccidentals)
         EXPECT_EQ(filter->lowPitch, c.low) << c.octave << c.letter << ' ' << c.accidental;
         EXPECT_EQ(filter->highPitch, 180);
     }
-    // A high bound's letter left on "[all]" is the octave's B.
-    SelectArgs args = Args();
-    args.highOctave.Select("4");
-    args.highAccidental = kNat;
-    EXPECT_EQ(ConvertSelectArgs(args, *song, context)->lowPitch, 0);
-    EXPECT_EQ(ConvertSelectArgs(args, *song, context)->highPitch, 71);
 
     // Without MIDI comparison the bounds are staff steps, middle C at 35.
     UseMidiComparison(false);
+    SelectArgs args = Args();
     args.lowOctave.Select("4");
     args.lowPitch.Select("C");
     args.lowAccidental = kSh;
+    args.highOctave.Select("4");
     args.highPitch.Select("E");
     const auto steps = ConvertSelectArgs(args, *song, context);
     EXPECT_EQ(steps->lowPitch, 35);
     EXPECT_EQ(steps->highPitch, 37);
+}
+
+TEST_F(SelectTest, ThePitchRangeAppliesOnceOneSideHasBothOctaveAndLetter)
+{
+    UseMidiComparison(true);
+    const struct {
+        const char* lowOctave;
+        const char* lowLetter;
+        const char* highOctave;
+        const char* highLetter;
+        int low;
+        int high;
+    } cases[] = {
+        {"4", kAllEntry, kAllEntry, kAllEntry, 1, 180},
+        {kAllEntry, kAllEntry, "4", kAllEntry, 1, 180},
+        {kAllEntry, "E", kAllEntry, "G", 1, 180},
+        {"4", kAllEntry, "5", "C", 60, 72},
+        {kAllEntry, kAllEntry, "4", "D", 0, 62},
+        {"4", "D", "5", kAllEntry, 62, 83},
+        {"4", "D", kAllEntry, "G", 62, 180},
+    };
+    for (const auto& c : cases) {
+        SelectArgs args = Args();
+        args.lowOctave.Select(c.lowOctave);
+        args.lowPitch.Select(c.lowLetter);
+        args.highOctave.Select(c.highOctave);
+        args.highPitch.Select(c.highLetter);
+        const auto filter = ConvertSelectArgs(args, *song, context);
+        ASSERT_TRUE(filter);
+        EXPECT_EQ(std::pair(filter->lowPitch, filter->highPitch), std::pair(c.low, c.high))
+            << c.lowOctave << c.lowLetter << ' ' << c.highOctave << c.highLetter;
+    }
 }
 
 TEST_F(SelectTest, BeatsTrackStaveAndPatchBecomeTheFilter)
@@ -137,6 +192,46 @@ TEST_F(SelectTest, BeatsTrackStaveAndPatchBecomeTheFilter)
         args.highBeat = bad;
         EXPECT_FALSE(ConvertSelectArgs(args, *song, context)) << bad;
     }
+}
+
+TEST_F(SelectTest, NotesMeetEveryFieldAndOtherKindsTheirTrackStavePitchAndBeats)
+{
+    constexpr Tick kDottedMinim = 720;
+    const auto lowerLong =
+        AddNote({.tick = 960, .pitch = 30, .duration = kDottedMinim, .stave = lower, .track = organ});
+    const auto upperLong =
+        AddNote({.tick = 960, .pitch = 36, .duration = kDottedMinim, .stave = upper, .track = piano});
+    const std::shared_ptr<MusicObjectImpl> lowerSigns[] = {
+        AddClef(lower, 960, ClefType::Bass), Add<KeySig>(lower, Tick{960}, KeySigDetails{KeySigType::GMajor, 0}, 0),
+        Add<Lyric>(organ, lower, Tick{960}, 28, 0, "lo", SharedFont(LogFont{}), 0)};
+    const std::shared_ptr<MusicObjectImpl> upperSigns[] = {
+        AddClef(upper, 960, ClefType::Treble), Add<KeySig>(upper, Tick{960}, KeySigDetails{KeySigType::GMajor, 0}, 0),
+        Add<Lyric>(piano, upper, Tick{960}, 28, 0, "la", SharedFont(LogFont{}), 0)};
+    // Stave "Lower" and a dotted minim: the length is asked of notes only.
+    ApplySelect(*song,
+                qs::SelectFilter{.lowTick = 0,
+                                 .highTick = 0x7fffffff,
+                                 .lowPitch = 1,
+                                 .highPitch = 180,
+                                 .stave = lower,
+                                 .duration = kDottedMinim},
+                false);
+    const auto selected = [this](const auto& object) {
+        return song->GetSelectList().IsSelected(test::Selectable(object));
+    };
+    EXPECT_TRUE(Selected(lowerLong));
+    EXPECT_FALSE(Selected(bass)) << "a crotchet";
+    EXPECT_FALSE(Selected(upperLong)) << "on the other stave";
+    for (const auto& sign : lowerSigns) EXPECT_TRUE(selected(sign)) << static_cast<int>(sign->GetObjectType());
+    for (const auto& sign : upperSigns) EXPECT_FALSE(selected(sign)) << static_cast<int>(sign->GetObjectType());
+
+    // A track chosen leaves out the clef and key signature, which belong to no track.
+    ApplySelect(*song,
+                qs::SelectFilter{.lowTick = 0, .highTick = 0x7fffffff, .lowPitch = 1, .highPitch = 180, .track = organ},
+                false);
+    EXPECT_FALSE(selected(lowerSigns[0]));
+    EXPECT_FALSE(selected(lowerSigns[1]));
+    EXPECT_TRUE(selected(lowerSigns[2]));
 }
 
 TEST_F(SelectTest, TheCommandSelectsWhatMatchesAndKeepsTheChoices)
@@ -173,9 +268,10 @@ TEST_F(SelectTest, TheCommandSelectsWhatMatchesAndKeepsTheChoices)
 
     ui.SetDialogHandler([](int, std::any& record) {
         auto* args = RecordOf<SelectArgs>(record);
-        // The lists open on "[all]" again, and adding unticked.
-        EXPECT_EQ(args->tracks.GetSelection(), kAllEntry);
-        EXPECT_EQ(args->lowOctave.GetSelection(), kAllEntry);
+        // The last confirmed choices come back, and adding unticked.
+        EXPECT_EQ(args->tracks.GetSelection(), "Piano");
+        EXPECT_EQ(args->lowOctave.GetSelection(), "4");
+        EXPECT_EQ(args->highPitch.GetSelection(), "D");
         EXPECT_FALSE(args->addToSelection);
         args->addToSelection = true;
         args->tracks.Select(kAllEntry);

@@ -81,6 +81,19 @@ TEST_F(SelectedNotesEditorTest, AbsoluteValuesAndTheLowestOctave)
     EXPECT_EQ(test::NoteView(second).GetVelocity(), 100);
 }
 
+TEST_F(SelectedNotesEditorTest, OffsetsAreTakenAsLargeAsANoteKeepsThem)
+{
+    ASSERT_TRUE(EditWith([](EditSelectedArgs& args) {
+        args.xOffsetList.selection = "-150";
+        args.playStartList.selection = "500";
+        args.durationOffsetList.selection = "2000";
+    }));
+    EXPECT_EQ(lastRefusal, std::nullopt);
+    EXPECT_EQ(test::NoteView(second).Object().GetXAdjust(), -450);
+    EXPECT_EQ(test::NoteView(second).GetPlayTickOffset(), 500);
+    EXPECT_EQ(test::NoteView(first).GetPlayDuration(), 240 + 2000);
+}
+
 TEST_F(SelectedNotesEditorTest, AValueThatCannotBeAppliedChangesNothing)
 {
     const struct {
@@ -99,6 +112,10 @@ TEST_F(SelectedNotesEditorTest, AValueThatCannotBeAppliedChangesNothing)
         {"a bare sign", [](EditSelectedArgs& a) { a.velocityList.selection = "+"; }},
         {"a velocity above 127", [](EditSelectedArgs& a) { a.velocityList.selection = "128"; }},
         {"an offset that is no number", [](EditSelectedArgs& a) { a.xOffsetList.selection = "left"; }},
+        // A note keeps its offsets in 16 bits: 11000 units of 3 page units is beyond them.
+        {"a horizontal offset a note cannot keep", [](EditSelectedArgs& a) { a.xOffsetList.selection = "11000"; }},
+        {"a play start a note cannot keep", [](EditSelectedArgs& a) { a.playStartList.selection = "32768"; }},
+        {"a length offset a note cannot keep", [](EditSelectedArgs& a) { a.durationOffsetList.selection = "-40000"; }},
         {"a MIDI note above 127", [](EditSelectedArgs& a) { a.midiList.selection = "128"; }},
     };
     const auto channel = test::NoteView(first).GetChannel();

@@ -163,6 +163,7 @@ TEST_F(SettingsEditorsTest, ConfirmedPreferencesBecomeTheProgramsAndTheirKeys)
     // The window's caption carries the version; the language message does not.
     context.SongTexts().SetAppName("Quillstave Vododava");
     config->SetBool("Warnings.TieDifferentPitchNotes", false);
+    SetFlags([](ControlFlags& flags) { flags.showTransposeWarning = false; });
     Answer<data::PreferencesArgs>([](data::PreferencesArgs& args) {
         args.unitTypeIndex = 1;
         args.patchTypeIndex = 0;
@@ -181,7 +182,8 @@ TEST_F(SettingsEditorsTest, ConfirmedPreferencesBecomeTheProgramsAndTheirKeys)
     EXPECT_FALSE(config->GetBool("Print.AllColorsToBlack", true));
     EXPECT_TRUE(context.DialogMemory().GetDisableWarning());
     EXPECT_TRUE(config->GetBool("Preferences.DisableWarnings", false));
-    EXPECT_FALSE(config->GetBool("Warnings.TieDifferentPitchNotes", true)) << "each warning keeps its own switch";
+    EXPECT_TRUE(config->GetBool("Warnings.TieDifferentPitchNotes", true)) << "each warning's own switch is gone";
+    EXPECT_TRUE(context.Services().GetControlFlags()->showTransposeWarning);
     EXPECT_EQ(context.DialogMemory().GetNumFilesToDisplay(), 12);
     EXPECT_EQ(config->GetString("Preferences.Language", ""), "qswusa");
     EXPECT_EQ(ui.Texts(), std::vector<std::string>{
@@ -195,6 +197,12 @@ TEST_F(SettingsEditorsTest, ConfirmedPreferencesBecomeTheProgramsAndTheirKeys)
     EXPECT_EQ(Shown<data::PreferencesArgs>().patchTypeIndex, 0);
     EXPECT_EQ(Shown<data::PreferencesArgs>().unitTypeIndex, 1);
     EXPECT_EQ(config->GetInt("Preferences.FileListSize", 0), 12);
+
+    // Ticking "Show warnings" again does not bring the switches back.
+    Answer<data::PreferencesArgs>([](data::PreferencesArgs& args) { args.showWarnings = true; });
+    ASSERT_TRUE(dlg::RunUserPreferences(context, ui));
+    EXPECT_FALSE(context.DialogMemory().GetDisableWarning());
+    EXPECT_TRUE(config->GetBool("Warnings.TieDifferentPitchNotes", true));
 }
 
 TEST_F(SettingsEditorsTest, ARecentFileCountOutsideItsRangeKeepsPreferencesOpen)

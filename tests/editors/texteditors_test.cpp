@@ -402,6 +402,19 @@ TEST_F(GuitarTabEditorTest, OkEditsTheChordAndTheFontOfEveryChord)
     EXPECT_EQ(UndoCaption(), "Edit Tab");
 }
 
+TEST_F(GuitarTabEditorTest, TrackAndChordListsAreSortedLetterCaseAside)
+{
+    AddTrack("bass");
+    for (const char* name : {"CM7", "Cm", "am7"})
+        context.SupportLists().GetGuitarTabs().push_back(std::make_shared<GuitarTabDefinition>(name, "", ""));
+    const auto tab = Add<GuitarTab>(organ, upper, Tick{0}, 35, "Cm", true, true, ObjectType::GuitarTab);
+    const TabArgs args = dlg::FillTabArgs(*tab, *song, context, *context.Services().GetControlFlags());
+    EXPECT_EQ(args.track.strings, (std::vector<std::string>{"bass", "Organ", "Piano"}));
+    EXPECT_EQ(args.track.GetSelection(), "Organ");
+    EXPECT_EQ(args.chord.strings, (std::vector<std::string>{"Am", "am7", "C", "Cm", "CM7", "G"}));
+    EXPECT_EQ(args.chord.GetSelection(), "Cm");
+}
+
 TEST_F(GuitarTabEditorTest, RefusesAChordNotListedABadPlaceOrHeight)
 {
     const auto tab = Add<GuitarTab>(piano, upper, Tick{0}, 35, "Am", true, true, ObjectType::GuitarTab);

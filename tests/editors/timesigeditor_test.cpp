@@ -54,6 +54,8 @@ TEST_F(TimeSigEditorTest, OkChangesTheSignatureInOneUndoStepInCurrentMode)
     const auto timeSig = AddTimeSig(4, 4);
     Answer(6, 8);
     const std::string captionBefore = UndoCaption();
+    // Whatever mode was set before, the edit leaves none.
+    context.EditSettings().SetEditMode(EditMode::Selected);
     EXPECT_TRUE(Edit(timeSig));
     EXPECT_EQ(std::any_cast<TimeSigArgs>(shown).numerator, 4);
     EXPECT_EQ(timeSig->GetNumerator(), 6);

@@ -99,6 +99,11 @@ public:
     void SetUInt(const std::string& key, unsigned int value) override { Set(key, std::to_string(value)); }
     void SetInt(const std::string& key, int value) override { Set(key, std::to_string(value)); }
     void SetBool(const std::string& key, bool value) override { Set(key, value ? "true" : "false"); }
+    void SetStringDroppingKeysUnder(const std::string& key, const std::string& value) override
+    {
+        std::erase_if(values, [&](const auto& entry) { return entry.first.starts_with(key + "."); });
+        Set(key, value);
+    }
 
     bool IsValid(int) const override { return true; }
     bool IsValid2(int) const override { return true; }

@@ -173,6 +173,11 @@ void Config::SetInt(const std::string& key, int value) { Set(key, value); }
 
 void Config::SetBool(const std::string& key, bool value) { Set(key, value); }
 
+void Config::SetStringDroppingKeysUnder(const std::string& key, const std::string& value)
+{
+    m_tree.put_child(Path(key), pt::ptree(value));
+}
+
 bool Config::IsValid(int /*what*/) const { return true; }
 
 bool Config::IsValid2(int /*what*/) const { return true; }

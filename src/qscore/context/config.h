@@ -47,6 +47,7 @@ public:
     void SetUInt(const std::string& key, unsigned int value) override;
     void SetInt(const std::string& key, int value) override;
     void SetBool(const std::string& key, bool value) override;
+    void SetStringDroppingKeysUnder(const std::string& key, const std::string& value) override;
 
     bool IsValid(int what) const override;
     bool IsValid2(int what) const override;

@@ -45,6 +45,9 @@ public:
     virtual void SetUInt(const std::string& key, unsigned int value) = 0;
     virtual void SetInt(const std::string& key, int value) = 0;
     virtual void SetBool(const std::string& key, bool value) = 0;
+    // Sets the key to the text and drops every key under it ("Section.Key"
+    // under "Section").
+    virtual void SetStringDroppingKeysUnder(const std::string& key, const std::string& value) = 0;
 
     virtual bool IsValid(int what) const = 0;
     virtual bool IsValid2(int what) const = 0;

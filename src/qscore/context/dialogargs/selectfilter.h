@@ -4,16 +4,30 @@
 
 namespace qs::dlg {
 
-// The choices of the Select dialog that are kept between its uses: the beat
-// range, the two accidental indices and whether to add to the existing
-// selection. The lists are rebuilt every time the dialog opens, each on
-// "[all]".
+// The choices of the Select dialog, kept for the whole run so that the
+// dialog reopens with them: the beat range, each list's chosen text, the two
+// accidental indices and whether to add to the existing selection. Until a
+// Select is confirmed nothing is chosen, and the dialog opens on "[all]"
+// with both accidentals on Nat.
 struct SelectFilter {
     std::string lowBeat;
     std::string highBeat;
     int lowAccidental{};
     int highAccidental{};
     bool addToSelection{};
+    // Whether a Select was confirmed: from then on the choices below and the
+    // accidental indices are the user's.
+    bool chosen{};
+    std::string lowOctave;
+    std::string lowPitch;
+    std::string lowMidiValue;
+    std::string highOctave;
+    std::string highPitch;
+    std::string highMidiValue;
+    std::string duration;
+    std::string patch;
+    std::string track;
+    std::string stave;
 
     friend bool operator==(const SelectFilter&, const SelectFilter&) = default;
 };

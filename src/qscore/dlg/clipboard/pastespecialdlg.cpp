@@ -64,7 +64,8 @@ QRadioButton* PasteSpecialDlg::AddScopeButton(QWidget* parent, const char* text,
 {
     auto* button = new QRadioButton(text, parent);
     button->setObjectName(name);
-    // Each pair excludes the other by hand, so that both may be off.
+    // Each pair excludes the other by hand, so that a filter may have both
+    // off; a click still never unchecks a radio button (ScopeClicked).
     button->setAutoExclusive(false);
     m_flagBoxes.emplace_back(button, flag);
     return button;
@@ -155,7 +156,9 @@ void PasteSpecialDlg::BuildLayout()
 void PasteSpecialDlg::Connect()
 {
     connect(m_viewButton, &QPushButton::clicked, this, [this] { ToggleView(); });
+    // A click on the line already selected shows its bit again, as a change does.
     connect(m_controllers, &QListWidget::currentRowChanged, this, [this] { ShowMaskBit(); });
+    connect(m_controllers, &QListWidget::itemClicked, this, [this] { ShowMaskBit(); });
     connect(m_restore, &QPushButton::clicked, this, [this] { RestoreControllerMask(); });
     connect(m_allOn, &QPushButton::clicked, this, [this] { SetControllerMask(true); });
     connect(m_allOff, &QPushButton::clicked, this, [this] { SetControllerMask(false); });
@@ -266,7 +269,8 @@ void PasteSpecialDlg::ShowSelectedController()
 
 void PasteSpecialDlg::ScopeClicked(QRadioButton* clicked, QRadioButton* other)
 {
-    if (clicked->isChecked()) other->setChecked(false);
+    clicked->setChecked(true);
+    other->setChecked(false);
     ApplyScopeEnabling();
 }
 

@@ -202,21 +202,26 @@ void SelectDlg::DoTransferData(TransferDirection direction)
     for (PitchControls* side : {&m_low, &m_high}) {
         side->midiValue->SetValidator(
             std::make_shared<CompositeValidator>(std::vector<std::shared_ptr<Validator>>{range, lookup}));
-        MidiValueChanged(*side);
+        // Kept choices already in step stay as they were: a flat and the
+        // sharp below it, or a natural and no accidental, give one value.
+        if (MidiTextOfFields(*side) != TextOf(side->midiValue)) MidiValueChanged(*side);
         UpdateEnabling(*side);
     }
 }
 
-void SelectDlg::RecomputeMidiValue(PitchControls& controls)
+std::string SelectDlg::MidiTextOfFields(const PitchControls& controls) const
 {
     const std::string octave = TextOf(controls.octave);
     const std::string letter = TextOf(controls.pitch);
-    std::string text = kAllEntry;
-    if (octave != kAllEntry && letter != kAllEntry) {
-        const auto pitch = PitchFromFields(KeySigDetails{}, octave, letter, CheckedAccidental(controls.accidentals));
-        // A pitch beyond the MIDI range has no value to show.
-        text = pitch ? std::to_string(pitch->value) : std::string();
-    }
+    if (octave == kAllEntry || letter == kAllEntry) return kAllEntry;
+    const auto pitch = PitchFromFields(KeySigDetails{}, octave, letter, CheckedAccidental(controls.accidentals));
+    // A pitch beyond the MIDI range has no value to show.
+    return pitch ? std::to_string(pitch->value) : std::string();
+}
+
+void SelectDlg::RecomputeMidiValue(PitchControls& controls)
+{
+    const std::string text = MidiTextOfFields(controls);
     if (TextOf(controls.midiValue) != text) ShowText(controls.midiValue, text);
     UpdateEnabling(controls);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "qscore/dlg/framework/transferdialog.h"
@@ -44,7 +45,9 @@ private:
 
     QGroupBox* MakePitchGroup(const char* title, PitchControls& controls);
     void ConnectPitchGroup(PitchControls& controls);
-    // The MIDI value of the octave, letter and accidental shown.
+    // The MIDI value text of the octave, letter and accidental shown.
+    [[nodiscard]] std::string MidiTextOfFields(const PitchControls& controls) const;
+    // Shows that value in the MIDI value box.
     void RecomputeMidiValue(PitchControls& controls);
     // The octave, letter and accidental of the MIDI value typed or chosen.
     void MidiValueChanged(PitchControls& controls);

@@ -3,38 +3,58 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "common/signaltype.h"
+#include "common/textcase.h"
 #include "qscleancore/inotifier.h"
 #include "qscore/context/guitartabdefinition.h"
 #include "qscore/context/idialogmemory.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/isupportlists.h"
+#include "qscore/editors/framework/comboboxdata.h"
 #include "qscore/editors/framework/editorcontext.h"
 #include "qscore/editors/framework/placefields.h"
 #include "qscore/editors/framework/positiontext.h"
 #include "qscore/editors/framework/runeditordialog.h"
-#include "qscore/editors/framework/songcombolists.h"
 #include "qscore/editors/markings/markingeditorsteps.h"
 #include "qscore/objects/imusicobjectedit.h"
 #include "qscore/objects/imusicobjectview.h"
 #include "qscore/song/isong.h"
+#include "qscore/song/track.h"
 
 namespace qs::dlg {
+namespace {
+
+// The dialog's track and chord lists are sorted lists: in alphabetical order,
+// letter case aside, with the given name selected (none for null).
+ComboBoxData SortedList(std::vector<std::string> names, const std::string* selected)
+{
+    std::ranges::stable_sort(names, LessIgnoreCase);
+    ComboBoxData data;
+    for (const auto& name : names) data.AddString(name, selected != nullptr && data.selIndex < 0 && name == *selected);
+    return data;
+}
+
+} // namespace
+
 TabArgs FillTabArgs(const IMusicObjectView& tab, const ISong& song, const IQSContext& context,
                     const ControlFlags& flags)
 {
     TabArgs args;
     const auto* chord = dynamic_cast<const IGuitarTabView*>(&tab);
     if (chord == nullptr) return args;
-    args.track = TrackComboData(song, tab.GetTrack().get());
-    std::vector<std::string> names;
+    std::vector<std::string> tracks;
+    for (const auto& track : song.GetTracks()) tracks.push_back(track->GetName());
+    const auto track = tab.GetTrack();
+    args.track = SortedList(std::move(tracks), track ? &track->GetName() : nullptr);
+    std::vector<std::string> chords;
     for (const auto& definition : context.SupportLists().GetGuitarTabs()) {
-        if (definition) names.push_back(definition->name);
+        if (definition) chords.push_back(definition->name);
     }
-    std::ranges::sort(names);
-    for (const auto& name : names) args.chord.AddString(name, name == chord->GetTabName());
+    args.chord = SortedList(std::move(chords), &chord->GetTabName());
     args.beat = PositionText(song, flags, tab.GetTick());
     args.position = tab.GetPitch() - kMiddleLinePitch;
     args.showName = chord->GetShowName();

@@ -5,6 +5,7 @@
 #include "qscore/context/editmode.h"
 #include "qscore/context/ieditsettings.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/editors/framework/editmodescope.h"
 #include "qscore/editors/framework/editsession.h"
 #include "qscore/editors/markings/markingeditorsteps.h"
 #include "qscore/markings/itimesigedit.h"
@@ -48,10 +49,11 @@ bool TimeSigEditor::Edit(const std::shared_ptr<MusicObjectImpl>& object) const
     TimeSigArgs args = FillTimeSigArgs(*timeSig);
     const auto edit = RunEditorDialog(*m_editors.ui, kTimeSigDialogId, args, ConvertTimeSigArgs);
     if (!edit) return false;
-    // Edits in Current mode reach only this signature, not the selection.
-    const EditMode before = m_editors.context->EditSettings().SetEditMode(EditMode::Current);
-    session->Apply(kEditTimeSigCaption, [&] { ApplyTimeSigEdit(*timeSig, *edit); });
-    m_editors.context->EditSettings().SetEditMode(before);
+    {
+        // Edits in Current mode reach only this signature, not the selection.
+        const EditModeScope current(m_editors.context->EditSettings(), EditMode::Current);
+        session->Apply(kEditTimeSigCaption, [&] { ApplyTimeSigEdit(*timeSig, *edit); });
+    }
     AnnounceRefresh(m_editors, objectEdit.Persistable());
     return true;
 }

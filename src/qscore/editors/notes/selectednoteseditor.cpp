@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "common/numbertext.h"
 #include "common/playerstatus.h"
@@ -26,7 +29,6 @@
 #include "qscore/editors/framework/transferrequest.h"
 #include "qscore/editors/notes/accidentalbuttons.h"
 #include "qscore/editors/notes/notecombolists.h"
-#include "qscore/editors/notes/offsetlimit.h"
 #include "qscore/editors/notes/pitchfields.h"
 #include "qscore/editors/validators/regexsearch.h"
 #include "qscore/layout/stave.h"
@@ -41,6 +43,8 @@ namespace qs::dlg {
 namespace {
 
 constexpr int kHighestMidiValue = 127;
+// A note's offsets are stored in 16 bits in the song file: a larger one would read back as another.
+constexpr long long kLargestStoredOffset = std::numeric_limits<std::int16_t>::max();
 constexpr int kLyricObjectType = 12;
 
 template <class T>
@@ -151,13 +155,19 @@ std::optional<std::string> CheckTexts(const data::EditSelectedArgs& request, con
     if (!LeavesAlone(request.midiPitch) && !FieldsFromMidiText(args.key, request.midiPitch))
         return fmt::format("\"{}\" is no MIDI note from 0 to 127, nor a change by up to 127.", request.midiPitch);
     if (!LeavesAlone(request.xAdjust)) {
+        const double factor = context.PageGeometry().GetActiveUnitsToQsUnits();
+        const double widest = factor > 0 ? kLargestStoredOffset / factor : kLargestStoredOffset;
         const auto offset = DecimalNumber(request.xAdjust);
-        if (!offset || *offset < -kOffsetLimit || *offset > kOffsetLimit)
-            return fmt::format("The horizontal offset \"{}\" must lie from -100 to 100.", request.xAdjust);
+        if (!offset) return fmt::format("The horizontal offset \"{}\" is no number.", request.xAdjust);
+        if (std::abs(*offset) > widest)
+            return fmt::format("The horizontal offset \"{}\" must lie within {} {} either way.", request.xAdjust,
+                               FormatDouble(std::floor(widest * 100) / 100),
+                               context.PageGeometry().GetActiveUnitName());
     }
     for (const auto* offset : {&request.playStartOffset, &request.playLengthOffset}) {
-        if (!LeavesAlone(*offset) && !IsNumberWithin(*offset, kOffsetLimit, true))
-            return fmt::format("The offset \"{}\" must lie from -100 to 100.", *offset);
+        if (!LeavesAlone(*offset) && !IsNumberWithin(*offset, kLargestStoredOffset, true))
+            return fmt::format("The offset \"{}\" must lie from {} to {} ticks.", *offset, -kLargestStoredOffset,
+                               kLargestStoredOffset);
     }
     return std::nullopt;
 }

@@ -47,21 +47,27 @@ constexpr Tick kSongEnd = 0x7fffffff;
 constexpr std::uint16_t kAnyPatch = 0xFFFE;
 constexpr std::uint16_t kPatchFromLayer = 0xFFFF;
 
-// The items, then "[all]", selected.
-ComboBoxData ListWithAll(const std::vector<std::string>& items)
+bool IsAll(const std::string& text) { return text.empty() || text == kAllEntry; }
+
+// The items, then "[all]": the kept choice is selected while the list still
+// has it, else "[all]". Before the first choice the kept text is empty, so a
+// nameless track or stave is selected in place of "[all]".
+ComboBoxData ListWithAll(const std::vector<std::string>& items, const std::string& kept)
 {
     ComboBoxData data;
-    for (const auto& item : items) data.AddString(item);
-    data.AddString(kAllEntry, true);
+    for (const auto& item : items) data.AddString(item, data.selIndex < 0 && item == kept);
+    data.AddString(kAllEntry, data.selIndex < 0);
     return data;
 }
 
-// The names, then "[all]"; a nameless track or stave is selected in place of "[all]".
-ComboBoxData NamesWithAll(const std::vector<std::string>& names)
+// "[all]" alone; a value typed last time is shown again.
+ComboBoxData MidiValueList(const std::string& kept)
 {
-    ComboBoxData data;
-    for (const auto& name : names) data.AddString(name, data.selIndex < 0 && name.empty());
-    data.AddString(kAllEntry, data.selIndex < 0);
+    ComboBoxData data = ListWithAll({}, kept);
+    if (!IsAll(kept)) {
+        data.SelectIndex(-1);
+        data.selection = kept;
+    }
     return data;
 }
 
@@ -75,8 +81,6 @@ std::vector<std::string> NamesOf(const std::vector<std::shared_ptr<Named>>& obje
     for (const auto& object : objects) names.push_back(NameOf(*object));
     return names;
 }
-
-bool IsAll(const std::string& text) { return text.empty() || text == kAllEntry; }
 
 template <class Named>
 std::shared_ptr<Named> FindByName(const std::vector<std::shared_ptr<Named>>& objects, const std::string& name)
@@ -108,14 +112,17 @@ int PitchBound(const std::string& octaveText, const std::string& letter, int acc
     return ParseOctave(octaveText) < 0 ? kBelowEveryPitch : kAboveEveryMidiPitch;
 }
 
-// The range of pitches to select. A side counts once its octave is chosen
-// (its letter and accidental are disabled before); a letter left on "[all]"
-// is C at the low end and B at the high end.
+// The range of pitches to select. It applies once one side has both its
+// octave and its letter chosen; then an octave left on "[all]" reaches the
+// end of the range on its side, and a letter left on "[all]" is C at the low
+// end and B at the high end.
 std::pair<int, int> PitchRange(const SelectArgs& args, bool midi)
 {
     const std::string& lowOctave = args.lowOctave.GetSelection();
     const std::string& highOctave = args.highOctave.GetSelection();
-    if (IsAll(lowOctave) && IsAll(highOctave)) return {kLowestPitchBound, kHighestPitchBound};
+    const bool lowChosen = !IsAll(lowOctave) && !IsAll(args.lowPitch.GetSelection());
+    const bool highChosen = !IsAll(highOctave) && !IsAll(args.highPitch.GetSelection());
+    if (!lowChosen && !highChosen) return {kLowestPitchBound, kHighestPitchBound};
     const auto letter = [](const ComboBoxData& box, const char* all) {
         return IsAll(box.GetSelection()) ? std::string(all) : box.GetSelection();
     };
@@ -170,32 +177,41 @@ SelectArgs MakeSelectArgs(const SelectFilter& kept, const ISong& song, const IQS
     SelectArgs args;
     args.lowBeat = kept.lowBeat;
     args.highBeat = kept.highBeat;
-    args.lowAccidental = kNaturalIndex;
-    args.highAccidental = kNaturalIndex;
+    args.lowAccidental = kept.chosen ? kept.lowAccidental : kNaturalIndex;
+    args.highAccidental = kept.chosen ? kept.highAccidental : kNaturalIndex;
     // Whatever the last run chose, the box opens unticked.
     args.addToSelection = false;
-    args.lowOctave = ListWithAll(octaves);
-    args.lowPitch = ListWithAll(letters);
-    args.lowMidiValue = ListWithAll({});
-    args.highOctave = ListWithAll(octaves);
-    args.highPitch = ListWithAll(letters);
-    args.highMidiValue = ListWithAll({});
-    args.duration = ListWithAll(durations);
-    args.patch = ListWithAll(patches);
-    args.tracks = NamesWithAll(NamesOf(song.GetTracks()));
-    args.staves = NamesWithAll(NamesOf(song.GetStaves()));
+    args.lowOctave = ListWithAll(octaves, kept.lowOctave);
+    args.lowPitch = ListWithAll(letters, kept.lowPitch);
+    args.lowMidiValue = MidiValueList(kept.lowMidiValue);
+    args.highOctave = ListWithAll(octaves, kept.highOctave);
+    args.highPitch = ListWithAll(letters, kept.highPitch);
+    args.highMidiValue = MidiValueList(kept.highMidiValue);
+    args.duration = ListWithAll(durations, kept.duration);
+    args.patch = ListWithAll(patches, kept.patch);
+    args.tracks = ListWithAll(NamesOf(song.GetTracks()), kept.track);
+    args.staves = ListWithAll(NamesOf(song.GetStaves()), kept.stave);
     return args;
 }
 
 SelectFilter KeptSelectFilter(const SelectArgs& args)
 {
-    SelectFilter kept;
-    kept.lowBeat = args.lowBeat;
-    kept.highBeat = args.highBeat;
-    kept.lowAccidental = args.lowAccidental;
-    kept.highAccidental = args.highAccidental;
-    kept.addToSelection = args.addToSelection;
-    return kept;
+    return {.lowBeat = args.lowBeat,
+            .highBeat = args.highBeat,
+            .lowAccidental = args.lowAccidental,
+            .highAccidental = args.highAccidental,
+            .addToSelection = args.addToSelection,
+            .chosen = true,
+            .lowOctave = args.lowOctave.GetSelection(),
+            .lowPitch = args.lowPitch.GetSelection(),
+            .lowMidiValue = args.lowMidiValue.GetSelection(),
+            .highOctave = args.highOctave.GetSelection(),
+            .highPitch = args.highPitch.GetSelection(),
+            .highMidiValue = args.highMidiValue.GetSelection(),
+            .duration = args.duration.GetSelection(),
+            .patch = args.patch.GetSelection(),
+            .track = args.tracks.GetSelection(),
+            .stave = args.staves.GetSelection()};
 }
 
 std::expected<qs::SelectFilter, std::string> ConvertSelectArgs(const SelectArgs& args, const ISong& song,

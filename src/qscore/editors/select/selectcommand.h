@@ -28,11 +28,11 @@ inline constexpr const char* kUsePatchFromLayer = "[Use Patch from Layer]";
 // The index of the button of an accidental; -1 for None.
 [[nodiscard]] int IndexOfAccidental(SharpOrFlat accidental);
 
-// The record as the Select command opens it: the beats and "Add to existing
-// selection" kept from the last use, lists built afresh from the song and the
-// settings, each on "[all]", and both accidentals on Nat.
+// The record as the Select command opens it: lists built afresh from the
+// song and the settings, each on its kept choice while it still has it, the
+// beats and accidentals kept, and "Add to existing selection" unticked.
 [[nodiscard]] SelectArgs MakeSelectArgs(const SelectFilter& kept, const ISong& song, const IQSContext& context);
-// The part of a confirmed record that the next use opens with.
+// The choices of a confirmed record, which the next use opens with.
 [[nodiscard]] SelectFilter KeptSelectFilter(const SelectArgs& args);
 
 // What the song's Select Special is given for a confirmed record: the beat

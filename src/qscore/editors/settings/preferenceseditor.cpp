@@ -43,6 +43,8 @@ constexpr int kEuropean = 1;
 constexpr const char* kAmerican = "qswusa";
 constexpr const char* kBritish = "qsweng";
 constexpr int kMostRecentFiles = 15;
+// The section that holds each warning's own switch.
+constexpr const char* kWarningsSection = "Warnings";
 
 bool IsAmerican(const std::string& language)
 {
@@ -79,6 +81,8 @@ void ApplyControlFlags(const data::PreferencesArgs& args, IQSContext& context)
     flags->scrollerLine = {args.xScrollUnits, args.yScrollUnits};
     flags->useTemplates = args.useTemplates;
     flags->displayMidiMode = args.useMidiForDisplay;
+    // The transpose warning's switch is kept here as well as under "Warnings".
+    if (!args.showWarnings) flags->showTransposeWarning = ControlFlags{}.showTransposeWarning;
     context.Services().SetControlFlags(std::move(flags));
 }
 
@@ -120,10 +124,11 @@ void ApplyPreferencesArgs(const data::PreferencesArgs& args, IQSContext& context
     ApplyLanguage(args.languageIndex, config, ui);
     ApplyUnits(args.unitTypeIndex, context, config);
 
-    // Switching warnings off leaves each warning's own switch as it was, so
-    // that switching them on again brings back what the user had chosen.
+    // Switching warnings off also forgets each warning's own switch: switched
+    // on again, every warning is shown until it is switched off anew.
     context.DialogMemory().SetDisableWarning(!args.showWarnings);
     config.SetBool("Preferences.DisableWarnings", !args.showWarnings);
+    if (!args.showWarnings) config.SetStringDroppingKeysUnder(kWarningsSection, "");
     config.SetBool("Preferences.OpenFilesAtLastLocation", args.useSavedLoc);
     context.DialogMemory().SetUseSavedLocation(args.useSavedLoc);
     context.EditSettings().SetShowHandles(args.showHandles);
