@@ -10,8 +10,9 @@
 
 namespace qs {
 
-// Every field of a logical font record. The face name is always zero-filled
-// after its terminator, so equal fonts compare and save as equal bytes.
+// Every field of a logical font record. A face name set here is zero-filled
+// after its terminator; one read from a song file keeps the bytes that
+// followed its terminator there, so the file saves back as it was read.
 struct LogFont {
     static constexpr std::size_t kFaceSize = 32;
 

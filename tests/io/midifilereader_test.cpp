@@ -20,6 +20,7 @@
 #include "qscore/layout/istaveview.h"
 #include "qscore/layout/timesigspacing.h"
 #include "qscore/markings/ikeysigview.h"
+#include "qscore/markings/ilyricview.h"
 #include "qscore/markings/itempoview.h"
 #include "qscore/objects/imusicobjectview.h"
 #include "qscore/objects/inotebuilder.h"
@@ -308,6 +309,24 @@ TEST_F(MidiFileReaderTest, TracksOfOneNameGetNamesOfTheirOwnAndStayApartInASongF
             std::ranges::count_if(notes, [&](const auto& note) { return note->GetStave() == song->GetStaves()[i]; }), 4)
             << i;
     }
+}
+
+// Markers and cue points lose control bytes and blanks at their ends as names
+// do; a lyric keeps its text up to its first zero byte, blanks and all.
+TEST_F(MidiFileReaderTest, MarkerAndCuePointTextsAreTrimmedOfControlsAndBlanks)
+{
+    const std::string events = Bytes("\x00\xFF\x05\x06 la \x00x"
+                                     "\x00\xFF\x06\x0A\t Coda\x01 \r\n"
+                                     "\x00\xFF\x07\x08 Fi\x00ne\xE9 ");
+    const auto [loaded, counts, ok] = Load(SmfHeader(1, 1, 96) + SmfTrack(events + FourNotes(0, 60) + kEnd));
+    ASSERT_TRUE(ok);
+    std::vector<std::string> texts;
+    for (const auto& [key, entry] : song->GetNoteList()) {
+        const auto* view = dynamic_cast<const IPartOwner*>(entry.get());
+        if (const auto* lyric = view != nullptr ? AsLyric(*view) : nullptr) texts.push_back(lyric->GetText());
+    }
+    std::ranges::sort(texts);
+    EXPECT_EQ(texts, (std::vector<std::string>{" la ", "Coda", "Fine\u00e9"}));
 }
 
 TEST_F(MidiFileReaderTest, AccidentalsHoldToTheEndOfTheBar)

@@ -748,6 +748,53 @@ TEST(QS2File, StavesAndTracksOfOneNameStayApartThroughASaveAndReload)
     ExpectSameLines(Describe(*song), Describe(*saved.song));
 }
 
+// A file from before names were kept apart whatever their case: "Piano",
+// "piano" and "piano" again, for the staves and the tracks.
+TEST(QS2File, NamesThatDifferOnlyInCaseStayApartAndRecordsOfOneStoredNameJoin)
+{
+    SongKit saved;
+    std::vector<std::shared_ptr<Stave>> staves;
+    std::vector<std::shared_ptr<Track>> tracks;
+    for (int i = 0; i < 3; ++i) {
+        staves.push_back(AddStave(saved, fmt::format("part {}", i), ClefType::Treble));
+        tracks.push_back(AddTrack(saved, fmt::format("part {}", i)));
+        saved.AddNote({.tick = 120 * i, .pitch = 35, .duration = 120, .stave = staves.back(), .track = tracks.back()});
+    }
+    for (int i = 0; i < 3; ++i) {
+        staves[i]->SetName(i == 0 ? "Piano" : "piano");
+        tracks[i]->SetName(i == 0 ? "Piano" : "piano");
+    }
+    SongKit loaded;
+    const auto [song, counts, ok] = Load(loaded, Save(saved));
+    ASSERT_TRUE(ok);
+    ASSERT_EQ(song->GetStaves().size(), 2u);
+    ASSERT_EQ(song->GetTracks().size(), 2u);
+    EXPECT_EQ(Name(song->GetStaves()[1]), "piano 2");
+    EXPECT_EQ(Name(song->GetTracks()[1]), "piano 2");
+    std::vector<std::string> owners;
+    for (const auto& [key, entry] : song->GetNoteList()) {
+        const auto* note = dynamic_cast<const Note*>(entry.get());
+        if (note != nullptr) owners.push_back(Name(note->GetStave()) + "/" + Name(note->GetTrack()));
+    }
+    EXPECT_EQ(owners, (std::vector<std::string>{"Piano/Piano", "piano 2/piano 2", "piano 2/piano 2"}));
+}
+
+// Unnamed staves are not one name: each record of one is a stave of its own.
+TEST(QS2File, UnnamedStavesStayApartThroughASaveAndReload)
+{
+    SongKit saved;
+    auto track = AddTrack(saved, "Melody");
+    for (const ClefType clef : {ClefType::Treble, ClefType::Bass}) {
+        auto stave = AddStave(saved, "", clef);
+        saved.AddNote({.tick = 0, .pitch = 35, .duration = 120, .stave = stave, .track = track});
+    }
+    SongKit loaded;
+    const auto [song, counts, ok] = Load(loaded, Save(saved));
+    ASSERT_TRUE(ok);
+    ASSERT_EQ(song->GetStaves().size(), 2u);
+    ExpectSameLines(Describe(*song), Describe(*saved.song));
+}
+
 TEST(QS2File, ASlurThatLosesAnEndLeavesTheSongAndItsNote)
 {
     SongKit saved;

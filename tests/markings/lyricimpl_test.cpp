@@ -6,6 +6,8 @@
 #include <span>
 #include <vector>
 
+#include "qscore/base/iscoresettings.h"
+#include "qscore/base/scoreservices.h"
 #include "qscore/context/idialogmemory.h"
 #include "qscore/io/jsonproperties.h"
 #include "qscore/markings/lyricimpl.h"
@@ -48,7 +50,7 @@ protected:
     }
 };
 
-TEST_F(LyricImplTest, TextsShareOneFontRecordAndAnEmptyHolderGivesABlankOne)
+TEST_F(LyricImplTest, TextsShareOneFontRecordAndAnEmptyHolderGivesTheDefaultFont)
 {
     const SharedFont font(Font("Arial"));
     auto first = Make(font);
@@ -56,9 +58,19 @@ TEST_F(LyricImplTest, TextsShareOneFontRecordAndAnEmptyHolderGivesABlankOne)
     EXPECT_EQ(font.ShareCount(), 3);
     EXPECT_TRUE(first->GetFont().SharesRecordWith(second->GetFont()));
 
-    auto fallback = Make(SharedFont{});
+    // Settings whose default font is one of their own.
+    struct DefaultFontSettings final : IScoreSettings {
+        bool IsBulkEdit() const override { return false; }
+        int DefaultBeamExtension() const override { return kDefaultBeamExtension; }
+        Tick MinimumRegionSpan() const override { return kDefaultMinimumRegionSpan; }
+        LogFont DefaultFont() const override { return Font("Times New Roman", -12); }
+    } settings;
+    ScoreServices services = Services();
+    services.settings = &settings;
+    const auto fallback = std::make_shared<PlainText>(services, std::weak_ptr<Track>{}, std::weak_ptr<Stave>{}, 0, 0, 0,
+                                                      "la", SharedFont{}, 0, ObjectType::Lyric);
     ASSERT_TRUE(fallback->GetFont().HasFont());
-    EXPECT_EQ(fallback->GetFont().GetLogFont(), LogFont{});
+    EXPECT_EQ(fallback->GetFont().GetLogFont(), Font("Times New Roman", -12));
 }
 
 TEST_F(LyricImplTest, AFontDifferingOnlyInTheFaceNamesCaseIsNoChange)
@@ -104,10 +116,14 @@ TEST_F(LyricImplTest, FontWordsRoundTripAndEqualFontsWriteEqualWords)
     EXPECT_TRUE(cursor.empty());
     EXPECT_EQ(read->GetLogFont(), font);
 
-    // Bytes after the terminator in a file are not carried along.
+    // Bytes after the terminator are kept as read and written back.
     words[13 + 10] = 'x';
     std::span<const std::uint16_t> again(words);
-    EXPECT_EQ(SharedFont::ReadWords(again)->GetLogFont(), font);
+    const auto kept = SharedFont::ReadWords(again);
+    EXPECT_EQ(kept->GetLogFont().FaceName(), "Caf\xE9");
+    std::array<std::uint16_t, SharedFont::kWordCount> rewritten{};
+    kept->WriteWords(rewritten);
+    EXPECT_EQ(rewritten, words);
 
     std::span<const std::uint16_t> shortWords(words.data(), 10);
     EXPECT_FALSE(SharedFont::ReadWords(shortWords).has_value());

@@ -11,6 +11,7 @@
 #include "qscore/context/isupportlists.h"
 #include "qscore/context/symboldefinition.h"
 #include "qscore/objects/imusicobjectview.h"
+#include "qscore/objects/musicobjectimpl.h"
 #include "qscore/song/iundo.h"
 #include "qscore/tools/kindgestures.h"
 #include "testsupport/kindcalls.h"

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "qscore/layout/stave.h"
 #include "qscore/song/readertext.h"
+#include "qscore/song/track.h"
 #include "testsupport/songfixture.h"
 #include "testsupport/songkitkinds.h"
 
@@ -25,6 +27,18 @@ TEST_F(SongBuilder, MakeTrackNameTakesTheFirstFreeNumber)
     EXPECT_EQ(MakeTrackName(tracks, "", 1), "Untitled Track 1");
     EXPECT_EQ(FindByName(tracks, "UNTITLED TRACK 1"), tracks.front());
     EXPECT_EQ(FindByName(tracks, "Piano"), nullptr);
+}
+
+// Every lookup by name ignores case, so a name taken in another case is taken.
+TEST_F(SongBuilder, ANameTakenInAnyCaseGetsTheFirstNumberFreeInAnyCase)
+{
+    AddTrack("Piano");
+    AddTrack("PIANO 2");
+    EXPECT_EQ(AddTrack("piano")->GetName(), "piano 3");
+    AddStave("Piano");
+    AddStave("PIANO 2");
+    EXPECT_EQ(AddStave("piano")->GetName(), "piano 3");
+    EXPECT_EQ(AddStave("Organ")->GetName(), "Organ");
 }
 
 TEST_F(SongBuilder, AddingATrackKeepsAnIdItHas)

@@ -51,6 +51,24 @@ TEST_F(SongQueries, CountsByTypeWithTheirSpecialKinds)
     EXPECT_EQ(song->CountPlayableOnStave(stave), 4); // the note and its three after-touch entries
 }
 
+// Each type is counted in the list its table names: a bar mark filed in the
+// global list and the play markers are no type that table counts there.
+TEST_F(SongQueries, EachTypeIsCountedWhereItsTableSays)
+{
+    auto stave = AddStave("Treble", 0);
+    AddNote(0, 30, 240, stave);
+    song->AddToList(Persistable(markingfactory::MakeTempo(Services(), 100)));
+    song->AddToList(Persistable(markingfactory::MakeBarMark(Services(), ObjectType::RepeatStart)));
+    song->GetMarkers().SetPlaced(PlayMarkerKind::PlayFrom, true);
+    for (const auto& [type, count] : {std::pair{ObjectType::Stave, 1},
+                                      {ObjectType::Note, 1},
+                                      {ObjectType::Tempo, 1},
+                                      {ObjectType::RepeatStart, 0},
+                                      {ObjectType::PlayMarker, 0}}) {
+        EXPECT_EQ(song->CountObjectsOfType(type), count) << static_cast<int>(type);
+    }
+}
+
 TEST_F(SongQueries, TheNotesEndAtTheLastEndingNote)
 {
     EXPECT_EQ(song->GetNotesEnd(), 0);

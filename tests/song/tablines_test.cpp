@@ -19,23 +19,24 @@ TEST(CleanTabLines, DropsBlankAndCommentLinesAndTrimsTheEnds)
     EXPECT_EQ(*out, (Lines{"[C]", "x o o"}));
 }
 
-TEST(CleanTabLines, ABlockIsShiftedByItsGridColumnAndKeepsItsOwnIndentation)
+// An indented list, its grid indented less than its names: every line is
+// trimmed on its own, so no name loses letters and each row starts at its
+// first string line.
+TEST(CleanTabLines, EachLineIsTrimmedOnItsOwn)
 {
-    const qs::TabLines in = Lines{
-        "  [C]",   "   C major", "  x o", "  " + kBox, "  " + kRow1, "   o\xB3 ",
-        "    [D]", // no grid row: the column of the block before
-        "x",       // shorter than the column: only its leading blanks go
-    };
+    const qs::TabLines in = Lines{"    [Cmaj7]", "    C major seven", "  x o", "  " + kBox, "  " + kRow1, "\t" + kRow2};
     const auto out = qs::CleanTabLines(in);
     ASSERT_TRUE(out);
-    EXPECT_EQ(*out, (Lines{"[C]", " C major", "x o", kBox, kRow1, " o\xB3", "  [D]", "x"}));
+    EXPECT_EQ(*out, (Lines{"[Cmaj7]", "C major seven", "x o", kBox, kRow1, kRow2}));
 
-    // The last row's blank before its mark is a cell of the grid's first column.
-    const auto defs = qs::ParseTabDefinitions(Lines(out->begin(), out->begin() + 6));
+    const auto defs = qs::ParseTabDefinitions(*out);
     ASSERT_TRUE(defs);
     ASSERT_EQ(defs->size(), 1u);
+    EXPECT_EQ(defs->front()->name, "Cmaj7");
+    EXPECT_EQ(defs->front()->text, "C major seven");
+    EXPECT_EQ(defs->front()->rowCount, 2);
     using Cell = qs::GuitarTabDefinition::Cell;
-    EXPECT_EQ(defs->front()->cells, (std::vector<Cell>{{0x01, ' '}, {0x03, 'o'}, {0x10, ' '}, {0x11, 'o'}}));
+    EXPECT_EQ(defs->front()->cells, (std::vector<Cell>{{0x01, ' '}, {0x03, 'o'}}));
 }
 
 TEST(TabLines, ReadErrorsPassThroughUnchanged)

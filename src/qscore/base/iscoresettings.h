@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/logfont.h"
 #include "common/musictypes.h"
 
 namespace qs {
@@ -19,6 +20,8 @@ public:
     [[nodiscard]] virtual bool IsBulkEdit() const = 0;
     [[nodiscard]] virtual int DefaultBeamExtension() const = 0;
     [[nodiscard]] virtual Tick MinimumRegionSpan() const = 0;
+    // The font a lyric or text made without one takes.
+    [[nodiscard]] virtual LogFont DefaultFont() const = 0;
 };
 
 } // namespace qs

@@ -214,9 +214,10 @@ private:
     static void KeepSign(ObjectList& list, const std::shared_ptr<IPersistable>& sign);
     // What the chunk made goes to the song in reading order, with the texts read for the song so far.
     void FileChunk();
-    // A lyric, marker or cue-point text, placed as a lyric at the pitch given.
+    // A lyric, marker or cue-point event, logged as it came (raw) and, when
+    // admitted, placed as a lyric with its text at the pitch given.
     void ReadTextLyric(TrackReading& reading, Tick tick, const char* label, bool admitted, NotePitch pitch,
-                       std::string_view raw);
+                       std::string_view raw, const std::string& text);
     void AddLyric(TrackReading& reading, Tick tick, NotePitch pitch, const std::string& text);
     void ReportShortMeta(TrackReading& reading, const char* what, std::size_t length);
 

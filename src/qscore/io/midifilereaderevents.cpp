@@ -44,7 +44,8 @@ std::string_view AsText(std::span<const std::uint8_t> data)
     return {reinterpret_cast<const char*>(data.data()), data.size()};
 }
 
-// A meta event's text as a name: control characters dropped, then trimmed.
+// A meta event's text as a name, marker or cue point: control characters
+// dropped, then trimmed; letters beyond ASCII are kept.
 std::string NameText(std::string_view raw)
 {
     std::string text = io::DecodeFileText(raw);
@@ -352,16 +353,17 @@ void MidiFileReader::ReadMetaEvent(TrackReading& reading, const SmfEvent& event,
         }
         break;
     case 0x05:
+        // A lyric keeps its blanks, which space its syllables.
         ReadTextLyric(reading, tick, "Lyric", FilterAdmits::Flag(filter, Filter::Lyrics),
-                      reading.flags->defaultLyricPitch, raw);
+                      reading.flags->defaultLyricPitch, raw, io::DecodeFileText(io::UpToFirstZero(raw)));
         break;
     case 0x06:
         ReadTextLyric(reading, tick, "Marker", FilterAdmits::Flag(filter, Filter::Marker),
-                      reading.flags->defaultMarkerPitch, raw);
+                      reading.flags->defaultMarkerPitch, raw, NameText(raw));
         break;
     case 0x07:
         ReadTextLyric(reading, tick, "Cue Point", FilterAdmits::Flag(filter, Filter::CuePoint),
-                      reading.flags->defaultCuePointPitch, raw);
+                      reading.flags->defaultCuePointPitch, raw, NameText(raw));
         break;
     case 0x20:
     case 0x21:
@@ -541,11 +543,11 @@ void MidiFileReader::Name(Named& named, const std::string& name)
 }
 
 void MidiFileReader::ReadTextLyric(TrackReading& reading, Tick tick, const char* label, bool admitted, NotePitch pitch,
-                                   std::string_view raw)
+                                   std::string_view raw, const std::string& text)
 {
     QS_LOG(info) << label << " = " << raw;
     if (admitted) {
-        AddLyric(reading, tick, pitch, io::DecodeFileText(io::UpToFirstZero(raw)));
+        AddLyric(reading, tick, pitch, text);
     }
 }
 

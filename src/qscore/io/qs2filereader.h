@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <span>
@@ -93,6 +94,7 @@ private:
     void ReadStave(ByteReader& in);
     std::shared_ptr<Stave> StaveFromRecord(ByteReader record);
     [[nodiscard]] std::shared_ptr<Stave> FindStave(const std::string& name) const;
+    [[nodiscard]] std::shared_ptr<Track> FindTrack(const std::string& name) const;
     // A stave description with what older records lack: the room of the
     // last added stave, joined and braced to the one above.
     StaveDescription DefaultStaveDescription() const;
@@ -205,6 +207,11 @@ private:
     std::vector<std::shared_ptr<MusicObjectImpl>> m_newStaveSigns;
     // Tracks stored locked are read unlocked and locked again at the end.
     std::vector<std::shared_ptr<Track>> m_tracksToLock;
+    // The tracks and staves this load made, by the name their record gives:
+    // one renamed because another's name differs from it only in case is
+    // still the one that later records of its stored name join.
+    std::map<std::string, std::shared_ptr<Track>> m_madeTracks;
+    std::map<std::string, std::shared_ptr<Stave>> m_madeStaves;
     bool m_damaged{false};
     std::string m_damage;
 };

@@ -54,11 +54,19 @@ KeySigType KeyTypeFromStored(std::uint16_t kind, std::uint16_t countWord)
     return static_cast<KeySigType>((static_cast<unsigned>(count + 7) % 15) + 1);
 }
 
-// The first of the items with exactly this name, an empty one too.
-template <class Items>
-typename Items::value_type FindExactName(const Items& items, const std::string& name)
+// What a record of this name joins: what this load made for that stored
+// name, else the first item the song had before the load with exactly this
+// name, an empty one too.
+template <class Item>
+std::shared_ptr<Item> FindForRecord(const std::map<std::string, std::shared_ptr<Item>>& made,
+                                    const std::vector<std::shared_ptr<Item>>& items, const std::string& name)
 {
-    const auto found = std::ranges::find_if(items, [&](const auto& item) { return item && item->GetName() == name; });
+    if (const auto known = made.find(name); known != made.end()) return known->second;
+    const auto madeByLoad = [&](const std::shared_ptr<Item>& item) {
+        return std::ranges::any_of(made, [&](const auto& entry) { return entry.second == item; });
+    };
+    const auto found = std::ranges::find_if(
+        items, [&](const auto& item) { return item && item->GetName() == name && !madeByLoad(item); });
     return found != items.end() ? *found : nullptr;
 }
 
@@ -87,7 +95,12 @@ void QS2FileReader::ReadDefaultStaves()
 std::shared_ptr<Stave> QS2FileReader::FindStave(const std::string& name) const
 {
     // A stave without a name is never found: each such record is a stave of its own.
-    return name.empty() ? nullptr : FindExactName(m_song->GetStaves(), name);
+    return name.empty() ? nullptr : FindForRecord(m_madeStaves, m_song->GetStaves(), name);
+}
+
+std::shared_ptr<Track> QS2FileReader::FindTrack(const std::string& name) const
+{
+    return FindForRecord(m_madeTracks, m_song->GetTracks(), name);
 }
 
 StaveDescription QS2FileReader::DefaultStaveDescription() const
@@ -107,6 +120,7 @@ std::shared_ptr<Stave> QS2FileReader::FileStave(ClefType clef, const StaveDescri
     const StaveOperations operations(ObjectServices());
     const NewStave made = operations.CreateStave(clef, description);
     StaveList::InsertStave(m_song->GetStaves(), made.stave, m_context->Services().GetNotifier());
+    if (!description.name.empty()) m_madeStaves.emplace(description.name, made.stave);
     m_song->AddToList(made.clef);
     m_song->AddToList(made.keySig);
     m_newStaveSigns.push_back(made.clef);
@@ -386,7 +400,7 @@ std::shared_ptr<Track> QS2FileReader::TrackFromRecord(ByteReader record)
         if (!current) Error(0, LoadProgramString(kLoadFileId), LoadProgramString(kNoCurrentTrackId));
         return current;
     }
-    if (auto existing = FindExactName(m_song->GetTracks(), name)) return existing;
+    if (auto existing = FindTrack(name)) return existing;
     if (!PassesFlag(Filter::Tracks)) return nullptr;
     const bool editable = (flags & 4) != 0;
     // Read unlocked so that the objects read can be tied to it; locked at the end.
@@ -397,6 +411,7 @@ std::shared_ptr<Track> QS2FileReader::TrackFromRecord(ByteReader record)
         return nullptr;
     }
     m_song->AddToList(track);
+    m_madeTracks.emplace(name, track);
     if (!editable) m_tracksToLock.push_back(track);
     Count("Track");
     return track;

@@ -18,6 +18,7 @@
 #include "qscore/song/isong.h"
 #include "qscore/song/readertext.h"
 #include "qscore/song/undorecords.h"
+#include "qscore/song/uniquename.h"
 
 namespace qs {
 
@@ -63,15 +64,7 @@ int StaveList::AddStave(Staves& staves, const std::shared_ptr<Stave>& stave, gsl
 
 void StaveList::MakeNameUnique(const Staves& others, Stave& stave)
 {
-    const auto sameName = [&](const std::string& name) {
-        return std::ranges::any_of(
-            others, [&](const auto& other) { return other && other.get() != &stave && other->GetName() == name; });
-    };
-    if (stave.GetName().empty() || !sameName(stave.GetName())) return;
-    const std::string base = stave.GetName();
-    int number = 2;
-    while (sameName(fmt::format("{} {}", base, number))) ++number;
-    stave.SetName(fmt::format("{} {}", base, number));
+    if (const auto name = FreeNameFor(others, stave)) stave.SetName(*name);
 }
 
 int StaveList::InsertStave(Staves& staves, const std::shared_ptr<Stave>& stave, gsl::not_null<INotifier*> notifier)

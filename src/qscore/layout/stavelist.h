@@ -48,9 +48,9 @@ public:
     [[nodiscard]] static std::shared_ptr<Stave> FindByName(const Staves& staves, const std::string& name);
     [[nodiscard]] static bool HasStaveNamed(const Staves& staves, const std::string& name);
     [[nodiscard]] static std::shared_ptr<Stave> FindByNumber(const Staves& staves, int number);
-    // Song files find staves by name: when another stave of the list has the
-    // stave's name, the stave is renamed "NAME 2", "NAME 3" ..., the first
-    // that none of them has.
+    // Staves are found by name, whatever its case: when another stave of the
+    // list has the stave's name in any case, the stave is renamed "NAME 2",
+    // "NAME 3" ..., the first that none of them has in any case.
     static void MakeNameUnique(const Staves& others, Stave& stave);
     // "Untitled Stave 2", "Untitled Stave 3", ...: the first that no stave has.
     [[nodiscard]] static std::string MakeUntitledName(const Staves& staves);

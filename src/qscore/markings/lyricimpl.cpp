@@ -1,12 +1,19 @@
 #include "qscore/markings/lyricimpl.h"
 
+#include "qscore/base/iscoresettings.h"
+#include "qscore/base/scoreservices.h"
+
 namespace qs {
 
 namespace {
 
 // The caller hands in the font (the last-used one for a new text); a holder
-// without one still gives a record to draw and save with.
-SharedFont FontOrBlank(const SharedFont& font) { return font.HasFont() ? font : SharedFont(LogFont{}); }
+// without one takes the program's default font, to draw and save with.
+SharedFont FontOrDefault(const ScoreServices& services, const SharedFont& font)
+{
+    if (font.HasFont()) return font;
+    return SharedFont(services.settings != nullptr ? services.settings->DefaultFont() : LogFont{});
+}
 
 } // namespace
 
@@ -16,7 +23,7 @@ LyricImpl::LyricImpl(const ScoreServices& services, const std::weak_ptr<Track>& 
     : MusicObjectImpl(services, track, stave, tick, pitch, objectType, SharpOrFlat::None, MusicObjectFlags{}, 0, 0, 0,
                       0, xAdjust, MusicObjectLinks{}, false),
       m_text(text),
-      m_font(FontOrBlank(font)),
+      m_font(FontOrDefault(services, font)),
       m_alignment(alignment)
 {}
 

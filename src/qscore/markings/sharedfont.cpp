@@ -69,14 +69,9 @@ std::expected<SharedFont, Error> SharedFont::ReadWords(std::span<const std::uint
                                 &f.quality, &f.pitchAndFamily}) {
         *field = static_cast<std::uint8_t>(words[i++] & 0xFF);
     }
-    // Whatever followed the terminator in the file is not kept, so that equal
-    // fonts save to equal bytes.
-    bool ended = false;
-    for (auto& c : f.faceName) {
-        c = ended ? '\0' : static_cast<char>(words[i] & 0xFF);
-        ended = ended || c == '\0';
-        ++i;
-    }
+    // All 32 bytes are kept, those after the terminator too, so that a song
+    // opened and saved writes back the bytes it was read from.
+    for (auto& c : f.faceName) c = static_cast<char>(words[i++] & 0xFF);
     words = words.subspan(kWordCount);
     return SharedFont(f);
 }

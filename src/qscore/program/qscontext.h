@@ -443,7 +443,7 @@ private:
     bool m_repeatStaveTitlesEachPage{false};
     std::optional<int> m_shortTitleLength;
     ControlFlagsStore m_controlFlags;
-    LiveScoreSettings m_scoreSettings{*this, *this};
+    LiveScoreSettings m_scoreSettings{*this, *this, this};
     std::unique_ptr<DisplayIni> m_displayIni;
     std::unique_ptr<StringResources> m_stringResources;
     std::unique_ptr<data::AddStaveArgs> m_addStaveArgs;

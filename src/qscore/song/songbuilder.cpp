@@ -12,6 +12,7 @@
 #include "qscore/song/scoreobjectvisit.h"
 #include "qscore/song/track.h"
 #include "qscore/song/undorecords.h"
+#include "qscore/song/uniquename.h"
 
 namespace qs {
 
@@ -27,13 +28,11 @@ void AddTrackWithId(TrackVector& tracks, const std::shared_ptr<Track>& track, IN
 
 void MakeNameUnique(const TrackVector& others, Track& track)
 {
-    const bool taken = !track.GetName().empty() && std::ranges::any_of(others, [&](const auto& other) {
-        return other && other.get() != &track && other->GetName() == track.GetName();
-    });
-    if (!taken) return;
+    const auto name = FreeNameFor(others, track);
+    if (!name) return;
     const bool locked = !track.IsEditable();
     if (locked) track.SetEditable(true);
-    track.SetName(MakeTrackName(others, track.GetName(), 2));
+    track.SetName(*name);
     if (locked) track.SetEditable(false);
 }
 

@@ -29,9 +29,10 @@ template <typename T>
     return items.empty() ? nullptr : items.front();
 }
 
-// Song files find tracks by name: when another track of the list has the
-// track's name, the track is renamed "NAME 2", "NAME 3" ..., the first that
-// none of them has, even while it is locked.
+// Tracks are found by name, whatever its case: when another track of the
+// list has the track's name in any case, the track is renamed "NAME 2",
+// "NAME 3" ..., the first that none of them has in any case, even while it is
+// locked.
 void MakeNameUnique(const TrackVector& others, Track& track);
 
 // The first track whose name equals the name without regard to case.

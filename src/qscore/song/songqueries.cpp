@@ -2,7 +2,6 @@
 #include <limits>
 
 #include "qscore/base/kindcast.h"
-#include "qscore/base/objectkinds.h"
 #include "qscore/base/pitchconversion.h"
 #include "qscore/markings/endofsong.h"
 #include "qscore/markings/keysig.h"
@@ -20,9 +19,6 @@
 namespace qs {
 
 namespace {
-
-constexpr PlayMarkerKind kPlayMarkerKinds[] = {PlayMarkerKind::RecordFrom, PlayMarkerKind::RecordTo,
-                                               PlayMarkerKind::PlayFrom, PlayMarkerKind::PlayTo};
 
 bool PassesFilters(const MusicObjectImpl& object, const std::shared_ptr<Stave>& stave,
                    const std::shared_ptr<Track>& track)
@@ -117,22 +113,21 @@ void TranslatePatchesOfNotes(const RecordPatchMap& table, const ObjectList& note
 int Song::CountObjectsOfType(ObjectType type, const std::shared_ptr<Stave>& stave,
                              const std::shared_ptr<Track>& track) const
 {
-    if (type == ObjectType::Track) return static_cast<int>(m_tracks.size());
-    // The list that files the kind, as its record says; a type that is no
-    // kind of its own (a rest, an after-touch entry) is counted with the notes.
-    const ObjectKind* kind = ObjectKinds::ByType(type);
-    switch (kind != nullptr ? kind->list : kNoteList) {
-    case kStaveList:
+    switch (type) {
+    case ObjectType::Stave:
         return static_cast<int>(m_staves.size());
-    case kTextList:
+    case ObjectType::Track:
+        return static_cast<int>(m_tracks.size());
+    case ObjectType::Text:
         return static_cast<int>(m_textList.size());
-    case kKeySigList:
+    case ObjectType::KeySig:
+    case ObjectType::Clef:
         return CountInList(m_keySigList, type, stave, track);
-    case kGlobalList:
+    case ObjectType::TimeSig:
+    case ObjectType::Tempo:
+    case ObjectType::Pad:
+    case ObjectType::ScaleRegion:
         return CountInList(m_globalList, type, stave, track);
-    case kMarkerList:
-        return static_cast<int>(std::ranges::count_if(
-            kPlayMarkerKinds, [&](PlayMarkerKind marker) { return m_markers->IsPlaced(marker); }));
     default:
         return CountInList(m_extrasList, type, stave, track) + CountInList(m_noteList, type, stave, track);
     }

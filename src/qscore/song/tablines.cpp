@@ -15,26 +15,6 @@ enum class TabState { Name, Done, Marks, Title, Rows, MoreRows };
 
 enum TabProgress : unsigned { Named = 1, Boxed = 2, Made = 4 };
 
-// The vertical line the strings of a grid row are drawn with.
-constexpr char kStringLine = '\xB3';
-
-char FirstNonBlank(std::string_view line)
-{
-    const std::size_t first = line.find_first_not_of(kWhiteSpace);
-    return first == std::string_view::npos ? '\0' : line[first];
-}
-
-// A block's lines keep their places relative to its grid: each loses the
-// grid's column, and trailing white space. A line too short for that loses
-// only its leading white space.
-std::string ShiftedLine(std::string_view line, std::size_t column)
-{
-    const std::size_t first = line.find_first_not_of(kWhiteSpace);
-    line.remove_prefix(line.size() < column ? first : column);
-    const std::size_t last = line.find_last_not_of(kWhiteSpace);
-    return std::string(line.substr(0, last == std::string_view::npos ? 0 : last + 1));
-}
-
 std::string ChordName(std::string_view line)
 {
     const std::size_t first = line.find_first_not_of("[]");
@@ -108,26 +88,13 @@ private:
 TabLines CleanTabLines(const TabLines& lines)
 {
     if (!lines) return lines;
-    std::vector<std::string_view> kept;
+    std::vector<std::string> kept;
     for (const std::string& line : *lines) {
         const std::string_view trimmed = TrimSpace(line);
         if (trimmed.empty() || trimmed.front() == ';') continue;
-        kept.emplace_back(line);
+        kept.emplace_back(trimmed);
     }
-    std::vector<std::string> shifted;
-    shifted.reserve(kept.size());
-    // Carried over to a block that has no grid row of its own.
-    std::size_t column = 0;
-    for (std::size_t start = 0; start < kept.size();) {
-        std::size_t end = start + 1;
-        while (end < kept.size() && FirstNonBlank(kept[end]) != '[') ++end;
-        for (std::size_t i = start; i < end; ++i) {
-            if (FirstNonBlank(kept[i]) == kStringLine) column = kept[i].find_first_not_of(kWhiteSpace);
-        }
-        for (std::size_t i = start; i < end; ++i) shifted.push_back(ShiftedLine(kept[i], column));
-        start = end;
-    }
-    return shifted;
+    return kept;
 }
 
 TabDefinitions ParseTabDefinitions(const TabLines& lines)

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "qscore/song/readertext.h"
+
+namespace qs {
+
+// Tracks and staves are found by name without regard to case, so two names
+// that differ only in case are one name to every lookup and are taken as one
+// here too.
+template <class Items, class Item>
+[[nodiscard]] bool NameTakenByOther(const Items& others, const Item& item, const std::string& name)
+{
+    return std::ranges::any_of(
+        others, [&](const auto& other) { return other && &*other != &item && EqualsNoCase(other->GetName(), name); });
+}
+
+// The name the item must take so that no other of the list shares its name:
+// "NAME 2", "NAME 3" ..., the first that none of them has; nothing when its
+// name is free already, or empty.
+template <class Items, class Item>
+[[nodiscard]] std::optional<std::string> FreeNameFor(const Items& others, const Item& item)
+{
+    const std::string& name = item.GetName();
+    if (name.empty() || !NameTakenByOther(others, item, name)) return std::nullopt;
+    for (int number = 2;; ++number) {
+        std::string numbered = fmt::format("{} {}", name, number);
+        if (!NameTakenByOther(others, item, numbered)) return numbered;
+    }
+}
+
+} // namespace qs
