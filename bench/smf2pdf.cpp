@@ -167,6 +167,7 @@ public:
             },
             0, 0, false, nullptr);
         if (!read.ok || !read.song) {
+            m_failure = reader.GetFailure();
             return false;
         }
         CurrentSongOf(m_context).TakeSong(read.song, read.definitions);
@@ -174,6 +175,9 @@ public:
         m_figures.notes = read.song->GetNoteList().size();
         return true;
     }
+
+    // Why Load refused the file; empty when the reader gave no reason.
+    [[nodiscard]] const std::string& Failure() const { return m_failure; }
 
     bool AutoLayout()
     {
@@ -292,6 +296,7 @@ private:
     std::shared_ptr<qs::Config> m_config = std::make_shared<qs::Config>(&m_notifier);
     qs::QSContext m_context;
     Figures m_figures;
+    std::string m_failure;
 };
 
 } // namespace
@@ -335,7 +340,8 @@ int main(int argc, char** argv)
         Conversion conversion;
         const std::filesystem::path pdf = out / (file.stem().string() + ".pdf");
         if (!conversion.Load(file)) {
-            std::fprintf(stderr, "smf2pdf: %s cannot be read as a MIDI file\n", file.string().c_str());
+            const std::string why = conversion.Failure().empty() ? "" : ": " + conversion.Failure();
+            std::fprintf(stderr, "smf2pdf: %s cannot be read as a MIDI file%s\n", file.string().c_str(), why.c_str());
             ++failed;
             continue;
         }

@@ -113,6 +113,7 @@ void ShutdownSignals::Watch() const
     using Clock = std::chrono::steady_clock;
     std::optional<Clock::time_point> deadline;
     int waiting = 0;
+    bool signalled = false;
     for (;;) {
         int timeout = -1;
         if (deadline) {
@@ -130,10 +131,14 @@ void ShutdownSignals::Watch() const
         if (got <= 0 || byte == kStopWatching) return;
         if (byte == kAnswered) {
             deadline.reset();
-        } else if (!deadline) {
-            deadline = Clock::now() + kGrace;
-            waiting = byte;
+            continue;
         }
+        // The first signal may have opened a question (save the changes?)
+        // that nobody answers: a second one is not asked again.
+        if (signalled) EndBySignal(byte);
+        signalled = true;
+        deadline = Clock::now() + kGrace;
+        waiting = byte;
     }
 }
 

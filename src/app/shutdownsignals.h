@@ -14,7 +14,9 @@ namespace qs {
 // thread that is busy (or stuck) cannot take that call: a watcher thread
 // gives it a short grace, and when the call has not run by then it ends the
 // process by the signal, without the saves of a normal exit, which are not
-// safe from another thread while the window thread works on. One at a time.
+// safe from another thread while the window thread works on. The call may
+// ask (save the changes?) and keep the program; a second signal ends the
+// process at once the same way, so that a session stop is never ignored.
 class ShutdownSignals {
 public:
     static constexpr std::chrono::seconds kGrace{10};

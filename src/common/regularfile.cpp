@@ -3,10 +3,13 @@
 #include <cerrno>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <fmt/format.h>
 
 namespace qs {
 
@@ -45,14 +48,25 @@ std::string Reason(int error)
 
 } // namespace
 
-std::expected<std::vector<std::uint8_t>, Error> ReadRegularFile(const std::filesystem::path& path)
+std::string NotRegularFileReason(mode_t mode)
+{
+    if (S_ISDIR(mode)) return "it is a folder, not a file";
+    if (!S_ISREG(mode)) return "it is not a regular file but a device, pipe or socket";
+    return {};
+}
+
+std::expected<std::vector<std::uint8_t>, Error> ReadRegularFile(const std::filesystem::path& path,
+                                                                std::uintmax_t largest)
 {
     const OpenFile file(path);
     if (file.Get() < 0) return ErrorResult(Reason(errno));
     struct stat status {};
     if (::fstat(file.Get(), &status) != 0) return ErrorResult(Reason(errno));
-    if (S_ISDIR(status.st_mode)) return ErrorResult("it is a folder, not a file");
-    if (!S_ISREG(status.st_mode)) return ErrorResult("it is not a regular file but a device, pipe or socket");
+    if (auto reason = NotRegularFileReason(status.st_mode); !reason.empty()) return ErrorResult(std::move(reason));
+    if (static_cast<std::uintmax_t>(status.st_size) > largest) {
+        return ErrorResult(fmt::format("the file is {} bytes long, far more than such a file has (at most {} are read)",
+                                       status.st_size, largest));
+    }
 
     // A file that grows while it is read is taken at the size it had.
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(status.st_size));

@@ -3,7 +3,11 @@
 #include <cstdint>
 #include <expected>
 #include <filesystem>
+#include <limits>
+#include <string>
 #include <vector>
+
+#include <sys/types.h>
 
 #include "common/error.h"
 
@@ -12,8 +16,15 @@ namespace qs {
 // The whole content of a file the user names, read without ever waiting on it:
 // only a regular file is read, never a pipe, a device, a socket or a folder
 // (a link is followed to what it names), and never more than the size the
-// file had when it was opened. The error's text says why in a few words
-// ("it is not a regular file"), for a caller to put after the file's name.
-[[nodiscard]] std::expected<std::vector<std::uint8_t>, Error> ReadRegularFile(const std::filesystem::path& path);
+// file had when it was opened. A file larger than `largest` bytes is refused
+// before any of it is read, so that a huge file cannot take the memory. The
+// error's text says why in a few words ("it is not a regular file"), for a
+// caller to put after the file's name.
+[[nodiscard]] std::expected<std::vector<std::uint8_t>, Error>
+ReadRegularFile(const std::filesystem::path& path, std::uintmax_t largest = std::numeric_limits<std::uintmax_t>::max());
+
+// Why a target that exists is no file to read or replace ("it is a folder,
+// not a file"); empty for a regular file.
+[[nodiscard]] std::string NotRegularFileReason(mode_t mode);
 
 } // namespace qs

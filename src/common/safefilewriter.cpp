@@ -17,6 +17,8 @@
 
 #include <fmt/format.h>
 
+#include "common/regularfile.h"
+
 namespace qs {
 
 namespace fs = std::filesystem;
@@ -174,6 +176,12 @@ std::expected<void, Error> SafeFileWriter::Write(const fs::path& requested, cons
     const auto target = ResolveTarget(requested);
     if (IsWriteProtected(target)) {
         return WriteFailure(requested, "the file is write-protected");
+    }
+    // The rename would put a file in place of a pipe or a device node.
+    if (struct stat status{}; ::stat(target.c_str(), &status) == 0) {
+        if (auto reason = NotRegularFileReason(status.st_mode); !reason.empty()) {
+            return WriteFailure(requested, reason);
+        }
     }
     RemoveStaleTemporaries(target);
     auto temporary = CreateTemporary(target);

@@ -14,7 +14,9 @@ namespace qs {
 // disk, and only then renamed over the old file. Any failure (the callback
 // throwing or leaving the stream failed, a full disk, a missing folder) is
 // returned as an error, the old file stays as it was and the temporary file is
-// removed. A file the user made write-protected is never replaced.
+// removed. A file the user made write-protected is never replaced, nor
+// anything that is not a regular file (a folder, a pipe, a device node),
+// whether named or reached through a link.
 class SafeFileWriter {
 public:
     using Content = std::function<void(std::ostream&)>;

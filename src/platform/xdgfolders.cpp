@@ -1,7 +1,7 @@
 #include "platform/xdgfolders.h"
 
+#include <cstdint>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <system_error>
@@ -9,6 +9,8 @@
 
 #include <pwd.h>
 #include <unistd.h>
+
+#include "common/regularfile.h"
 
 namespace platform {
 namespace {
@@ -23,13 +25,15 @@ std::filesystem::path AbsoluteFromEnvironment(const char* name)
     return path.is_absolute() ? path : std::filesystem::path{};
 }
 
-std::string ReadFile(const std::filesystem::path& file)
+// A user-dirs.dirs holds a few hundred bytes.
+constexpr std::uintmax_t kLargestUserDirsBytes = 64 * 1024;
+
+// Read only as a regular file of a sensible size: a pipe there would hold
+// start-up for ever, and a link to an endless device would fill the memory.
+std::string ReadUserDirs(const std::filesystem::path& file)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return {};
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    const auto bytes = qs::ReadRegularFile(file, kLargestUserDirsBytes);
+    return bytes ? std::string(bytes->begin(), bytes->end()) : std::string{};
 }
 
 std::string Trim(const std::string& text)
@@ -99,7 +103,7 @@ std::filesystem::path XdgFolders::GetMusicFolder() const
     auto config = AbsoluteFromEnvironment("XDG_CONFIG_HOME");
     if (config.empty() && !home.empty()) config = home / ".config";
     if (!config.empty()) {
-        if (auto music = ParseMusicDir(ReadFile(config / "user-dirs.dirs"), home); !music.empty()) return music;
+        if (auto music = ParseMusicDir(ReadUserDirs(config / "user-dirs.dirs"), home); !music.empty()) return music;
     }
     return home.empty() ? home : home / "Music";
 }

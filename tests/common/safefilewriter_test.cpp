@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <string>
 
+#include <sys/stat.h>
+
 #include "testsupport/filebytes.h"
 #include "testsupport/tempfolder.h"
 
@@ -83,6 +85,23 @@ TEST(SafeFileWriter, MissingFolderOrFolderAsTargetIsAnError)
     EXPECT_FALSE(qs::SafeFileWriter::Write(folder / "nowhere" / "a.qsw", [](std::ostream& out) { out << "x"; }));
     EXPECT_FALSE(qs::SafeFileWriter::Write(folder / "taken", [](std::ostream& out) { out << "x"; }));
     EXPECT_EQ(Names(folder.Path()), std::set<std::string>{"taken"});
+}
+
+TEST(SafeFileWriter, APipeIsNeverReplacedNamedOrThroughALink)
+{
+    qs::test::TempFolder folder;
+    const auto pipe = folder / "pipe.qsw";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    fs::create_symlink(pipe, folder / "link.qsw");
+
+    for (const char* name : {"pipe.qsw", "link.qsw"}) {
+        SCOPED_TRACE(name);
+        const auto result = qs::SafeFileWriter::Write(folder / name, [](std::ostream& out) { out << "song"; });
+        ASSERT_FALSE(result);
+        EXPECT_NE(result.error().text.find("not a regular file"), std::string::npos) << result.error().text;
+    }
+    EXPECT_TRUE(fs::is_fifo(pipe));
+    EXPECT_EQ(Names(folder.Path()), (std::set<std::string>{"link.qsw", "pipe.qsw"}));
 }
 
 TEST(SafeFileWriter, KeepsPermissionsAndWritesThroughLinks)

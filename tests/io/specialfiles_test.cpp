@@ -1,16 +1,19 @@
 // Both file readers open only regular files: a named pipe, a link to an endless
 // device or a folder is refused at once with its reason, and never waited on
-// or read without end.
+// or read without end; a file far larger than any song is refused with its
+// size before it is read.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "qscore/io/midifilereader.h"
+#include "qscore/io/musicfileimage.h"
 #include "qscore/io/qs2filereader.h"
 #include "qscore/song/song.h"
 #include "testsupport/songkit.h"
@@ -27,19 +30,23 @@ protected:
     struct Special {
         const char* what;
         fs::path path;
-        const char* reason;
+        std::string reason;
     };
     std::vector<Special> Specials(const std::string& extension) const
     {
         const auto pipe = folder / ("pipe" + extension);
         const auto zero = folder / ("zero" + extension);
         const auto inner = folder / ("folder" + extension);
+        const auto huge = folder / ("huge" + extension);
         if (::mkfifo(pipe.c_str(), 0600) != 0) ADD_FAILURE() << "no pipe could be made";
         fs::create_symlink("/dev/zero", zero);
         fs::create_directory(inner);
+        std::ofstream{huge}.close();
+        fs::resize_file(huge, kLargestMusicFileBytes + 1); // sparse: takes no room
         return {{"a named pipe", pipe, "not a regular file"},
                 {"a link to an endless device", zero, "not a regular file"},
-                {"a folder", inner, "a folder"}};
+                {"a folder", inner, "a folder"},
+                {"a file far too large", huge, std::to_string(kLargestMusicFileBytes + 1) + " bytes long"}};
     }
 
     test::TempFolder folder;

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <functional>
+
+#include <sys/stat.h>
 
 #include "platform/xdgfolders.h"
 #include "testsupport/scopedenvironment.h"
@@ -49,6 +53,31 @@ TEST_F(XdgFoldersTest, MusicFolderComesFromUserDirsElseHomeMusic)
     env.Set("XDG_CONFIG_HOME", config.Path().string());
     WriteUserDirs(config.Path(), "XDG_DOCUMENTS_DIR=\"$HOME/Documents\"\nXDG_MUSIC_DIR=\"/mnt/songs\"\n");
     EXPECT_EQ(folders.GetMusicFolder(), std::filesystem::path("/mnt/songs"));
+}
+
+TEST_F(XdgFoldersTest, UserDirsThatIsNoSmallRegularFileIsPassedOver)
+{
+    const auto config = home / ".config";
+    const auto userDirs = config / "user-dirs.dirs";
+    const struct {
+        const char* what;
+        std::function<void()> make;
+    } cases[] = {
+        {"a file far larger than any user-dirs.dirs",
+         [&] {
+             WriteUserDirs(config, "XDG_MUSIC_DIR=\"$HOME/Musik\"\n");
+             std::filesystem::resize_file(userDirs, 1024 * 1024);
+         }},
+        {"a named pipe", [&] { ASSERT_EQ(::mkfifo(userDirs.c_str(), 0600), 0); }},
+        {"a link to an endless device", [&] { std::filesystem::create_symlink("/dev/zero", userDirs); }},
+    };
+    std::filesystem::create_directories(config);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(userDirs);
+        c.make();
+        EXPECT_EQ(folders.GetMusicFolder(), home / "Music");
+    }
 }
 
 TEST(XdgFoldersParse, MusicDirValues)

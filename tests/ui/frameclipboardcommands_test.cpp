@@ -275,7 +275,7 @@ TEST_F(FrameClipboardCommandsTest, ReplicatePastesEveryCopyInOneStepAndKeepsItsV
         EXPECT_EQ(kept.count, 3) << "a cancelled change is not kept";
     }
     EXPECT_EQ(NoteTicks(*song).size(), 16U) << "a count of 0 pastes nothing";
-    EXPECT_FALSE(CanUndo()) << "and leaves no step";
+    EXPECT_EQ(UndoCaption(), "Replicate") << "in the step it opened";
 }
 
 TEST_F(FrameClipboardCommandsTest, ReplicateMakesNoMoreCopiesThanItsBound)
@@ -326,7 +326,7 @@ TEST_F(FrameClipboardCommandsTest, TheFilterCommandsEditTheirSetAndPasteSpecialP
     EXPECT_EQ(UndoCaption(), "Paste");
 }
 
-TEST_F(FrameClipboardCommandsTest, APasteTheFilterLeavesEmptyLeavesNoStep)
+TEST_F(FrameClipboardCommandsTest, APasteTheFilterLeavesEmptyKeepsItsEmptyStep)
 {
     SelectNotes(0, 2);
     ASSERT_TRUE(frame->DispatchCommand(kCopy));
@@ -338,8 +338,7 @@ TEST_F(FrameClipboardCommandsTest, APasteTheFilterLeavesEmptyLeavesNoStep)
     });
     ASSERT_TRUE(frame->DispatchCommand(kPasteSpecial));
     EXPECT_EQ(NoteTicks(*song).size(), 16U);
-    EXPECT_FALSE(CanUndo());
-    EXPECT_FALSE(frame->IsSongModified());
+    EXPECT_EQ(UndoCaption(), "Paste");
 }
 
 // Undo takes a paste back whole, its texts with its notes, and Redo brings
@@ -600,19 +599,26 @@ TEST_F(FrameClipboardCommandsTest, MergeTrackMovesTheTrackIntoTheChosenOneAndDel
     for (const auto& kept : song->GetTracks()) EXPECT_NE(kept, strings);
 }
 
-// A connector the rules refuse for every selected note leaves no step that
-// would undo nothing, and the song stays unmodified.
-TEST_F(FrameClipboardCommandsTest, ARefusedConnectorCommandLeavesNoStep)
+// A connector the rules refuse for every selected note keeps the step the
+// command opened, with nothing in it; Beam opens none where no two selected
+// notes can be beamed.
+TEST_F(FrameClipboardCommandsTest, ARefusedConnectorCommandKeepsItsEmptyStep)
 {
-    for (const int command : {kTieSelected, kBeamSelected}) {
-        SCOPED_TRACE(command);
+    const struct {
+        int command;
+        const char* step;
+    } cases[] = {{kBeamSelected, ""}, {kTieSelected, "Tie Selected Notes"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
         // Neighbours of different pitch (a tie is asked about, and refused);
         // crotchets have no tail to beam.
         SelectNotes(0, 2);
         interaction.SetDialogHandler([](int, std::any&) { return platform::Answer::Cancel; });
-        ASSERT_TRUE(frame->DispatchCommand(command));
-        EXPECT_FALSE(CanUndo());
-        EXPECT_FALSE(frame->IsSongModified());
+        const auto ticks = NoteTicks(*song);
+        ASSERT_TRUE(frame->DispatchCommand(c.command));
+        EXPECT_EQ(NoteTicks(*song), ticks);
+        EXPECT_EQ(UndoCaption(), c.step);
+        EXPECT_EQ(frame->IsSongModified(), *c.step != '\0');
     }
 }
 

@@ -350,6 +350,17 @@ TEST_F(FrameFileCommands, OpeningShowsPageOneUnlessTheSongFileStoredItsPage)
     EXPECT_EQ(context.ViewSettings().GetCurrentPage(), 1);
 }
 
+TEST_F(FrameFileCommands, SaveKeepsABackupOfTheSongsFileWhateverItsKind)
+{
+    const auto midi = WriteMidi("tune.mid");
+    ASSERT_TRUE(frame->Open(midi, 7));
+    Edit();
+    interaction.QueuePath(folder / "tune.qsw");
+    EXPECT_TRUE(frame->CMFileSave());
+    EXPECT_EQ(test::ReadFileBytes(folder / "tune.~mid"), test::ReadFileBytes(midi));
+    EXPECT_EQ(context.SongTexts().GetSongFileName(), folder / "tune.qsw");
+}
+
 TEST_F(FrameFileCommands, TheLoadReportShowsTheOpenedSongAtItsFirstPageBuiltOnce)
 {
     const auto midi = WriteMidi("tune.mid");

@@ -191,7 +191,7 @@ TEST_F(FrameMetafileTest, AfterAnExportTheScreenShowsThePageBuiltForTheScreen)
     }
 }
 
-TEST_F(FrameMetafileTest, CopyPutsTheSelectionsMetafileBesideItsPictureWhenTheSettingAsks)
+TEST_F(FrameMetafileTest, CopyPutsTheCurrentPagesMetafileBesideItsPictureWhenTheSettingAsks)
 {
     SelectFirstNotes(4);
     ASSERT_TRUE(frame->DispatchCommand(kCopyCommand));
@@ -204,10 +204,10 @@ TEST_F(FrameMetafileTest, CopyPutsTheSelectionsMetafileBesideItsPictureWhenTheSe
     const auto emf = clipboard.GetData(platform::kMetafileMimeType);
     const auto png = clipboard.GetData(platform::kPictureMimeType);
     ASSERT_TRUE(emf && png);
-    // The metafile covers the area the picture shows: four notes, not the page.
+    // The metafile is the current page, and the picture beside it shows the same.
     const QSize frameSize = Frame(*emf);
     const QImage picture = ImageOf(*png);
-    EXPECT_LT(frameSize.width(), 21000 / 2);
+    EXPECT_EQ(frameSize, QSize(21000, 29700));
     EXPECT_NEAR(static_cast<double>(frameSize.width()) / frameSize.height(),
                 static_cast<double>(picture.width()) / picture.height(), 0.05);
 
@@ -357,7 +357,7 @@ TEST_F(FrameMetafileTest, AnotherProgramsReaderShowsTheExportedPageAsTheScreenDr
 
     ExpectInkAsOnScreen(read, drawn);
 
-    // The selection's metafile, as another program shows it.
+    // Copy's metafile, as another program shows it.
     SelectFirstNotes(6);
     context.Services().GetConfig()->SetInt("MetaFile.UseCopyOperation", 1);
     ASSERT_TRUE(frame->DispatchCommand(kCopyCommand));

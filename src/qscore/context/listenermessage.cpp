@@ -4,6 +4,7 @@
 #include <expected>
 
 #include "common/logger.h"
+#include "common/numbertext.h"
 #include "common/parsehelpers.h"
 #include "qscore/context/listenercommand.h"
 
@@ -19,11 +20,13 @@ struct Refusal {
     std::string text;
 };
 
-// The number at the start of the text, when there is one that fits an int and is not negative.
+// The number the whole text is, in decimal digits only, when it fits an int:
+// a peer's "0x10", "1e9", " 5" or "+322" is no number, nor "12abc".
 std::expected<int, Refusal> ReadNumber(const std::string& number, const std::string& shown)
 {
+    const bool digitsOnly = !number.empty() && IsDigits(number);
     const auto read = ReadIntPrefix(number);
-    if (!read || read->value < 0) {
+    if (!digitsOnly || !read || read->value < 0) {
         return std::unexpected(Refusal{logger::warning, "listener ignored \"" + shown + "\": not a usable number"});
     }
     return read->value;

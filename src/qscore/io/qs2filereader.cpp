@@ -6,7 +6,6 @@
 #include <fmt/format.h>
 
 #include "common/logger.h"
-#include "common/regularfile.h"
 #include "common/stringtable.h"
 #include "qscore/base/listkey.h"
 #include "qscore/base/stavetitleposition.h"
@@ -20,6 +19,7 @@
 #include "qscore/io/bytereader.h"
 #include "qscore/io/fileerrorreport.h"
 #include "qscore/io/fontrecord.h"
+#include "qscore/io/musicfileimage.h"
 #include "qscore/layout/bararithmetic.h"
 #include "qscore/markings/markingfactory.h"
 #include "qscore/objects/notepitchlimits.h"
@@ -99,7 +99,7 @@ int QS2FileReader::Error(int /*code*/, const std::string& first, const std::stri
 LoadResult QS2FileReader::LoadFile(const std::filesystem::path& path, const SongFactory& makeSong, Bar bar, Tick tick,
                                    bool relativeToBar, const Filter* filter)
 {
-    const auto image = ReadRegularFile(path);
+    const auto image = ReadMusicFileImage(path);
     if (!image) return Refused(image.error().text);
     auto result = LoadImage(*image, makeSong, bar, tick, relativeToBar, filter);
     if (m_damaged) m_damage = path.string() + ": " + m_damage;

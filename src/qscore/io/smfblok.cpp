@@ -7,8 +7,8 @@
 #include <fmt/format.h>
 
 #include "common/logger.h"
-#include "common/regularfile.h"
 #include "common/safefilewriter.h"
+#include "qscore/io/musicfileimage.h"
 
 namespace qs {
 
@@ -46,7 +46,7 @@ int smfblok::OpenForReading(const std::filesystem::path& path)
         m_problem = std::move(why);
         return 0;
     };
-    auto read = ReadRegularFile(path);
+    auto read = ReadMusicFileImage(path);
     if (!read) {
         return refuse(std::move(read.error().text));
     }

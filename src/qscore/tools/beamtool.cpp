@@ -26,7 +26,6 @@ void BeamTool::ConnectTo(const std::shared_ptr<ITieable>& found)
     OpenStep("Beam Notes");
     const bool joined = m_first->AddBeam(m_second, true, MakeBeamWarningCallback(Context(), Warning()));
     if (joined) TurnIfInverted(m_first->GetBeam());
-    CloseStep(joined);
 }
 
 bool BeamTool::ConnectSelected()

@@ -109,12 +109,6 @@ void ConnectorTool::OpenStep(const std::string& caption) const
     if (const auto song = Song()) song->StartNewOperation(caption, ISong::kOpenOperation);
 }
 
-void ConnectorTool::CloseStep(bool connected) const
-{
-    // A refused connection leaves neither an empty step nor a modified song.
-    if (!connected) DropEmptyStep();
-}
-
 void ConnectorTool::TurnIfInverted(const std::shared_ptr<ITieable>& made) const
 {
     if (IsInverted()) (void)(Turn<TieImpl>(made) || Turn<Beam>(made));

@@ -56,10 +56,8 @@ protected:
     void Refuse(int stringId) const;
     // The earlier of the two objects goes first.
     void OrderByTick();
-    // Opens the undo step of a drag connection; CloseStep takes it back when
-    // the connection was refused and nothing was recorded in it.
+    // Opens the undo step of a drag connection; a refused connection leaves it empty.
     void OpenStep(const std::string& caption) const;
-    void CloseStep(bool connected) const;
     // An inverted tool turns the connector it made (a tie, slur or beam) to the other side.
     void TurnIfInverted(const std::shared_ptr<ITieable>& made) const;
 

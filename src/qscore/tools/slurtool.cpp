@@ -30,7 +30,6 @@ void SlurTool::ConnectTo(const std::shared_ptr<ITieable>& found)
     OrderByTick();
     const bool joined = m_first->AddSlur(m_second, MakeTieWarningCallback(Context(), Warning()));
     if (joined) TurnIfInverted(m_first->GetSlurRight());
-    CloseStep(joined);
 }
 
 bool SlurTool::ConnectSelected()

@@ -29,7 +29,6 @@ void TieTool::ConnectTo(const std::shared_ptr<ITieable>& found)
     OrderByTick();
     const bool joined = m_first->AddTie(m_second, MakeTieWarningCallback(Context(), Warning()));
     if (joined) TurnIfInverted(m_first->GetTieRight());
-    CloseStep(joined);
 }
 
 bool TieTool::ConnectSelected()

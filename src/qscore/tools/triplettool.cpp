@@ -99,7 +99,8 @@ void TripletTool::Tupletise(const std::shared_ptr<ITieable>& first, const std::s
     if (!frame->Edit(*prototype, prototype->GetDisplayObjectType()).value_or(false)) return;
     const bool made = song->TupletiseSelected(step, prototype, list, IsInverted() ? 1 : 0,
                                               MakeTieWarningCallback(Context(), Warning()));
-    CloseStep(made);
+    // Notes are retimed only with their bracket: a refused tuplet leaves no step.
+    if (!made) DropEmptyStep();
 }
 
 } // namespace qs

@@ -64,7 +64,6 @@
 #include "qscore/song/track.h"
 #include "qscore/song/undorecordingpause.h"
 #include "qscore/windows/busycursor.h"
-#include "qscore/windows/metafileexport.h"
 #include "qscore/windows/pagepicture.h"
 #include "qscore/windows/qsframewindow.h"
 
@@ -205,7 +204,7 @@ bool QSFrameWindow::CopyToClipboard(Tick from, bool metafileAsked)
     std::vector<platform::ClipboardItem> items;
     if (image) items.push_back({kSongImageType, std::move(*image)});
     if (!items.empty()) {
-        for (auto& picture : SelectionPictures(metafileAsked)) items.push_back(std::move(picture));
+        for (auto& picture : CopiedPictures(metafileAsked)) items.push_back(std::move(picture));
     }
     if (items.empty() || !m_clipboard->SetData(items)) {
         m_interaction->MessageBox(ProductCaption, "The selection could not be put on the clipboard.",
@@ -215,18 +214,14 @@ bool QSFrameWindow::CopyToClipboard(Tick from, bool metafileAsked)
     return true;
 }
 
-std::vector<platform::ClipboardItem> QSFrameWindow::SelectionPictures(bool metafileAsked)
+std::vector<platform::ClipboardItem> QSFrameWindow::CopiedPictures(bool metafileAsked)
 {
+    const auto config = m_context.Services().GetConfig();
+    if (metafileAsked && config && config->GetInt("MetaFile.UseCopyOperation", 0) != 0) return CurrentPagePictures();
     auto* list = DisplayListOf(m_context);
     const auto area = list ? SelectionArea(*list, m_context.PageGeometry().GetLineGap()) : std::nullopt;
     if (!area) return {};
-    std::vector<platform::ClipboardItem> pictures{{platform::kPictureMimeType, PagePicture(*list, *area)}};
-    const auto config = m_context.Services().GetConfig();
-    if (metafileAsked && config && config->GetInt("MetaFile.UseCopyOperation", 0) != 0) {
-        MetafileExport selection(m_context, Page());
-        pictures.push_back({platform::kMetafileMimeType, selection.Area(*area)});
-    }
-    return pictures;
+    return {{platform::kPictureMimeType, PagePicture(*list, *area)}};
 }
 
 std::optional<std::vector<std::uint8_t>> QSFrameWindow::ClipboardImage() const
@@ -308,8 +303,6 @@ bool QSFrameWindow::Paste(int filterType, Tick tick)
     }
     song->StartNewOperation(kPasteCaption, ISong::kOpenOperation);
     MergePasted(read, *landing);
-    // An image the filter left empty pastes nothing, and leaves no step.
-    DropEmptyStep();
     RebuildPage();
     return true;
 }
@@ -381,7 +374,6 @@ bool QSFrameWindow::CMReplicate(int bars, int beats, int count)
             at = NextCopyTick(*song, *at, bars, beats, m_context);
         }
     }
-    DropEmptyStep();
     RebuildPage();
     if (reachedTheEnd) {
         ReportPastTheLastTick(*m_interaction,

@@ -62,13 +62,6 @@ WarningFunction QSFrameWindow::ForwardingWarning()
                   const std::function<void(bool)>& setEnabled) { return Warning(text, kind, isEnabled, setEnabled); };
 }
 
-void QSFrameWindow::DropEmptyStep()
-{
-    // A step in which every change was refused would undo nothing and mark the song modified.
-    auto* undo = UndoManagerOf(m_context);
-    if (undo && undo->GetUndo().DropEmptyOperation()) (void)undo->EndOperation();
-}
-
 void QSFrameWindow::AddEditCommands()
 {
     const auto notBusy = [this] { return !IsBusy(); };
@@ -107,7 +100,6 @@ void QSFrameWindow::CMTieSelected()
     const auto song = SongOf(m_context);
     if (!song) return;
     song->TieSelectedNotes(kNotInverted, MakeTieWarningCallback(&m_context, ForwardingWarning()));
-    DropEmptyStep();
     RebuildPage();
 }
 
@@ -116,7 +108,6 @@ void QSFrameWindow::CMSlurSelected()
     const auto song = SongOf(m_context);
     if (!song) return;
     song->SlurSelectedNotes(kNotInverted, MakeTieWarningCallback(&m_context, ForwardingWarning()));
-    DropEmptyStep();
     RebuildPage();
 }
 
@@ -125,7 +116,6 @@ void QSFrameWindow::CMBeamSelected()
     const auto song = SongOf(m_context);
     if (!song) return;
     song->BeamSelectedNotes(kNotInverted, MakeBeamWarningCallback(&m_context, ForwardingWarning()));
-    DropEmptyStep();
     RebuildPage();
 }
 

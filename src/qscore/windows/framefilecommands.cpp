@@ -402,10 +402,10 @@ bool QSFrameWindow::CMFileSave()
 {
     const auto path = m_context.SongTexts().GetSongFileName();
     bool saved = false;
-    if (path.empty() || !io::FileFormats::Standard().Find(path).isSongFormat) {
-        // Only the song format is saved in place; anything else is saved under a new name.
+    if (path.empty()) {
         saved = SaveAs(kRevision);
     } else {
+        // The song's file is kept whatever its kind, also when Save goes on to ask for a new name.
         const auto config = m_context.Services().GetConfig();
         std::error_code error;
         if ((!config || config->GetBool("Files.MakeBackup", true)) && std::filesystem::exists(path, error) &&
@@ -413,7 +413,9 @@ bool QSFrameWindow::CMFileSave()
             m_interaction->MessageBox(ProductCaption, "Unable to make a backup copy of " + path.string(),
                                       platform::MessageButtons::Ok, platform::MessageIcon::Warning);
         }
-        saved = WriteSongFile(path, kRevision);
+        // Only the song format is saved in place; anything else is saved under a new name.
+        saved =
+            io::FileFormats::Standard().Find(path).isSongFormat ? WriteSongFile(path, kRevision) : SaveAs(kRevision);
     }
     m_notifier.Notify("File.Save", "");
     return saved;

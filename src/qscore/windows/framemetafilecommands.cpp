@@ -91,16 +91,20 @@ geom::Size<int> QSFrameWindow::MetafileSize() const
     return {config->GetInt("MetaFile.XSize", 210), config->GetInt("MetaFile.YSize", 297)};
 }
 
-bool QSFrameWindow::CopyPageToClipboard()
+std::vector<platform::ClipboardItem> QSFrameWindow::CurrentPagePictures()
 {
     const auto* pageSize = m_context.PageGeometry().GetPageSize();
     const auto paper = pageSize ? pageSize->GetPaperSize() : geom::Size<int>{};
+    MetafileExport page(m_context, Page());
     std::vector<platform::ClipboardItem> items;
-    {
-        MetafileExport page(m_context, Page());
-        items.push_back({platform::kMetafileMimeType, page.Page(MetafileSize())});
-        items.push_back({platform::kPictureMimeType, page.Picture({0, 0, paper.cx, paper.cy})});
-    }
+    items.push_back({platform::kMetafileMimeType, page.Page(MetafileSize())});
+    items.push_back({platform::kPictureMimeType, page.Picture({0, 0, paper.cx, paper.cy})});
+    return items;
+}
+
+bool QSFrameWindow::CopyPageToClipboard()
+{
+    const auto items = CurrentPagePictures();
     if (!m_clipboard || !m_clipboard->SetData(items)) {
         m_interaction->MessageBox("Error putting data in clipboard", "Writing Meta File", platform::MessageButtons::Ok,
                                   platform::MessageIcon::None);

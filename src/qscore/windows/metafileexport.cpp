@@ -15,9 +15,7 @@
 namespace qs {
 namespace {
 
-// Hundredths of a millimetre, the units of a metafile's picture frame, in a
-// page unit (a fiftieth of a millimetre) and in a millimetre.
-constexpr int kDeviceUnitsPerUnit = 2;
+// Hundredths of a millimetre, the units of a metafile's picture frame, in a millimetre.
 constexpr int kDeviceUnitsPerMillimetre = 100;
 // A picture side of ten metres at most: larger sizes in the settings are mistakes.
 constexpr int kLargestMillimetres = 10000;
@@ -44,20 +42,6 @@ std::vector<std::uint8_t> MetafileExport::Page(geom::Size<int> millimetres)
     m_page.SetupDC(dc);
     m_page.DoPage(dc);
     if (list != nullptr) list->ShowObjects(dc);
-    m_drawn = true;
-    return dc.Finish();
-}
-
-std::vector<std::uint8_t> MetafileExport::Area(const geom::Rect<int>& area)
-{
-    auto* list = DisplayListOf(m_context);
-    const geom::Size<int> units{std::max(1, area.right - area.left), std::max(1, area.bottom - area.top)};
-    platform::EmfDc dc(m_measure, {units.cx * kDeviceUnitsPerUnit, units.cy * kDeviceUnitsPerUnit});
-    m_page.DoPage(dc);
-    MapAreaOnto(dc, area, dc.GetDeviceSize());
-    // The staff lines and beams that run on past the area stop at its edge.
-    dc.SelectClipRect(area);
-    if (list != nullptr) list->ShowObjects(dc, area);
     m_drawn = true;
     return dc.Finish();
 }

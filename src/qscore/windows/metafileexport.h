@@ -12,7 +12,7 @@ namespace qs {
 class IQSContext;
 class PageWindow;
 
-// Draws the current page, or an area of it, into an enhanced metafile, with
+// Draws the current page into an enhanced metafile, with
 // the page's lines and display objects built for a metafile as a printout
 // builds them for the printer. Going away it has the page built for the
 // screen again at its next paint ("MetaFile.RecalcPage" bit 1: at once), so
@@ -27,8 +27,6 @@ public:
     // The whole page, mapped as the page window maps a metafile, in a
     // picture frame of the size in millimetres.
     [[nodiscard]] std::vector<std::uint8_t> Page(geom::Size<int> millimetres);
-    // The area (page units) at its own size.
-    [[nodiscard]] std::vector<std::uint8_t> Area(const geom::Rect<int>& area);
     // A PNG of the area as the metafile shows it; empty before the metafile is drawn.
     [[nodiscard]] std::vector<std::uint8_t> Picture(const geom::Rect<int>& area) const;
 

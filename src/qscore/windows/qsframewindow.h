@@ -316,10 +316,13 @@ private:
     [[nodiscard]] Tick CopyStartTick() const;
     // The selection's image and pictures, the metafile only where the command may add it.
     bool CopyToClipboard(Tick from, bool metafileAsked);
-    // The pictures of the part of the page the selection takes: a PNG, and
-    // beside it an enhanced metafile when asked and "MetaFile.UseCopyOperation"
-    // is set; none when nothing selected is shown.
-    [[nodiscard]] std::vector<platform::ClipboardItem> SelectionPictures(bool metafileAsked);
+    // The pictures beside a copied selection: when asked and
+    // "MetaFile.UseCopyOperation" is set, the current page's, as Copy Page
+    // puts them; otherwise a PNG of the part of the page the selection takes,
+    // none when nothing selected is shown.
+    [[nodiscard]] std::vector<platform::ClipboardItem> CopiedPictures(bool metafileAsked);
+    // The current page as an enhanced metafile and a PNG of the same picture.
+    [[nodiscard]] std::vector<platform::ClipboardItem> CurrentPagePictures();
     void AddMetafileCommands();
     // The metafile's picture frame in millimetres: the paper's, or "MetaFile.XSize" by "MetaFile.YSize".
     [[nodiscard]] geom::Size<int> MetafileSize() const;
@@ -342,8 +345,6 @@ private:
     void ReplayStep(void (ISong::*replay)());
     // Not busy, and the song has a selection.
     [[nodiscard]] bool HasSelectionToEdit() const;
-    // Takes back the newest undo step when nothing was recorded in it.
-    void DropEmptyStep();
     // Hands every warning of a song operation to this window's Warning.
     [[nodiscard]] WarningFunction ForwardingWarning();
     void AddSettingsCommands();
