@@ -40,6 +40,11 @@ bool AutoLayoutFixture::Slur(const std::shared_ptr<Note>& from, const std::share
     return from->AddSlur(to, [](TieWarning) { return true; });
 }
 
+bool AutoLayoutFixture::Tuplet(const std::shared_ptr<Note>& from, const std::shared_ptr<Note>& to)
+{
+    return from->AddTuplet(to, 3, true, [](TieWarning) { return true; });
+}
+
 const ITieView* AutoLayoutFixture::CurveOf(const std::shared_ptr<ITieable>& curve)
 {
     const auto* owner = dynamic_cast<const IPartOwner*>(curve.get());

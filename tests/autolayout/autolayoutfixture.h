@@ -61,6 +61,8 @@ protected:
     }
     static bool Tie(const std::shared_ptr<Note>& from, const std::shared_ptr<Note>& to);
     static bool Slur(const std::shared_ptr<Note>& from, const std::shared_ptr<Note>& to);
+    // A tuplet of three from one note to the other.
+    static bool Tuplet(const std::shared_ptr<Note>& from, const std::shared_ptr<Note>& to);
     // A tie or slur as the page reads it; null for none.
     static const ITieView* CurveOf(const std::shared_ptr<ITieable>& curve);
     // 1: the curve lies above the notes.

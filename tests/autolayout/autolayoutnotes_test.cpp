@@ -28,15 +28,16 @@ protected:
         args.AutoSplit = true;
         return args;
     }
-    int TieCount() const
+    int CurveCount(qs::ObjectType kind) const
     {
         int count = 0;
         for (const auto& [key, object] : song->GetExtrasList()) {
             const auto* owner = dynamic_cast<const qs::IPartOwner*>(object.get());
-            count += owner != nullptr && owner->GetObjectType() == qs::ObjectType::Tie;
+            count += owner != nullptr && owner->GetObjectType() == kind;
         }
         return count;
     }
+    int TieCount() const { return CurveCount(qs::ObjectType::Tie); }
 };
 
 // The absorbed note and the tie to it leave the song in the same step, so
@@ -112,6 +113,91 @@ INSTANTIATE_TEST_SUITE_P(Cases, AutoLayoutJoin,
                                            JoinCase{
                                                "PlayedShorterNotMet", 240, 30, -40, {{0, 30, 240}, {240, 30, 240}}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A phrase slur that ends on the second note of a tie, and one that goes on
+// from it, keep their phrase: they end at and start from the joined note.
+TEST_F(AutoLayoutNotes, TheAbsorbedNotesSlursEndAtAndStartFromTheNoteThatAbsorbsIt)
+{
+    const auto before = Selected(0, 28);
+    const auto first = Selected(240, 30);
+    const auto second = Selected(480, 30);
+    const auto after = Selected(720, 32);
+    ASSERT_TRUE(Tie(first, second));
+    ASSERT_TRUE(Slur(before, second));
+    ASSERT_TRUE(Slur(second, after));
+    ASSERT_TRUE(Run(Concatenate()).has_value());
+
+    EXPECT_EQ(Notes(), (Rows{{0, 28, 240}, {240, 30, 480}, {720, 32, 240}}));
+    const auto ending = qs::test::TieableOf(first)->GetSlurLeft();
+    const auto going = qs::test::TieableOf(first)->GetSlurRight();
+    ASSERT_NE(CurveOf(ending), nullptr);
+    ASSERT_NE(CurveOf(going), nullptr);
+    EXPECT_EQ(CurveOf(ending)->GetTieFrom(), qs::test::TieableOf(before));
+    EXPECT_EQ(CurveOf(ending)->GetTieTo(), qs::test::TieableOf(first));
+    EXPECT_EQ(qs::test::TieableOf(before)->GetSlurRight(), ending);
+    EXPECT_EQ(CurveOf(going)->GetTieFrom(), qs::test::TieableOf(first));
+    EXPECT_EQ(qs::test::TieableOf(after)->GetSlurLeft(), going);
+    EXPECT_EQ(CurveCount(qs::ObjectType::Slur), 2);
+
+    song->Undo();
+    EXPECT_EQ(Notes(), (Rows{{0, 28, 240}, {240, 30, 240}, {480, 30, 240}, {720, 32, 240}}));
+    EXPECT_EQ(CurveOf(qs::test::TieableOf(before)->GetSlurRight())->GetTieTo(), qs::test::TieableOf(second));
+    EXPECT_EQ(CurveOf(qs::test::TieableOf(after)->GetSlurLeft())->GetTieFrom(), qs::test::TieableOf(second));
+    EXPECT_EQ(qs::test::TieableOf(first)->GetSlurLeft(), nullptr);
+    EXPECT_EQ(qs::test::TieableOf(first)->GetSlurRight(), nullptr);
+}
+
+// Where a slur or tuplet of the second note cannot move to the first, the
+// second note stays, tied, with everything joined to it.
+enum class Join { SlurAlongTheTie, FirstAlreadyEndsASlur, TupletFromTheSecond, TupletToTheSecond };
+
+struct KeptCase {
+    const char* name;
+    Join join;
+    qs::ObjectType kind;
+};
+
+class AutoLayoutKept : public AutoLayoutNotes, public ::testing::WithParamInterface<KeptCase> {};
+
+TEST_P(AutoLayoutKept, TheSecondNoteStaysWhenItsSlurOrTupletCannotMove)
+{
+    const auto early = Selected(0, 26, 120);
+    const auto before = Selected(120, 28, 120);
+    const auto first = Selected(240, 30);
+    const auto second = Selected(480, 30);
+    const auto after = Selected(720, 32);
+    ASSERT_TRUE(Tie(first, second));
+    switch (GetParam().join) {
+    case Join::SlurAlongTheTie:
+        ASSERT_TRUE(Slur(first, second));
+        break;
+    case Join::FirstAlreadyEndsASlur:
+        ASSERT_TRUE(Slur(before, first));
+        ASSERT_TRUE(Slur(early, second));
+        break;
+    case Join::TupletFromTheSecond:
+        ASSERT_TRUE(Tuplet(second, after));
+        break;
+    case Join::TupletToTheSecond:
+        ASSERT_TRUE(Tuplet(early, second));
+        break;
+    }
+    const int curves = CurveCount(GetParam().kind);
+    const auto notes = Notes();
+    ASSERT_TRUE(Run(Concatenate()).has_value());
+
+    EXPECT_EQ(Notes(), notes);
+    EXPECT_EQ(CurveCount(GetParam().kind), curves);
+    EXPECT_EQ(TieCount(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AutoLayoutKept,
+    ::testing::Values(KeptCase{"SlurAlongTheTie", Join::SlurAlongTheTie, qs::ObjectType::Slur},
+                      KeptCase{"FirstAlreadyEndsASlur", Join::FirstAlreadyEndsASlur, qs::ObjectType::Slur},
+                      KeptCase{"TupletFromTheSecond", Join::TupletFromTheSecond, qs::ObjectType::Triplet},
+                      KeptCase{"TupletToTheSecond", Join::TupletToTheSecond, qs::ObjectType::Triplet}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AutoLayoutNotes, NotesStartingTogetherAreCutWhereLaterNotesStart)
 {

@@ -6,6 +6,7 @@
 
 #include "qscore/base/cursorpos.h"
 #include "qscore/context/controlflags.h"
+#include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iviewsettings.h"
 #include "qscore/display/displayobject.h"
 #include "qscore/layout/ipagelayout.h"
@@ -126,6 +127,27 @@ TEST_F(BeamOnPageTest, AChordUnderABeamStandsOnOneStemFromItsLowestNote)
     EXPECT_EQ(lines[1].from.y, lowY - kGap / 10);
     EXPECT_EQ(lines[1].to.y, highY - kGap / 10);
     EXPECT_EQ(Signs(dc).size(), 1U);
+}
+
+// Grace notes are placed at the page's line gap and drawn at half size: the
+// chord's stem is drawn at grace size between the heads where they stand.
+TEST_F(BeamOnPageTest, AGraceChordsStemJoinsItsHeadsWhereTheyStand)
+{
+    auto low = AddNote(0, 31, 120);
+    auto high = AddNote(0, 36, 120);
+    low->SetGraceType(1);
+    high->SetGraceType(1);
+    auto beam = Join({low, high});
+    const int lowY = *test::PosOf(*low, OutputDeviceType::Screen);
+    const int highY = *test::PosOf(*high, OutputDeviceType::Screen);
+    test::RecordingDc dc;
+    BeamPart(beam, T::Beam, {0, 0})->DrawObject(dc);
+    const auto lines = Lines(dc);
+    ASSERT_EQ(lines.size(), 2U);
+    const int graceGap = kGap / 2;
+    EXPECT_EQ(lines[1].from.y, lowY - graceGap / 10);
+    EXPECT_EQ(lines[1].to.y, highY - graceGap / 10);
+    EXPECT_EQ(context.PageGeometry().GetLineGap(), kGap) << "the page's line gap is put back";
 }
 
 // A group's stubs follow the tail of the note two places before the one that

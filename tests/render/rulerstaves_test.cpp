@@ -220,6 +220,8 @@ TEST_F(RulerStavesTest, EachLineIsFollowedByTheClefsInsideIt)
 
 struct NumberingCase {
     BarNumberType type;
+    // A bar numbered 0 or less still has its part, which draws nothing.
+    int startBarNumber;
     std::vector<Tick> numbered;
 };
 
@@ -229,7 +231,7 @@ TEST_P(BarNumbers, StandOnTheTopStaveOnlyAndNeverAtTheLineEnd)
 {
     song->GetNumbering().barNumberType = GetParam().type;
     song->GetNumbering().numberFromBar = 0;
-    song->GetNumbering().startBarNumber = 1;
+    song->GetNumbering().startBarNumber = GetParam().startBarNumber;
     auto top = AddStave("Top");
     auto below = AddStave("Below");
     const Objects objects = Compute(AddLine(960, 3840, 1000, top, below));
@@ -242,9 +244,11 @@ TEST_P(BarNumbers, StandOnTheTopStaveOnlyAndNeverAtTheLineEnd)
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, BarNumbers,
-                         ::testing::Values(NumberingCase{BarNumberType::All, {960, 1920, 2880}},
-                                           NumberingCase{BarNumberType::First, {960}},
-                                           NumberingCase{BarNumberType::None, {}}));
+                         ::testing::Values(NumberingCase{BarNumberType::All, 1, {960, 1920, 2880}},
+                                           NumberingCase{BarNumberType::All, -5, {960, 1920, 2880}},
+                                           NumberingCase{BarNumberType::First, 1, {960}},
+                                           NumberingCase{BarNumberType::First, -1, {960}},
+                                           NumberingCase{BarNumberType::None, 1, {}}));
 
 } // namespace
 } // namespace qs

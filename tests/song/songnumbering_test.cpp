@@ -85,7 +85,9 @@ std::vector<int> NumberedBars(const SongNumbering& n, int bars, int lineLength)
 {
     std::vector<int> shown;
     for (int bar = 1; bar <= bars; ++bar) {
-        if (const auto number = qs::ShownBarNumber(n, bar, (bar - 1) % lineLength == 0)) shown.push_back(*number);
+        // 0 stands for a bar number that prints nothing.
+        if (qs::IsBarNumbered(n, bar, (bar - 1) % lineLength == 0))
+            shown.push_back(qs::PrintedBarNumber(n, bar).value_or(0));
     }
     return shown;
 }
@@ -116,14 +118,16 @@ TEST(ShownBarNumber, StartAndSkip)
     SongNumbering n;
     n.barNumberType = BarNumberType::All;
     n.numberFromBar = 1;
-    n.startBarNumber = 0; // the first bar would show 0: hidden
-    EXPECT_EQ(NumberedBars(n, 3, 4), (std::vector<int>{1, 2}));
+    n.startBarNumber = 0; // the first bar is numbered 0, which prints nothing
+    EXPECT_EQ(NumberedBars(n, 3, 4), (std::vector<int>{0, 1, 2}));
+    n.startBarNumber = -1;
+    EXPECT_EQ(NumberedBars(n, 3, 4), (std::vector<int>{0, 0, 1}));
     n.startBarNumber = 10;
     n.numberFromBar = 3;
     EXPECT_EQ(NumberedBars(n, 4, 4), (std::vector<int>{12, 13}));
     n.startBarNumber = INT_MAX;
     n.numberFromBar = 1;
-    EXPECT_EQ(NumberedBars(n, 2, 4), (std::vector<int>{INT_MAX}));
+    EXPECT_EQ(NumberedBars(n, 2, 4), (std::vector<int>{INT_MAX, 0}));
 }
 
 } // namespace

@@ -28,6 +28,11 @@ public:
         return editorAnswer;
     }
     void PostCommand(int id) override { postedCommands.push_back(id); }
+    bool AskYesNo(const std::string& text) override
+    {
+        questions.push_back(text);
+        return questionAnswer;
+    }
     bool EditTrack(Track&) override
     {
         ++trackEditorRuns;
@@ -43,6 +48,9 @@ public:
     std::vector<int> postedCommands;
     bool warningAnswer{true};
     std::vector<std::string> warnings;
+    // What a yes-or-no question answers: true for Yes.
+    bool questionAnswer{false};
+    std::vector<std::string> questions;
     int editorRuns{0};
     int trackEditorRuns{0};
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "qscore/base/cursorpos.h"
@@ -170,9 +171,9 @@ TEST_F(MoveSelected, ADropWithoutAPlaceAnEmptySelectionOrARefusedQuestionChanges
     Move(invalid, 2, dragged);
     Move(Cursor(960, stave), 2, nullptr);
 
-    frame.warningAnswer = false;
+    frame.questionAnswer = false;
     Move(Cursor(960, lower), 0, dragged);
-    EXPECT_EQ(frame.warnings.size(), 1u) << "the note the slur starts from is not selected";
+    EXPECT_EQ(frame.questions.size(), 1u) << "the note the slur starts from is not selected";
 
     song->GetSelectList().Clear();
     Move(Cursor(960, stave), 2, dragged);
@@ -181,6 +182,31 @@ TEST_F(MoveSelected, ADropWithoutAPlaceAnEmptySelectionOrARefusedQuestionChanges
     EXPECT_EQ(note->GetStave(), stave);
     EXPECT_EQ(note->GetPitch(), 33);
     EXPECT_EQ(UndoCount(), undoBefore);
+}
+
+// A note taken to another stave out of a slur the selection does not hold:
+// the move goes on only when the question is answered Yes, and it is a
+// question, not a message that can only be acknowledged.
+TEST_F(MoveSelected, OnlyYesToTheAttachmentQuestionTakesTheNotesToTheOtherStave)
+{
+    const auto note = ShownNote(480, 33);
+    const auto other = AddNote({.tick = 240, .pitch = 33, .duration = 240, .stave = stave, .track = track});
+    ASSERT_TRUE(other->AddSlur(note, [](TieWarning) { return true; }));
+    const auto lower = AddStave("Lower", 2, ClefType::Treble);
+    const auto dragged = list().GetObjects().front();
+
+    for (const bool yes : {false, true}) {
+        SCOPED_TRACE(yes);
+        frame.questions.clear();
+        frame.questionAnswer = yes;
+        Move(Cursor(960, lower), 0, dragged);
+        EXPECT_EQ(frame.questions, (std::vector<std::string>{"Some notes have attachments. Do you wish to remove the "
+                                                             "notes from the attachments so that they can be changed "
+                                                             "to different tracks and staves ?"}));
+        EXPECT_TRUE(frame.warnings.empty());
+        EXPECT_EQ(note->GetStave(), yes ? lower : stave);
+        EXPECT_EQ(note->GetTick(), yes ? 960 : 480);
+    }
 }
 
 } // namespace

@@ -39,5 +39,24 @@ TEST_F(FrameWarning, QuestionsGoThroughTheDialogAndMessagesAreAlwaysShown)
     EXPECT_EQ(interaction.Prompts().back().caption, frame->windowTitle().toStdString());
 }
 
+// A question the editing code asks on the main window: Yes and No with the
+// question sign, under the program's name; only Yes agrees.
+TEST_F(FrameWarning, AYesOrNoQuestionAgreesOnlyOnYes)
+{
+    const std::size_t before = interaction.Prompts().size();
+    interaction.QueueAnswer(platform::Answer::Yes);
+    EXPECT_TRUE(frame->AskYesNo("Move them?"));
+    interaction.QueueAnswer(platform::Answer::No);
+    EXPECT_FALSE(frame->AskYesNo("Move them?"));
+    ASSERT_EQ(interaction.Prompts().size(), before + 2);
+    for (std::size_t i = before; i < before + 2; ++i) {
+        const auto& prompt = interaction.Prompts()[i];
+        EXPECT_EQ(prompt.text, "Move them?");
+        EXPECT_EQ(prompt.buttons, platform::MessageButtons::YesNo);
+        EXPECT_EQ(prompt.icon, platform::MessageIcon::Question);
+        EXPECT_EQ(prompt.caption, "Quillstave Vododava");
+    }
+}
+
 } // namespace
 } // namespace qs

@@ -39,10 +39,40 @@ std::shared_ptr<Note> NextTiedNote(const Note& note, std::shared_ptr<TieImpl>& t
     return next;
 }
 
+// A slur on the note to be absorbed can move to the note that absorbs it
+// when that note has the end free and the slur would not then start and end
+// on one note. A tuplet's end stays where it is: moved, it would bring
+// another note into tuplet time or take one out.
+bool KeepsEveryCurve(const Note& first, const Note& next)
+{
+    if (next.GetTripletLeft() || next.GetTripletRight()) return false;
+    const auto endsHere = std::dynamic_pointer_cast<TieImpl>(next.GetSlurLeft());
+    if (endsHere && (first.GetSlurLeft() || endsHere->GetTieFrom().get() == &first)) return false;
+    const auto startsHere = std::dynamic_pointer_cast<TieImpl>(next.GetSlurRight());
+    return !startsHere || (!first.GetSlurRight() && startsHere->GetTieTo().get() != &first);
+}
+
+// The slurs of the absorbed note go on from, or end at, the note that takes
+// its sound in.
+void CarrySlurs(const std::shared_ptr<Note>& first, const std::shared_ptr<Note>& next)
+{
+    if (const auto slur = next->GetSlurLeft()) {
+        next->SetSlurLeft({});
+        first->SetSlurLeft(slur);
+        if (auto* curve = dynamic_cast<TieImpl*>(slur.get())) curve->SetTieTo(first);
+    }
+    if (const auto slur = next->GetSlurRight()) {
+        next->SetSlurRight({});
+        first->SetSlurRight(slur);
+        if (auto* curve = dynamic_cast<TieImpl*>(slur.get())) curve->SetTieFrom(first);
+    }
+}
+
 // The absorbed note and the tie that joined it leave the song, so that the
 // sound neither plays nor draws twice; the tie onward from the absorbed note
-// now starts at the note that absorbed it. The links are undone before the
-// note leaves, so that its leaving takes no connector the first note keeps.
+// now starts at the note that absorbed it, and so do its slurs. The links
+// are undone before the note leaves, so that its leaving takes no connector
+// the first note keeps.
 void Absorb(ISong& song, const std::shared_ptr<Note>& first, const std::shared_ptr<TieImpl>& joining,
             const std::shared_ptr<Note>& next)
 {
@@ -50,6 +80,7 @@ void Absorb(ISong& song, const std::shared_ptr<Note>& first, const std::shared_p
     first->SetTieRight({});
     next->SetTieLeft({});
     if (onward) next->SetTieRight({});
+    CarrySlurs(first, next);
     auto& selection = song.GetSelectList();
     selection.RemoveObject(static_cast<const ISelectable*>(next.get()));
     selection.RemoveObject(static_cast<const ISelectable*>(joining.get()));
@@ -75,6 +106,8 @@ void AutoLayout::CollapseConsecutiveNotes(DoubleDotted doubleDotted)
         if (!first || absorbed.contains(first.get())) continue;
         std::shared_ptr<TieImpl> tie;
         while (const auto next = NextTiedNote(*first, tie)) {
+            // A note whose slur or tuplet cannot come along stays, with its tie.
+            if (!KeepsEveryCurve(*first, *next)) break;
             const Tick joined = first->GetPlayDuration() + next->GetPlayDuration();
             first->SetDuration(joined, doubleDotted);
             // A note that refuses the new length (its track is locked) keeps the next note.

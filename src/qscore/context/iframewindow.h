@@ -52,6 +52,10 @@ public:
     // id under the program's name, with the buttons and sign of the
     // message-box style.
     virtual void ShowStringMessage(int /*stringId*/, int /*style*/) {}
+    // A question owned by the main window, under the program's name with
+    // Yes and No and the question sign; true only for Yes. Without a window
+    // to ask on, nothing is agreed to.
+    virtual bool AskYesNo(const std::string& /*text*/) { return false; }
     // A popup menu of (text, command id) items at a device point of the page
     // window; an empty text is a separator. The command chosen runs here.
     using MenuItems = std::vector<std::pair<std::string, int>>;

@@ -81,8 +81,11 @@ void DisplayBeam::Draw(platform::Dc& dc, geom::Point<int>, Tick)
     if (input == nullptr) return;
     IQSContext& context = input->Context();
     if (ends.oneChord) {
+        // The heads are placed at the page's line gap; the stem is drawn at grace size.
+        const auto heads = ChordHeads(*beam, *input, device);
+        if (!heads) return;
         const GraceNoteScope grace(&dc, context, ends.isGrace);
-        DrawChordStem(dc, *beam, *input, device);
+        DrawChordStem(dc, *beam, *input, *heads);
         return;
     }
     // Measured at the page's line gap before a grace beam halves it.
@@ -162,18 +165,24 @@ void DisplayBeam::DrawStemsAndBars(platform::Dc& dc, const IBeamView& beam, cons
     }
 }
 
+std::optional<DisplayBeam::ChordHeadsAt> DisplayBeam::ChordHeads(const IBeamView& beam, const RenderInput& input,
+                                                                 OutputDeviceType device)
+{
+    const auto [highest, lowest] = beam.GetChordNotes();
+    if (!highest || !lowest) return std::nullopt;
+    const auto high = HeadCentre(*highest, input, device);
+    const auto low = HeadCentre(*lowest, input, device);
+    if (!high || !low) return std::nullopt;
+    return ChordHeadsAt{highest, lowest, *high, *low};
+}
+
 // Notes of one chord under a beam: one stem from the note farthest from the
 // beam through the nearest, with the tail at its end.
 void DisplayBeam::DrawChordStem(platform::Dc& dc, const IBeamView& beam, const RenderInput& input,
-                                OutputDeviceType device) const
+                                const ChordHeadsAt& heads) const
 {
     const IQSContext& context = input.Context();
-    const auto [highest, lowest] = beam.GetChordNotes();
-    if (!highest || !lowest) return;
-    const auto high = HeadCentre(*highest, input, device);
-    const auto low = HeadCentre(*lowest, input, device);
-    if (!high || !low) return;
-
+    const auto& [highest, lowest, high, low] = heads;
     const int gap = context.PageGeometry().GetLineGap();
     const int headWidth = context.PageGeometry().GetHeadWidth();
     win::BaseDeviceContext scope(&dc);
@@ -181,17 +190,17 @@ void DisplayBeam::DrawChordStem(platform::Dc& dc, const IBeamView& beam, const R
     const int inset = static_cast<int>(headWidth * 0.08 / 2.6);
     int s = -(gap / 10);
     if (beam.GetOrientation() == 1) {
-        NoteStemDrawing::DrawStemAndTail(*highest, input, dc, *high, true);
+        NoteStemDrawing::DrawStemAndTail(*highest, input, dc, high, true);
         if (lowest->IsHeadFlipped()) s = -s;
-        const int x = low->x + (headWidth / 2 - inset);
-        win::MoveTo(dc, x, low->y + s);
-        win::LineTo(dc, x, high->y + s);
+        const int x = low.x + (headWidth / 2 - inset);
+        win::MoveTo(dc, x, low.y + s);
+        win::LineTo(dc, x, high.y + s);
     } else {
-        NoteStemDrawing::DrawStemAndTail(*lowest, input, dc, *low, true);
+        NoteStemDrawing::DrawStemAndTail(*lowest, input, dc, low, true);
         if (highest->IsHeadFlipped()) s = -s;
-        const int x = high->x - (headWidth / 2 - inset);
-        win::MoveTo(dc, x, high->y - s);
-        win::LineTo(dc, x, low->y - s);
+        const int x = high.x - (headWidth / 2 - inset);
+        win::MoveTo(dc, x, high.y - s);
+        win::LineTo(dc, x, low.y - s);
     }
 }
 

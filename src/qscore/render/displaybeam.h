@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "common/geom/point.h"
 #include "common/outputdevicetype.h"
 #include "qscore/render/renderedpart.h"
 #include "qswindows/chord.h"
@@ -49,8 +51,17 @@ private:
     static std::vector<StemGroup> StemGroups(const IBeamView& beam, const RenderInput& input, OutputDeviceType device);
     void DrawStemsAndBars(platform::Dc& dc, const IBeamView& beam, const IQSContext& context, const win::Chord& line,
                           const std::vector<StemGroup>& groups) const;
+    // The highest and lowest notes of a chord under a beam, with where their heads stand.
+    struct ChordHeadsAt {
+        std::shared_ptr<const INoteView> highest;
+        std::shared_ptr<const INoteView> lowest;
+        geom::Point<int> high;
+        geom::Point<int> low;
+    };
+    static std::optional<ChordHeadsAt> ChordHeads(const IBeamView& beam, const RenderInput& input,
+                                                  OutputDeviceType device);
     void DrawChordStem(platform::Dc& dc, const IBeamView& beam, const RenderInput& input,
-                       OutputDeviceType device) const;
+                       const ChordHeadsAt& heads) const;
 };
 
 } // namespace qs

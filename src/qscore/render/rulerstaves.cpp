@@ -275,7 +275,7 @@ void RulerStaves::AddBarLines(const LineFrame& line, const StavePlace& place, Di
         out.push_back(DisplayObjectFactory::Create(
             {b, m + 2 * m_gap}, {b - m_gap / 2, m - 2 * m_gap - reach, b + m_gap / 2, m + 2 * m_gap}, place.stave,
             DisplayObjectType::StaveBar, line.ruler, t, m_input.PainterOf(*place.stave)));
-        if (place.isTop && t != line.end && ShownBarNumber(numbering, bar + 1, t == line.start)) {
+        if (place.isTop && t != line.end && IsBarNumbered(numbering, bar + 1, t == line.start)) {
             const int y = m - 3 * m_gap - m_gap / 2;
             out.push_back(DisplayObjectFactory::Create({b, y}, {b - 4 * m_gap, y - 4 * m_gap, b + 4 * m_gap, y},
                                                        place.stave, DisplayObjectType::BarNumber, line.ruler, t,

@@ -209,10 +209,10 @@ void StaveDrawing::DrawBarNumber(platform::Dc& dc, const IStaveView& stave, cons
     const auto flags = context->Services().GetControlFlags();
     const Bar bar = TickToBar(song->GetGlobalList(), part.GetTick(), song->GetCrotchetDuration(),
                               flags->defaultNumerator, flags->defaultDenominator);
-    const int number = song->GetNumbering().startBarNumber + bar;
-    if (number <= 0) return;
+    const auto number = PrintedBarNumber(song->GetNumbering(), bar + 1);
+    if (!number) return;
     DrawStaveText(dc, *context, platform::textalign::Bottom | platform::textalign::Center, part.GetPosition(),
-                  part.GetRect(), std::to_string(number));
+                  part.GetRect(), std::to_string(*number));
 }
 
 // A stave with hidden lines still shows the bar lines at the ends of its line

@@ -48,28 +48,26 @@ std::vector<BarRange> SplitFields(std::string_view customBarNumbers)
     return ranges;
 }
 
-std::optional<int> ShownBarNumber(const SongNumbering& numbering, int barCount, bool lineStart)
+bool IsBarNumbered(const SongNumbering& numbering, int barCount, bool lineStart)
 {
-    if (barCount < numbering.numberFromBar) return std::nullopt;
-    bool numbered = false;
+    if (barCount < numbering.numberFromBar) return false;
     switch (numbering.barNumberType) {
     case BarNumberType::All:
-        numbered = true;
-        break;
+        return true;
     case BarNumberType::First:
-        numbered = lineStart;
-        break;
+        return lineStart;
     case BarNumberType::EveryN:
         // An interval below 1 (from an old file or a hand-edited setting) numbers every bar.
-        numbered = (barCount - 1) % std::max(numbering.barNumberInterval, 1) == 0;
-        break;
+        return (barCount - 1) % std::max(numbering.barNumberInterval, 1) == 0;
     case BarNumberType::Custom:
-        numbered = IsListed(SplitFields(numbering.customBarNumbers), barCount);
-        break;
+        return IsListed(SplitFields(numbering.customBarNumbers), barCount);
     default:
-        break;
+        return false;
     }
-    if (!numbered) return std::nullopt;
+}
+
+std::optional<int> PrintedBarNumber(const SongNumbering& numbering, int barCount)
+{
     const std::int64_t shown = std::int64_t{numbering.startBarNumber} + barCount - 1;
     if (shown < 1 || shown > INT_MAX) return std::nullopt;
     return static_cast<int>(shown);

@@ -41,9 +41,14 @@ using BarRange = std::pair<int, int>;
 // "end" stands for the last bar there can be. A field that is no number is (0, 0).
 std::vector<BarRange> SplitFields(std::string_view customBarNumbers);
 
-// The number printed at the start of the bar counted from 1 at the song's
-// start, or none. `lineStart`: the bar begins a line. The caller asks only on
-// the first stave of a line and never for the bar line that ends it.
-std::optional<int> ShownBarNumber(const SongNumbering& numbering, int barCount, bool lineStart);
+// Whether the bar counted from 1 at the song's start gets a bar number.
+// `lineStart`: the bar begins a line. The caller asks only on the first stave
+// of a line and never for the bar line that ends it. The number itself is not
+// looked at: a bar whose number is 0 or less is numbered, and prints nothing.
+bool IsBarNumbered(const SongNumbering& numbering, int barCount, bool lineStart);
+
+// The number printed for the bar counted from 1; none when it is 0 or less,
+// or too large to print.
+std::optional<int> PrintedBarNumber(const SongNumbering& numbering, int barCount);
 
 } // namespace qs

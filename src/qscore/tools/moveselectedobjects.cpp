@@ -101,14 +101,13 @@ MoveRecord MakeMoveRecord(const ISong& song, const RenderInput* input, const Can
 }
 
 // Moving a note to another stave takes it out of ties, slurs, tuplets and
-// beams that the selection does not wholly hold; the user is asked first.
+// beams that the selection does not wholly hold; the user is asked first,
+// and only Yes lets the move go on.
 bool MayLeaveAttachments(const IQSContext* context, const ISelectList& selection, const std::shared_ptr<Stave>& target)
 {
     if (!SelectionQueries::MoveBreaksAttachments(selection.GetObjects(), target)) return true;
     auto* frame = context->Ports().GetFrameWindow();
-    return frame != nullptr &&
-           frame->Warning(
-               kAttachmentQuestion, IQSBaseWindow::CanDisableWarning::No, [] { return true; }, [](bool) {});
+    return frame != nullptr && frame->AskYesNo(kAttachmentQuestion);
 }
 
 } // namespace

@@ -292,6 +292,12 @@ void QSFrameWindow::ShowStringMessage(int stringId, int style)
     ShowMessageFromStrings(*m_interaction, stringId, style);
 }
 
+bool QSFrameWindow::AskYesNo(const std::string& text)
+{
+    return m_interaction->MessageBox(ProductCaption, text, platform::MessageButtons::YesNo,
+                                     platform::MessageIcon::Question) == platform::Answer::Yes;
+}
+
 void QSFrameWindow::ShowContextMenu(const MenuItems& items, geom::Point<int> pageDevicePoint)
 {
     // Not modal: the menu goes when a command is chosen or the user clicks elsewhere.

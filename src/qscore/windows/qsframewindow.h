@@ -114,6 +114,7 @@ public:
     std::optional<bool> Edit(MusicObjectImpl& object, std::optional<DisplayObjectType> part) override;
     std::shared_ptr<platform::IMidiOutput> OpenNotePlayer(bool whenIdle) override;
     void ShowStringMessage(int stringId, int style) override;
+    bool AskYesNo(const std::string& text) override;
     void ShowContextMenu(const MenuItems& items, geom::Point<int> pageDevicePoint) override;
     bool EditTrack(Track& track) override;
 
