@@ -73,7 +73,7 @@ protected:
 
     void Drop(const CursorPos& cursor)
     {
-        Gestures(*sign).Finish(context, *sign, OutputDeviceType::Screen, cursor, 30, nullptr);
+        Gestures(View()).Finish(context, *sign, OutputDeviceType::Screen, cursor, 30, nullptr);
     }
 
     std::shared_ptr<Track> track = AddTrack("Guitar");
@@ -113,7 +113,7 @@ TEST_P(SignMove, RefusedDropsLeaveItAsItWas)
 
 TEST_P(SignMove, DropMovesItAsOneStepThatUndoPutsBack)
 {
-    Gestures(*sign).Start(context, *sign, {}, View().GetDisplayObjectType());
+    Gestures(View()).Start(context, *sign, {}, View().GetDisplayObjectType());
     Drop(DropAt(960, lower));
     EXPECT_EQ(View().GetTick(), 960);
     EXPECT_EQ(View().GetStave(), lower);
