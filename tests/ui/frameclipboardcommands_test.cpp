@@ -51,6 +51,7 @@
 #include "testsupport/kitsigns.h"
 #include "testsupport/kitwords.h"
 #include "ui/framefixture.h"
+#include "ui/installedfolders.h"
 #include "uisupport/uitestenvironment.h"
 
 namespace qs {
@@ -542,16 +543,7 @@ TEST_F(FrameClipboardCommandsTest, AHelpDocumentThatCannotBeShownIsTold)
 
 TEST_F(FrameClipboardCommandsTest, TheHelpCommandsOpenTheDocumentsTheBuildWrote)
 {
-    // The program's folders are found from its file, as in an installation.
-    test::FakeOSSpecific os;
-    os.program = test::BuildFolder() / "bin" / "quillstave";
-    os.appData = folder / "data";
-    os.music = folder / "music";
-    test::RecordingUserInteraction reports(os);
-    io::FolderManager folders(os, reports, os.program);
-    folders.Setup(*context.Services().GetConfig());
-    context.KeepFolderManager(&folders);
-
+    const test::InstalledFolders folders(context, test::BuildFolder() / "bin" / "quillstave", folder.Path());
     const std::pair<int, const char*> documents[] = {
         {kViewHelp, "QuillstavePersonal.pdf"}, {kWhatsNew, "readme.pdf"}, {kSoftwareLicences, "licence.pdf"}};
     for (const auto& [command, name] : documents) {
@@ -565,7 +557,6 @@ TEST_F(FrameClipboardCommandsTest, TheHelpCommandsOpenTheDocumentsTheBuildWrote)
         EXPECT_NE(pdf.find("%%EOF"), std::string::npos) << name;
         EXPECT_NE(pdf.find("/Type /Page\n"), std::string::npos) << name << ": a document of pages";
     }
-    context.KeepFolderManager(nullptr);
 }
 
 TEST_F(FrameClipboardCommandsTest, MergeTrackMovesTheTrackIntoTheChosenOneAndDeletesIt)

@@ -7,6 +7,7 @@
 #include <tuple>
 #include <vector>
 
+#include "qscore/editors/markings/timesigargs.h"
 #include "qscore/layout/timesigspacing.h"
 #include "qscore/objects/imusicobjectview.h"
 #include "qscore/panes/iconwindow.h"
@@ -56,6 +57,27 @@ TEST_F(TimeSigPaletteTest, AChosenTimeSignatureIsPlacedOnThePage)
         }
     }
     EXPECT_NE(std::ranges::find(placed, std::make_tuple(Tick{960}, 3, 4)), placed.end());
+}
+
+// A time signature with its numbers is placed at once; the one still to be
+// given asks for them first, and a cancelled dialog places nothing.
+TEST_F(TimeSigPaletteTest, OnlyATimeSignatureStillToBeGivenAsksForItsNumbers)
+{
+    const auto dialogs = [this] {
+        return std::ranges::count_if(interaction.Prompts(), [](const test::Prompt& prompt) {
+            return prompt.kind == test::Prompt::Kind::Dialog && prompt.dialogId == dlg::kTimeSigDialogId;
+        });
+    };
+    Click(TimeSigs(), kThreeFour);
+    const auto before = song->GetGlobalList().size();
+    ClickOnPage(960, 32);
+    EXPECT_EQ(dialogs(), 0);
+    EXPECT_EQ(song->GetGlobalList().size(), before + 1);
+
+    Click(TimeSigs(), kToBeGiven);
+    ClickOnPage(1920, 32);
+    EXPECT_EQ(dialogs(), 1);
+    EXPECT_EQ(song->GetGlobalList().size(), before + 1);
 }
 
 TEST_F(TimeSigPaletteTest, OnlyAChangeIsAnnouncedAndTheSignFormCountsAsOne)
