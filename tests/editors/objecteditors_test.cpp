@@ -16,6 +16,7 @@
 #include "qscore/editors/staves/stavetitleargs.h"
 #include "qscore/markings/endofsong.h"
 #include "qscore/markings/keysig.h"
+#include "qscore/markings/triplet.h"
 #include "testsupport/editors/markingeditorfixture.h"
 #include "testsupport/songkitkinds.h"
 
