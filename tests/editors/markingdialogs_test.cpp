@@ -111,7 +111,6 @@ TEST_F(MarkingDialogsTest, NothingOpensWhileTheSongPlaysOrForAnObjectWithAnEdito
 {
     notifier.Notify(PlayerStatus::Playing);
     EXPECT_EQ(EditWithOwnDialog(Editors(), *ornament), std::optional<bool>(false));
-    EXPECT_EQ(EditWithOwnDialog(Editors(), *mark), std::optional<bool>(false));
     EXPECT_FALSE(EditKeySig(Editors(), *keySig));
     EXPECT_TRUE(ui.Prompts().empty());
     notifier.Notify(PlayerStatus::Stopped);
@@ -201,6 +200,21 @@ TEST_F(MarkingDialogsTest, ChoosingEndOfSongClearsIgnore)
     EXPECT_FALSE(mark->GetJustify());
     EXPECT_EQ(undoManager.GetUndo().GetUndoCaption(), "Edit End of Song");
     EXPECT_FALSE(ConvertEndOfSongArgs({-1, true}));
+}
+
+// The end-of-song mark steers the layout, not the run: it opens while the song plays.
+TEST_F(MarkingDialogsTest, TheEndOfSongMarkIsEditedWhileTheSongPlays)
+{
+    notifier.Notify(PlayerStatus::Playing);
+    ui.SetDialogHandler([&](int id, std::any& record) {
+        dialogIds.push_back(id);
+        RecordOf<EndOfSongArgs>(record)->choice = 1;
+        return platform::Answer::Ok;
+    });
+    ASSERT_EQ(EditWithOwnDialog(Editors(), *mark), std::optional<bool>(true));
+    EXPECT_EQ(dialogIds, std::vector<int>{kEndOfSongDialogId});
+    EXPECT_TRUE(mark->GetTreatAsPart());
+    EXPECT_FALSE(mark->GetTreatAsEnd());
 }
 
 } // namespace

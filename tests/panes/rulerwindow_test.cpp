@@ -163,13 +163,14 @@ TEST_F(RulerWindowTest, TheMarkerFollowsTheCursorOnlyWhileTheRulerIsShown)
     EXPECT_TRUE(ruler->IsMarkerShown());
     EXPECT_EQ(ruler->GetMarkerX(), 50);
     // A tick no line holds (paper with no line, or a page with none) leaves
-    // no marker; that is usual, not an error for the log.
+    // the marker where it was, with the layout's reason in the log as an error.
     ruler->show();
     LayoutOf(context)->ClearRulers();
     test::LogCapture log;
     notifier.Notify(MessageType::CursorLocation, CursorLocation{1, false, 480, "Melody", 35});
     EXPECT_EQ(ruler->GetMarkerX(), 50);
-    for (const auto& record : log.Records()) EXPECT_LT(record.severity, logger::warning) << record.message;
+    ASSERT_EQ(log.Records().size(), 1U);
+    EXPECT_EQ(log.Records().front().severity, logger::error);
 }
 
 // Any paint but the marker's own, wherever it falls (another window moved

@@ -190,6 +190,27 @@ TEST_F(RecordingTest, TheVolumeControllerSetsTheRecordingTracksVelocity)
     EXPECT_EQ(track->GetVelocity(), 100);
 }
 
+// The track recorded into takes the channel the keyboard played on (a step
+// note keeps its channel when its track plays on one of its own); the song's
+// first track, when it is another, keeps its own.
+TEST_F(RecordingTest, TheChannelFixChangesTheRecordingTrackOnly)
+{
+    track->SetChannel(2);
+    const auto strings = kit.AddTrack({.name = "Strings", .channel = 5, .velocity = 100});
+    kit.song->SetCurrentTrack(strings);
+    kit.context.Services().SetRecordMode(1);
+    ASSERT_TRUE(model->PreparePlayer());
+    Play(0, {0x93, 60, 100});
+    Play(500, {0x83, 60, 64});
+    posted.RunAll();
+    StopRecording();
+    ASSERT_EQ(Contents().size(), 1U);
+    EXPECT_EQ(strings->GetChannel(), 3);
+    EXPECT_EQ(track->GetChannel(), 2) << "the first track is not the one recorded into";
+    kit.song->Undo();
+    EXPECT_EQ(strings->GetChannel(), 5);
+}
+
 TEST_F(RecordingTest, RecordingIsRefusedWithTheReasonAndHoldsNothing)
 {
     struct Case {

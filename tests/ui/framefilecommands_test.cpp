@@ -26,7 +26,9 @@
 #include "qscore/context/isongtexts.h"
 #include "qscore/context/isupportlists.h"
 #include "qscore/context/iviewsettings.h"
+#include "qscore/context/pageviewstate.h"
 #include "qscore/context/symboldefinition.h"
+#include "qscore/context/viewstateof.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/display/ipageparts.h"
 #include "qscore/editors/files/pastespecialargs.h"
@@ -34,6 +36,9 @@
 #include "qscore/io/qs2filewriter.h"
 #include "qscore/markings/sharedfont.h"
 #include "qscore/page/pagewindow.h"
+#include "qscore/panes/playbar.h"
+#include "qscore/panes/playwindow.h"
+#include "qscore/play/playbararithmetic.h"
 #include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/iundo.h"
@@ -393,6 +398,24 @@ TEST_F(FrameFileCommands, MergeAddsTheFileAtTheMarkerAsOneUndoStep)
     EXPECT_TRUE(frame->GetRecentFiles().ReadList().empty());
     SongOf(context)->Undo();
     EXPECT_EQ(NoteCount(), 16U);
+}
+
+// Merged music past the song's old end is within the player bar's reach,
+// also when the bar was hidden while merging.
+TEST_F(FrameFileCommands, MergeStretchesThePlayBarOverTheLongerSong)
+{
+    const auto other = WriteSong("other.qsw");
+    const Tick oldEnd = song->GetSongEndWithMarkers();
+    auto& bar = frame->GetPlayWindow().GetPlayBar();
+    ASSERT_EQ(bar.GetRange(), playbar::RangeFor(oldEnd));
+    for (const bool hidden : {false, true}) {
+        if (hidden) frame->GetPlayWindow().hide();
+        ViewStateOf(&context)->marker.tick = song->GetSongEndWithMarkers();
+        interaction.QueuePath(other);
+        frame->CMMerge();
+        EXPECT_GT(song->GetSongEndWithMarkers(), oldEnd) << hidden;
+        EXPECT_EQ(bar.GetRange(), playbar::RangeFor(song->GetSongEndWithMarkers())) << hidden;
+    }
 }
 
 // The texts of a merged file are part of the merge's step: Undo takes them

@@ -5,6 +5,7 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <thread>
 #include <vector>
@@ -20,11 +21,13 @@
 #include "qscore/context/iviewsettings.h"
 #include "qscore/context/iwindowports.h"
 #include "qscore/context/pageviewstate.h"
+#include "qscore/context/viewstateof.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/display/ipageparts.h"
 #include "qscore/page/pagewindow.h"
 #include "qscore/tools/basictool.h"
 #include "qscore/tools/musictoolmanager.h"
+#include "testsupport/logcapture.h"
 #include "testsupport/offeredtool.h"
 #include "testsupport/recordingdc.h"
 #include "testsupport/songkit.h"
@@ -224,6 +227,25 @@ TEST_F(PageWindowTest, PlayTicksFromAnotherThreadMoveTheTrackerOnTheWindowsThrea
     notifier.Notify("Play.Tick", "not a tick");
     notifier.Notify("Play.Finish", "960");
     EXPECT_FALSE(window->IsTrackerDrawn());
+}
+
+// The tracker's height is read in the clef of the marker's stave: on a
+// stave without one it draws nothing and keeps no position.
+TEST_F(PageWindowTest, TheTrackerNeedsAClefOnTheMarkersStave)
+{
+    context.ViewSettings().SetZoomScale(0.5, 1);
+    const auto bare = SongKit::AddStave("Bare", 2);
+    ViewStateOf(&context)->marker.stave = bare;
+    QApplication::processEvents();
+    const QImage clean = window->BackBuffer().copy();
+    test::LogCapture log;
+    window->SetPlayTrackerPosBP(480);
+    EXPECT_FALSE(window->IsTrackerDrawn());
+    EXPECT_EQ(window->BackBuffer(), clean);
+    EXPECT_TRUE(std::ranges::any_of(log.Records(), [](const auto& r) { return r.severity == logger::error; }));
+    ViewStateOf(&context)->marker.stave = song->GetStaves().front();
+    window->SetPlayTrackerPosBP(480);
+    EXPECT_TRUE(window->IsTrackerDrawn());
 }
 
 TEST_F(PageWindowTest, HandlesShownAndHiddenAgainLeaveThePageAsItWas)

@@ -3,6 +3,7 @@
 // hands the current place back, and a chosen object reaches the note tool.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -87,6 +88,25 @@ TEST_F(PaletteTest, AClickMakesThePaletteCurrentAndADoubleClickGivesThePlaceBack
     notes.hide();
     EXPECT_EQ(frame->GetCurrentPalette(), nullptr);
     EXPECT_EQ(announced.back(), "");
+}
+
+// Minimising the main window hides every child and restoring shows it
+// again; neither is the palette's own, so the current palette stays.
+TEST_F(PaletteTest, MinimisingAndRestoringTheWindowKeepsTheCurrentPalette)
+{
+    auto& notes = Make("Notes");
+    ClickTitle(notes);
+    ASSERT_EQ(frame->GetCurrentPalette(), &notes);
+    frame->showMinimized();
+    QApplication::processEvents();
+    frame->showNormal();
+    QApplication::processEvents();
+    EXPECT_TRUE(notes.isVisible());
+    EXPECT_EQ(frame->GetCurrentPalette(), &notes);
+    EXPECT_EQ(announced, std::vector<std::string>{"Notes"});
+    // Its own hide still leaves none current.
+    notes.hide();
+    EXPECT_EQ(frame->GetCurrentPalette(), nullptr);
 }
 
 TEST_F(PaletteTest, ADragKeepsTheTitleBarInsideTheWorkWindow)

@@ -101,6 +101,12 @@ TEST_F(StavePaletteTest, ChoosingAShownStaveMovesTheCursorOntoItAndAHiddenOneOnl
     ChooseLine(list, " P \tHidden");
     EXPECT_EQ(Current().stave.lock(), bass);
     EXPECT_EQ(frame->focusWidget(), &Page());
+
+    // A click on the line already chosen chooses it again.
+    ChooseLine(list, "VP \tBass");
+    Current() = ScoreCoord(480, ruler, stave, 33);
+    ChooseLine(list, "VP \tBass");
+    EXPECT_EQ(Current().stave.lock(), bass);
 }
 
 TEST_F(StavePaletteTest, EditAndDeleteActOnTheFirstStaveOfTheChosenNameAndOnNothingWithoutAChoice)

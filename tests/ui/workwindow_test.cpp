@@ -139,7 +139,7 @@ TEST_F(WorkWindowTest, TheLayoutIsRestoredFromTheSettingsAndSavedBack)
     EXPECT_EQ(config->GetPoint("Layout.StavePalette.BottomRight", {}), (geom::Point<int>{400, 210}));
 }
 
-TEST_F(WorkWindowTest, ARestoredPaletteTakesItsLeastSizeAndKeepsItsTitleBarInside)
+TEST_F(WorkWindowTest, ARestoredPaletteTakesItsLeastSizeWhereItWasStoredAndCascadeBringsItBack)
 {
     auto& staves = PaletteOf("Staves");
     auto& notes = PaletteOf("Notes");
@@ -148,20 +148,24 @@ TEST_F(WorkWindowTest, ARestoredPaletteTakesItsLeastSizeAndKeepsItsTitleBarInsid
     config->SetPoint("Layout.StavePalette", {-400, -300});
     config->SetPoint("Layout.StavePalette.BottomRight", {-395, -310});
     config->SetBool("Layout.NotePalette.Visible", true);
-    config->SetPoint("Layout.NotePalette", {area.width() + 500, area.height() + 500});
+    const QPoint beyond(area.width() + 500, area.height() + 500);
+    config->SetPoint("Layout.NotePalette", {beyond.x(), beyond.y()});
     Work().RestorePaletteLayout();
-    EXPECT_EQ(staves.geometry(), QRect(QPoint(0, 0), staves.minimumSize().expandedTo(Palette::GridSize(1, 0))));
-    EXPECT_EQ(notes.pos(), QPoint(area.width() - notes.width(), area.height() - Palette::kCaptionHeight));
+    QApplication::processEvents();
+    EXPECT_EQ(staves.geometry(), QRect(QPoint(-400, -300), staves.minimumSize().expandedTo(Palette::GridSize(1, 0))));
+    EXPECT_EQ(notes.pos(), beyond);
+    ASSERT_TRUE(frame->DispatchCommand(410));
+    EXPECT_EQ(staves.pos(), QPoint(50, 0));
+    EXPECT_EQ(notes.pos(), QPoint(0, 0));
 }
 
 // The configuration is the user's file: any number may stand for a corner.
 // Crossed corners at the ends of the range, and a corner at the far end with
-// none opposite, give palettes inside the window that save back as such.
-TEST_F(WorkWindowTest, CornersAtTheEndsOfTheNumbersRangeGivePalettesInsideTheWindow)
+// none opposite, give palettes within a bounded reach that save back as such.
+TEST_F(WorkWindowTest, CornersAtTheEndsOfTheNumbersRangeGivePalettesWithinReach)
 {
     constexpr int kMost = std::numeric_limits<int>::max();
     constexpr int kLeast = std::numeric_limits<int>::min();
-    const QSize area = Work().size();
     for (const char* layout : {"StavePalette", "TrackPalette", "NotePalette"})
         config->SetBool(std::string("Layout.") + layout + ".Visible", true);
     config->SetPoint("Layout.StavePalette", {kLeast, kLeast});
@@ -170,10 +174,12 @@ TEST_F(WorkWindowTest, CornersAtTheEndsOfTheNumbersRangeGivePalettesInsideTheWin
     config->SetPoint("Layout.NotePalette", {kMost, kLeast});
     config->SetPoint("Layout.NotePalette.BottomRight", {kLeast, kMost});
     Work().RestorePaletteLayout();
+    const QRect reach(QPoint(-kFarthestStoredCoordinate, -kFarthestStoredCoordinate),
+                      QPoint(kFarthestStoredCoordinate, kFarthestStoredCoordinate));
     for (const char* title : {"Staves", "Tracks", "Notes"}) {
         const auto& palette = PaletteOf(title);
         EXPECT_TRUE(palette.isVisible()) << title;
-        EXPECT_TRUE(QRect(QPoint(0, 0), area).contains(palette.pos())) << title;
+        EXPECT_TRUE(reach.contains(palette.pos())) << title;
     }
     Work().SavePaletteLayout();
     const auto saved = config->GetPoint("Layout.StavePalette.BottomRight", {});

@@ -353,6 +353,14 @@ void PageWindow::SetPlayTrackerPosBP(Tick tick)
     geom::Rect<int> line{};
     for (int pass = 0; pass < 64; ++pass) {
         layout->SetCurrentRulerFromTick(tick);
+        // The tracker stands where the marker's stave (else the first) has a
+        // clef to place its height by; without one nothing is drawn.
+        const auto markerStave = m_state.marker.stave.lock();
+        if (const auto clef = ClefTypeInForce(*song, tick, markerStave ? *markerStave : *song->GetStaves().front());
+            !clef) {
+            QS_LOG(error) << clef.error().text;
+            return;
+        }
         const auto ruler = layout->GetCurrentRuler();
         const auto x = layout->GetXPosForTick(tick, RuleMarkType::AfterSigns);
         if (!ruler || !x) {
@@ -363,7 +371,6 @@ void PageWindow::SetPlayTrackerPosBP(Tick tick)
         const int lineX = std::clamp(*x, 0, std::max(0, paper.cx));
         line = {lineX, std::clamp(ruler->GetTopY(), 0, std::max(0, paper.cy)), lineX,
                 std::clamp(ruler->GetBottomY(), 0, std::max(0, paper.cy))};
-        const auto markerStave = m_state.marker.stave.lock();
         const int y = markerStave ? layout->DisplayPitchToY(ruler, markerStave, m_state.marker.pitch)
                                   : ruler->GetTopY() + 12 * m_context.PageGeometry().GetLineGap();
         if (m_drawSuspendCount != 0 || !ScrollIntoView({lineX, y})) break;

@@ -241,16 +241,19 @@ void Palette::mouseDoubleClickEvent(QMouseEvent* event)
     Activate(static_cast<unsigned>(event->modifiers().toInt()), event->position().toPoint());
 }
 
+// Only the palette's own show or hide counts: minimising and restoring the
+// main window hides and shows every child spontaneously, and the palette
+// that was current stays current through it.
 void Palette::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    LeaveCurrentPlace();
+    if (!event->spontaneous()) LeaveCurrentPlace();
 }
 
 void Palette::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
-    LeaveCurrentPlace();
+    if (!event->spontaneous()) LeaveCurrentPlace();
 }
 
 void Palette::LeaveCurrentPlace()

@@ -1,8 +1,10 @@
 #include "qscore/panes/palettelist.h"
 
+#include <QMouseEvent>
 #include <QSignalBlocker>
 
 #include <algorithm>
+#include <utility>
 
 #include "common/textcase.h"
 #include "qscore/panes/flagcolumnsdelegate.h"
@@ -33,9 +35,26 @@ PaletteList::PaletteList(QWidget* parent) : QListWidget(parent)
     });
 }
 
+void PaletteList::mousePressEvent(QMouseEvent* event)
+{
+    QListWidgetItem* pressed = itemAt(event->position().toPoint());
+    m_pressedChosen = pressed != nullptr && pressed->isSelected() ? pressed : nullptr;
+    QListWidget::mousePressEvent(event);
+}
+
+void PaletteList::mouseReleaseEvent(QMouseEvent* event)
+{
+    QListWidgetItem* const pressedChosen = std::exchange(m_pressedChosen, nullptr);
+    QListWidget::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && pressedChosen != nullptr &&
+        itemAt(event->position().toPoint()) == pressedChosen && pressedChosen->isSelected())
+        emit LineChosen();
+}
+
 void PaletteList::Fill(std::vector<std::string> lines, bool sorted)
 {
     const QSignalBlocker quiet(this);
+    m_pressedChosen = nullptr;
     if (sorted) {
         std::ranges::stable_sort(lines, {}, [](const std::string& line) { return ToLowerAscii(line); });
     }

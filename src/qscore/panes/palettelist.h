@@ -9,8 +9,8 @@ namespace qs {
 
 // The list of the list palettes (staves, tracks, symbols, guitar chords): one
 // line per entry, a line's flag letters before a tab drawn in columns of
-// their own. Only the user's changes of the chosen line are told, by
-// LineChosen; what the program selects or clears is not.
+// their own. The user's choices of a line are told, by LineChosen, a click
+// on the line already chosen too; what the program selects or clears is not.
 class PaletteList : public QListWidget {
     Q_OBJECT
 
@@ -37,6 +37,15 @@ public:
 
 signals:
     void LineChosen();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    // The line pressed on was already the chosen one, so no change of the
+    // choice will tell of the click.
+    QListWidgetItem* m_pressedChosen{nullptr};
 };
 
 } // namespace qs

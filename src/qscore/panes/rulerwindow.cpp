@@ -185,12 +185,6 @@ void RulerWindow::ShowMarker(const CursorLocation& location)
 {
     const auto* layout = LayoutOf(m_context);
     if (!layout) return;
-    // The cursor over paper with no line, or a page with none, is usual:
-    // there is simply no tick to mark.
-    if (!layout->GetRulerForTick(location.tick)) {
-        QS_LOG(trace) << fmt::format("no line holds tick {}: no marker", location.tick);
-        return;
-    }
     const auto x = layout->GetXPosForTick(location.tick, RuleMarkType::AfterSigns);
     if (!x) {
         QS_LOG(error) << fmt::format("{}", x.error().text);

@@ -118,6 +118,13 @@ void QSFrameWindow::TogglePlayer()
     TogglePane(*m_playWindow, "Layout.Player.Visible");
 }
 
+void QSFrameWindow::ShowSongOnPlayer()
+{
+    if (m_playModel) m_playModel->RequestStop();
+    // Also while the bar is hidden: shown later, it would stop at the old end.
+    m_playWindow->UpdateFromCurrentSong();
+}
+
 void QSFrameWindow::ToggleRuler() { TogglePane(*m_rulerWindow, "Layout.Ruler.Visible"); }
 
 void QSFrameWindow::ToggleToolBar() { TogglePane(*m_iconWindow, "Layout.ToolBar.Visible"); }

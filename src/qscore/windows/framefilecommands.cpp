@@ -385,6 +385,7 @@ void QSFrameWindow::CMMerge()
               UndoManagerOf(m_context));
     ShowSongReplaced();
     ShowLoadReport(read, kMergeReportLength);
+    ShowSongOnPlayer();
     if (auto* list = DisplayListOf(m_context)) list->SetRebuild(true);
     m_workWindow->GetPageWindow().Invalidate(false);
 }

@@ -381,6 +381,9 @@ private:
     void LoadNewSongTemplate(const std::filesystem::path& templateFile);
     void ShowLoadReport(const io::LoadResult& read, std::size_t limit);
     void ShowSongReplaced();
+    // A run under way stops, and the player bar takes in the song's length
+    // and markers, so that it reaches music a merge added past the old end.
+    void ShowSongOnPlayer();
     void ResetPageForNewSong();
     // Page 1, shown from its top.
     void ShowFirstPage();

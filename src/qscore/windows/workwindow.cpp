@@ -114,12 +114,6 @@ void WorkWindow::RestorePaletteLayout()
     m_notifier.Notify(SignalType::Repaint);
     restore(PaletteRestoreOrderAfterStaves());
     m_notifier.Notify(SignalType::TracksChanged);
-    if (isVisible()) {
-        for (auto& palette : m_restored) {
-            if (palette) KeepTitleBarInside(*palette);
-        }
-        m_restored.clear();
-    }
 }
 
 void WorkWindow::RestorePalette(Palette& palette, const std::string& layoutName)
@@ -139,28 +133,11 @@ void WorkWindow::RestorePalette(Palette& palette, const std::string& layoutName)
         size = QSize(bottomRight.x - topLeft.x, bottomRight.y - topLeft.y);
     }
     // Stored corners too close together (or crossed) give the smallest
-    // palette that still shows its title bar.
+    // palette that still shows its title bar. The place is the stored one,
+    // even outside the window: Cascade Palettes brings such a palette back.
     size = size.expandedTo(palette.minimumSize()).expandedTo(Palette::GridSize(1, 0));
     palette.setGeometry(topLeft.x, topLeft.y, size.width(), size.height());
     palette.show();
-    m_restored.emplace_back(&palette);
-}
-
-void WorkWindow::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    // Only now has the window its size from the main window.
-    for (auto& palette : m_restored) {
-        if (palette) KeepTitleBarInside(*palette);
-    }
-    m_restored.clear();
-}
-
-void WorkWindow::KeepTitleBarInside(Palette& palette) const
-{
-    const int x = std::clamp(palette.x(), 0, std::max(0, width() - palette.width()));
-    const int y = std::clamp(palette.y(), 0, std::max(0, height() - Palette::kCaptionHeight));
-    palette.move(x, y);
 }
 
 void WorkWindow::SavePaletteLayout() const

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QPointer>
 #include <QWidget>
 
 #include <string>
@@ -52,21 +51,13 @@ public:
     // Puts the shown palettes in two overlapping runs from the top left.
     void CascadePalettes();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
-    // A palette restored from old settings may lie beyond the window as it
-    // is now: its title bar, by which it is dragged, is brought inside.
-    void KeepTitleBarInside(Palette& palette) const;
     void CascadeRun(const std::vector<const char*>& titles, int x, int y) const;
 
     IQSContext& m_context;
     INotifier& m_notifier;
     PageWindow* m_pageWindow;
     std::vector<Palette*> m_palettes;
-    // Restored palettes waiting for the window's first size to be brought inside.
-    std::vector<QPointer<Palette>> m_restored;
     std::vector<boost::signals2::scoped_connection> m_connections;
 };
 

@@ -1,8 +1,5 @@
 #include "qscore/editors/markings/endofsongeditor.h"
 
-#include "common/playerstatus.h"
-#include "qscore/context/iprogramservices.h"
-#include "qscore/context/iqscontext.h"
 #include "qscore/editors/framework/conversioncheck.h"
 #include "qscore/editors/framework/editorcontext.h"
 #include "qscore/editors/framework/runeditordialog.h"
@@ -22,7 +19,8 @@ std::expected<EndOfSongArgs, std::string> ConvertEndOfSongArgs(const EndOfSongAr
 bool EditEndOfSong(const EditorContext& editors, MusicObjectImpl& object)
 {
     auto* mark = KindEditOf<IEndOfSongEdit>(object);
-    if (mark == nullptr || editors.context->Services().GetPlayerStatus() == PlayerStatus::Playing) return false;
+    // The mark's flags steer the layout, not the run under way: it is edited while the song plays too.
+    if (mark == nullptr) return false;
     EndOfSongArgs args = mark->GetDialogArgs();
     const auto confirmed = RunEditorDialog(*editors.ui, kEndOfSongDialogId, args, ConvertEndOfSongArgs);
     if (!confirmed) return false;
