@@ -1,5 +1,7 @@
 #include "testsupport/notesin.h"
 
+#include "qscore/base/ipersistable.h"
+
 namespace qs::test {
 
 std::vector<std::shared_ptr<const IMusicObjectView>> NotesIn(const ObjectList& list)
