@@ -289,29 +289,23 @@ TEST_F(FrameCommandsTest, SongChangingCommandsWaitWhileThePlayerPlaysFromEverySo
     EXPECT_EQ(tool->presses.size(), 1U);
 }
 
-TEST_F(FrameCommandsTest, SpacePlacesWithTheNoteAndMarkerToolsOnly)
+// Every tool takes Space as a click at the marker: a press there and a
+// release at the same place, so that a tool that begins a drag or a band on
+// the press (the pointer, connector and zoom tools) is not left holding it.
+TEST_F(FrameCommandsTest, SpaceIsAClickAtTheMarkerWithEveryTool)
 {
     PlaceMarker(480);
     const auto at = Page().GetMarkerPoint();
-    for (const int type : {2, 3}) {
-        const auto tool = UseTool(type);
+    for (const int type : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}) {
+        const bool holds = type == 1 || (type >= 4 && type <= 12);
+        const auto tool = UseTool(type, holds);
         Press("Space");
         EXPECT_EQ(tool->presses, std::vector<geom::Point<int>>{at}) << type;
-        EXPECT_EQ(tool->pressKeys, 0U);
+        EXPECT_EQ(tool->pressKeys, 0U) << type;
+        EXPECT_EQ(tool->releases, 1) << type;
+        EXPECT_FALSE(tool->IsDragging()) << type;
     }
-    // A tool that would take the press as the start of a drag never gets it.
-    for (const int type : {1, 4, 12, 13}) {
-        const auto tool = UseTool(type, true);
-        Press("Space");
-        EXPECT_TRUE(tool->presses.empty()) << type;
-        EXPECT_FALSE(tool->IsDragging());
-    }
-    // A note tool that holds on a press is let go at once.
-    const auto holding = UseTool(2, true);
-    Press("Space");
-    EXPECT_EQ(holding->presses.size(), 1U);
-    EXPECT_EQ(holding->releases, 1);
-    EXPECT_FALSE(holding->IsDragging());
+    EXPECT_TRUE(interaction.Texts().empty());
 }
 
 TEST_F(FrameCommandsTest, ArrowAndTabKeysMoveTheMarker)

@@ -14,7 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "common/actiontype.h"
 #include "common/progresstype.h"
+#include "qscleancore/inotifier.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/display/displaylist.h"
@@ -111,6 +113,29 @@ TEST_F(FrameUndoCommandsTest, UndoAndRedoByKeyNameTheirStepInTheEditMenuAndRebui
     // The second key of Undo does the same.
     QTest::keyClick(frame.get(), Qt::Key_Backspace, Qt::AltModifier);
     EXPECT_EQ(NoteCount(), 16U);
+}
+
+// The replay of a step may take a while: the wait cursor stands while the
+// objects come back and goes with the command.
+TEST_F(FrameUndoCommandsTest, UndoAndRedoShowTheWaitCursorWhileTheyReplay)
+{
+    SelectFirstNotes(3);
+    QTest::keyClick(frame.get(), Qt::Key_Delete);
+    ASSERT_EQ(NoteCount(), 13U);
+    std::vector<bool> waiting;
+    const auto watch = notifier.ConnectPersistable([&](ActionType action, const IPersistable* /*object*/) {
+        if (action != ActionType::Added && action != ActionType::Deleted) return;
+        const auto* cursor = QApplication::overrideCursor();
+        waiting.push_back(cursor != nullptr && cursor->shape() == Qt::WaitCursor);
+    });
+    for (const int command : {kUndo, kRedo}) {
+        waiting.clear();
+        ASSERT_TRUE(frame->DispatchCommand(command)) << command;
+        ASSERT_FALSE(waiting.empty()) << command;
+        EXPECT_EQ(waiting, std::vector<bool>(waiting.size(), true)) << command;
+        EXPECT_FALSE(QApplication::overrideCursor()) << command;
+    }
+    EXPECT_EQ(NoteCount(), 13U);
 }
 
 // A trim the user asked to see shows "Trimming undo list..." over the main

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "qscleancore/inotifier.h"
+#include "qscore/context/iviewsettings.h"
 #include "qscore/layout/pitchutils.h"
 #include "qscore/markings/ilyricview.h"
 #include "qscore/markings/itextview.h"
@@ -146,6 +147,36 @@ TEST_F(LyricToolTest, EachSyllableTypedAfterTabIsStoredAsTyped)
         song->Undo();
         ASSERT_TRUE(Lyrics().empty());
     }
+}
+
+// Space with these tools is a click at the insertion marker: typing starts
+// there, and the zoom tool zooms one step in.
+TEST_F(LyricToolTest, SpaceStartsTypingAtTheMarkerAndZoomsWithTheZoomTool)
+{
+    constexpr int kSpace = 32794, kZoomTool = 12;
+    // The marker put below the stave by a click, the syllable begun there dropped.
+    ChooseTool(kLyricTool);
+    QTest::mouseClick(Surface(), Qt::LeftButton, {}, BelowStave(480));
+    ChooseTool(IMusicTool::kPointer);
+    ASSERT_NE(Page().GetMarkerPoint(), (geom::Point<int>{0, 0}));
+    for (const int type : {kLyricTool, kTextTool}) {
+        auto tool = std::dynamic_pointer_cast<LyricTool>(ChooseTool(type));
+        ASSERT_TRUE(tool);
+        ASSERT_TRUE(frame->DispatchCommand(kSpace)) << type;
+        ASSERT_TRUE(tool->IsEditing()) << type;
+        Type("Hel");
+        tool->AcceptEdit();
+        ChooseTool(IMusicTool::kPointer);
+    }
+    const auto lyrics = Lyrics();
+    ASSERT_EQ(lyrics.size(), 1U);
+    EXPECT_EQ(lyrics[0]->GetTick(), 480);
+    EXPECT_EQ(TextsOf("Hel").size(), 1U);
+
+    ChooseTool(kZoomTool);
+    ASSERT_TRUE(frame->DispatchCommand(kSpace));
+    EXPECT_GT(context.ViewSettings().GetZoomScale(), 1.0);
+    EXPECT_TRUE(interaction.Texts().empty());
 }
 
 TEST_F(LyricToolTest, EscapeOrAnEmptyTextStoresNothing)

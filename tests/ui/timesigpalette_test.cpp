@@ -110,7 +110,7 @@ TEST_F(TimeSigPaletteTest, AnAnnouncedValueWithoutAButtonChangesNothing)
 // and then places at the marker without the mouse crossing the page.
 TEST_F(TimeSigPaletteTest, SpaceSaysWhatItLacksAndThenPlacesAtTheMarker)
 {
-    constexpr int kNoteButton = 2002, kCrotchetKey = 32786, kSpace = 32794, kCrotchet = 2107;
+    constexpr int kNoteButton = 2002, kCrotchetKey = 32786, kSpace = 32794, kCrotchet = 2107, kPlainNoteTool = 2;
     const auto notesAt = [this](NotePitch pitch) {
         return std::ranges::count_if(song->GetNoteList(), [pitch](const auto& entry) {
             const auto* object = dynamic_cast<const IMusicObjectView*>(entry.second.get());
@@ -127,7 +127,12 @@ TEST_F(TimeSigPaletteTest, SpaceSaysWhatItLacksAndThenPlacesAtTheMarker)
 
     ChooseTool(IMusicTool::kPointer);
     ASSERT_TRUE(frame->DispatchCommand(kSpace));
+    EXPECT_NE(interaction.Texts().back().find("there is no insertion marker"), std::string::npos);
+    // The note tool with nothing chosen from a palette.
+    ChooseTool(kPlainNoteTool);
+    ASSERT_TRUE(frame->DispatchCommand(kSpace));
     EXPECT_NE(interaction.Texts().back().find("nothing is chosen to place"), std::string::npos);
+    ChooseTool(IMusicTool::kPointer);
 
     QTest::mouseClick(Surface(), Qt::LeftButton, {}, PixelOfNote(600, 44));
     ASSERT_TRUE(Page().IsMarkerShown());

@@ -6,22 +6,12 @@
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/iwindowports.h"
-#include "qscore/context/musictooltype.h"
 #include "qscore/context/pageviewstate.h"
 #include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/page/pagewindow.h"
 
 namespace qs {
-namespace {
-
-// Tools that place something where they are pressed and need no release.
-bool PlacesOnPress(int toolType)
-{
-    return toolType == static_cast<int>(MusicToolType::Note) || toolType == static_cast<int>(MusicToolType::Marker);
-}
-
-} // namespace
 
 void PageWindow::MarkerUp() { MoveMarkerVertically(-1); }
 
@@ -40,9 +30,7 @@ void PageWindow::MoveMarkerVertically(int direction)
 void PageWindow::ClickAtMarker()
 {
     const auto tool = m_context.Ports().GetCurrentTool();
-    // Any other tool would take the press as the start of a drag or a band
-    // that no release ends, and keep the mouse.
-    if (!tool || !PlacesOnPress(tool->GetToolType())) return;
+    if (!tool) return;
     if (m_markerPoint == geom::Point<int>{0, 0}) return;
     const geom::Point<int> at = m_markerPoint;
     AsOneEdit([&] {
@@ -52,7 +40,10 @@ void PageWindow::ClickAtMarker()
             // crossed the page since it was chosen.
             tool->MouseMove(dc, at, 0);
             tool->LButtonDown(dc, at, 0);
-            if (tool->IsDragging()) tool->LButtonUp(dc, at, 0);
+            // The press is let go where it was made: the pointer, connector
+            // and zoom tools would take it alone as the start of a drag or a
+            // band that no release ends. Tools that act on the press ignore it.
+            tool->LButtonUp(dc, at, 0);
         });
     });
 }

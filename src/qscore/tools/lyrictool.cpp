@@ -4,6 +4,7 @@
 #include <utility>
 
 #include <fmt/format.h>
+#include <gsl/gsl>
 
 #include "common/logger.h"
 #include "platform/dc.h"
@@ -29,6 +30,8 @@
 #include "qscore/render/rendertable.h"
 #include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
+#include "qscore/song/iundo.h"
+#include "qscore/song/iundomanager.h"
 #include "qscore/tools/placing.h"
 
 namespace qs {
@@ -175,13 +178,23 @@ void LyricTool::InvalidateDrawnText()
     m_drawnBox = {};
 }
 
+void LyricTool::ShowFiledInPlaceOfTyped()
+{
+    // The key that stored the object is the whole edit: its step ends with
+    // it, so that the object's parts are on the page before the typed text
+    // comes off and the place it stood is painted again.
+    if (auto* undo = UndoManagerOf(Context())) undo->GetUndo().EndStep();
+    EraseDrawnText();
+    InvalidateDrawnText();
+    if (auto* page = Page()) page->UpdateWindow();
+}
+
 void LyricTool::AcceptString()
 {
     auto* page = Page();
     if (!page) return;
-    EraseDrawnText();
-    InvalidateDrawnText();
     page->HideMarker();
+    const auto shown = gsl::finally([this] { ShowFiledInPlaceOfTyped(); });
     if (m_edited && !m_edited->GetTrack())
         m_edited->SetPlaceBeforeFiling(m_edited->GetTick(), TrackToPlaceOn(), nullptr);
     if (m_text.empty() || !m_edited || !m_edited->GetStave() || !m_edited->GetTrack()) return;

@@ -60,6 +60,9 @@ protected:
     void EraseDrawnText();
     // The area typed on is painted again from the song.
     void InvalidateDrawnText();
+    // Once an object is filed (or not), the page shows the song in place of
+    // the text drawn while typing.
+    void ShowFiledInPlaceOfTyped();
     [[nodiscard]] IPageWindow* Page() const;
 
     std::shared_ptr<LyricImpl> m_edited;

@@ -60,8 +60,6 @@ void TextTool::AcceptString()
 {
     if (!m_edited) return;
     auto* page = Page();
-    EraseDrawnText();
-    InvalidateDrawnText();
     const geom::Point<int> marker = page ? page->GetMarkerPoint() : geom::Point<int>{};
     if (page) page->HideMarker();
     const auto text = std::dynamic_pointer_cast<Text>(m_edited);
@@ -74,6 +72,7 @@ void TextTool::AcceptString()
     }
     m_edited.reset();
     m_text.clear();
+    ShowFiledInPlaceOfTyped();
     Announce("end");
     if (page) page->PlaceMarker(marker);
 }

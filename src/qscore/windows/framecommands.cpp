@@ -82,13 +82,14 @@ Accent NextAccent(Accent accent)
     return static_cast<Accent>(static_cast<int>(accent) + 1);
 }
 
-// What the user must do before Space can place anything at the insertion
-// marker; empty when the current tool can take the press there.
+// What the user must do before Space can act at the insertion marker; empty
+// when the current tool can take the press there.
 std::string WhatSpaceLacks(const IMusicTool* tool, geom::Point<int> marker)
 {
-    const bool placing = tool != nullptr && (tool->GetToolType() == static_cast<int>(MusicToolType::Note) ||
-                                             tool->GetToolType() == static_cast<int>(MusicToolType::Marker));
-    if (!placing || !tool->HasDragObject()) {
+    if (tool == nullptr) return {};
+    const bool placing = tool->GetToolType() == static_cast<int>(MusicToolType::Note) ||
+                         tool->GetToolType() == static_cast<int>(MusicToolType::Marker);
+    if (placing && !tool->HasDragObject()) {
         return "Nothing was placed: nothing is chosen to place. Choose it from a palette (the Notes palette for "
                "notes), then press Space.";
     }
@@ -330,7 +331,7 @@ void QSFrameWindow::AddMarkerCommands()
     m_commands.Add(32795, {"", "", next});
     m_commands.Add(525, {"", "", [this] { Page().MarkerUp(); }});
     m_commands.Add(526, {"", "", [this] { Page().MarkerDown(); }});
-    // The current tool places at the marker: that changes the song.
+    // The current tool takes a click at the marker: that may change the song.
     m_commands.Add(32794, {"",
                            "",
                            [this] {

@@ -108,6 +108,8 @@ void QSFrameWindow::ReplayStep(void (ISong::*replay)())
 {
     const auto song = SongOf(m_context);
     if (!song) return;
+    // A long step takes a while to replay and the page a while to build.
+    const BusyCursor busy;
     {
         // The replay touches many objects: the page is built once after it
         // instead of object by object, also when the replay throws.

@@ -1,0 +1,204 @@
+// Every kind the user places through its tool shows whole on the page at
+// once: the page after the placement is the page View > Refresh builds anew.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QTest>
+
+#include <any>
+#include <cstddef>
+#include <memory>
+#include <string>
+
+#include "qscore/context/displayini.h"
+#include "qscore/context/guitartabdefinition.h"
+#include "qscore/context/isupportlists.h"
+#include "qscore/context/iviewsettings.h"
+#include "qscore/context/symboldefinition.h"
+#include "qscore/editors/framework/transferrequest.h"
+#include "qscore/editors/markings/tempoargs.h"
+#include "qscore/layout/pitchutils.h"
+#include "qscore/markings/markingfactory.h"
+#include "qscore/objects/objectfactory.h"
+#include "qscore/panes/statusedit.h"
+#include "qscore/panes/statuswindow.h"
+#include "ui/palettefixture.h"
+
+namespace qs {
+namespace {
+
+constexpr int kRefresh = 662;
+constexpr int kNoteTool = 2, kLyricTool = 13, kTextTool = 14;
+
+class PlacedKindShownTest : public test::PaletteFixture {
+protected:
+    PlacedKindShownTest()
+    {
+        song->SetCurrentTrack(track);
+        // MIDI events and tempo marks show on the page.
+        context.ViewSettings().GetDisplayIni()->midiEvents = 200;
+        // A tempo mark is given its beats per minute; every other dialog is confirmed as it opens.
+        interaction.SetDialogHandler([](int id, std::any& record) {
+            if (auto* tempo = dlg::RecordOf<dlg::TempoArgs>(record); tempo && id == dlg::kTempoDialogId)
+                tempo->tempo = 96;
+            return platform::Answer::Ok;
+        });
+        auto symbol = std::make_shared<SymbolDefinition>();
+        symbol->name = "Segno";
+        symbol->string = "S";
+        symbol->font = "DejaVu Sans";
+        symbol->pointSize = 20;
+        context.SupportLists().GetSymbols().push_back(symbol);
+        context.SupportLists().GetGuitarTabs().push_back(std::make_shared<GuitarTabDefinition>("Am7", "", ""));
+        // The page as the user finds it, built from the song as it stands.
+        EXPECT_TRUE(frame->DispatchCommand(kRefresh));
+        Settle();
+    }
+
+    // What the page shows now is what it shows once built anew.
+    void ExpectShownAsRefreshShows(const std::string& what)
+    {
+        Settle();
+        const QImage shown = Page().BackBuffer().copy();
+        ASSERT_TRUE(frame->DispatchCommand(kRefresh));
+        Settle();
+        const QImage refreshed = Page().BackBuffer().copy();
+        ASSERT_EQ(shown.size(), refreshed.size());
+        int differing = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) differing += shown.pixel(x, y) != refreshed.pixel(x, y) ? 1 : 0;
+        }
+        EXPECT_EQ(differing, 0) << what << " is not shown as a Refresh shows it";
+        if (differing != 0) {
+            shown.save(QString::fromStdString(test::ShownPicture("placed_" + what).string()));
+            refreshed.save(QString::fromStdString(test::ShownPicture("placed_" + what + "_refreshed").string()));
+        }
+    }
+
+    // Typed into the status bar's edit box as the user types, the window
+    // painting between the keys: each syllable, Tab between them and Enter
+    // at the end.
+    void TypeInBox(const std::string& first, const std::string& second = {})
+    {
+        auto& box = frame->GetStatusWindow().GetEdit();
+        const auto type = [&](const std::string& text) {
+            for (const char letter : text) {
+                QTest::keyClick(&box, letter);
+                Settle();
+            }
+        };
+        type(first);
+        if (!second.empty()) {
+            QTest::keyClick(&box, Qt::Key_Tab);
+            Settle();
+            type(second);
+        }
+        QTest::keyClick(&box, Qt::Key_Return);
+    }
+};
+
+// A kind the user chooses on a palette and places with a click.
+struct PaletteKind {
+    const char* palette;
+    int button;
+    const char* kind;
+    Tick tick;
+    NotePitch pitch;
+};
+
+class PaletteKindShownTest : public PlacedKindShownTest {
+protected:
+    // Each kind chosen on its palette and placed with a click, the page looked at after each.
+    template <std::size_t N>
+    void PlaceEach(const PaletteKind (&cases)[N])
+    {
+        for (const auto& c : cases) {
+            Click(Shown(c.palette), c.button);
+            ClickOnPage(c.tick, c.pitch);
+            ExpectShownAsRefreshShows(c.kind);
+            ChooseTool(IMusicTool::kPointer);
+        }
+    }
+};
+
+TEST_F(PaletteKindShownTest, EachKindPlacedThroughAPaletteShowsWholeAtOnce)
+{
+    const PaletteKind cases[] = {
+        {"Notes", 2107, "note", 1440, 40},
+        {"Rests", 2802, "rest", 1560, 35},
+        {"Dyn.", 2906, "dynamic", 960, 26},
+        {"Ornaments", 2600, "ornament", 720, 42},
+        {"Play Marks", 2700, "play_marker", 480, 35},
+        {"Regions", 3000, "pedal_region", 240, 26},
+        {"Regions", 3001, "pedal_up_region", 1200, 26},
+        {"Regions", 3010, "repeat_region", 1440, 46},
+        {"Regions", 3011, "repeat_continue", 2640, 46},
+        {"Regions", 3014, "multibar_rest", 2880, 35},
+        {"Regions", 3012, "blank_space", 2160, 35},
+        {"Regions", 3013, "custom_space", 2400, 35},
+        {"Regions", 3002, "double_bar", 1920, 35},
+        {"Regions", 3004, "repeat_start", 2880, 35},
+        {"Regions", 3005, "repeat_end", 3360, 35},
+        {"Clefs", 2401, "clef", 2160, 35},
+        {"Key Sigs", 2208, "key_signature", 2400, 35},
+        {"Time Signatures", 2304, "time_signature", 2880, 35},
+        {"Regions", 3003, "end_of_song", 3600, 35},
+    };
+    PlaceEach(cases);
+}
+
+// Not yet whole at once: the labels of the MIDI events and the tempo mark's
+// stem reach above the box their parts repaint, and the hairpins and octave
+// lines are drawn otherwise when they are placed than when the page is built.
+TEST_F(PaletteKindShownTest, DISABLED_EventsTempoHairpinsAndOctaveLinesShowWholeAtOnce)
+{
+    const PaletteKind cases[] = {
+        {"Midi", 3100, "controller", 240, 33},       {"Midi", 3101, "pitch_wheel", 480, 33},
+        {"Midi", 3102, "channel_pressure", 720, 33}, {"Midi", 3103, "sysex", 960, 33},
+        {"Midi", 3200, "tempo", 1200, 44},           {"Regions", 3006, "crescendo", 480, 27},
+        {"Regions", 3007, "decrescendo", 1680, 27},  {"Regions", 3008, "low_octave", 720, 25},
+        {"Regions", 3009, "high_octave", 960, 46},
+    };
+    PlaceEach(cases);
+}
+
+// The signs of the user's lists go to the note tool as their palettes hand them over.
+TEST_F(PlacedKindShownTest, AUserSymbolAndAGuitarChordShowWholeAtOnce)
+{
+    const struct {
+        const char* kind;
+        std::shared_ptr<MusicObjectImpl> object;
+    } cases[] = {
+        {"symbol", objectfactory::MakeSymbol(Services(), "Segno")},
+        {"guitar_chord", markingfactory::MakeGuitarTab(Services(), "Am7")},
+    };
+    Tick tick = 960;
+    for (const auto& c : cases) {
+        auto tool = ChooseTool(kNoteTool);
+        ASSERT_TRUE(tool);
+        tool->PrepareNewObject(c.object);
+        ClickOnPage(tick, 44);
+        ExpectShownAsRefreshShows(c.kind);
+        ChooseTool(IMusicTool::kPointer);
+        tick += 480;
+    }
+}
+
+// Typed and stored with Enter, the syllables or the text stay on the page.
+TEST_F(PlacedKindShownTest, ALyricAndATextShowWholeOnceEnterStoresThem)
+{
+    ChooseTool(kLyricTool);
+    const QPoint below = PixelOfNote(480, PitchUtils::DisplayPitchToNotePitch(ClefType::Treble, PitchType::ByClef, 27));
+    Move(below);
+    QTest::mouseClick(Surface(), Qt::LeftButton, {}, below);
+    TypeInBox("Hel-", "lo");
+    ExpectShownAsRefreshShows("lyric");
+
+    ChooseTool(kTextTool);
+    QTest::mouseClick(Surface(), Qt::LeftButton, {}, {200, 40});
+    TypeInBox("Allegro");
+    ExpectShownAsRefreshShows("text");
+}
+
+} // namespace
+} // namespace qs
