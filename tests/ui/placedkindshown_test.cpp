@@ -28,7 +28,7 @@ namespace qs {
 namespace {
 
 constexpr int kRefresh = 662;
-constexpr int kNoteTool = 2, kLyricTool = 13, kTextTool = 14;
+constexpr int kPlacingNoteTool = 2, kPlacingLyricTool = 13, kPlacingTextTool = 14;
 
 class PlacedKindShownTest : public test::PaletteFixture {
 protected:
@@ -174,7 +174,7 @@ TEST_F(PlacedKindShownTest, AUserSymbolAndAGuitarChordShowWholeAtOnce)
     };
     Tick tick = 960;
     for (const auto& c : cases) {
-        auto tool = ChooseTool(kNoteTool);
+        auto tool = ChooseTool(kPlacingNoteTool);
         ASSERT_TRUE(tool);
         tool->PrepareNewObject(c.object);
         ClickOnPage(tick, 44);
@@ -187,14 +187,14 @@ TEST_F(PlacedKindShownTest, AUserSymbolAndAGuitarChordShowWholeAtOnce)
 // Typed and stored with Enter, the syllables or the text stay on the page.
 TEST_F(PlacedKindShownTest, ALyricAndATextShowWholeOnceEnterStoresThem)
 {
-    ChooseTool(kLyricTool);
+    ChooseTool(kPlacingLyricTool);
     const QPoint below = PixelOfNote(480, PitchUtils::DisplayPitchToNotePitch(ClefType::Treble, PitchType::ByClef, 27));
     Move(below);
     QTest::mouseClick(Surface(), Qt::LeftButton, {}, below);
     TypeInBox("Hel-", "lo");
     ExpectShownAsRefreshShows("lyric");
 
-    ChooseTool(kTextTool);
+    ChooseTool(kPlacingTextTool);
     QTest::mouseClick(Surface(), Qt::LeftButton, {}, {200, 40});
     TypeInBox("Allegro");
     ExpectShownAsRefreshShows("text");
