@@ -29,18 +29,23 @@
 #include "qscore/layout/pagedetails.h"
 #include "qscore/layout/ruler.h"
 #include "qscore/markings/keysig.h"
+#include "qscore/markings/playmarkerkind.h"
 #include "qscore/program/everykind.h"
 #include "qscore/render/ipagerendering.h"
 #include "qscore/render/objectparts.h"
 #include "qscore/render/rulerstaves.h"
 #include "qscore/song/icurrentsong.h"
 #include "qscore/song/iselectlist.h"
+#include "qscore/song/songmarkers.h"
 #include "testsupport/kindcalls.h"
 #include "testsupport/recordingdc.h"
 #include "testsupport/songkitkinds.h"
 
 namespace qs::test {
 namespace {
+
+constexpr PlayMarkerKind kPlayMarkerKinds[] = {PlayMarkerKind::RecordFrom, PlayMarkerKind::RecordTo,
+                                               PlayMarkerKind::PlayFrom, PlayMarkerKind::PlayTo};
 
 using Image = std::vector<std::uint8_t>;
 
@@ -149,7 +154,20 @@ protected:
         for (const auto& stave : song->GetStaves()) add(stave);
     }
 
-    [[nodiscard]] int Count(const ISong& in, ObjectType type) const { return in.CountObjectsOfType(type); }
+    // Counted in the list that files the kind: the song's own count leaves
+    // bar marks and play markers out, as its type table does.
+    [[nodiscard]] int Count(const ISong& in, ObjectType type) const
+    {
+        const ObjectKind* kind = ObjectKinds::ByType(type);
+        const int list = kind != nullptr ? kind->list : kNoteList;
+        if (list == kMarkerList) {
+            return static_cast<int>(std::ranges::count_if(
+                kPlayMarkerKinds, [&](PlayMarkerKind marker) { return in.GetMarkers().IsPlaced(marker); }));
+        }
+        if (list != kGlobalList) return in.CountObjectsOfType(type);
+        return static_cast<int>(std::ranges::count_if(
+            in.GetGlobalList(), [type](const auto& entry) { return entry.second->GetObjectType() == type; }));
+    }
 
     std::shared_ptr<Track> track;
     std::shared_ptr<Stave> stave;

@@ -118,7 +118,10 @@ TEST_F(TrackPaletteTest, EditAndADoubleClickOpenTheTrackOfTheChosenLine)
 
 TEST_F(TrackPaletteTest, TitlesDifferingInLetterCaseMeanTheFirstTrack)
 {
-    const auto second = AddTrack("PIANO");
+    // A new track is named apart from "Piano"; renamed, it can still differ
+    // from it only in letter case.
+    const auto second = AddTrack("Organ");
+    second->SetName("PIANO");
     notifier.Notify(SignalType::TracksChanged);
     ChooseLine(list, "EVP\tPIANO");
     EXPECT_EQ(palette.GetSelectedTrack(), track);
