@@ -158,8 +158,9 @@ TEST_F(PaletteKindShownTest, EventsAndTempoMarksShowWholeAtOnce)
 }
 
 // Not yet whole at once: a hairpin or octave line placed from its palette
-// keeps the prototype's end, before its own start, and its parts' boxes are
-// then turned inside out.
+// keeps the prototype's end, before its own start, so its parts' boxes are
+// turned inside out; given the minimum span instead, the pedal's and octave
+// line's signs reach past the box that their drawing is measured from.
 TEST_F(PaletteKindShownTest, DISABLED_HairpinsAndOctaveLinesShowWholeAtOnce)
 {
     const PaletteKind cases[] = {
