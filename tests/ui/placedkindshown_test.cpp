@@ -157,11 +157,9 @@ TEST_F(PaletteKindShownTest, EventsAndTempoMarksShowWholeAtOnce)
     PlaceEach(cases);
 }
 
-// Not yet whole at once: a hairpin or octave line placed from its palette
-// keeps the prototype's end, before its own start, so its parts' boxes are
-// turned inside out; given the minimum span instead, the pedal's and octave
-// line's signs reach past the box that their drawing is measured from.
-TEST_F(PaletteKindShownTest, DISABLED_HairpinsAndOctaveLinesShowWholeAtOnce)
+// A hairpin or octave line placed from its palette spans the minimum span
+// from where it lands, and the sign at its start shows whole.
+TEST_F(PaletteKindShownTest, HairpinsAndOctaveLinesShowWholeAtOnce)
 {
     const PaletteKind cases[] = {
         {"Regions", 3006, "crescendo", 480, 27},
