@@ -7,6 +7,8 @@
 #include "qscore/context/iviewsettings.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/objects/imusicobjectview.h"
+#include "qscore/render/devicemeasure.h"
+#include "qscore/render/ipagerendering.h"
 #include "qscore/render/objectparts.h"
 #include "qscore/render/rendertable.h"
 #include "qscore/render/temporenderer.h"
@@ -46,8 +48,13 @@ TEST_F(TempoRendererTest, ShownOnTheScreenOnlyWhenEveryEventIsShown)
     const geom::Point<int> at{1100, kTop + kLineGap};
     EXPECT_EQ(parts[0]->GetPosition(), at);
     EXPECT_EQ(parts[0]->GetType(), DisplayObjectType::Tempo);
-    EXPECT_EQ(parts[0]->GetRect(),
-              (geom::Rect<int>{at.x - 2 * kLineGap, at.y - 2 * kLineGap, at.x + 2 * kLineGap, at.y + 2 * kLineGap}));
+    // The box holds the gaps around the place and the sign a staff space left
+    // of it, whose stem reaches above them.
+    const geom::Rect<int> gaps{at.x - 2 * kLineGap, at.y - 2 * kLineGap, at.x + 2 * kLineGap, at.y + 2 * kLineGap};
+    const geom::Rect<int> sign =
+        devicemeasure::SignReach(*RenderInputOf(context), SymbolIndex::TEMPO, {at.x - kLineGap, at.y});
+    ASSERT_LT(sign.top, gaps.top);
+    EXPECT_EQ(parts[0]->GetRect(), gaps.Union(sign));
     EXPECT_EQ(parts[0]->GetRuler(), line);
 }
 

@@ -147,16 +147,24 @@ TEST_F(PaletteKindShownTest, EachKindPlacedThroughAPaletteShowsWholeAtOnce)
     PlaceEach(cases);
 }
 
-// Not yet whole at once: the labels of the MIDI events and the tempo mark's
-// stem reach above the box their parts repaint, and the hairpins and octave
-// lines are drawn otherwise when they are placed than when the page is built.
-TEST_F(PaletteKindShownTest, DISABLED_EventsTempoHairpinsAndOctaveLinesShowWholeAtOnce)
+TEST_F(PaletteKindShownTest, EventsAndTempoMarksShowWholeAtOnce)
 {
     const PaletteKind cases[] = {
         {"Midi", 3100, "controller", 240, 33},       {"Midi", 3101, "pitch_wheel", 480, 33},
         {"Midi", 3102, "channel_pressure", 720, 33}, {"Midi", 3103, "sysex", 960, 33},
-        {"Midi", 3200, "tempo", 1200, 44},           {"Regions", 3006, "crescendo", 480, 27},
-        {"Regions", 3007, "decrescendo", 1680, 27},  {"Regions", 3008, "low_octave", 720, 25},
+        {"Midi", 3200, "tempo", 1200, 44},
+    };
+    PlaceEach(cases);
+}
+
+// A hairpin or octave line placed from its palette spans the minimum span
+// from where it lands, and the sign at its start shows whole.
+TEST_F(PaletteKindShownTest, HairpinsAndOctaveLinesShowWholeAtOnce)
+{
+    const PaletteKind cases[] = {
+        {"Regions", 3006, "crescendo", 480, 27},
+        {"Regions", 3007, "decrescendo", 1680, 27},
+        {"Regions", 3008, "low_octave", 720, 25},
         {"Regions", 3009, "high_octave", 960, 46},
     };
     PlaceEach(cases);

@@ -190,7 +190,7 @@ void DisplayList::RemoveParts(const std::shared_ptr<const IPartOwner>& object, b
         auto& part = m_displayObjects[i];
         if (m_surface != nullptr) {
             if (selected == eraseWhenSelected) m_surface->UnHighlightHandle(part->GetPosition());
-            m_surface->InvalidateLogicalRect(part->GetRect());
+            m_surface->InvalidateLogicalRect(part->GetDrawnBox());
         }
         part.reset();
         ++m_holes;
@@ -324,7 +324,7 @@ void DisplayList::ShowParts(const std::shared_ptr<IPartOwner>& object, const std
     }
     for (const std::size_t i : places) {
         const auto& part = m_displayObjects[i];
-        const auto rect = part->GetRect();
+        const auto rect = part->GetDrawnBox();
         QS_LOG(debug) << "invalidating id " << object->GetId() << " at tick " << object->GetTick() << " loc "
                       << rect.left << "," << rect.top << "," << rect.right << "," << rect.bottom;
         if (object->IsStaveAttribute()) {
@@ -362,7 +362,7 @@ const std::vector<geom::Rect<int>>& DisplayList::PartRects() const
 {
     for (std::size_t i = m_rects.size(); i < m_displayObjects.size(); ++i) {
         const auto& part = m_displayObjects[i];
-        m_rects.push_back(part ? part->GetRect().Normalized() : geom::Rect<int>{});
+        m_rects.push_back(part ? part->GetDrawnBox().Normalized() : geom::Rect<int>{});
     }
     return m_rects;
 }

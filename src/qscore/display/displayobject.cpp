@@ -79,6 +79,11 @@ DisplayObject::DisplayObject(geom::Point<int> position, geom::Rect<int> rect, st
       m_painter(painter)
 {}
 
+geom::Rect<int> DisplayObject::GetDrawnBox() const
+{
+    return m_painter != nullptr ? m_painter->DrawnBox(*this, m_rect) : m_rect;
+}
+
 bool DisplayObject::HitTest(const geom::Rect<int>& pickArea) const
 {
     if (ClassValue(m_type) >= kFirstDecoration) {

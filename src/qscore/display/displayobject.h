@@ -29,6 +29,7 @@ public:
     [[nodiscard]] DisplayObjectType GetType() const override { return m_type; }
     [[nodiscard]] geom::Point<int> GetPosition() const override { return m_position; }
     [[nodiscard]] geom::Rect<int> GetRect() const override { return m_rect; }
+    [[nodiscard]] geom::Rect<int> GetDrawnBox() const override;
     [[nodiscard]] Tick GetTick() const override { return m_tick; }
     [[nodiscard]] std::shared_ptr<Ruler> GetRuler() const override { return m_ruler; }
     [[nodiscard]] bool HitTest(const geom::Rect<int>& pickArea) const override;

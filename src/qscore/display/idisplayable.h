@@ -29,6 +29,10 @@ public:
     [[nodiscard]] virtual geom::Point<int> GetPosition() const = 0;
     // What invalidation and clipping use; hit tests use the anchor instead.
     [[nodiscard]] virtual geom::Rect<int> GetRect() const = 0;
+    // Everything the part draws: what the page repaints when the part comes
+    // or goes, and where a repaint finds it. Its box, unless what paints it
+    // reaches further.
+    [[nodiscard]] virtual geom::Rect<int> GetDrawnBox() const { return GetRect(); }
     // -1 for parts of score objects; the bar's or line's tick for the parts
     // the layout of a line makes.
     [[nodiscard]] virtual Tick GetTick() const = 0;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "common/geom/point.h"
+#include "common/geom/rect.h"
 #include "common/musictypes.h"
 
 namespace platform {
@@ -22,6 +23,12 @@ public:
 
     virtual void Paint(platform::Dc& dc, geom::Point<int> point, const std::shared_ptr<IDisplayable>& part,
                        Tick tick) const = 0;
+    // Everything the part paints, given its box: the box itself unless the
+    // painter draws beyond it.
+    [[nodiscard]] virtual geom::Rect<int> DrawnBox(const IDisplayable&, const geom::Rect<int>& box) const
+    {
+        return box;
+    }
 };
 
 } // namespace qs

@@ -42,6 +42,14 @@ void RegionImpl::SetTick(Tick tick)
     SetEndTick(m_tick + length);
 }
 
+// A copy placed from the palette's prototype (start and end at 0) spans the
+// minimum span from where it lands; left at its prototype's end, it ran back
+// from its start to the start of the song.
+void RegionImpl::MoveBeforeFiling(Tick from)
+{
+    m_endTick = std::max(m_tick + GetMinimumSpan(), m_endTick + (m_tick - from));
+}
+
 void RegionImpl::CopyFrom(const IPersistable& other)
 {
     MusicObjectImpl::CopyFrom(other);

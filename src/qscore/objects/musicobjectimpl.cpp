@@ -274,10 +274,14 @@ int MusicObjectImpl::GetOrientation() const { return 0; }
 void MusicObjectImpl::SetPlaceBeforeFiling(Tick tick, const std::shared_ptr<Track>& track,
                                            const std::shared_ptr<Stave>& stave)
 {
+    const Tick from = m_tick;
     m_tick = KeyableTick(tick);
     m_track = track;
     if (stave) m_stave = stave;
+    MoveBeforeFiling(from);
 }
+
+void MusicObjectImpl::MoveBeforeFiling(Tick) {}
 
 bool MusicObjectImpl::IsNoteLike() const { return false; }
 

@@ -105,6 +105,9 @@ public:
     // Sets where a fresh copy goes before it is filed in a song: no undo
     // copy, no notice, as nothing shows it yet. An empty stave keeps its own.
     void SetPlaceBeforeFiling(Tick tick, const std::shared_ptr<Track>& track, const std::shared_ptr<Stave>& stave);
+    // What else of a fresh copy moves with its tick before it is filed, as its
+    // own SetTick would move it; nothing in the base.
+    virtual void MoveBeforeFiling(Tick from);
     // Saves the undo copy for the current operation; each class does it.
     virtual void BuildUndoObject();
     virtual void Disconnect();

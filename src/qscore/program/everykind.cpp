@@ -431,11 +431,11 @@ std::span<const ObjectKind> EveryObjectKind()
     static const ScaleRegionRenderer scaleRegionRenderer;
     static const RegionRenderer crescendoRenderer(&regionshapes::Crescendo);
     static const RegionRenderer decrescendoRenderer(&regionshapes::Decrescendo);
-    static const RegionRenderer highOctaveRenderer(&regionshapes::HighOctave);
-    static const RegionRenderer lowOctaveRenderer(&regionshapes::LowOctave);
+    static const RegionRenderer highOctaveRenderer(&regionshapes::HighOctave, &regionshapes::OctaveSign);
+    static const RegionRenderer lowOctaveRenderer(&regionshapes::LowOctave, &regionshapes::OctaveSign);
     static const RegionRenderer multiBarRestRenderer(&regionshapes::MultiBarRest);
-    static const RegionRenderer pedalRenderer(&regionshapes::Pedal);
-    static const RegionRenderer pedalUpRenderer(&regionshapes::PedalUp);
+    static const RegionRenderer pedalRenderer(&regionshapes::Pedal, &regionshapes::PedalSign);
+    static const RegionRenderer pedalUpRenderer(&regionshapes::PedalUp, &regionshapes::PedalSign);
     static const RegionRenderer repeatContinueRenderer(&regionshapes::RepeatContinue);
     static const RegionRenderer repeatEndingRenderer(&regionshapes::RepeatEnding);
     static const TempoRenderer tempoRenderer;

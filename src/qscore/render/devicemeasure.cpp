@@ -7,6 +7,7 @@
 #include "qscore/context/pagefonts.h"
 #include "qscore/render/renderinput.h"
 #include "qswindows/basedevicecontext.h"
+#include "qswindows/drawprimitives.h"
 
 namespace qs::devicemeasure {
 
@@ -43,6 +44,26 @@ win::GlyphMetrics MeasureGlyph(const RenderInput& input, SymbolIndex symbol)
     if (!dc) return {};
     const int gap = input.Geometry().GetLineGap();
     return win::MeasureGlyph(*dc, PageFonts::MusicFor(&input.Services(), gap), symbol);
+}
+
+geom::Rect<int> BaselineReach(geom::Size<int> extent) { return {-extent.cx, -extent.cy, extent.cx, extent.cy}; }
+
+geom::Rect<int> SignReach(const RenderInput& input, SymbolIndex symbol, geom::Point<int> at)
+{
+    const geom::Size<int> extent = MeasureGlyph(input, symbol).size;
+    if (extent.cx == 0 && extent.cy == 0) return {};
+    return BaselineReach(extent).Offset(at.x, at.y);
+}
+
+geom::Rect<int> PixelsToLogical(const platform::Dc& dc, const geom::Rect<int>& pixels)
+{
+    const auto origin = win::PointDPtoLP(dc, {0, 0});
+    const auto topLeft = win::PointDPtoLP(dc, pixels.TopLeft());
+    const auto bottomRight = win::PointDPtoLP(dc, pixels.BottomRight());
+    if (!origin || !topLeft || !bottomRight) return {};
+    return geom::Rect<int>{topLeft->x - origin->x, topLeft->y - origin->y, bottomRight->x - origin->x,
+                           bottomRight->y - origin->y}
+        .Normalized();
 }
 
 } // namespace qs::devicemeasure

@@ -39,6 +39,20 @@ struct TextSize {
 // A music sign in the page's music font; zeros when nothing can measure it.
 [[nodiscard]] win::GlyphMetrics MeasureGlyph(const RenderInput& input, SymbolIndex symbol);
 
+// What a sign or text of this extent may cover when drawn on its baseline at
+// the origin, whether it starts or is centred there: its width each way and
+// its whole height above and below. A part's box must hold what the part
+// draws, as only the box is repainted when the part comes or goes.
+[[nodiscard]] geom::Rect<int> BaselineReach(geom::Size<int> extent);
+
+// What a music sign drawn on its baseline at the point in the page's music
+// font may cover; empty when nothing can measure it.
+[[nodiscard]] geom::Rect<int> SignReach(const RenderInput& input, SymbolIndex symbol, geom::Point<int> at);
+
+// A box in device pixels around a point, as the same box around it in the
+// device context's logical units.
+[[nodiscard]] geom::Rect<int> PixelsToLogical(const platform::Dc& dc, const geom::Rect<int>& pixels);
+
 } // namespace devicemeasure
 
 } // namespace qs

@@ -1,6 +1,7 @@
 #include "qscore/render/displayevent.h"
 
 #include <memory>
+#include <string_view>
 
 #include <fmt/format.h>
 
@@ -12,6 +13,7 @@
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/pagefonts.h"
+#include "qscore/render/devicemeasure.h"
 #include "qscore/render/renderinput.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/locksong.h"
@@ -47,6 +49,9 @@ int MapToDevicePixels(platform::Dc& dc)
     return level;
 }
 
+// The widest label: three digits of a data byte; the other labels are two letters.
+constexpr std::string_view kWidestLabel = "888";
+
 const IEventData* EventData(const std::shared_ptr<IPartOwner>& object)
 {
     return dynamic_cast<const IEventData*>(object.get());
@@ -63,6 +68,23 @@ std::string DisplayEvent::GetLabel() const
     const IEventData* event = EventData(GetMusicObject());
     if (!event || event->GetData().empty()) return {};
     return std::to_string(event->GetData().front());
+}
+
+geom::Rect<int> DisplayEvent::PixelReach(platform::Dc& dc, const IQSContext& context, SymbolIndex sign)
+{
+    const auto flags = context.Services().GetControlFlags();
+    const int gap = context.PageGeometry().GetLineGap();
+    const int level = MapToDevicePixels(dc);
+    geom::Rect<int> reach;
+    {
+        win::BaseDeviceContext scope(&dc);
+        scope.SelectFont(LabelFont());
+        reach = devicemeasure::BaselineReach(dc.GetTextExtent(kWidestLabel)).Offset(0, -kLabelRise);
+        scope.SelectFont(PageFonts::Scaled(flags->musicFontName.c_str(), gap, kSignFontScale));
+        reach = reach.Union(devicemeasure::BaselineReach(win::GetSymbolExtent(dc, sign)).Offset(0, kSignDrop));
+    }
+    dc.RestoreDc(level);
+    return reach;
 }
 
 void DisplayEvent::DrawWithString(platform::Dc& dc, geom::Point<int> point, std::string_view label) const

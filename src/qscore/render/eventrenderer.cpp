@@ -8,6 +8,8 @@
 #include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/objects/imusicobjectview.h"
+#include "qscore/render/devicemeasure.h"
+#include "qscore/render/displayevent.h"
 #include "qscore/render/displayobjectfactory.h"
 #include "qscore/render/placement.h"
 #include "qscore/render/renderinput.h"
@@ -34,6 +36,17 @@ bool IsShownOn(const IMusicObjectView& object, const IEventData& event, const Re
     return object.GetObjectType() == ObjectType::Event && setting == data.front();
 }
 
+// The label and the sign are drawn at a fixed size in pixels, which at a
+// small zoom reaches beyond the line gaps around the event's place.
+geom::Rect<int> DrawnBox(const IMusicObjectView& object, const IEventData& event, const RenderInput& input)
+{
+    const geom::Rect<int> extents = placement::ExtentsOf(object, input);
+    const auto dc = devicemeasure::MeasureDc(input);
+    if (!dc) return extents;
+    const geom::Rect<int> pixels = DisplayEvent::PixelReach(*dc, input.Context(), event.GetEventSymbol());
+    return extents.Union(devicemeasure::PixelsToLogical(*dc, pixels));
+}
+
 } // namespace
 
 DisplayObjects EventRenderer::CreateParts(const std::shared_ptr<IMusicObjectView>& object, const RenderInput& input,
@@ -55,7 +68,7 @@ DisplayObjects EventRenderer::CreateParts(const std::shared_ptr<IMusicObjectView
     const auto ruler = layout != nullptr ? layout->GetRulerForTick(object->GetTick()) : nullptr;
     const geom::Point<int> position{*x, *y};
     // The type names the kind of event, which chooses the part's class.
-    return {DisplayObjectFactory::Create(position, placement::ExtentsOf(*object, input).Offset(position.x, position.y),
+    return {DisplayObjectFactory::Create(position, DrawnBox(*object, *event, input).Offset(position.x, position.y),
                                          object, event->GetEventDisplayType(), ruler, -1, input.PainterOf(*this))};
 }
 

@@ -30,6 +30,11 @@ std::shared_ptr<IDisplayable> KindRenderer::CreateDraggingPart(const std::shared
     return DisplayObjectFactory::CreateForDragging(object->GetDisplayObjectType(), object, input.PainterOf(*this));
 }
 
+geom::Rect<int> KindRenderer::DrawnBoxOf(const IDisplayable&, const geom::Rect<int>& box, const RenderInput&) const
+{
+    return box;
+}
+
 std::vector<RuleMarkType> KindRenderer::HitParts() const { return hitparts::EveryMark(); }
 
 std::expected<int, Error> KindRenderer::FindXPos(const IMusicObjectView& object, const RenderInput& input) const

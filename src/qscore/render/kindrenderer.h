@@ -48,6 +48,10 @@ public:
     virtual void Draw(const IMusicObjectView& object, const RenderInput& input, platform::Dc& dc,
                       geom::Point<int> point, const std::shared_ptr<IDisplayable>& part, Tick tick) const;
 
+    // Everything one part paints, given its box: the box itself here.
+    [[nodiscard]] virtual geom::Rect<int> DrawnBoxOf(const IDisplayable& part, const geom::Rect<int>& box,
+                                                     const RenderInput& input) const;
+
     // The rule marks a dragged or placed object of the kind snaps to: the
     // tick's marks up to the clef's, here.
     [[nodiscard]] virtual std::vector<RuleMarkType> HitParts() const;

@@ -29,7 +29,8 @@ std::vector<std::shared_ptr<Stave>> ShownStaves(const ISong& song, const Ruler& 
 std::vector<std::shared_ptr<IDisplayable>> SinglePart(const std::shared_ptr<IMusicObjectView>& object,
                                                       const RenderInput& input, const std::expected<int, Error>& x,
                                                       const std::expected<int, Error>& y, DisplayObjectType type,
-                                                      std::string_view file, int line, const IPartPainter* painter)
+                                                      std::string_view file, int line, const IPartPainter* painter,
+                                                      const geom::Rect<int>& drawn)
 {
     if (!x || !y) {
         const std::string text = std::string(x ? "" : "x is not valid ") + (y ? "" : "y is not valid");
@@ -39,8 +40,9 @@ std::vector<std::shared_ptr<IDisplayable>> SinglePart(const std::shared_ptr<IMus
     const Layout* layout = input.GetLayout();
     const auto ruler = layout != nullptr ? layout->GetRulerForTick(object->GetTick()) : nullptr;
     const geom::Point<int> position{*x, *y};
-    return {DisplayObjectFactory::Create(position, placement::ExtentsOf(*object, input).Offset(position.x, position.y),
-                                         object, type, ruler, -1, painter)};
+    const geom::Rect<int> box = placement::ExtentsOf(*object, input).Union(drawn);
+    return {
+        DisplayObjectFactory::Create(position, box.Offset(position.x, position.y), object, type, ruler, -1, painter)};
 }
 
 } // namespace qs::markingparts

@@ -7,6 +7,7 @@
 
 #include "common/displayobjecttype.h"
 #include "common/error.h"
+#include "common/geom/rect.h"
 #include "common/outputdevicetype.h"
 
 namespace qs {
@@ -30,11 +31,12 @@ namespace markingparts {
 // point, on the line that holds its tick, painted by the painter (its kind's
 // renderer); without one the part draws nothing. When x or y is missing
 // there is no part, and a trace from the caller's place says "x is not valid "
-// when x failed followed by "y is not valid" when y failed.
+// when x failed followed by "y is not valid" when y failed. The part's box
+// also holds `drawn`, what the part draws around that point beyond its extents.
 [[nodiscard]] std::vector<std::shared_ptr<IDisplayable>>
 SinglePart(const std::shared_ptr<IMusicObjectView>& object, const RenderInput& input,
            const std::expected<int, Error>& x, const std::expected<int, Error>& y, DisplayObjectType type,
-           std::string_view file, int line, const IPartPainter* painter = nullptr);
+           std::string_view file, int line, const IPartPainter* painter = nullptr, const geom::Rect<int>& drawn = {});
 
 } // namespace markingparts
 

@@ -9,11 +9,16 @@
 
 namespace qs::octaveline {
 
+SymbolIndex Sign(const IQSContext& context)
+{
+    return DisplaySettings::Of(&context.ViewSettings()).octaveRegionUse8va != 0 ? SymbolIndex::ORN18
+                                                                                : SymbolIndex::ORN17;
+}
+
 int DrawOctaveSign(const RegionStroke& stroke, geom::Point<int> at)
 {
     if (!stroke.IsFirstPart()) return stroke.rect.left + stroke.gap;
-    const bool use8va = DisplaySettings::Of(&stroke.context->ViewSettings()).octaveRegionUse8va != 0;
-    stroke.Sign(use8va ? SymbolIndex::ORN18 : SymbolIndex::ORN17, at);
+    stroke.Sign(Sign(*stroke.context), at);
     return stroke.rect.left + 4 * stroke.gap;
 }
 

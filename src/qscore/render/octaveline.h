@@ -1,14 +1,19 @@
 #pragma once
 
 #include "common/geom/point.h"
+#include "qscleancore/symbolindex.h"
 
 namespace qs {
 
+class IQSContext;
 class RegionStroke;
 
 // What the two octave lines share: the sign at the start and the dashed line
 // with its hook at the end.
 namespace octaveline {
+
+// The octave sign "Display.OctaveRegionUse8va" chooses.
+[[nodiscard]] SymbolIndex Sign(const IQSContext& context);
 
 // On the part that opens the region, the octave sign at the point (the sign
 // chosen by "Display.OctaveRegionUse8va"). Answers where the line starts:

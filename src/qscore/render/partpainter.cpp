@@ -25,4 +25,9 @@ void PartPainter::Paint(platform::Dc& dc, geom::Point<int> point, const std::sha
         m_renderer.Draw(*object, m_input, dc, point, part, tick);
 }
 
+geom::Rect<int> PartPainter::DrawnBox(const IDisplayable& part, const geom::Rect<int>& box) const
+{
+    return m_renderer.DrawnBoxOf(part, box, m_input);
+}
+
 } // namespace qs

@@ -6,11 +6,13 @@
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/ipagesize.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/display/idisplayable.h"
 #include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
 #include "qscore/markings/iregionview.h"
 #include "qscore/objects/imusicobjectview.h"
+#include "qscore/render/devicemeasure.h"
 #include "qscore/render/displayobjectfactory.h"
 #include "qscore/render/hitparts.h"
 #include "qscore/render/placement.h"
@@ -111,6 +113,17 @@ std::expected<int, Error> RegionRenderer::FindPos(const IMusicObjectView& object
 }
 
 geom::Rect<int> RegionRenderer::GetExtents(const IMusicObjectView&, const RenderInput&) const { return {0, 0, 0, 0}; }
+
+geom::Rect<int> RegionRenderer::DrawnBoxOf(const IDisplayable& part, const geom::Rect<int>& box,
+                                           const RenderInput& input) const
+{
+    const DisplayObjectType type = part.GetType();
+    if (m_sign == nullptr || (type != DisplayObjectType::Region && type != DisplayObjectType::RegionStart)) return box;
+    // The sign stands a gap into the box and about a gap below the anchor.
+    const int gap = input.Geometry().GetLineGap();
+    const geom::Point<int> at{box.left + gap, part.GetPosition().y + gap};
+    return box.Normalized().Union(devicemeasure::SignReach(input, m_sign(input.Context()), at).Inflated(gap, gap));
+}
 
 std::vector<RuleMarkType> RegionRenderer::HitParts() const { return hitparts::DivisionPlaces(); }
 

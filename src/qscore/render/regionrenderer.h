@@ -2,10 +2,12 @@
 
 #include <memory>
 
+#include "qscleancore/symbolindex.h"
 #include "qscore/render/kindrenderer.h"
 
 namespace qs {
 
+class IQSContext;
 class RenderInput;
 
 class IMusicObjectView;
@@ -19,7 +21,10 @@ public:
     using Shape = void (*)(const IMusicObjectView& region, const RenderInput& input, platform::Dc& dc,
                            geom::Point<int> point, const std::shared_ptr<IDisplayable>& part);
 
-    explicit RegionRenderer(Shape shape) : m_shape(shape) {}
+    // The sign a kind draws at the start of its opening part.
+    using Sign = SymbolIndex (*)(const IQSContext& context);
+
+    explicit RegionRenderer(Shape shape, Sign sign = nullptr) : m_shape(shape), m_sign(sign) {}
 
     // A region on one line is one part with an end handle; one that runs
     // over a line break has a part on its first line, to the right edge of
@@ -36,8 +41,14 @@ public:
     void Draw(const IMusicObjectView& object, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
               const std::shared_ptr<IDisplayable>& part, Tick tick) const override;
 
+    // The box and, on the opening part, the sign at its start, which on a
+    // short region reaches past the box the part is drawn from.
+    [[nodiscard]] geom::Rect<int> DrawnBoxOf(const IDisplayable& part, const geom::Rect<int>& box,
+                                             const RenderInput& input) const override;
+
 private:
     Shape m_shape;
+    Sign m_sign;
 };
 
 } // namespace qs

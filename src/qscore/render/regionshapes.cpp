@@ -126,6 +126,10 @@ void LowOctave(const IMusicObjectView& region, const RenderInput& input, platfor
     octaveline::DrawOctaveLine(*stroke, start, y, width, -(3 * g) / 2);
 }
 
+SymbolIndex PedalSign(const IQSContext&) { return SymbolIndex::ORN16; }
+
+SymbolIndex OctaveSign(const IQSContext& context) { return octaveline::Sign(context); }
+
 void Pedal(const IMusicObjectView& region, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
            const std::shared_ptr<IDisplayable>& part)
 {
@@ -136,7 +140,7 @@ void Pedal(const IMusicObjectView& region, const RenderInput& input, platform::D
     const int y = point.y + g;
     int start = stroke->rect.left + g;
     if (stroke->IsFirstPart()) {
-        stroke->Sign(SymbolIndex::ORN16, {stroke->rect.left + g, y});
+        stroke->Sign(PedalSign(*stroke->context), {stroke->rect.left + g, y});
         start = stroke->rect.left + 4 * g;
     }
     const int end = stroke->right;
@@ -153,7 +157,7 @@ void PedalUp(const IMusicObjectView& region, const RenderInput& input, platform:
     const int y = point.y - g;
     int start = stroke->rect.left + g;
     if (stroke->IsFirstPart()) {
-        stroke->Sign(SymbolIndex::ORN16, {stroke->rect.left + g, y + (3 * g) / 2});
+        stroke->Sign(PedalSign(*stroke->context), {stroke->rect.left + g, y + (3 * g) / 2});
         start = stroke->rect.left + 4 * g;
     }
     const int end = stroke->right;

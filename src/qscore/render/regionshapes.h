@@ -4,10 +4,12 @@
 
 #include "common/geom/point.h"
 #include "platform/dc.h"
+#include "qscleancore/symbolindex.h"
 
 namespace qs {
 
 class IDisplayable;
+class IQSContext;
 class IMusicObjectView;
 class RenderInput;
 
@@ -27,6 +29,10 @@ void HighOctave(const IMusicObjectView& region, const RenderInput& input, platfo
 // The octave sign, then a dashed line under the anchor that ends in an upward hook.
 void LowOctave(const IMusicObjectView& region, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
                const std::shared_ptr<IDisplayable>& part);
+// The sign at the start of a pedal line.
+[[nodiscard]] SymbolIndex PedalSign(const IQSContext& context);
+// The octave sign at the start of an octave line.
+[[nodiscard]] SymbolIndex OctaveSign(const IQSContext& context);
 // The pedal sign, then a line under it that ends in an upward hook.
 void Pedal(const IMusicObjectView& region, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
            const std::shared_ptr<IDisplayable>& part);

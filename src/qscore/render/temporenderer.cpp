@@ -6,6 +6,7 @@
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/iviewsettings.h"
 #include "qscore/objects/imusicobjectview.h"
+#include "qscore/render/devicemeasure.h"
 #include "qscore/render/markingdrawing.h"
 #include "qscore/render/markingparts.h"
 #include "qscore/render/placement.h"
@@ -27,15 +28,21 @@ bool ShowsTempoMarks(const IQSContext* context, OutputDeviceType device)
     return display != nullptr && display->midiEvents > kShowAllEvents && device == OutputDeviceType::Screen;
 }
 
+// The sign stands a line gap left of the mark's place.
+geom::Point<int> SignPlace(int gap) { return {-gap, 0}; }
+
 } // namespace
 
 DisplayObjects TempoRenderer::CreateParts(const std::shared_ptr<IMusicObjectView>& object, const RenderInput& input,
                                           OutputDeviceType device) const
 {
     if (!ShowsTempoMarks(&input.Context(), device)) return {};
+    // The sign's stem reaches above the gaps around its place.
+    const int gap = input.Geometry().GetLineGap();
     return markingparts::SinglePart(object, input, placement::XPosOf(*object, input),
                                     placement::PosOf(*object, input, device), DisplayObjectType::Tempo, __FILE__,
-                                    __LINE__, input.PainterOf(*this));
+                                    __LINE__, input.PainterOf(*this),
+                                    devicemeasure::SignReach(input, SymbolIndex::TEMPO, SignPlace(gap)));
 }
 
 std::expected<int, Error> TempoRenderer::FindXPos(const IMusicObjectView& object, const RenderInput& input) const
@@ -61,7 +68,8 @@ void TempoRenderer::Draw(const IMusicObjectView& object, const RenderInput& inpu
     const IQSContext* context = &input.Context();
     const int gap = context->PageGeometry().GetLineGap();
     const auto scope = markingdrawing::SignScope(dc, context, gap);
-    win::DrawPageSymbol(dc, SymbolIndex::TEMPO, {point.x - gap, point.y});
+    const geom::Point<int> place = SignPlace(gap);
+    win::DrawPageSymbol(dc, SymbolIndex::TEMPO, {point.x + place.x, point.y + place.y});
 }
 
 } // namespace qs
