@@ -55,9 +55,7 @@ void PaletteList::Fill(std::vector<std::string> lines, bool sorted)
 {
     const QSignalBlocker quiet(this);
     m_pressedChosen = nullptr;
-    if (sorted) {
-        std::ranges::stable_sort(lines, {}, [](const std::string& line) { return ToLowerAscii(line); });
-    }
+    if (sorted) std::ranges::stable_sort(lines, LessIgnoreCase);
     clear();
     for (const auto& line : lines) addItem(QString::fromStdString(line));
 }
