@@ -5,6 +5,7 @@
 #include <system_error>
 #include <vector>
 
+#include <fcntl.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -28,6 +29,17 @@ std::expected<std::filesystem::path, Error> MakePrivateTempFile(std::string_view
     }
     ::close(fd);
     return std::filesystem::path(name.data());
+}
+
+std::expected<void, Error> MakePrivateFile(const std::filesystem::path& path)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        return ErrorResult(fmt::format("cannot make {}: {}", path.string(),
+                                       std::error_code(errno, std::generic_category()).message()));
+    }
+    ::close(fd);
+    return {};
 }
 
 } // namespace qs

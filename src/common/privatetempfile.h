@@ -15,4 +15,9 @@ namespace qs {
 // someone else made and reads.
 std::expected<std::filesystem::path, Error> MakePrivateTempFile(std::string_view stem, std::string_view suffix);
 
+// Makes the file new and empty, readable and writable by this user only; an
+// error when anything (a file, a link) already stands at that place, which is
+// then left as it is.
+std::expected<void, Error> MakePrivateFile(const std::filesystem::path& path);
+
 } // namespace qs
