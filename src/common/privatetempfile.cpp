@@ -1,6 +1,7 @@
 #include "common/privatetempfile.h"
 
 #include <cerrno>
+#include <mutex>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -12,6 +13,20 @@
 #include <fmt/format.h>
 
 namespace qs {
+namespace {
+
+struct MadeFiles {
+    std::mutex mutex;
+    std::vector<std::filesystem::path> paths;
+};
+
+MadeFiles& Made()
+{
+    static MadeFiles made;
+    return made;
+}
+
+} // namespace
 
 std::expected<std::filesystem::path, Error> MakePrivateTempFile(std::string_view stem, std::string_view suffix)
 {
@@ -28,7 +43,22 @@ std::expected<std::filesystem::path, Error> MakePrivateTempFile(std::string_view
                                        std::error_code(errno, std::generic_category()).message()));
     }
     ::close(fd);
-    return std::filesystem::path(name.data());
+    std::filesystem::path path(name.data());
+    const std::scoped_lock lock(Made().mutex);
+    Made().paths.push_back(path);
+    return path;
+}
+
+void RemoveEmptyPrivateTempFiles()
+{
+    const std::scoped_lock lock(Made().mutex);
+    for (const auto& path : Made().paths) {
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(std::filesystem::symlink_status(path, ec)) &&
+            std::filesystem::file_size(path, ec) == 0 && !ec)
+            std::filesystem::remove(path, ec);
+    }
+    Made().paths.clear();
 }
 
 std::expected<void, Error> MakePrivateFile(const std::filesystem::path& path)
