@@ -50,18 +50,33 @@ int FreePort()
     return ntohs(address.sin_port);
 }
 
+// A connection to the program's listener; -1 when it takes none now.
+int Connect(int port)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) return fd;
+    ::close(fd);
+    return -1;
+}
+
+bool Listens(int port)
+{
+    const int fd = Connect(port);
+    if (fd >= 0) ::close(fd);
+    return fd >= 0;
+}
+
 // Connects (retrying while the program starts), sends the text and returns the echo.
 std::string SendAndReadEcho(int port, const std::string& text)
 {
     const auto until = std::chrono::steady_clock::now() + 60s;
     while (std::chrono::steady_clock::now() < until) {
-        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(static_cast<std::uint16_t>(port));
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
-            ::close(fd);
+        const int fd = Connect(port);
+        if (fd < 0) {
             std::this_thread::sleep_for(100ms);
             continue;
         }
@@ -164,11 +179,14 @@ protected:
     // then cancels the chooser and the program ends as it should.
     void ExpectChooserOutlivesTheSplash(const fs::path& told, const std::string& beforeChooser)
     {
-        const pid_t pid = Start(FreePort(), true);
+        const int port = FreePort();
+        const pid_t pid = Start(port, true);
         EXPECT_TRUE(FileSays(told, beforeChooser)) << ReadFile(ErrorStream());
         std::this_thread::sleep_for(std::chrono::milliseconds(qs::QSTitleWindow::kShowMilliseconds) + 4s);
         int status = 0;
         ASSERT_EQ(::waitpid(pid, &status, WNOHANG), 0) << "ended while the chooser waited: " << ReadFile(ErrorStream());
+        // The listener starts once start-up is through: the chooser still waits.
+        EXPECT_FALSE(Listens(port));
         EXPECT_EQ(Terminate(pid, 30s), 0) << ReadFile(ErrorStream());
     }
 
