@@ -22,6 +22,8 @@
 
 #include <sys/resource.h>
 
+#include <gsl/gsl>
+
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -322,6 +324,11 @@ int main(int argc, char** argv)
     // error stream.
     const auto logFile = qs::MakePrivateTempFile("smf2pdf", ".log");
     logger::InitLogger(logFile ? logFile->string() : std::string(), "error", false, false);
+    // A run with nothing to tell leaves no empty log behind.
+    const auto removeEmptyLog = gsl::finally([] {
+        logger::FlushLogger();
+        qs::RemoveEmptyPrivateTempFiles();
+    });
     platform::qt::QtFontRegistry registry;
     for (const char* font : {"qswsymbols.ttf", "ru3symbols2.ttf", "qswguitartabs.ttf"}) {
         if (!registry.AddPrivateFont(std::filesystem::path(QS_FONTS_DIR) / font)) {

@@ -6,6 +6,7 @@
 
 #include "app/qsapp.h"
 #include "common/logger.h"
+#include "common/privatetempfile.h"
 #include "platform/heapsettings.h"
 #include "qscore/context/commandline.h"
 
@@ -27,6 +28,7 @@ int main(int argc, char* argv[])
         }
         // What the services logged while they ended reaches the file.
         logger::FlushLogger();
+        qs::RemoveEmptyPrivateTempFiles();
         return exitCode;
     } catch (const std::exception& e) {
         std::cerr << "Quillstave could not start: " << e.what() << "\n";

@@ -10,6 +10,17 @@
 
 namespace qs {
 
+NoticeUserInteraction::NoticeUserInteraction() : QtUserInteraction([this] { return LastingOwner(); }) {}
+
+QWidget* NoticeUserInteraction::LastingOwner() const
+{
+    QWidget* active = QApplication::activeWindow();
+    for (const QWidget* widget = active; widget != nullptr && m_window; widget = widget->parentWidget()) {
+        if (widget == m_window) return active;
+    }
+    return m_window.data();
+}
+
 platform::Answer NoticeUserInteraction::MessageBox(const std::string& caption, const std::string& text,
                                                    platform::MessageButtons buttons, platform::MessageIcon icon)
 {

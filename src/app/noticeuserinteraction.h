@@ -20,6 +20,8 @@ namespace qs {
 // once it shows.
 class NoticeUserInteraction : public platform::qt::QtUserInteraction {
 public:
+    NoticeUserInteraction();
+
     platform::Answer MessageBox(const std::string& caption, const std::string& text, platform::MessageButtons buttons,
                                 platform::MessageIcon icon) override;
     std::filesystem::path ChooseOpenFile(const platform::FileRequest& request) override;
@@ -35,6 +37,12 @@ public:
     void ShowNoticesOver(QWidget& window);
 
 private:
+    // What a box, chooser or dialog is shown over: the active window when it
+    // is the main window or one of the main window's own, else the main
+    // window, and none before that is on screen. The splash closes and
+    // deletes itself on a timer, inside whatever dialog's loop runs then, and
+    // would take a dialog it owned with it.
+    QWidget* LastingOwner() const;
     // The newest notice still open takes the keyboard, once another closes.
     void BringNewestToFront();
     static void BringToFront(QMessageBox& box);

@@ -42,7 +42,7 @@ public:
     // Splash, notifier, context, window, services, then the context's start-up.
     void InitMainWindow();
     // Shows the window and runs the event loop until the window closes or the
-    // program is asked to end (SIGINT, SIGTERM).
+    // program is asked to end (SIGINT, SIGTERM, SIGHUP).
     int Run();
     // Leaves the pointer tool current before the program ends.
     bool CanClose();
@@ -62,7 +62,7 @@ private:
     std::filesystem::path m_configFilePath;
     std::filesystem::path m_fileToOpen;
     bool m_hideSplash{false};
-    // SIGINT or SIGTERM arrived before the window was made.
+    // A signal asking the program to end arrived before the window was made.
     bool m_quitRequested{false};
     std::optional<int> m_listenPort;
     std::unique_ptr<qs::UserInteraction> m_userInteraction;

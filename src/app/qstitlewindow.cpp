@@ -1,5 +1,8 @@
 #include "app/qstitlewindow.h"
 
+#include <algorithm>
+
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLinearGradient>
 #include <QPainter>
@@ -22,6 +25,13 @@ QSTitleWindow::QSTitleWindow() : QWidget(nullptr, Qt::SplashScreen | Qt::Framele
     QTimer::singleShot(kShowMilliseconds, this, &QWidget::close);
 }
 
+int QSTitleWindow::VersionX(const QFontMetrics& metrics)
+{
+    // Where the text would run past the frame (a wider face standing in for
+    // the one asked for), it moves left just enough to show whole.
+    return std::min(kVersionX, kWidth - kRightRoom - metrics.horizontalAdvance(kVersionText));
+}
+
 void QSTitleWindow::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
@@ -42,10 +52,11 @@ void QSTitleWindow::paintEvent(QPaintEvent* /*event*/)
     small.setPixelSize(14);
     painter.setFont(small);
     painter.setPen(QColor(100, 100, 100));
-    const QRect bottomLine(kTextMargin, 222, kWidth - 2 * kTextMargin, kHeight - 222);
-    painter.drawText(bottomLine, Qt::AlignLeft | Qt::AlignTop, "Music in staff notation, played through MIDI");
-    // Set against the right edge, so that the whole text shows whatever the font's width.
-    painter.drawText(bottomLine, Qt::AlignRight | Qt::AlignTop, "version 4.0");
+    // Placed by the texts' tops, as the bottom line's places are given.
+    const QFontMetrics metrics = painter.fontMetrics();
+    const int baseline = kTextTop + metrics.ascent();
+    painter.drawText(QPoint(kNoticeX, baseline), "Music in staff notation, played through MIDI");
+    painter.drawText(QPoint(VersionX(metrics), baseline), kVersionText);
 }
 
 } // namespace qs

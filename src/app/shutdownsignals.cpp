@@ -17,6 +17,11 @@
 namespace qs {
 namespace {
 
+// The signals that ask the program to end. A hang-up (the terminal or the
+// session that started the program is gone) would otherwise end it at once,
+// losing unsaved changes and settings.
+constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
 // What the watcher reads besides signal numbers.
 constexpr unsigned char kStopWatching = 0;
 constexpr unsigned char kAnswered = 0xFF;
@@ -83,14 +88,12 @@ ShutdownSignals::ShutdownSignals(std::function<void()> onSignal) : m_onSignal(st
     m_notifier = std::make_unique<QSocketNotifier>(g_windowPipe[0], QSocketNotifier::Read);
     QObject::connect(m_notifier.get(), &QSocketNotifier::activated, [this] { Answer(); });
     m_watcher = std::thread([this] { Watch(); });
-    SetHandler(SIGINT, OnSignal);
-    SetHandler(SIGTERM, OnSignal);
+    for (const int signal : kEndingSignals) SetHandler(signal, OnSignal);
 }
 
 ShutdownSignals::~ShutdownSignals()
 {
-    SetHandler(SIGINT, SIG_DFL);
-    SetHandler(SIGTERM, SIG_DFL);
+    for (const int signal : kEndingSignals) SetHandler(signal, SIG_DFL);
     Send(g_watchPipe[1], kStopWatching);
     m_watcher.join();
     m_notifier.reset();

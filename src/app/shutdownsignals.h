@@ -9,7 +9,7 @@ class QSocketNotifier;
 
 namespace qs {
 
-// Turns SIGINT and SIGTERM into a call on the user-interface thread, so the
+// Turns SIGINT, SIGTERM and SIGHUP into a call on the user-interface thread, so the
 // program ends through the same path as when its window is closed. A window
 // thread that is busy (or stuck) cannot take that call: a watcher thread
 // gives it a short grace, and when the call has not run by then it ends the

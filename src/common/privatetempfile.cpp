@@ -1,16 +1,32 @@
 #include "common/privatetempfile.h"
 
 #include <cerrno>
+#include <mutex>
 #include <string>
 #include <system_error>
 #include <vector>
 
+#include <fcntl.h>
 #include <stdlib.h>
 #include <unistd.h>
 
 #include <fmt/format.h>
 
 namespace qs {
+namespace {
+
+struct MadeFiles {
+    std::mutex mutex;
+    std::vector<std::filesystem::path> paths;
+};
+
+MadeFiles& Made()
+{
+    static MadeFiles made;
+    return made;
+}
+
+} // namespace
 
 std::expected<std::filesystem::path, Error> MakePrivateTempFile(std::string_view stem, std::string_view suffix)
 {
@@ -27,7 +43,33 @@ std::expected<std::filesystem::path, Error> MakePrivateTempFile(std::string_view
                                        std::error_code(errno, std::generic_category()).message()));
     }
     ::close(fd);
-    return std::filesystem::path(name.data());
+    std::filesystem::path path(name.data());
+    const std::scoped_lock lock(Made().mutex);
+    Made().paths.push_back(path);
+    return path;
+}
+
+void RemoveEmptyPrivateTempFiles()
+{
+    const std::scoped_lock lock(Made().mutex);
+    for (const auto& path : Made().paths) {
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(std::filesystem::symlink_status(path, ec)) &&
+            std::filesystem::file_size(path, ec) == 0 && !ec)
+            std::filesystem::remove(path, ec);
+    }
+    Made().paths.clear();
+}
+
+std::expected<void, Error> MakePrivateFile(const std::filesystem::path& path)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        return ErrorResult(fmt::format("cannot make {}: {}", path.string(),
+                                       std::error_code(errno, std::generic_category()).message()));
+    }
+    ::close(fd);
+    return {};
 }
 
 } // namespace qs

@@ -12,7 +12,7 @@ class MemoryClipboard : public IClipboard {
 public:
     bool SetData(const std::vector<ClipboardItem>& items) override;
     bool HasFormat(const std::string& mimeType) const override;
-    std::optional<std::vector<std::uint8_t>> GetData(const std::string& mimeType) const override;
+    ClipboardData ReadData(const std::string& mimeType, std::size_t largest) const override;
 
 private:
     mutable std::mutex m_mutex;

@@ -1,4 +1,5 @@
-// The splash window shows the program's name and its whole version text.
+// The splash window shows the program's name, its notice at its place and
+// its whole version text.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -22,13 +23,19 @@ TEST(QSTitleWindowTest, ShowsTheWholeVersionTextInsideTheWindow)
     picture.save(QString::fromStdString(test::ShownPicture("splash").string()));
 
     // The bottom line, inside the one-pixel frame.
+    int leftmostText = QSTitleWindow::kWidth;
     int rightmostText = -1;
-    for (int y = 222; y < QSTitleWindow::kHeight - 1; ++y) {
-        for (int x = QSTitleWindow::kWidth / 2; x < QSTitleWindow::kWidth - 1; ++x) {
-            if (IsText(picture.pixel(x, y))) rightmostText = std::max(rightmostText, x);
+    for (int y = QSTitleWindow::kTextTop; y < QSTitleWindow::kHeight - 1; ++y) {
+        for (int x = 1; x < QSTitleWindow::kWidth - 1; ++x) {
+            if (!IsText(picture.pixel(x, y))) continue;
+            leftmostText = std::min(leftmostText, x);
+            rightmostText = std::max(rightmostText, x);
         }
     }
-    // The version text is there, and it ends before the edge rather than being cut by it.
+    // The notice starts at its place; the version text is there, and it ends
+    // before the edge rather than being cut by it.
+    EXPECT_GE(leftmostText, QSTitleWindow::kNoticeX);
+    EXPECT_LE(leftmostText, QSTitleWindow::kNoticeX + 2);
     EXPECT_GT(rightmostText, QSTitleWindow::kWidth * 3 / 4);
     EXPECT_LT(rightmostText, QSTitleWindow::kWidth - 3);
 }

@@ -28,6 +28,27 @@ void AskAndWait()
     question.exec();
 }
 
+// Each signal that asks the program to end reaches the window, which may
+// save first; none ends the program on its own.
+TEST(ShutdownSignalsTest, EachEndingSignalIsAnsweredOnTheWindowsThread)
+{
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        int answered = 0;
+        const ShutdownSignals shutdown([&] { ++answered; });
+        ::raise(signal);
+        QEventLoop loop;
+        QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+            if (answered > 0) loop.quit();
+        });
+        poll.start(10);
+        loop.exec();
+        EXPECT_EQ(answered, 1);
+    }
+}
+
 TEST(ShutdownSignalsDeathTest, ASecondSignalEndsTheProgramWhileTheFirstStillAsks)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");

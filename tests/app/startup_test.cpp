@@ -1,6 +1,7 @@
 // Starts the real program with empty user folders, talks to its listener,
 // ends it with SIGTERM and looks at what it left behind.
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
@@ -18,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/qstitlewindow.h"
 #include "testsupport/tempfolder.h"
 
 extern char** environ;
@@ -48,18 +50,33 @@ int FreePort()
     return ntohs(address.sin_port);
 }
 
+// A connection to the program's listener; -1 when it takes none now.
+int Connect(int port)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) return fd;
+    ::close(fd);
+    return -1;
+}
+
+bool Listens(int port)
+{
+    const int fd = Connect(port);
+    if (fd >= 0) ::close(fd);
+    return fd >= 0;
+}
+
 // Connects (retrying while the program starts), sends the text and returns the echo.
 std::string SendAndReadEcho(int port, const std::string& text)
 {
     const auto until = std::chrono::steady_clock::now() + 60s;
     while (std::chrono::steady_clock::now() < until) {
-        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(static_cast<std::uint16_t>(port));
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
-            ::close(fd);
+        const int fd = Connect(port);
+        if (fd < 0) {
             std::this_thread::sleep_for(100ms);
             continue;
         }
@@ -87,25 +104,33 @@ protected:
         return fs::path(build != nullptr ? build : ".") / "bin" / "quillstave";
     }
 
-    pid_t Start(int port)
+    // The program's temporary folder and standard error stream are the test's own.
+    pid_t Start(int port, bool showSplash = false)
     {
-        const std::vector<std::string> env = {"HOME=" + home.Path().string(),
+        fs::create_directories(TempDir());
+        const std::vector<std::string> env = {"TMPDIR=" + TempDir().string(),
+                                              "HOME=" + home.Path().string(),
                                               "XDG_DATA_HOME=" + (home / "data").string(),
                                               "XDG_CONFIG_HOME=" + (home / "config").string(),
                                               "XDG_CACHE_HOME=" + (home / "cache").string(),
                                               "QT_QPA_PLATFORM=offscreen",
                                               "ASAN_OPTIONS=detect_leaks=0",
                                               "PATH=/usr/bin:/bin"};
-        const std::vector<std::string> args = {Program().string(), "--hidesplash", "--listenPort",
-                                               std::to_string(port)};
+        std::vector<std::string> args = {Program().string(), "--listenPort", std::to_string(port)};
+        if (!showSplash) args.emplace_back("--hidesplash");
         std::vector<char*> envp;
         for (const auto& e : env) envp.push_back(const_cast<char*>(e.c_str()));
         envp.push_back(nullptr);
         std::vector<char*> argv;
         for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
+        posix_spawn_file_actions_t files;
+        ::posix_spawn_file_actions_init(&files);
+        ::posix_spawn_file_actions_addopen(&files, STDERR_FILENO, ErrorStream().c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                           0600);
         pid_t pid = 0;
-        EXPECT_EQ(::posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), envp.data()), 0);
+        EXPECT_EQ(::posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), envp.data()), 0);
+        ::posix_spawn_file_actions_destroy(&files);
         return pid;
     }
 
@@ -125,16 +150,44 @@ protected:
     }
 
     fs::path DataRoot() const { return home / "data" / "Brindlemoor" / "QuillstavePersonal4.0"; }
+    // A configuration of this version (no first-run work), its log at the
+    // level given and flushed at once, naming the patch lists given.
+    void WriteConfiguration(const std::string& logLevel, const std::string& patchLists) const
+    {
+        fs::create_directories(DataRoot());
+        std::ofstream(DataRoot() / "Quillstave.config")
+            << "Configure\n{\n    VersionNumberOfLastRun 4.0.184.0\n}\nLogging\n{\n    Level " << logLevel
+            << "\n    AutoFlush true\n}\nPatches\n{\n    " << patchLists << "\n}\n";
+    }
+    fs::path TempDir() const { return home / "tmp"; }
+    fs::path ErrorStream() const { return home / "stderr.txt"; }
 
-    // Waits until the log holds the text; false when it never came.
-    bool LogSays(const std::string& text) const
+    // Waits until the file holds the text; false when it never came.
+    static bool FileSays(const fs::path& file, const std::string& text)
     {
         const auto until = std::chrono::steady_clock::now() + 60s;
         while (std::chrono::steady_clock::now() < until) {
-            if (ReadFile(DataRoot() / "Quillstave.log").find(text) != std::string::npos) return true;
+            if (ReadFile(file).find(text) != std::string::npos) return true;
             std::this_thread::sleep_for(100ms);
         }
         return false;
+    }
+    bool LogSays(const std::string& text) const { return FileSays(DataRoot() / "Quillstave.log", text); }
+
+    // The splash closes itself two seconds after the first event loop runs,
+    // which is the chooser's: it must not take the chooser with it. SIGTERM
+    // then cancels the chooser and the program ends as it should.
+    void ExpectChooserOutlivesTheSplash(const fs::path& told, const std::string& beforeChooser)
+    {
+        const int port = FreePort();
+        const pid_t pid = Start(port, true);
+        EXPECT_TRUE(FileSays(told, beforeChooser)) << ReadFile(ErrorStream());
+        std::this_thread::sleep_for(std::chrono::milliseconds(qs::QSTitleWindow::kShowMilliseconds) + 4s);
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, WNOHANG), 0) << "ended while the chooser waited: " << ReadFile(ErrorStream());
+        // The listener starts once start-up is through: the chooser still waits.
+        EXPECT_FALSE(Listens(port));
+        EXPECT_EQ(Terminate(pid, 30s), 0) << ReadFile(ErrorStream());
     }
 
     qs::test::TempFolder home;
@@ -178,11 +231,7 @@ TEST_F(ProgramStartTest, NextStartReadsTheConfigurationItLeft)
 // keeps the names it was given.
 TEST_F(ProgramStartTest, SigtermEndsTheProgramWhileAStartUpFileChooserWaits)
 {
-    fs::create_directories(DataRoot());
-    std::ofstream(DataRoot() / "Quillstave.config")
-        << "Configure\n{\n    VersionNumberOfLastRun 4.0.184.0\n}\nLogging\n{\n    Level warning\n    AutoFlush "
-           "true\n}\n"
-        << "Patches\n{\n    PatchFile \"no such list\"\n    DrumFile \"nor this\"\n}\n";
+    WriteConfiguration("warning", "PatchFile \"no such list\"\n    DrumFile \"nor this\"");
     const pid_t pid = Start(FreePort());
     // The log is open once the signals are caught; the chooser opens then or
     // soon after, and the signal ends it either way.
@@ -194,6 +243,32 @@ TEST_F(ProgramStartTest, SigtermEndsTheProgramWhileAStartUpFileChooserWaits)
     const std::string config = ReadFile(DataRoot() / "Quillstave.config");
     EXPECT_NE(config.find("PatchFile \"no such list\""), std::string::npos) << config;
     EXPECT_NE(config.find("DrumFile \"nor this\""), std::string::npos) << config;
+}
+
+// The data folder cannot be made: start-up asks where the configuration
+// goes, and without an answer keeps it in a temporary file only the user may
+// read, in the folder every user writes to.
+TEST_F(ProgramStartTest, TheConfigurationChooserOutlivesTheSplash)
+{
+    fs::create_directories(DataRoot().parent_path());
+    fs::create_symlink("/dev/null", DataRoot());
+    ExpectChooserOutlivesTheSplash(ErrorStream(), "Unable to write to configuration file");
+
+    std::vector<fs::path> configs;
+    for (const auto& entry : fs::directory_iterator(TempDir())) {
+        if (entry.path().extension() == ".qs") configs.push_back(entry.path());
+    }
+    ASSERT_EQ(configs.size(), 1U);
+    EXPECT_NE(ReadFile(configs.front()).find("VersionNumberOfLastRun"), std::string::npos);
+    EXPECT_EQ(fs::status(configs.front()).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(ProgramStartTest, TheSupportFileChooserOutlivesTheSplash)
+{
+    WriteConfiguration("info", "PatchFile \"no such list\"");
+    // The lists are read soon after the song is made.
+    ExpectChooserOutlivesTheSplash(DataRoot() / "Quillstave.log", "starting - ");
 }
 
 // A window thread that is held (a tracer stops it here, as a long piece of

@@ -116,3 +116,26 @@ TEST(ConfigFile, AnIncludeOrADeepNestingIsRefusedAndTheFileKept)
         EXPECT_EQ(qs::test::ReadFileBytes(folder / "Quillstave.config.bad"), bytes);
     }
 }
+
+// A huge file (a gigabyte of NUL bytes took six times that in memory) is
+// refused by its size before any of it is read, told with its size, and kept
+// as it was: not copied, and never saved over.
+TEST(ConfigFile, AFileOverTheLimitIsRefusedUnread)
+{
+    qs::test::TempFolder folder;
+    const auto path = folder / "Quillstave.config";
+    qs::test::WriteFileBytes(path, "Play\n{\n    Device 2\n}\n");
+    fs::resize_file(path, qs::kLargestConfigFileBytes + 1);
+    qs::Config config(nullptr);
+    config.SetInt("Old.Value", 1);
+
+    const auto result = qs::LoadConfigFile(config, path);
+
+    ASSERT_FALSE(result);
+    EXPECT_NE(result.error().text.find(std::to_string(qs::kLargestConfigFileBytes + 1) + " bytes"), std::string::npos)
+        << result.error().text;
+    EXPECT_EQ(config.GetInt("Old.Value", 0), 1);
+    EXPECT_EQ(config.GetInt("Play.Device", 0), 0);
+    EXPECT_FALSE(fs::exists(folder / "Quillstave.config.bad"));
+    EXPECT_EQ(fs::file_size(path), qs::kLargestConfigFileBytes + 1);
+}

@@ -85,7 +85,8 @@ TEST_F(FolderManagerTest, UnwritableConfigFileIsShownAndChosenOrTemporary)
     os.chosenFile.clear();
     const auto temporary = folders.ResolveConfigFile({});
     EXPECT_EQ(temporary.extension(), ".qs");
-    EXPECT_TRUE(fs::exists(temporary));
+    // In the folder every user may read, the settings are the user's alone.
+    EXPECT_EQ(fs::status(temporary).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
     fs::remove(temporary);
 }
 

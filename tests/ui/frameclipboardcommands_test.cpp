@@ -37,6 +37,7 @@
 #include "qscore/editors/framework/transferrequest.h"
 #include "qscore/editors/staves/choosetrackargs.h"
 #include "qscore/editors/warning/warningargs.h"
+#include "qscore/io/musicfileimage.h"
 #include "qscore/io/qs2filereader.h"
 #include "qscore/io/qs2filewriter.h"
 #include "qscore/io/songformat.h"
@@ -230,6 +231,28 @@ TEST_F(FrameClipboardCommandsTest, AnImageThatCannotBeReadIsRefusedAndChangesNot
         ASSERT_EQ(interaction.Prompts().size(), prompts + 1);
         EXPECT_NE(interaction.Prompts().back().text.find("no music that can be pasted"), std::string::npos);
     }
+}
+
+// Another program may put any amount under the program's format: more than a
+// song file may hold is refused by its size, before it is copied or read,
+// even when it starts with a good image.
+TEST_F(FrameClipboardCommandsTest, AnImageLongerThanASongFileIsRefusedBySize)
+{
+    SelectNotes(0, 4);
+    ASSERT_TRUE(frame->DispatchCommand(kCopy));
+    auto image = *clipboard.GetData(kSongImage);
+    image.resize(kLargestMusicFileBytes + 1);
+    ASSERT_TRUE(clipboard.SetData({{kSongImage, std::move(image)}}));
+    const std::size_t prompts = interaction.Prompts().size();
+
+    frame->DispatchCommand(kPaste);
+
+    EXPECT_EQ(NoteTicks(*song).size(), 16U);
+    EXPECT_FALSE(CanUndo()) << "no step opened";
+    ASSERT_EQ(interaction.Prompts().size(), prompts + 1);
+    EXPECT_NE(interaction.Prompts().back().text.find(std::to_string(kLargestMusicFileBytes + 1) + " bytes"),
+              std::string::npos)
+        << interaction.Prompts().back().text;
 }
 
 TEST_F(FrameClipboardCommandsTest, PasteWaitsForASongImage)

@@ -33,13 +33,17 @@ bool QtClipboard::HasFormat(const std::string& mimeType) const
     return data != nullptr && data->hasFormat(QString::fromStdString(mimeType));
 }
 
-std::optional<std::vector<std::uint8_t>> QtClipboard::GetData(const std::string& mimeType) const
+ClipboardData QtClipboard::ReadData(const std::string& mimeType, std::size_t largest) const
 {
     const QMimeData* data = CurrentData();
     const QString type = QString::fromStdString(mimeType);
-    if (data == nullptr || !data->hasFormat(type)) return std::nullopt;
+    if (data == nullptr || !data->hasFormat(type)) return {};
+    // The program's own data is shared here, not copied; Qt gives another
+    // program's only whole, and this scope lets go of it when it is too long.
     const QByteArray bytes = data->data(type);
-    return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+    ClipboardData read{std::nullopt, static_cast<std::size_t>(bytes.size())};
+    if (read.size <= largest) read.bytes.emplace(bytes.begin(), bytes.end());
+    return read;
 }
 
 } // namespace platform::qt

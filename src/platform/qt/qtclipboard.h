@@ -9,7 +9,7 @@ class QtClipboard : public IClipboard {
 public:
     bool SetData(const std::vector<ClipboardItem>& items) override;
     bool HasFormat(const std::string& mimeType) const override;
-    std::optional<std::vector<std::uint8_t>> GetData(const std::string& mimeType) const override;
+    ClipboardData ReadData(const std::string& mimeType, std::size_t largest) const override;
 };
 
 } // namespace platform::qt

@@ -2,13 +2,13 @@
 
 #include <boost/property_tree/info_parser.hpp>
 
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <system_error>
 
 #include <fmt/format.h>
 
+#include "common/regularfile.h"
 #include "common/safefilewriter.h"
 
 namespace qs {
@@ -19,20 +19,11 @@ namespace {
 
 std::expected<std::string, Error> ReadWholeFile(const fs::path& path)
 {
-    auto failure = [&] { return ErrorResult(fmt::format("cannot read configuration file {}", path.string())); };
-    if (!fs::is_regular_file(path)) {
-        return failure();
+    auto bytes = ReadRegularFile(path, kLargestConfigFileBytes);
+    if (!bytes) {
+        return ErrorResult(fmt::format("cannot read configuration file {}: {}", path.string(), bytes.error().text));
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return failure();
-    }
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (in.bad()) {
-        return failure();
-    }
-    return std::move(bytes).str();
+    return std::string(bytes->begin(), bytes->end());
 }
 
 std::string KeepBadCopy(const fs::path& path, const std::string& bytes)

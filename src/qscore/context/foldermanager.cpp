@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "common/logger.h"
+#include "common/privatetempfile.h"
 #include "qscore/base/names/builtintables.h"
 #include "qscore/base/names/pathutils.h"
 #include "qscore/context/folderfunctions.h"
@@ -39,6 +40,22 @@ bool CreateConfigFile(const std::filesystem::path& file)
         QS_LOG(warning) << "cannot create the configuration file " << file.string() << ": " << error.what();
         return false;
     }
+}
+
+// The temporary folder is every user's: the file is made new, for this user
+// alone, and never taken over from a file or link that stands at its name.
+std::filesystem::path MakeTemporaryConfigFile()
+{
+    constexpr int kNamesTried = 16;
+    const auto folder = std::filesystem::temp_directory_path();
+    std::filesystem::path file;
+    for (int tried = 0; tried < kNamesTried; ++tried) {
+        file = folder / MakeTempFileName();
+        const auto made = MakePrivateFile(file);
+        if (made) return file;
+        QS_LOG(warning) << "cannot use a temporary configuration file: " << made.error().text;
+    }
+    return file;
 }
 
 // A configuration file the user chose: it must exist once made (its folder
@@ -152,9 +169,7 @@ std::filesystem::path FolderManager::ResolveConfigFile(const std::filesystem::pa
         if (CanUseChosenConfigFile(chosen)) return chosen;
         m_userInteraction.ShowError("Unable to write to configuration file " + chosen.string());
     }
-    auto temporary = std::filesystem::temp_directory_path() / MakeTempFileName();
-    CreateConfigFile(temporary);
-    return temporary;
+    return MakeTemporaryConfigFile();
 }
 
 std::filesystem::path FolderManager::FindSupportFile(const std::filesystem::path& expected)

@@ -52,6 +52,7 @@
 #include "qscore/editors/framework/editmodescope.h"
 #include "qscore/editors/framework/transferrequest.h"
 #include "qscore/editors/staves/trackeditor.h"
+#include "qscore/io/musicfileimage.h"
 #include "qscore/io/qs2filereader.h"
 #include "qscore/io/qs2filewriter.h"
 #include "qscore/layout/bararithmetic.h"
@@ -224,11 +225,21 @@ std::vector<platform::ClipboardItem> QSFrameWindow::CopiedPictures(bool metafile
     return {{platform::kPictureMimeType, PagePicture(*list, *area)}};
 }
 
-std::optional<std::vector<std::uint8_t>> QSFrameWindow::ClipboardImage() const
+std::optional<std::vector<std::uint8_t>> QSFrameWindow::ClipboardImage()
 {
-    auto image = m_clipboard ? m_clipboard->GetData(kSongImageType) : std::nullopt;
-    if (!image) QS_LOG(error) << "could not get data from clipboard";
-    return image;
+    // An image is held to a song file's size, and refused before it is copied.
+    auto image =
+        m_clipboard ? m_clipboard->ReadData(kSongImageType, kLargestMusicFileBytes) : platform::ClipboardData{};
+    if (image.bytes) return std::move(image.bytes);
+    if (image.size > kLargestMusicFileBytes) {
+        io::LoadResult refused;
+        refused.failure = fmt::format("it holds {} bytes, far more than a song has (at most {} are read)", image.size,
+                                      kLargestMusicFileBytes);
+        ReportUnpastable(refused);
+    } else {
+        QS_LOG(error) << "could not get data from clipboard";
+    }
+    return std::nullopt;
 }
 
 io::LoadResult QSFrameWindow::ReadClipboardImage(std::span<const std::uint8_t> image, int filterType,

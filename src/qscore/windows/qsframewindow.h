@@ -331,7 +331,9 @@ private:
     bool WriteMetaFile();
     // The metafile's file; empty when the user cancelled the choice.
     [[nodiscard]] std::filesystem::path MetafilePath();
-    [[nodiscard]] std::optional<std::vector<std::uint8_t>> ClipboardImage() const;
+    // The song image on the clipboard; none when there is none, or when it is
+    // too long, which the user is told.
+    [[nodiscard]] std::optional<std::vector<std::uint8_t>> ClipboardImage();
     io::LoadResult ReadClipboardImage(std::span<const std::uint8_t> image, int filterType, bool relativeToBar);
     void ReportUnpastable(const io::LoadResult& read);
     // Merges a read image into the song at the tick, into the step the caller opened.
