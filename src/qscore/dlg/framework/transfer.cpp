@@ -7,6 +7,8 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
+#include <climits>
+
 #include "qscore/editors/framework/numbertext.h"
 
 namespace qs::dlg {
@@ -102,6 +104,16 @@ void TransferNumber(QLineEdit* edit, int& value, TransferDirection direction)
     } else {
         value = ParseNumberText(edit->text().toStdString());
     }
+}
+
+void TransferWholeNumber(QLineEdit* edit, int& value, TransferDirection direction)
+{
+    if (direction == TransferDirection::Set) {
+        TransferNumber(edit, value, direction);
+        return;
+    }
+    const auto typed = WholeNumber(edit->text().toStdString());
+    if (typed && *typed >= INT_MIN && *typed <= INT_MAX) value = static_cast<int>(*typed);
 }
 
 } // namespace qs::dlg

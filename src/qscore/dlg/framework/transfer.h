@@ -31,5 +31,9 @@ void TransferRadio(const std::vector<QRadioButton*>& group, int& index, Transfer
 void TransferComboBox(QComboBox* box, ComboBoxData& value, TransferDirection direction);
 // A whole number in an edit field (see ParseNumberText).
 void TransferNumber(QLineEdit* edit, int& value, TransferDirection direction);
+// A whole number read by the rule for typed numbers (see WholeNumber), for a
+// dialog that checked its fields by that rule; a text that is none, or too
+// large for an int, leaves the value.
+void TransferWholeNumber(QLineEdit* edit, int& value, TransferDirection direction);
 
 } // namespace qs::dlg

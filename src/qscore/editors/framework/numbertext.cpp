@@ -7,6 +7,8 @@
 #include <climits>
 #include <cstdint>
 
+#include "common/parsehelpers.h"
+
 namespace qs::dlg {
 namespace {
 
@@ -61,6 +63,7 @@ int ParseNumberText(std::string_view text)
 
 std::optional<long long> WholeNumber(std::string_view text)
 {
+    text = TrimSpace(text);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     long long value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
