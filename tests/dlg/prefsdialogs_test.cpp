@@ -309,7 +309,7 @@ TEST_F(MidiDialogsTest, MetronomeOkRefusesAFieldTheButtonsRefuseAndStoresWhatThe
     } junk[] = {
         {"downPitch", "abc", "The down beat's pitch must be a number from 0 to 127."},
         {"upDuration", "12abc", "The up beat's duration must be a number from 0 to 5000."},
-        {"countIn", "2 bars", "The count-in must be a whole number of bars."},
+        {"countIn", "2 bars", "value must be a whole number"},
     };
     for (const auto& entry : junk) {
         auto* edit = Find<QLineEdit>(dialog, entry.field);

@@ -97,17 +97,17 @@ void MetronomeDlg::DoTransferData(TransferDirection direction)
 {
     TransferCheckBox(m_onRecord, m_args.metronomeOnRecord, direction);
     TransferCheckBox(m_onPlay, m_args.metronomeOnPlay, direction);
-    TransferWholeNumber(m_down.pitch, m_args.downPitch, direction);
-    TransferWholeNumber(m_down.velocity, m_args.downVelocity, direction);
-    TransferWholeNumber(m_down.duration, m_args.downDuration, direction);
-    TransferWholeNumber(m_down.channel, m_args.downChannel, direction);
-    TransferWholeNumber(m_down.patch, m_args.downPatch, direction);
-    TransferWholeNumber(m_up.pitch, m_args.upPitch, direction);
-    TransferWholeNumber(m_up.velocity, m_args.upVelocity, direction);
-    TransferWholeNumber(m_up.duration, m_args.upDuration, direction);
-    TransferWholeNumber(m_up.channel, m_args.upChannel, direction);
-    TransferWholeNumber(m_up.patch, m_args.upPatch, direction);
-    TransferWholeNumber(m_countIn, m_args.countIn, direction);
+    TransferNumber(m_down.pitch, m_args.downPitch, direction);
+    TransferNumber(m_down.velocity, m_args.downVelocity, direction);
+    TransferNumber(m_down.duration, m_args.downDuration, direction);
+    TransferNumber(m_down.channel, m_args.downChannel, direction);
+    TransferNumber(m_down.patch, m_args.downPatch, direction);
+    TransferNumber(m_up.pitch, m_args.upPitch, direction);
+    TransferNumber(m_up.velocity, m_args.upVelocity, direction);
+    TransferNumber(m_up.duration, m_args.upDuration, direction);
+    TransferNumber(m_up.channel, m_args.upChannel, direction);
+    TransferNumber(m_up.patch, m_args.upPatch, direction);
+    TransferNumber(m_countIn, m_args.countIn, direction);
     TransferComboBox(m_device, m_args.metronomeDevice, direction);
 }
 
@@ -118,22 +118,15 @@ std::optional<MetronomeNote> MetronomeDlg::ReadBeat(const Beat& beat, const char
                                    beat.duration->text().toStdString()};
     const auto note = ReadMetronomeNote(texts, name, m_args.oneBasedChannels, m_args.oneBasedPatches);
     if (note) return *note;
-    Refuse(note.error());
-    return std::nullopt;
-}
-
-bool MetronomeDlg::Refuse(const std::string& message)
-{
-    UserInteraction().MessageBox(LoadProgramString(ProductCaptionStringId), message, platform::MessageButtons::Ok,
+    UserInteraction().MessageBox(LoadProgramString(ProductCaptionStringId), note.error(), platform::MessageButtons::Ok,
                                  platform::MessageIcon::Warning);
-    return false;
+    return std::nullopt;
 }
 
 bool MetronomeDlg::CanClose()
 {
-    if (!TransferDialog::CanClose() || !ReadBeat(m_down, "down") || !ReadBeat(m_up, "up")) return false;
-    const auto countIn = ReadCountIn(m_countIn->text().toStdString());
-    return countIn || Refuse(countIn.error());
+    // The beats first, each refusal naming its field as the test buttons do.
+    return ReadBeat(m_down, "down") && ReadBeat(m_up, "up") && TransferDialog::CanClose();
 }
 
 void MetronomeDlg::PlayDn() { PlayNote(m_down, "down"); }

@@ -38,7 +38,7 @@ public:
 
 protected:
     void DoTransferData(TransferDirection direction) override;
-    // Every field as the test buttons read it, so OK stores no number read from junk.
+    // Every beat's field as the test buttons read it, so OK stores no number read from junk.
     bool CanClose() override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -54,8 +54,6 @@ private:
     [[nodiscard]] Beat MakeBeat(const char* name);
     // The note the beat's fields give; a field that gives none is reported.
     [[nodiscard]] std::optional<MetronomeNote> ReadBeat(const Beat& beat, const char* name);
-    // Tells the user why a field cannot be read; always false, for the caller to pass on.
-    bool Refuse(const std::string& message);
     void PlayNote(const Beat& beat, const char* name);
     void StopClick();
     void UpdateButtons();

@@ -71,6 +71,14 @@ std::optional<long long> WholeNumber(std::string_view text)
     return value;
 }
 
+std::optional<int> NumberFieldValue(std::string_view text)
+{
+    if (TrimSpace(text).empty()) return 0;
+    const auto value = WholeNumber(text);
+    if (!value || *value < INT_MIN || *value > INT_MAX) return std::nullopt;
+    return static_cast<int>(*value);
+}
+
 std::string MidiByteText(int value, bool hex)
 {
     return hex ? fmt::format("0x{:02X}", value) : fmt::format("{}", value);

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <climits>
 #include <memory>
 
 #include "platform/imididevices.h"
@@ -77,13 +76,6 @@ std::expected<MetronomeNote, std::string> ReadMetronomeNote(const MetronomeNoteT
     note.channel -= channelBase;
     note.patch -= patchBase;
     return note;
-}
-
-std::expected<int, std::string> ReadCountIn(const std::string& text)
-{
-    const auto bars = WholeNumber(text);
-    if (bars && *bars >= INT_MIN && *bars <= INT_MAX) return static_cast<int>(*bars);
-    return std::unexpected("The count-in must be a whole number of bars.");
 }
 
 int TestDevice(const MetronomeArgs& args, int chosenPlace)

@@ -35,9 +35,6 @@ ReadMetronomeNote(const MetronomeNoteTexts& texts, const char* beat, bool oneBas
 // otherwise the one chosen in the list (output 0 when none is).
 [[nodiscard]] int TestDevice(const MetronomeArgs& args, int chosenPlace);
 
-// The count-in's text as a number of bars, or the message that says what it must be.
-[[nodiscard]] std::expected<int, std::string> ReadCountIn(const std::string& text);
-
 [[nodiscard]] MetronomeArgs FillMetronomeArgs(const IQSContext& context, const platform::IMidiDevices& devices);
 // The message of the first field of a confirmed record that cannot be stored.
 [[nodiscard]] std::expected<void, std::string> ConvertMetronomeArgs(const MetronomeArgs& args);
