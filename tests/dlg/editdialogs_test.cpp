@@ -109,6 +109,14 @@ TEST_F(EditDialogsTest, TransposeKeepsTheKeyAndTheSemitonesInStep)
     emit semitones->editingFinished();
     EXPECT_EQ(key->currentText().toStdString(), KeySigNameFromType(KeySigType::FSharpMajor));
 
+    // No major key on D is spelt with flats: the list names none, and Flat stays chosen.
+    Button(dialog, "Flat")->click();
+    semitones->setText("2");
+    emit semitones->editingFinished();
+    EXPECT_EQ(key->currentText(), "[unknown]");
+    EXPECT_EQ(dialog.AccidentalCountLabel()->text(), "");
+    EXPECT_TRUE(Button(dialog, "Flat")->isChecked());
+
     Button(dialog, "Scalar/Diatonic")->setChecked(true);
     EXPECT_EQ(dialog.SemitonesLabel()->text(), "Steps");
     EXPECT_FALSE(key->isEnabled());

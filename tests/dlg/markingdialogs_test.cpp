@@ -87,9 +87,9 @@ TEST_F(TempoEditorTest, TheDialogShowsTheRecordAndRefusesABadTempoOnOk)
     EXPECT_EQ(dialog.windowTitle(), "Edit Tempo");
     dialog.grab().save(QString::fromStdString(ShownPicture("dialog_tempo").string()));
 
-    number->setText("1200");
+    number->setText("70000");
     EXPECT_FALSE(dialog.TryOk());
-    EXPECT_EQ(ui.Texts(), std::vector<std::string>{"The tempo must be from 1 to 999."});
+    EXPECT_EQ(ui.Texts(), std::vector<std::string>{"The tempo must be from 1 to 65535."});
     number->setText("60");
     EXPECT_TRUE(dialog.TryOk());
     EXPECT_EQ(args.tempo, 60);

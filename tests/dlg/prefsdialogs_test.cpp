@@ -297,6 +297,35 @@ TEST_F(MidiDialogsTest, MetronomeButtonsPlayTheFieldsAndWaitForTheNote)
     EXPECT_EQ(ui.Texts(), std::vector<std::string>{"The up beat's velocity must be a number from 0 to 127."});
 }
 
+TEST_F(MidiDialogsTest, MetronomeOkRefusesAFieldTheButtonsRefuseAndStoresWhatTheyPlay)
+{
+    MetronomeArgs args = FillMetronomeArgs(context, devices);
+    MetronomeDlg dialog(nullptr, args, ui);
+    dialog.SetupWindow();
+    const struct {
+        const char* field;
+        const char* text;
+        const char* refusal;
+    } junk[] = {
+        {"downPitch", "abc", "The down beat's pitch must be a number from 0 to 127."},
+        {"upDuration", "12abc", "The up beat's duration must be a number from 0 to 5000."},
+        {"countIn", "2 bars", "value must be a whole number"},
+    };
+    for (const auto& entry : junk) {
+        auto* edit = Find<QLineEdit>(dialog, entry.field);
+        const QString kept = edit->text();
+        edit->setText(entry.text);
+        EXPECT_FALSE(dialog.TryOk()) << entry.field;
+        EXPECT_EQ(ui.Texts().back(), entry.refusal);
+        edit->setText(kept);
+    }
+    Find<QLineEdit>(dialog, "downPitch")->setText(" 60");
+    Find<QLineEdit>(dialog, "countIn")->setText("010");
+    ASSERT_TRUE(dialog.TryOk());
+    EXPECT_EQ(args.downPitch, 60);
+    EXPECT_EQ(args.countIn, 10);
+}
+
 TEST_F(PrefsDialogsTest, InformationAndTheListsShowTheSong)
 {
     ShowSong();

@@ -40,8 +40,9 @@ protected:
 
 TEST_F(StaveDialogsTest, EditStaveShowsTheStaveAndTitlesRefreshesItsTitle)
 {
+    std::optional<std::string> renamed;
     EditStaveArgs args{FillEditStaveArgs(upper, *song, *context.DialogMemory().GetAddStaveArgs()),
-                       [] { return "Soprano"; },
+                       [&] { return renamed; },
                        [&](const std::string& title) { return StaveTitleRefusal(*song, *upper, title); }};
     AddStaveDlg dialog(nullptr, args, ui);
     dialog.SetRecordCheck([&]() -> std::optional<std::string> {
@@ -71,6 +72,11 @@ TEST_F(StaveDialogsTest, EditStaveShowsTheStaveAndTitlesRefreshesItsTitle)
     EXPECT_EQ(selectNotes->checkState(), Qt::PartiallyChecked);
     SavePicture(dialog, "dialog_editstave");
 
+    // Titles cancelled or leaving the name: the typed title is not lost.
+    title->setText("Typed");
+    dialog.findChild<QPushButton*>("titles")->click();
+    EXPECT_EQ(title->text(), "Typed");
+    renamed = "Soprano";
     dialog.findChild<QPushButton*>("titles")->click();
     EXPECT_EQ(title->text(), "Soprano");
     title->setText("lower");

@@ -137,6 +137,45 @@ TEST(TransferDialogTest, ARefusedFieldKeepsTheDialogOpenAndTheRecordUnread)
     EXPECT_TRUE(dialog.TryOk());
 }
 
+// A number field with no validator of its own, as many dialogs have.
+class NumberDlg : public TransferDialog {
+public:
+    NumberDlg(int& value, platform::IUserInteraction& ui)
+        : TransferDialog(nullptr, ui, "Number"),
+          m_value(value),
+          m_edit(new QLineEdit(this))
+    {
+        Form()->addRow("Number", m_edit);
+    }
+
+    int& m_value;
+    QLineEdit* m_edit;
+
+protected:
+    void DoTransferData(TransferDirection direction) override { TransferNumber(m_edit, m_value, direction); }
+};
+
+TEST(TransferDialogTest, ANumberFieldTakesItsWholeTextAsTheNumberOrRefusesIt)
+{
+    const struct {
+        const char* text;
+        std::optional<int> read;
+    } cases[] = {{" 7 ", 7},  {"-3", -3},    {"", 0},      {"010", 10},
+                 {"abc", {}}, {"12abc", {}}, {"0x10", {}}, {"99999999999", {}}};
+    for (const auto& c : cases) {
+        test::ScriptedUserInteraction ui;
+        int value = 5;
+        NumberDlg dialog(value, ui);
+        dialog.SetupWindow();
+        dialog.m_edit->setText(c.text);
+        EXPECT_EQ(dialog.TryOk(), c.read.has_value()) << c.text;
+        EXPECT_EQ(value, c.read.value_or(5)) << c.text;
+        const std::vector<std::string> refusals =
+            c.read ? std::vector<std::string>{} : std::vector<std::string>{"value must be a whole number"};
+        EXPECT_EQ(ui.Texts(), refusals) << c.text;
+    }
+}
+
 TEST(TransferDialogTest, TheRecordCheckRunsAfterReadingBackAndCanRefuse)
 {
     test::ScriptedUserInteraction ui;

@@ -194,6 +194,9 @@ TEST_F(EditCommandsTest, TheTransposeKeyListMovesBetweenKeysTheShorterWay)
     EXPECT_EQ(dlg::KeyAfterSemitones(KeySigType::CMajor, 6, true), KeySigType::FSharpMajor);
     EXPECT_EQ(dlg::KeyAfterSemitones(KeySigType::CMajor, 6, false), KeySigType::GFlatMajor);
     EXPECT_EQ(dlg::KeyAfterSemitones(KeySigType::DMajor, -2, false), KeySigType::CMajor);
+    // A tonic with no key in the chosen spelling has no key: the other spelling does not stand in.
+    EXPECT_EQ(dlg::KeyAfterSemitones(KeySigType::CMajor, 2, false), std::nullopt);
+    EXPECT_EQ(dlg::KeyAfterSemitones(KeySigType::CMajor, 5, true), std::nullopt);
 }
 
 TEST_F(EditCommandsTest, TheCurrentKeyIsTheOneInForceWhereTheMusicStarts)
@@ -316,7 +319,9 @@ TEST_F(EditCommandsTest, ShiftAndCompressRefuseNumbersOutOfRange)
     EXPECT_FALSE(dlg::ConvertShiftArgs({"0", ""}));
     EXPECT_TRUE(dlg::ConvertCompressArgs({50, 200, true, true, true}));
     EXPECT_FALSE(dlg::ConvertCompressArgs({0, 100, true, true, true}));
-    EXPECT_FALSE(dlg::ConvertCompressArgs({100, 100000, true, true, true}));
+    EXPECT_FALSE(dlg::ConvertCompressArgs({100, -5, true, true, true}));
+    // Expanding has no upper limit.
+    EXPECT_TRUE(dlg::ConvertCompressArgs({100000, 5000, true, true, true}));
 
     Select(notes);
     PlayUser<dlg::ShiftArgs>(dlg::kShiftDialogId, platform::Answer::Ok, [](dlg::ShiftArgs& args) { args.beats = "1"; });

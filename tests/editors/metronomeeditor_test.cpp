@@ -36,6 +36,9 @@ TEST(MetronomeNoteTest, ABeatsFieldsGiveANoteWithinTheMidiRangesOrSayWhichFieldC
         {{"1", "1", "60", "128", "200"}, true, {}, "The down beat's velocity must be a number from 0 to 127."},
         {{"1", "1", "60", "100", "60000"}, true, {}, "The down beat's duration must be a number from 0 to 5000."},
         {{"1", "1", "60", "100", ""}, true, {}, "The down beat's duration must be a number from 0 to 5000."},
+        // Blanks around a number are no junk; a number with junk after it is.
+        {{" 10 ", "1", " 60", "100", "200 "}, true, MetronomeNote{9, 0, 60, 100, 200}, ""},
+        {{"1", "1", "12abc", "100", "200"}, true, {}, "The down beat's pitch must be a number from 0 to 127."},
     };
     for (const Case& c : cases) {
         const auto note = dlg::ReadMetronomeNote(c.texts, "down", c.oneBased, c.oneBased);

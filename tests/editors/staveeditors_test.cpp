@@ -2,6 +2,7 @@
 // confirmed record changes as one undo step, and the values they refuse.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -115,23 +116,35 @@ TEST_F(StaveEditorTest, CancelAndARefusedTitleChangeNothing)
     EXPECT_EQ(dialogIds.size(), 2U);
 }
 
-TEST_F(StaveEditorTest, TitlesRenamesInItsOwnStepAndTheStaveDialogShowsTheNewTitle)
+TEST_F(StaveEditorTest, TitlesRenamesInItsOwnStepAndTheStaveDialogShowsOnlyANewTitle)
 {
-    std::string titleAfterTitles;
+    // Each press of Titles: what Stave Titles is given and answers, and the
+    // title the Edit Stave dialog is handed back (none: keep the typed one).
+    struct Press {
+        std::string title;
+        platform::Answer answer;
+        std::optional<std::string> shown;
+    };
+    const std::vector<Press> presses{{"Soprano", platform::Answer::Cancel, std::nullopt},
+                                     {"Upper", platform::Answer::Ok, std::nullopt},
+                                     {"Soprano", platform::Answer::Ok, "Soprano"}};
+    std::vector<std::optional<std::string>> shown;
+    std::size_t press = 0;
     ui.SetDialogHandler([&](int id, std::any& record) {
         dialogIds.push_back(id);
         if (auto* titles = dlg::RecordOf<StaveTitleArgs>(record)) {
-            titles->title = "Soprano";
-            return platform::Answer::Ok;
+            titles->title = presses[press].title;
+            return presses[press].answer;
         }
         auto* stave = dlg::RecordOf<EditStaveArgs>(record);
         if (stave == nullptr) return platform::Answer::Cancel;
-        titleAfterTitles = stave->editTitles();
+        for (press = 0; press < presses.size(); ++press) shown.push_back(stave->editTitles());
         return platform::Answer::Cancel;
     });
     EXPECT_FALSE(dlg::EditStave(Editors(), upper));
-    EXPECT_EQ(dialogIds, (std::vector<int>{dlg::kEditStaveDialogId, dlg::kStaveTitleDialogId}));
-    EXPECT_EQ(titleAfterTitles, "Soprano");
+    EXPECT_EQ(dialogIds.front(), dlg::kEditStaveDialogId);
+    EXPECT_EQ(dialogIds.back(), dlg::kStaveTitleDialogId);
+    for (std::size_t i = 0; i < presses.size(); ++i) EXPECT_EQ(shown[i], presses[i].shown) << "press " << i;
     // Cancelling Edit Stave leaves what Stave Titles did.
     EXPECT_EQ(upper->GetName(), "Soprano");
     EXPECT_EQ(UndoCaption(), "Edit Stave Titles");

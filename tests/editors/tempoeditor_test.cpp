@@ -64,8 +64,8 @@ TEST_F(TempoEditorTest, ABadFieldKeepsTheDialogOpenAndChangesNothing)
         std::string message;
     };
     const std::vector<Case> cases{
-        {"1:1:0", 0, "The tempo must be from 1 to 999."},
-        {"1:1:0", 1000, "The tempo must be from 1 to 999."},
+        {"1:1:0", 0, "The tempo must be from 1 to 65535."},
+        {"1:1:0", 65536, "The tempo must be from 1 to 65535."},
         {"one:1:0", 120, "\"one:1:0\" is not a position: give bar:beat:tick"},
         {"1:1:99999999999", 120, "\"1:1:99999999999\" is not a position: give bar:beat:tick"},
     };
@@ -90,9 +90,9 @@ TEST_F(TempoEditorTest, ABadFieldKeepsTheDialogOpenAndChangesNothing)
     }
     // The limits themselves are tempos.
     PlayUser<TempoArgs>(
-        dlg::kTempoDialogId, platform::Answer::Ok, [](TempoArgs& args) { args.tempo = 999; }, true);
+        dlg::kTempoDialogId, platform::Answer::Ok, [](TempoArgs& args) { args.tempo = 65535; }, true);
     EXPECT_TRUE(Edit(tempo));
-    EXPECT_EQ(tempo->GetTempo(), 999);
+    EXPECT_EQ(tempo->GetTempo(), 65535);
 }
 
 TEST_F(TempoEditorTest, NothingOpensWhilePlaying)

@@ -56,6 +56,15 @@ TEST_F(HXJBitButtonTest, ThePictureIsCentredAcrossAndAMarginBelowTheTop)
     }
 }
 
+// A window that takes no input for a moment (Copy Page) leaves its buttons as they look.
+TEST_F(HXJBitButtonTest, ADisabledButtonLooksAsItDoesEnabled)
+{
+    HXJBitButton button(&parent, 1, 0, 0, 36, 26, kButtonTestBlack);
+    const QImage enabled = button.grab().toImage();
+    parent.setEnabled(false);
+    EXPECT_EQ(button.grab().toImage(), enabled);
+}
+
 TEST_F(HXJBitButtonTest, APressedStateWithoutItsOwnPictureShowsTheFirstOnThePressedFace)
 {
     HXJBitButton button(&parent, 1, 0, 0, 36, 26, kButtonTestBlack, 0, kButtonTestRed);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <QWheelEvent>
 
 #include <string>
 #include <vector>
@@ -49,6 +50,24 @@ TEST_F(PlayBarTest, AStepByTheKeysShowsItsPositionAndLeavesThePlayer)
     bar.triggerAction(QAbstractSlider::SliderSingleStepAdd);
     EXPECT_EQ(shown, std::vector<std::string>{"318"});
     EXPECT_TRUE(jumps.empty());
+}
+
+TEST_F(PlayBarTest, EachWheelStepIsALineStepThatMovesThePlayer)
+{
+    const auto turn = [this](int delta) {
+        QWheelEvent wheel(QPointF(200, 8), bar.mapToGlobal(QPointF(200, 8)), {}, QPoint(0, delta), Qt::NoButton, {},
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&bar, &wheel);
+    };
+    turn(-120);
+    EXPECT_EQ(shown, std::vector<std::string>{"318"});
+    EXPECT_EQ(jumps, std::vector<Tick>{318});
+    // A fine wheel moves once its turns make a whole step.
+    turn(60);
+    EXPECT_EQ(jumps.size(), 1U);
+    turn(60);
+    EXPECT_EQ(jumps, (std::vector<Tick>{318, 0}));
+    EXPECT_EQ(bar.value(), 0);
 }
 
 TEST_F(PlayBarTest, ThePlayersPositionMovesTheThumbUnlessTheHandIsOnTheBar)

@@ -2,7 +2,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -178,6 +180,22 @@ TEST(QtUserInteraction, NameFiltersShowDescriptionAndPatterns)
 {
     EXPECT_EQ(QtUserInteraction::NameFilters({{"Song files", "*.qsw"}, {"MIDI files", "*.mid;*.midi"}}),
               (QStringList{"Song files (*.qsw)", "MIDI files (*.mid *.midi)"}));
+}
+
+TEST(QtUserInteraction, AChoosersLabelsThatNameTheirPatternsShowThemOnce)
+{
+    const auto shown = [](const std::vector<FileFilter>& filters) {
+        QFileDialog dialog;
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        QtUserInteraction::ShowNameFilters(dialog, filters);
+        QStringList texts;
+        auto* types = dialog.findChild<QComboBox*>("fileTypeCombo");
+        for (int i = 0; types != nullptr && i < types->count(); ++i) texts << types->itemText(i);
+        return texts;
+    };
+    EXPECT_EQ(shown({{"QSW (*.QSW)", "*.qsw"}, {"All Files (*.*)", "*.*"}}),
+              (QStringList{"QSW (*.QSW)", "All Files (*.*)"}));
+    EXPECT_EQ(shown({{"Song files", "*.qsw"}}), QStringList{"Song files (*.qsw)"});
 }
 
 } // namespace

@@ -352,6 +352,29 @@ TEST_F(FrameBusyCommandsTest, CommandsThatChangeTheSongWaitWhileThePlayerPlaysOr
     }
 }
 
+TEST_F(FrameBusyCommandsTest, TheRecentFilesAreGreyedWithNewAndOpenWhileThePlayerRuns)
+{
+    frame->UpdateFileListAndAddToMenu("recent.qsw");
+    QMenu* fileMenu = frame->menuBar()->actions().front()->menu();
+    const auto shownEnabled = [&](const QString& text) {
+        emit fileMenu->aboutToShow();
+        for (QAction* action : fileMenu->actions()) {
+            if (action->text().startsWith(text)) return action->isEnabled();
+        }
+        ADD_FAILURE() << text.toStdString() << " is not in the File menu";
+        return false;
+    };
+    for (const int run : {322, 324}) {
+        EXPECT_TRUE(shownEnabled("recent.qsw")) << run;
+        ASSERT_TRUE(frame->DispatchCommand(run));
+        ASSERT_TRUE(Busy());
+        EXPECT_FALSE(shownEnabled("&New")) << run;
+        EXPECT_FALSE(shownEnabled("recent.qsw")) << run;
+        Model()->Stop();
+        QApplication::processEvents();
+    }
+}
+
 TEST_F(FrameBusyCommandsTest, PlayTrackStaveOrSelectionStopsThePlayerThatRuns)
 {
     song->GetSelectList().Clear();

@@ -32,6 +32,8 @@
 #include "qscore/display/displaylist.h"
 #include "qscore/display/ipageparts.h"
 #include "qscore/editors/files/pastespecialargs.h"
+#include "qscore/editors/framework/transferrequest.h"
+#include "qscore/editors/settings/listboxargs.h"
 #include "qscore/io/midifilewriter.h"
 #include "qscore/io/qs2filewriter.h"
 #include "qscore/markings/sharedfont.h"
@@ -259,15 +261,23 @@ TEST_F(FrameFileCommands, OpenForgetsTheUndoHistoryOfTheSongBefore)
         EXPECT_EQ(opened->GetGlobalList().size(), globals);
         EXPECT_EQ(opened->GetNoteList().size(), notes);
     }
-    // Cancelled the second time, the file is not opened.
+    // Cancelled the second time, the file is not read, and Open still ends
+    // as it always does: the backup asked for, the page shown at full size.
     song = std::dynamic_pointer_cast<Song>(SongOf(context));
     SelectFirstNotes(2);
     ASSERT_TRUE(frame->DispatchCommand(24326));
     const auto current = SongOf(context);
+    context.Services().GetConfig()->SetInt("Files.MakeBackup", 2);
+    context.ViewSettings().SetZoomScale(2.0, 1);
+    context.ViewSettings().SetCurrentPage(2);
     interaction.QueueAnswer(platform::Answer::No);
     interaction.QueueAnswer(platform::Answer::Cancel);
     EXPECT_FALSE(frame->Open(other, 7));
     EXPECT_EQ(SongOf(context), current);
+    EXPECT_TRUE(frame->IsSongModified());
+    EXPECT_EQ(context.ViewSettings().GetZoomScale(), 1.0);
+    EXPECT_EQ(context.ViewSettings().GetCurrentPage(), 2);
+    EXPECT_TRUE(std::filesystem::exists(folder / "other.~qsw"));
 }
 
 TEST_F(FrameFileCommands, AFileThatCannotBeReadIsNamedWithWhatIsWrongAndChangesNothing)
@@ -340,14 +350,14 @@ TEST_F(FrameFileCommands, WhatADamagedMidiFileLostIsToldAfterItOpens)
     }));
 }
 
-TEST_F(FrameFileCommands, OpeningShowsPageOneUnlessTheSongFileStoredItsPage)
+TEST_F(FrameFileCommands, OpeningShowsThePageTheSongFileStoredOrElseThePageShownBefore)
 {
     context.ViewSettings().SetCurrentPage(3);
     const auto stored = WriteSong("stored.qsw");
     const auto midi = WriteMidi("tune.mid");
     context.ViewSettings().SetCurrentPage(2);
     EXPECT_TRUE(frame->Open(midi, 7));
-    EXPECT_EQ(context.ViewSettings().GetCurrentPage(), 1);
+    EXPECT_EQ(context.ViewSettings().GetCurrentPage(), 2);
     EXPECT_TRUE(frame->Open(stored, 7));
     EXPECT_EQ(context.ViewSettings().GetCurrentPage(), 3);
     context.Services().GetConfig()->SetBool("Preferences.OpenFilesAtLastLocation", false);
@@ -366,7 +376,7 @@ TEST_F(FrameFileCommands, SaveKeepsABackupOfTheSongsFileWhateverItsKind)
     EXPECT_EQ(context.SongTexts().GetSongFileName(), folder / "tune.qsw");
 }
 
-TEST_F(FrameFileCommands, TheLoadReportShowsTheOpenedSongAtItsFirstPageBuiltOnce)
+TEST_F(FrameFileCommands, TheLoadReportShowsTheOpenedSongAtItsPageBuiltOnce)
 {
     const auto midi = WriteMidi("tune.mid");
     context.DialogMemory().SetDisableWarning(false);
@@ -379,7 +389,7 @@ TEST_F(FrameFileCommands, TheLoadReportShowsTheOpenedSongAtItsFirstPageBuiltOnce
     });
     EXPECT_TRUE(frame->Open(midi, 7));
     interaction.SetMessageHandler({});
-    EXPECT_EQ(pagesBehindTheReport, std::vector<int>{1});
+    EXPECT_EQ(pagesBehindTheReport, std::vector<int>{2});
     // The page painted behind the report is the one shown after it.
     EXPECT_FALSE(DisplayListOf(context)->GetRebuild());
 }
@@ -398,6 +408,52 @@ TEST_F(FrameFileCommands, MergeAddsTheFileAtTheMarkerAsOneUndoStep)
     EXPECT_TRUE(frame->GetRecentFiles().ReadList().empty());
     SongOf(context)->Undo();
     EXPECT_EQ(NoteCount(), 16U);
+}
+
+// Show Directories asks for a support list that is missing; cancelled, the
+// chooser's empty answer is what the list shows.
+TEST_F(FrameFileCommands, ACancelledSupportFileChoiceShowsNoPath)
+{
+    test::FakeOSSpecific os;
+    os.program = folder / "install" / "bin" / "quillstave";
+    os.appData = folder / "data";
+    test::RecordingUserInteraction reports(os);
+    io::FolderManager folders(os, reports, os.program);
+    context.Services().GetConfig()->SetString("Patches.DrumFile", "missing.lst");
+    folders.Setup(*context.Services().GetConfig());
+    context.KeepFolderManager(&folders);
+    std::vector<std::string> rows;
+    interaction.SetDialogHandler([&rows](int, std::any& record) {
+        if (auto* list = dlg::RecordOf<dlg::ListBoxArgs>(record)) rows = list->rows;
+        return platform::Answer::Ok;
+    });
+    ASSERT_TRUE(frame->DispatchCommand(518));
+    context.KeepFolderManager(nullptr);
+    const auto drum = std::ranges::find(rows, "Drum File");
+    ASSERT_NE(drum, rows.end());
+    EXPECT_EQ(*(drum + 1), "");
+    EXPECT_EQ(*(drum + 2), "<file not found>");
+}
+
+// An older song file (".qso") is only opened: it is merged into no song and
+// starts no new one.
+TEST_F(FrameFileCommands, AnOlderSongFileIsReadOnlyByOpen)
+{
+    const auto older = WriteSong("older.qso");
+    const auto before = SongOf(context);
+    interaction.QueuePath(older);
+    frame->CMMerge();
+    EXPECT_EQ(NoteCount(), 16U);
+    EXPECT_FALSE(frame->IsSongModified());
+    EXPECT_TRUE(interaction.Texts().back().starts_with("Unable to read " + older.string()));
+
+    interaction.QueuePath(older);
+    frame->CMFileNew();
+    EXPECT_EQ(NoteCount(), 0U) << "the new song starts empty";
+
+    EXPECT_TRUE(frame->Open(older, 7));
+    EXPECT_EQ(NoteCount(), 16U);
+    EXPECT_NE(SongOf(context), before);
 }
 
 // Merged music past the song's old end is within the player bar's reach,

@@ -24,6 +24,8 @@
 #include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/pagedetails.h"
 #include "qscore/markings/sharedfont.h"
+#include "qscore/song/songmarkers.h"
+#include "testsupport/kitmarkers.h"
 #include "testsupport/kitsigns.h"
 #include "testsupport/kitstaves.h"
 #include "testsupport/kitwords.h"
@@ -251,6 +253,18 @@ TEST_F(FramePrintTest, AMarkAfterTheLastNoteIsPrintedOnItsPage)
     PrintTo(pdf, 1);
     EXPECT_EQ(offered, pages);
     EXPECT_EQ(PdfPages(pdf), pages);
+}
+
+// A play marker far after the music prints no empty pages up to it.
+TEST_F(FramePrintTest, APlayMarkerAfterTheMusicAddsNoPages)
+{
+    auto& markers = song->GetMarkers();
+    markers.SetPlaced(PlayMarkerKind::PlayTo, true);
+    SetMarkerTick(markers, PlayMarkerKind::PlayTo, 240 * 4 * 200);
+    const auto pdf = test::ShownPicture("printed_play_to").replace_extension(".pdf");
+    PrintTo(pdf, 1);
+    EXPECT_EQ(offered, 1);
+    EXPECT_EQ(PdfPages(pdf), 1);
 }
 
 // The printer's layout counts the pages: a stave hidden on the screen and

@@ -165,7 +165,8 @@ TEST_F(FrameWindowTest, ShowsAStandardMidiFileMadeByOurWriter)
     EXPECT_TRUE(frame->grab().save(QString::fromStdString(test::ShownPicture("mainframe_midifile").string())));
 }
 
-TEST_F(FrameWindowTest, OpenReadsAMidiFileAsTheNewSongAtPageOne)
+// A MIDI file stores no page: it opens at the page shown before.
+TEST_F(FrameWindowTest, OpenReadsAMidiFileAsTheNewSongAtThePageShown)
 {
     test::TempFolder folder;
     const auto path = folder / "tune.mid";
@@ -176,7 +177,7 @@ TEST_F(FrameWindowTest, OpenReadsAMidiFileAsTheNewSongAtPageOne)
     EXPECT_TRUE(dynamic_cast<QSFrameWindow&>(*frame).DispatchCommand(24332));
     EXPECT_NE(SongOf(context), before);
     EXPECT_EQ(context.SongTexts().GetSongFileName(), path);
-    EXPECT_EQ(context.ViewSettings().GetCurrentPage(), 1);
+    EXPECT_EQ(context.ViewSettings().GetCurrentPage(), 3);
     EXPECT_FALSE(dynamic_cast<QSFrameWindow&>(*frame).IsSongModified());
 }
 

@@ -107,6 +107,12 @@ TEST_F(StavePaletteTest, ChoosingAShownStaveMovesTheCursorOntoItAndAHiddenOneOnl
     Current() = ScoreCoord(480, ruler, stave, 33);
     ChooseLine(list, "VP \tBass");
     EXPECT_EQ(Current().stave.lock(), bass);
+
+    // The mouse last passed over page area off every line: the pick still counts.
+    Current() = ScoreCoord(480, nullptr, stave, 33);
+    ChooseLine(list, "VP \tBass");
+    EXPECT_EQ(Current().stave.lock(), bass);
+    EXPECT_EQ(Current().ruler, nullptr);
 }
 
 TEST_F(StavePaletteTest, EditAndDeleteActOnTheFirstStaveOfTheChosenNameAndOnNothingWithoutAChoice)

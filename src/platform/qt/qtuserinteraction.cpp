@@ -6,6 +6,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 #include "platform/qt/messageboxicon.h"
 
 namespace platform::qt {
@@ -95,12 +97,22 @@ QStringList QtUserInteraction::NameFilters(const std::vector<FileFilter>& filter
     return result;
 }
 
+void QtUserInteraction::ShowNameFilters(QFileDialog& dialog, const std::vector<FileFilter>& filters)
+{
+    if (filters.empty()) return;
+    // The chooser still filters by the patterns given beside the labels.
+    const bool labelsNamePatterns =
+        std::ranges::all_of(filters, [](const FileFilter& filter) { return filter.description.ends_with(')'); });
+    dialog.setOption(QFileDialog::HideNameFilterDetails, labelsNamePatterns);
+    dialog.setNameFilters(NameFilters(filters));
+}
+
 std::filesystem::path QtUserInteraction::ChooseFile(const FileRequest& request, bool save)
 {
     QFileDialog dialog(Owner(), ToQString(request.title));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    if (!request.filters.empty()) dialog.setNameFilters(NameFilters(request.filters));
+    ShowNameFilters(dialog, request.filters);
     dialog.setDefaultSuffix(ToQString(request.defaultExtension));
     if (!request.defaultPath.empty()) {
         const auto folder =

@@ -7,6 +7,7 @@
 
 #include "platform/iuserinteraction.h"
 
+class QFileDialog;
 class QWidget;
 
 namespace platform::qt {
@@ -33,6 +34,9 @@ public:
 
     // The chooser's list of types: "Song files (*.qsw)", one per filter.
     static QStringList NameFilters(const std::vector<FileFilter>& filters);
+    // Gives the chooser its types, each label shown once: labels that name
+    // their patterns already ("QSW (*.QSW)") stand as they are.
+    static void ShowNameFilters(QFileDialog& dialog, const std::vector<FileFilter>& filters);
 
 private:
     QWidget* Owner() const;

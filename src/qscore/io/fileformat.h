@@ -33,6 +33,9 @@ struct FileFormat {
     // An export is written beside the song, which keeps its own file name and
     // its unsaved changes.
     bool isExport{false};
+    // Read only to be opened as the song: never a new song's template, the
+    // start-up song or merged into a song.
+    bool onlyOpened{false};
 };
 
 } // namespace qs::io

@@ -40,7 +40,7 @@ const FileFormats& FileFormats::Standard()
                    .makeReader = ReaderOf<QS2FileReader>(),
                    .makeWriter = WriterOf<QS2FileWriter>(),
                    .isSongFormat = true});
-        table.Add({.extension = ".qso", .makeReader = ReaderOf<QS2FileReader>()});
+        table.Add({.extension = ".qso", .makeReader = ReaderOf<QS2FileReader>(), .onlyOpened = true});
         table.Add(
             {.extension = ".mid", .makeReader = ReaderOf<MidiFileReader>(), .makeWriter = WriterOf<MidiFileWriter>()});
         table.Add({.extension = ".qsjson", .makeWriter = WriterOf<JsonWriter>(), .isExport = true});

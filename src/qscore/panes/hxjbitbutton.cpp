@@ -54,8 +54,6 @@ void HXJBitButton::paintEvent(QPaintEvent*)
     const int bitmap = BitmapFor(m_state, m_bitmaps[0], m_bitmaps[1], m_bitmaps[2]);
     // Centred across, a margin below the top edge.
     const QRectF box((width() - ButtonImages::kWidth) / 2, m_margin, ButtonImages::kWidth, ButtonImages::kHeight);
-    // A button whose command may not run now shows its picture faded.
-    if (!isEnabled()) painter.setOpacity(0.3);
     ButtonImages::Instance().Draw(painter, bitmap, box);
 }
 

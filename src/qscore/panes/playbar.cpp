@@ -1,8 +1,10 @@
 #include "qscore/panes/playbar.h"
 
 #include <QMouseEvent>
+#include <QWheelEvent>
 
 #include <charconv>
+#include <cstdlib>
 #include <string>
 
 #include "qscleancore/inotifier.h"
@@ -74,6 +76,20 @@ void PlayBar::mouseReleaseEvent(QMouseEvent* event)
     QScrollBar::mouseReleaseEvent(event);
     // A scroll by the mouse, on the thumb, an arrow or the track, ends when the button comes up.
     if (event->button() == Qt::LeftButton) EndScroll();
+}
+
+void PlayBar::wheelEvent(QWheelEvent* event)
+{
+    event->accept();
+    const QPoint delta = event->angleDelta();
+    m_wheelDelta += std::abs(delta.x()) > std::abs(delta.y()) ? delta.x() : delta.y();
+    const int steps = m_wheelDelta / QWheelEvent::DefaultDeltasPerStep;
+    if (steps == 0) return;
+    m_wheelDelta -= steps * QWheelEvent::DefaultDeltasPerStep;
+    // Turned away from the user, the wheel moves on through the song.
+    for (int i = 0; i < std::abs(steps); ++i) triggerAction(steps > 0 ? SliderSingleStepSub : SliderSingleStepAdd);
+    // With the button held on the bar its release ends the scroll.
+    if (!m_dragging) EndScroll();
 }
 
 void PlayBar::EndScroll()

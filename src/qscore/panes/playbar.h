@@ -32,6 +32,9 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // Each step of the wheel is a line step that ends its scroll at once,
+    // so the player follows the thumb.
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void OnAction(int action);
@@ -42,6 +45,8 @@ private:
     playbar::Range m_range;
     Tick m_length{0};
     bool m_dragging{false};
+    // What a fine wheel has turned short of a whole step.
+    int m_wheelDelta{0};
     boost::signals2::scoped_connection m_tickConnection;
 };
 

@@ -96,12 +96,11 @@ void StavePalette::MoveCursorToStave()
     const auto stave = GetSelectedStave();
     auto* state = ViewStateOf(&Context());
     if (stave && ViewOf(*stave).IsVisible() && state != nullptr) {
+        // Off every line the pick still names the stave that Play Current
+        // Stave and Delete Stave act on.
         ScoreCoord& current = state->current;
-        // Without a line there is no place on the stave to stand on.
-        if (current.ruler) {
-            const ScoreCoord onStave(current.tick, current.ruler, stave, current.pitch);
-            if (onStave != current) current = onStave;
-        }
+        const ScoreCoord onStave(current.tick, current.ruler, stave, current.pitch);
+        if (onStave != current) current = onStave;
     }
     if (!m_list->ChosenLine().empty()) FocusPageWindow(Context().Ports());
 }

@@ -520,8 +520,10 @@ void QSFrameWindow::SetAcceleratorTable(int table)
 
 void QSFrameWindow::UpdateEnablers()
 {
+    const auto mayRun = [this](int id) { return !m_autoLayoutRunning && m_commands.IsEnabled(id); };
+    if (m_recentFiles) m_recentFiles->UpdateEnablers(mayRun);
     for (const auto& [id, action] : m_actions) {
-        action->setEnabled(!m_autoLayoutRunning && m_commands.IsEnabled(id));
+        action->setEnabled(mayRun(id));
         const auto* command = m_commands.Find(id);
         if (command && command->checked) {
             action->setCheckable(true);

@@ -140,12 +140,17 @@ int QSFrameWindow::AskSaveChanges()
     }
 }
 
-io::LoadResult QSFrameWindow::ReadSongFile(const std::filesystem::path& path, Tick tick, const Filter* filter)
+io::LoadResult QSFrameWindow::ReadSongFile(const std::filesystem::path& path, Tick tick, const Filter* filter,
+                                           bool toOpen)
 {
     io::LoadResult read;
     const io::FileFormat& format = io::FileFormats::Standard().Find(path);
     if (!format.makeReader) {
         read.failure = "files of this kind are only written, never read";
+        return read;
+    }
+    if (format.onlyOpened && !toOpen) {
+        read.failure = "files of this kind are read only by Open";
         return read;
     }
     const auto config = m_context.Services().GetConfig();
@@ -222,26 +227,52 @@ bool QSFrameWindow::Open(const std::filesystem::path& path, int filterType)
     // Set to 0 (for looking into undo), the unsaved changes are not forgotten
     // before the file is read, so they are asked about once more.
     const bool forgetFirst = !config || config->GetInt("Debug.StartNewOpOnOpen", 1) != 0;
-    if (!forgetFirst && IsSongModified() && AskSaveChanges() == 2) return false;
+    if (!forgetFirst && IsSongModified() && AskSaveChanges() == 2) {
+        EndOpenUnread(path);
+        return false;
+    }
     // Reading changes nothing of the program: a file that is refused leaves the current song as it was.
-    io::LoadResult read = ReadSongFile(path, 0, FilterSet(filterType));
+    io::LoadResult read = ReadSongFile(path, 0, FilterSet(filterType), true);
     if (!read.ok) {
         ReportUnreadable(path, read);
         return false;
     }
-    // A song file may say which page it was left at; other files open at page 1.
     auto& leftAt = read.song->GetSettings().currentPage;
+    const int page = PageToOpenAt(leftAt);
     if (!leftAt) leftAt = 0;
-    const int storedPage = *leftAt;
     KeepMusicFolder(path);
-    ShowOpenedSong(read, path, config && config->GetBool("Preferences.OpenFilesAtLastLocation", true) ? storedPage : 1);
+    ShowOpenedSong(read, path, page);
     UpdateFileListAndAddToMenu(path.string());
     ShowLoadReport(read, kOpenReportLength);
+    KeepBackupOfOpened(path);
+    return true;
+}
+
+int QSFrameWindow::PageToOpenAt(std::optional<int> storedPage) const
+{
+    const auto config = m_context.Services().GetConfig();
+    if (config && !config->GetBool("Preferences.OpenFilesAtLastLocation", true)) return 1;
+    return storedPage.value_or(m_context.ViewSettings().GetCurrentPage());
+}
+
+void QSFrameWindow::KeepBackupOfOpened(const std::filesystem::path& path)
+{
+    const auto config = m_context.Services().GetConfig();
     if (config && config->GetInt("Files.MakeBackup", 1) == 2 && !MakeBackupCopy(path)) {
         m_interaction->MessageBox(ProductCaption, "Unable to make a backup copy of " + path.string(),
                                   platform::MessageButtons::Ok, platform::MessageIcon::Warning);
     }
-    return true;
+}
+
+void QSFrameWindow::EndOpenUnread(const std::filesystem::path& path)
+{
+    KeepMusicFolder(path);
+    KeepBackupOfOpened(path);
+    const int page = PageToOpenAt(std::nullopt);
+    m_context.ViewSettings().SetZoomScale(1.0, 1);
+    ShowFirstPage();
+    if (auto* details = PageDetailsOf(m_context); details != nullptr && page > 1)
+        details->GotoPage(OutputDeviceType::Screen, page);
 }
 
 void QSFrameWindow::TakeSong(const io::LoadResult& read)

@@ -107,9 +107,9 @@ void QSFrameWindow::CMCompositionInfo()
 void QSFrameWindow::CMShowDirectories()
 {
     io::FolderManager* folders = m_context.Services().GetFolderManager();
+    // A cancelled choice shows the empty path the chooser gave.
     dlg::ListBoxArgs list = dlg::ListDirectories(m_context, [folders](const std::filesystem::path& expected) {
-        const auto chosen = folders != nullptr ? folders->FindSupportFile(expected) : expected;
-        return chosen.empty() ? expected : chosen;
+        return folders != nullptr ? folders->FindSupportFile(expected) : expected;
     });
     (void)dlg::RunTransferDialog(*m_interaction, dlg::kConfigurationDialogId, list);
 }

@@ -37,8 +37,9 @@ int Printout::PageCount() const
     const auto song = SongOf(m_context);
     auto* details = PageDetailsOf(m_context);
     if (!song || details == nullptr) return 0;
-    // A tempo, time signature, repeat or play marker after the last note is printed too.
-    const Tick end = std::max({LastTickOf(song->GetGlobalList()), song->GetSongEndWithMarkers(), Tick{0}});
+    // A tempo, time signature or repeat after the last note is printed too;
+    // a play marker is no music, and empty pages up to it are not printed.
+    const Tick end = std::max({LastTickOf(song->GetGlobalList()), song->GetSongEnd(), Tick{0}});
     // Counted as the printer lays the pages out, which may show staves the
     // screen hides; every stave group of the last bars is printed.
     const int music = details->PagesNeeded(OutputDeviceType::Printer, end);

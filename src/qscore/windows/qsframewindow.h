@@ -374,8 +374,10 @@ private:
     // undo history goes with the old song.
     void ShowOpenedSong(const io::LoadResult& read, const std::filesystem::path& path, int page);
     // Reads with the reader the file formats give the file's name; the
-    // program changes only when the song read is taken.
-    io::LoadResult ReadSongFile(const std::filesystem::path& path, Tick tick, const Filter* filter);
+    // program changes only when the song read is taken. Some kinds are read
+    // only to be opened.
+    io::LoadResult ReadSongFile(const std::filesystem::path& path, Tick tick, const Filter* filter,
+                                bool toOpen = false);
     // Tells why the file could not be read and what became of the song.
     void ReportUnreadable(const std::filesystem::path& path, const io::LoadResult& read,
                           const std::string& outcome = "The song is left as it was");
@@ -389,6 +391,15 @@ private:
     void ResetPageForNewSong();
     // Page 1, shown from its top.
     void ShowFirstPage();
+    // Cancelled at the second question about unsaved changes, Open reads
+    // nothing and still ends as it does after a read: the backup of the file,
+    // and the page shown afresh at full size.
+    void EndOpenUnread(const std::filesystem::path& path);
+    // The copy of an opened file that "Files.MakeBackup" 2 asks for.
+    void KeepBackupOfOpened(const std::filesystem::path& path);
+    // Where Open shows a song: the page it was left at, or the page shown now
+    // for a file that stores none; page 1 unless the user wants the last place.
+    [[nodiscard]] int PageToOpenAt(std::optional<int> storedPage) const;
     void AddFileCommands();
     [[nodiscard]] QMenu* FileMenu() const;
     [[nodiscard]] std::filesystem::path MusicFolder() const;

@@ -87,6 +87,13 @@ void RecentFilesMenu::RemoveRecentFilesFromMenu(QMenu* fileMenu)
     m_added.clear();
 }
 
+void RecentFilesMenu::UpdateEnablers(const std::function<bool(int commandId)>& isEnabled) const
+{
+    for (QAction* action : m_added) {
+        if (!action->isSeparator()) action->setEnabled(isEnabled(action->data().toInt()));
+    }
+}
+
 void RecentFilesMenu::ShowList(QMenu* fileMenu, const std::vector<std::string>& list)
 {
     RemoveRecentFilesFromMenu(fileMenu);

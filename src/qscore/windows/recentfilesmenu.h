@@ -41,6 +41,9 @@ public:
     // are then saved.
     void UpdateFileListAndAddToMenu(QMenu* fileMenu, const std::string& path);
     void RemoveRecentFilesFromMenu(QMenu* fileMenu);
+    // Greys each item whose command may not run now, as the command table's
+    // own items are.
+    void UpdateEnablers(const std::function<bool(int commandId)>& isEnabled) const;
 
 private:
     [[nodiscard]] int Count() const;

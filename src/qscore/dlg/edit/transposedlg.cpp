@@ -103,13 +103,18 @@ void TransposeDlg::ShowTargetKey()
     if (m_updating) return;
     const auto semitones = WholeNumber(m_semitones->text().toStdString());
     if (!semitones) return;
-    const KeySigType key = KeyAfterSemitones(m_args.currentKey, static_cast<int>(*semitones % 12), SharpsChosen());
+    const auto key = KeyAfterSemitones(m_args.currentKey, static_cast<int>(*semitones % 12), SharpsChosen());
     const auto keys = TransposeKeyOrder();
+    // Past the keys stands "[unknown]".
     int index = 0;
     while (index < static_cast<int>(keys.size()) && keys[static_cast<std::size_t>(index)] != key) ++index;
     m_updating = true;
     m_key->setCurrentIndex(index);
-    ShowAccidentals(SharpsFromKeySigType(key));
+    if (key) {
+        ShowAccidentals(SharpsFromKeySigType(*key));
+    } else {
+        ShowText(m_accidentalCount, QString());
+    }
     m_updating = false;
 }
 

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QVariant>
 
 #include "qscore/editors/framework/numbertext.h"
 
@@ -13,6 +14,8 @@ namespace qs::dlg {
 namespace {
 
 QString ToQ(const std::string& text) { return QString::fromStdString(text); }
+
+constexpr const char* kNumberField = "numberField";
 
 } // namespace
 
@@ -99,9 +102,13 @@ void TransferNumber(QLineEdit* edit, int& value, TransferDirection direction)
 {
     if (direction == TransferDirection::Set) {
         edit->setText(ToQ(NumberText(value)));
-    } else {
-        value = ParseNumberText(edit->text().toStdString());
+        edit->setProperty(kNumberField, true);
+        return;
     }
+    // A text that is no number is refused before the transfer; none is read as 0.
+    value = NumberFieldValue(edit->text().toStdString()).value_or(0);
 }
+
+bool IsNumberField(const QLineEdit* edit) { return edit->property(kNumberField).toBool(); }
 
 } // namespace qs::dlg

@@ -29,7 +29,10 @@ void TransferOptionalCheckBox(QCheckBox* box, std::optional<bool>& value, Transf
 void TransferRadio(const std::vector<QRadioButton*>& group, int& index, TransferDirection direction);
 // The list, its selected item and the text shown (typed, for an editable box).
 void TransferComboBox(QComboBox* box, ComboBoxData& value, TransferDirection direction);
-// A whole number in an edit field (see ParseNumberText).
+// A whole number in an edit field, read by the rule for typed numbers (see
+// NumberFieldValue). The field is marked as a number field, which the
+// dialog checks before it reads it back.
 void TransferNumber(QLineEdit* edit, int& value, TransferDirection direction);
+[[nodiscard]] bool IsNumberField(const QLineEdit* edit);
 
 } // namespace qs::dlg

@@ -10,12 +10,14 @@
 
 #include "qscore/dlg/framework/focusreturn.h"
 #include "qscore/dlg/framework/validatoradaptor.h"
+#include "qscore/editors/framework/numbertext.h"
 #include "qscore/editors/validators/validator.h"
 
 namespace qs::dlg {
 namespace {
 
 constexpr const char* kLastField = "lastField";
+constexpr const char* kNotANumber = "value must be a whole number";
 
 } // namespace
 
@@ -53,6 +55,13 @@ bool TransferDialog::CanClose()
     for (QLineEdit* edit : findChildren<QLineEdit*>()) {
         ValidatorAdaptor* adaptor = ValidatorAdaptor::Of(edit);
         if (adaptor != nullptr && edit->isEnabled() && !adaptor->CheckComplete()) return false;
+    }
+    // A number field is never read as a number it does not hold.
+    for (QLineEdit* edit : findChildren<QLineEdit*>()) {
+        if (!IsNumberField(edit) || !edit->isEnabled() || NumberFieldValue(edit->text().toStdString())) continue;
+        ShowValidatorMessage(m_ui, kNotANumber);
+        ReturnFocusTo(edit);
+        return false;
     }
     return true;
 }

@@ -123,6 +123,12 @@ std::optional<MetronomeNote> MetronomeDlg::ReadBeat(const Beat& beat, const char
     return std::nullopt;
 }
 
+bool MetronomeDlg::CanClose()
+{
+    // The beats first, each refusal naming its field as the test buttons do.
+    return ReadBeat(m_down, "down") && ReadBeat(m_up, "up") && TransferDialog::CanClose();
+}
+
 void MetronomeDlg::PlayDn() { PlayNote(m_down, "down"); }
 
 void MetronomeDlg::PlayUp() { PlayNote(m_up, "up"); }

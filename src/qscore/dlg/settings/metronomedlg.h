@@ -38,6 +38,8 @@ public:
 
 protected:
     void DoTransferData(TransferDirection direction) override;
+    // Every beat's field as the test buttons read it, so OK stores no number read from junk.
+    bool CanClose() override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

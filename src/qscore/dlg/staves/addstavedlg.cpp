@@ -117,8 +117,7 @@ void AddStaveDlg::DoTransferData(TransferDirection direction)
 void AddStaveDlg::EditTitles()
 {
     if (!m_args.editTitles) return;
-    // The stave may have been renamed there: the title field shows its name now.
-    m_title->setText(QString::fromStdString(m_args.editTitles()));
+    if (const auto renamed = m_args.editTitles()) m_title->setText(QString::fromStdString(*renamed));
 }
 
 bool AddStaveDlg::CanClose() { return !RefuseTitle(UserInteraction(), m_args.titleRefusal, m_title); }

@@ -14,7 +14,7 @@ namespace qs::dlg {
 
 // Edit Stave: the stave's title, first clef, flags, brace, selection and
 // room, with its count of notes. "Titles..." opens the stave titles dialog
-// and shows the title the stave has after it.
+// and shows a title given there; otherwise the typed title stands.
 class AddStaveDlg : public TransferDialog {
     Q_OBJECT
 

@@ -9,17 +9,10 @@
 #include "qscore/song/isong.h"
 
 namespace qs::dlg {
-namespace {
-
-bool InRange(int percent) { return percent >= kLowestCompressPercent && percent <= kHighestCompressPercent; }
-
-} // namespace
-
 std::expected<data::CompressArgs, std::string> ConvertCompressArgs(const data::CompressArgs& args)
 {
-    if (!InRange(args.beatPercent) || !InRange(args.pitchPercent))
-        return std::unexpected(
-            fmt::format("value must be in range {} to {}", kLowestCompressPercent, kHighestCompressPercent));
+    if (args.beatPercent < kLowestCompressPercent || args.pitchPercent < kLowestCompressPercent)
+        return std::unexpected(fmt::format("value must be at least {}", kLowestCompressPercent));
     return args;
 }
 

@@ -15,10 +15,10 @@ class IQSContext;
 
 namespace qs::dlg {
 
-// The percentages a Compress/Expand may use: a scale of 0 would put every
-// note at one place, and a scale beyond the limit past the song's end.
+// The smallest percentage a Compress/Expand may use: a scale of 0 would put
+// every note at one place, and one below 0 would turn the music round. A
+// large one is no fault: positions and lengths stop at the largest tick.
 inline constexpr int kLowestCompressPercent = 1;
-inline constexpr int kHighestCompressPercent = 1000;
 
 [[nodiscard]] std::expected<data::CompressArgs, std::string> ConvertCompressArgs(const data::CompressArgs& args);
 

@@ -107,9 +107,13 @@ int SemitonesToKey(KeySigType currentKey, KeySigType chosenKey)
     return difference;
 }
 
-KeySigType KeyAfterSemitones(KeySigType currentKey, int semitones, bool sharps)
+std::optional<KeySigType> KeyAfterSemitones(KeySigType currentKey, int semitones, bool sharps)
 {
-    return TransposeKeySigType(KeySigType::CMajor, semitones + TonicPitchClass(currentKey), sharps);
+    const KeySigType key = TransposeKeySigType(KeySigType::CMajor, semitones + TonicPitchClass(currentKey), sharps);
+    // The lookup falls back on the other spelling, which the dialog must not offer as the chosen one.
+    const int count = SharpsFromKeySigType(key);
+    if (sharps ? count < 0 : count > 0) return std::nullopt;
+    return key;
 }
 
 std::expected<TransposeEdit, std::string> ConvertTransposeArgs(const TransposeArgs& args)

@@ -52,8 +52,8 @@ struct TransposeEdit {
 // the shorter way (-6 to +6).
 [[nodiscard]] int SemitonesToKey(KeySigType currentKey, KeySigType chosenKey);
 // The key whose tonic lies the semitones above the current key's, spelt with
-// sharps or flats as chosen.
-[[nodiscard]] KeySigType KeyAfterSemitones(KeySigType currentKey, int semitones, bool sharps);
+// sharps or flats as chosen; none when no key of that spelling has the tonic.
+[[nodiscard]] std::optional<KeySigType> KeyAfterSemitones(KeySigType currentKey, int semitones, bool sharps);
 
 // Octaves from -10 to 10 and semitones (or steps) from -100 to 100, each
 // whole numbers; anything else is refused with the field's message.

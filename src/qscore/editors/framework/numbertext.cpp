@@ -7,6 +7,8 @@
 #include <climits>
 #include <cstdint>
 
+#include "common/parsehelpers.h"
+
 namespace qs::dlg {
 namespace {
 
@@ -61,11 +63,20 @@ int ParseNumberText(std::string_view text)
 
 std::optional<long long> WholeNumber(std::string_view text)
 {
+    text = TrimSpace(text);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     long long value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
     return value;
+}
+
+std::optional<int> NumberFieldValue(std::string_view text)
+{
+    if (TrimSpace(text).empty()) return 0;
+    const auto value = WholeNumber(text);
+    if (!value || *value < INT_MIN || *value > INT_MAX) return std::nullopt;
+    return static_cast<int>(*value);
 }
 
 std::string MidiByteText(int value, bool hex)

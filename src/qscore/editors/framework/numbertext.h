@@ -14,9 +14,13 @@ namespace qs::dlg {
 [[nodiscard]] std::string NumberText(int value);
 [[nodiscard]] int ParseNumberText(std::string_view text);
 
-// The whole text as a signed decimal number ("+" allowed); empty for a text
-// that is anything else, even in part, or too large to hold.
+// The one rule for a number typed in a field: the whole text, blanks at
+// either end aside, as a signed decimal number ("+" allowed); empty for a
+// text that is anything else, even in part, or too large to hold.
 [[nodiscard]] std::optional<long long> WholeNumber(std::string_view text);
+// A number field's text as an int by that rule, an empty or blank text
+// counting 0; empty for any other text, or a number too large for an int.
+[[nodiscard]] std::optional<int> NumberFieldValue(std::string_view text);
 
 // A MIDI data byte as shown: "0x%02X" with hexadecimal display, else
 // decimal. Read back in base 16 with hexadecimal display, else with the base

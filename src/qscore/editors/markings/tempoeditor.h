@@ -18,10 +18,11 @@ class MusicObjectImpl;
 
 namespace qs::dlg {
 
-// The tempo a mark without one is given, and the range a tempo may take.
+// The tempo a mark without one is given, and the range a tempo may take:
+// the song file keeps a tempo in 16 bits.
 inline constexpr int kFallbackTempo = 120;
 inline constexpr int kLowestTempo = 1;
-inline constexpr int kHighestTempo = 999;
+inline constexpr int kHighestTempo = 65535;
 
 // A confirmed Edit Tempo record, converted.
 struct TempoEdit {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "qscore/context/dialogargs/addstaveargs.h"
@@ -15,8 +16,9 @@ inline constexpr int kEditStaveDialogId = 4001;
 struct EditStaveArgs {
     data::AddStaveArgs values;
     // Runs the Stave Titles dialog over the same stave and answers the
-    // stave's name after it, so the title field can show a rename.
-    std::function<std::string()> editTitles;
+    // stave's new name when it was renamed there, so the title field shows
+    // the rename and otherwise keeps what the user typed.
+    std::function<std::optional<std::string>()> editTitles;
     TitleRefusal titleRefusal;
 };
 

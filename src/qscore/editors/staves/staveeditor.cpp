@@ -78,8 +78,9 @@ bool EditStave(const EditorContext& editors, const std::shared_ptr<Stave>& stave
     EditStaveArgs args{FillEditStaveArgs(stave, *song, kept != nullptr ? *kept : data::AddStaveArgs{}),
                        {},
                        [&song, &stave](const std::string& title) { return StaveTitleRefusal(*song, *stave, title); }};
-    args.editTitles = [&editors, &stave] {
-        EditStaveTitles(editors, stave);
+    args.editTitles = [&editors, &stave]() -> std::optional<std::string> {
+        const std::string before = stave->GetName();
+        if (!EditStaveTitles(editors, stave) || stave->GetName() == before) return std::nullopt;
         return stave->GetName();
     };
     const auto edit = RunEditorDialog(*editors.ui, kEditStaveDialogId, args, [&](const EditStaveArgs& confirmed) {
