@@ -2,7 +2,6 @@
 // once: the page after the placement is the page View > Refresh builds anew.
 #include <gtest/gtest.h>
 
-#include <QImage>
 #include <QTest>
 
 #include <any>
