@@ -90,6 +90,33 @@ TEST_F(RegionDisplay, ARegionThatStartsALineStartsAtItsOpeningBarLine)
     EXPECT_EQ(parts[1]->GetPosition().x, 1500 - kLineGap / 4);
 }
 
+// A hairpin that stops at the bar line opening the next line shows on the
+// first line only: the next line's part lies before the place after its
+// signs and draws no hairpin, where a part narrower than two gaps still
+// draws one reversed.
+TEST_F(RegionDisplay, AHairpinEndingAtTheNextLinesBarLineDrawsNothingThere)
+{
+    context.PageGeometry().SetLineGap(20);
+    for (const auto& region : {std::static_pointer_cast<RegionImpl>(AddRegion<DecrescendoRegion>(960, 1920)),
+                               std::static_pointer_cast<RegionImpl>(AddRegion<CrescendoRegion>(960, 1920))}) {
+        const auto parts = test::PartsOf(region, OutputDeviceType::Screen);
+        ASSERT_EQ(parts.size(), 2u);
+        ASSERT_EQ(parts[1]->GetType(), DisplayObjectType::RegionEnd);
+        RecordingDc first;
+        Draw(first, *region, parts[0]);
+        EXPECT_EQ(first.CallsNamed("LineTo").size(), 2u);
+        RecordingDc next;
+        Draw(next, *region, parts[1]);
+        EXPECT_TRUE(next.CallsNamed("LineTo").empty()) << region->GetTypeName();
+
+        RecordingDc narrow;
+        Draw(narrow, *region,
+             DisplayObjectFactory::Create({100, 300}, {100, 250, 130, 350}, region, DisplayObjectType::RegionEnd,
+                                          nullptr, -1));
+        EXPECT_EQ(narrow.CallsNamed("LineTo").size(), 2u) << region->GetTypeName();
+    }
+}
+
 struct DrawCase {
     const char* name;
     std::function<std::shared_ptr<RegionImpl>(RegionDisplay&)> make;

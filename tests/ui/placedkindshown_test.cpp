@@ -2,7 +2,6 @@
 // once: the page after the placement is the page View > Refresh builds anew.
 #include <gtest/gtest.h>
 
-#include <QImage>
 #include <QTest>
 
 #include <any>
@@ -55,26 +54,6 @@ protected:
         Settle();
     }
 
-    // What the page shows now is what it shows once built anew.
-    void ExpectShownAsRefreshShows(const std::string& what)
-    {
-        Settle();
-        const QImage shown = Page().BackBuffer().copy();
-        ASSERT_TRUE(frame->DispatchCommand(kRefresh));
-        Settle();
-        const QImage refreshed = Page().BackBuffer().copy();
-        ASSERT_EQ(shown.size(), refreshed.size());
-        int differing = 0;
-        for (int y = 0; y < shown.height(); ++y) {
-            for (int x = 0; x < shown.width(); ++x) differing += shown.pixel(x, y) != refreshed.pixel(x, y) ? 1 : 0;
-        }
-        EXPECT_EQ(differing, 0) << what << " is not shown as a Refresh shows it";
-        if (differing != 0) {
-            shown.save(QString::fromStdString(test::ShownPicture("placed_" + what).string()));
-            refreshed.save(QString::fromStdString(test::ShownPicture("placed_" + what + "_refreshed").string()));
-        }
-    }
-
     // Typed into the status bar's edit box as the user types, the window
     // painting between the keys: each syllable, Tab between them and Enter
     // at the end.
@@ -115,7 +94,7 @@ protected:
         for (const auto& c : cases) {
             Click(Shown(c.palette), c.button);
             ClickOnPage(c.tick, c.pitch);
-            ExpectShownAsRefreshShows(c.kind);
+            ExpectShownAsRefreshShows(std::string("placed_") + c.kind);
             ChooseTool(IMusicTool::kPointer);
         }
     }
@@ -186,7 +165,7 @@ TEST_F(PlacedKindShownTest, AUserSymbolAndAGuitarChordShowWholeAtOnce)
         ASSERT_TRUE(tool);
         tool->PrepareNewObject(c.object);
         ClickOnPage(tick, 44);
-        ExpectShownAsRefreshShows(c.kind);
+        ExpectShownAsRefreshShows(std::string("placed_") + c.kind);
         ChooseTool(IMusicTool::kPointer);
         tick += 480;
     }
@@ -200,12 +179,12 @@ TEST_F(PlacedKindShownTest, ALyricAndATextShowWholeOnceEnterStoresThem)
     Move(below);
     QTest::mouseClick(Surface(), Qt::LeftButton, {}, below);
     TypeInBox("Hel-", "lo");
-    ExpectShownAsRefreshShows("lyric");
+    ExpectShownAsRefreshShows("placed_lyric");
 
     ChooseTool(kPlacingTextTool);
     QTest::mouseClick(Surface(), Qt::LeftButton, {}, {200, 40});
     TypeInBox("Allegro");
-    ExpectShownAsRefreshShows("text");
+    ExpectShownAsRefreshShows("placed_text");
 }
 
 } // namespace

@@ -1,10 +1,18 @@
 #pragma once
 
 #include <QApplication>
+#include <QImage>
 #include <QTest>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "platform/outputdevicetypeof.h"
 #include "qscore/context/imusictool.h"
@@ -15,6 +23,7 @@
 #include "qscore/display/ipageparts.h"
 #include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
+#include "qscore/layout/ruler.h"
 #include "qscore/objects/imusicobjectview.h"
 #include "qscore/page/pagewindow.h"
 #include "qscore/song/iundo.h"
@@ -79,13 +88,14 @@ protected:
         Page().DrawOnPage([&](platform::Dc& dc) { pixel = dc.LPtoDP(point); });
         return pixel ? QPoint(pixel->x, pixel->y) : QPoint(-1, -1);
     }
-    // Where a note of the pitch at the tick stands on the stave, in window pixels.
-    QPoint PixelOfNote(Tick tick, NotePitch pitch)
+    // Where a note of the pitch at the tick stands on the stave (the song's
+    // first when none is named), in window pixels.
+    QPoint PixelOfNote(Tick tick, NotePitch pitch, const std::shared_ptr<Stave>& on = nullptr)
     {
         std::optional<geom::Point<int>> at;
         Page().DrawOnPage([&](platform::Dc& dc) {
             const auto position =
-                LayoutOf(context)->CalcPosition(platform::OutputDeviceTypeOf(dc), tick, pitch, stave, true);
+                LayoutOf(context)->CalcPosition(platform::OutputDeviceTypeOf(dc), tick, pitch, on ? on : stave, true);
             if (position) at = *position;
         });
         return at ? PixelOf(*at) : QPoint(-1, -1);
@@ -140,6 +150,58 @@ protected:
         const QImage shown = Page().BackBuffer().copy();
         Page().Invalidate(false);
         EXPECT_EQ(Page().BackBuffer(), shown);
+    }
+
+    // The page's parts, each as its owner, kind, line and place, in an order
+    // of their own: a part remade after an edit is drawn last, and the page
+    // built whole is compared with it part for part, not in drawing order.
+    std::vector<std::string> ListedParts()
+    {
+        std::vector<std::string> listed;
+        for (const auto& part : DisplayListOf(context)->GetObjects()) {
+            if (!part) continue;
+            const auto* owner = part->GetOwner();
+            const auto line = part->GetRuler();
+            const auto at = part->GetPosition();
+            const auto box = part->GetRect();
+            listed.push_back(fmt::format(
+                "{} tick {} pitch {} part {} line {} at {},{} box {},{},{},{}", owner ? owner->GetClassNumber() : -1,
+                owner ? owner->GetTick() : -1, owner ? owner->GetPitch() : -1, static_cast<int>(part->GetType()),
+                line ? line->GetStartTick() : -1, at.x, at.y, box.left, box.top, box.right, box.bottom));
+        }
+        std::ranges::sort(listed);
+        return listed;
+    }
+    // What the page holds and shows now is what it holds and shows once View >
+    // Refresh builds it anew: the same parts on the same lines, the same pixels.
+    void ExpectShownAsRefreshShows(const std::string& what)
+    {
+        constexpr int kRefreshCommand = 662;
+        Settle();
+        const auto parts = ListedParts();
+        const QImage shown = Page().BackBuffer().copy();
+        ASSERT_TRUE(frame->DispatchCommand(kRefreshCommand));
+        Settle();
+        const QImage refreshed = Page().BackBuffer().copy();
+        const auto rebuilt = ListedParts();
+        std::vector<std::string> onlyShown;
+        std::vector<std::string> onlyRebuilt;
+        std::ranges::set_difference(parts, rebuilt, std::back_inserter(onlyShown));
+        std::ranges::set_difference(rebuilt, parts, std::back_inserter(onlyRebuilt));
+        EXPECT_TRUE(onlyShown.empty() && onlyRebuilt.empty())
+            << what << " shows parts that Refresh builds otherwise:\n  shown "
+            << fmt::format("{}", fmt::join(onlyShown, "\n  shown ")) << "\n  built "
+            << fmt::format("{}", fmt::join(onlyRebuilt, "\n  built "));
+        ASSERT_EQ(shown.size(), refreshed.size());
+        int differing = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) differing += shown.pixel(x, y) != refreshed.pixel(x, y) ? 1 : 0;
+        }
+        EXPECT_EQ(differing, 0) << what << " is not shown as a Refresh shows it";
+        if (differing != 0) {
+            shown.save(QString::fromStdString(ShownPicture(what).string()));
+            refreshed.save(QString::fromStdString(ShownPicture(what + "_refreshed").string()));
+        }
     }
 
     std::string UndoCaption() { return undoManager.GetUndo().GetUndoCaption(); }

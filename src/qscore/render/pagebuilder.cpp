@@ -8,6 +8,7 @@
 
 #include "common/logger.h"
 #include "platform/dc.h"
+#include "qscore/base/rulemarktype.h"
 #include "qscore/context/font.h"
 #include "qscore/context/fontutils.h"
 #include "qscore/context/ipagegeometry.h"
@@ -18,6 +19,7 @@
 #include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/pagedetails.h"
+#include "qscore/layout/rulemark.h"
 #include "qscore/layout/ruler.h"
 #include "qscore/layout/stavepacking.h"
 #include "qscore/render/keptparts.h"
@@ -29,9 +31,19 @@ namespace qs {
 
 namespace {
 
-// How many lines lie wholly above the change at the tick. A change at a
-// line's first tick may show at the end of the line before (a sign carried
-// over), which is then laid out again too.
+// The first tick after the line's first bar; the line's end when it holds one bar.
+Tick FirstBarEnd(const Ruler& line)
+{
+    for (const auto& mark : line.GetRuleMarks()) {
+        if (mark.type == RuleMarkType::Bar && mark.tick > line.GetStartTick()) return mark.tick;
+    }
+    return line.GetEndTick();
+}
+
+// How many lines lie wholly above the change at the tick. A change in a
+// line's first bar may let that bar fit on the line before (a space, a scale
+// region or a sign gone) or show at that line's end (a sign carried over),
+// so the line before is laid out again too.
 std::size_t LinesAbove(const Layout& layout, Tick changedFrom)
 {
     const auto& lines = layout.GetRulers();
@@ -40,7 +52,7 @@ std::size_t LinesAbove(const Layout& layout, Tick changedFrom)
     auto above = static_cast<std::size_t>(after - lines.begin());
     if (above == 0) return 0;
     --above;
-    if (above > 0 && lines[above]->GetStartTick() == changedFrom) --above;
+    if (above > 0 && changedFrom < FirstBarEnd(*lines[above])) --above;
     return above;
 }
 

@@ -1,5 +1,6 @@
 #include "qscore/render/regionshapes.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "qscore/context/displayini.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/display/idisplayable.h"
 #include "qscore/layout/stavelist.h"
 #include "qscore/markings/iregionview.h"
 #include "qscore/objects/imusicobjectview.h"
@@ -79,14 +81,25 @@ void DrawEnding(const IMusicObjectView& region, const RenderInput& input, platfo
     if (stroke->IsLastPart() && rightDrop) stroke->Line({right, top}, {right, bottom});
 }
 
+// A part narrower than two line gaps draws its hairpin pointing the other
+// way. The end of a hairpin that stops at the bar line opening the next line
+// has a part that runs backwards from the place after that line's signs: it
+// covers none of the line, and drawn it would be a long hairpin reversed
+// under the clef.
+std::optional<RegionStroke> HairpinStroke(platform::Dc& dc, const IMusicObjectView& region, const RenderInput& input,
+                                          const std::shared_ptr<IDisplayable>& part, int thickness)
+{
+    if (!part || part->GetRect().right < part->GetRect().left) return std::nullopt;
+    return RegionStroke::Begin(dc, region, input, part, RegionStroke::PenWidth(thickness));
+}
+
 } // namespace
 
 void Crescendo(const IMusicObjectView& region, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
                const std::shared_ptr<IDisplayable>& part)
 {
     const DisplayIni& settings = RegionStroke::Settings(input);
-    const auto stroke =
-        RegionStroke::Begin(dc, region, input, part, RegionStroke::PenWidth(settings.crescendoLineThickness));
+    const auto stroke = HairpinStroke(dc, region, input, part, settings.crescendoLineThickness);
     if (!stroke) return;
     const int half = RegionStroke::PenWidth(settings.crescendoGap) / 2;
     stroke->Line({stroke->right, point.y - half}, {stroke->left, point.y}, {stroke->right, point.y + half});
@@ -96,8 +109,7 @@ void Decrescendo(const IMusicObjectView& region, const RenderInput& input, platf
                  const std::shared_ptr<IDisplayable>& part)
 {
     const DisplayIni& settings = RegionStroke::Settings(input);
-    const auto stroke =
-        RegionStroke::Begin(dc, region, input, part, RegionStroke::PenWidth(settings.diminuendoLineThickness));
+    const auto stroke = HairpinStroke(dc, region, input, part, settings.diminuendoLineThickness);
     if (!stroke) return;
     const int half = RegionStroke::PenWidth(settings.diminuendoGap) / 2;
     stroke->Line({stroke->left, point.y - half}, {stroke->right, point.y}, {stroke->left, point.y + half});

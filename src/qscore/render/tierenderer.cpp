@@ -34,6 +34,25 @@ geom::Rect<int> CurveBox(int x1, int y1, int x2, int y2, int height, int gap)
     return {x1 - gap, std::min(y1, y2) - height - 2 * gap, x2 + gap, std::max(y1, y2) + height + 2 * gap};
 }
 
+// A note taken out of its tie or slur to go to another stave (the user
+// agreeing) lets go of it, and so does the other end, while the connector
+// still names both. The page finds a connector through the notes that hold
+// it, so such a one shows nowhere, and remade on its own it draws nothing
+// either, not a curve from one stave to the other.
+bool LetGoAcrossStaves(const IMusicObjectView& object, const ITieable& first, const ITieable& last)
+{
+    if (first.GetStave() == last.GetStave()) return false;
+    const auto* connector = dynamic_cast<const ITieable*>(&object);
+    const auto holds = [connector](const ITieable& end) {
+        for (const auto& link : {end.GetTieLeft(), end.GetTieRight(), end.GetSlurLeft(), end.GetSlurRight(),
+                                 end.GetTripletLeft(), end.GetTripletRight()}) {
+            if (link.get() == connector) return true;
+        }
+        return false;
+    };
+    return !holds(first) && !holds(last);
+}
+
 } // namespace
 
 // Ends stored out of time order are drawn in order: the earlier end gets the
@@ -49,7 +68,7 @@ DisplayObjects TieRenderer::CreateParts(const std::shared_ptr<IMusicObjectView>&
     auto first = connector->GetTieFrom();
     auto last = connector->GetTieTo();
     const Layout* layout = LayoutOf(*context);
-    if (!first || !last || !layout) return parts;
+    if (!first || !last || !layout || LetGoAcrossStaves(*object, *first, *last)) return parts;
     // A connector with neither end on the page draws nothing here; asking its
     // ends for places that are on no line of the page would only fail.
     if (const PageDetails* pages = PageDetailsOf(*context)) {

@@ -1,0 +1,192 @@
+// The page after an edit is the page View > Refresh builds: the edit remakes
+// only what it changed, and still every line starts where a whole build
+// starts it and every part stands where a whole build puts it.
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include <any>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "qscore/base/scaleregionappliesto.h"
+#include "qscore/base/scoreservices.h"
+#include "qscore/context/displayini.h"
+#include "qscore/context/iviewsettings.h"
+#include "qscore/layout/ipagelayout.h"
+#include "qscore/layout/layout.h"
+#include "qscore/layout/ruler.h"
+#include "qscore/markings/markingfactory.h"
+#include "qscore/objects/note.h"
+#include "ui/palettefixture.h"
+
+namespace qs {
+namespace {
+
+class PageAfterEditTest : public test::PaletteFixture {
+protected:
+    static constexpr int kClearCommand = 24326;
+    PageAfterEditTest()
+    {
+        song->SetCurrentTrack(track);
+        // Twelve bars of crotchets, five bars to a line, and an empty stave below.
+        for (int i = 16; i < 48; ++i)
+            AddNote({.tick = i * 240, .pitch = 30 + i % 6, .duration = 240, .stave = stave, .track = track});
+        bass = AddStave("Bass", 1, ClefType::Bass);
+        context.ViewSettings().GetDisplayIni()->midiEvents = 200;
+        interaction.SetDialogHandler([](int, std::any&) { return platform::Answer::Ok; });
+        Refresh();
+        frame->activateWindow();
+    }
+
+    void Refresh()
+    {
+        constexpr int kRefreshCommand = 662;
+        EXPECT_TRUE(frame->DispatchCommand(kRefreshCommand));
+        Settle();
+    }
+    [[nodiscard]] std::set<const IPartOwner*> Owners()
+    {
+        std::set<const IPartOwner*> owners;
+        for (const auto& part : DisplayListOf(context)->GetObjects())
+            if (part && part->GetOwner()) owners.insert(part->GetOwner());
+        return owners;
+    }
+    // The one object shown now that was not among the owners before.
+    std::shared_ptr<IPartOwner> NewOwner(const std::set<const IPartOwner*>& before)
+    {
+        for (const auto& part : DisplayListOf(context)->GetObjects())
+            if (part && part->GetOwner() && !before.contains(part->GetOwner())) return part->GetMusicObject();
+        return nullptr;
+    }
+    // Where each line of the page starts.
+    [[nodiscard]] std::vector<Tick> LineStarts()
+    {
+        std::vector<Tick> starts;
+        for (const auto& line : LayoutOf(context)->GetRulers()) starts.push_back(line->GetStartTick());
+        return starts;
+    }
+    void Delete(IPartOwner& object)
+    {
+        song->DeselectAll();
+        object.AddToSelection();
+        ASSERT_TRUE(frame->DispatchCommand(kClearCommand));
+    }
+    void UndoAndRedo(const std::string& what)
+    {
+        QTest::keyClick(frame.get(), Qt::Key_Z, Qt::ControlModifier);
+        ExpectShownAsRefreshShows(what + "_undone");
+        QTest::keyClick(frame.get(), Qt::Key_Y, Qt::ControlModifier);
+        ExpectShownAsRefreshShows(what + "_redone");
+    }
+
+    std::shared_ptr<Stave> bass;
+};
+
+// A kind placed from its palette, or made as the user set it up and placed
+// with the note tool, then dragged along the stave and deleted.
+struct KindEdit {
+    const char* kind;
+    const char* palette;
+    int button;
+    std::function<std::shared_ptr<MusicObjectImpl>(const ScoreServices&)> make;
+    Tick tick;
+    NotePitch pitch;
+    Tick movedTo;
+    // Placed, it changes where lines start: a wide space in the last bar of
+    // the first line pushes that bar down to start the second line until
+    // the space goes again.
+    bool movesLines = false;
+};
+
+TEST_F(PageAfterEditTest, EachKindPlacedMovedDeletedUndoneAndRedoneShowsAsRefreshBuildsIt)
+{
+    constexpr int kPlacingNoteTool = 2;
+    const auto wideSpace = [](const ScoreServices& services) {
+        return markingfactory::MakeScaleRegion(services, 400, true, ScaleRegionAppliesTo::EndOfBar);
+    };
+    const auto wideScale = [](const ScoreServices& services) {
+        return markingfactory::MakeScaleRegion(services, 300, false, ScaleRegionAppliesTo::EndOfBar);
+    };
+    // Ticks 4080 and 4320 lie in the last bar of the first line, 4800 starts the second line.
+    const KindEdit cases[] = {
+        {"rest", "Rests", 2802, {}, 1560, 35, 12240},
+        {"quaver_rest", "Rests", 2803, {}, 1680, 35, 4920},
+        {"clef", "Clefs", 2401, {}, 4800, 35, 5280},
+        {"key_signature", "Key Sigs", 2208, {}, 4800, 35, 5760},
+        {"time_signature", "Time Signatures", 2304, {}, 4800, 35, 6720, true},
+        {"custom_space", "Regions", 3013, {}, 4080, 35, 4320},
+        {"wide_custom_space", nullptr, 0, wideSpace, 4080, 35, 5280, true},
+        {"wide_scale_region", nullptr, 0, wideScale, 4320, 35, 5040, true},
+        {"blank_space", "Regions", 3012, {}, 4800, 35, 5040},
+        {"double_bar", "Regions", 3002, {}, 4800, 35, 5760},
+        {"decrescendo", "Regions", 3007, {}, 4320, 27, 3600},
+        {"crescendo", "Regions", 3006, {}, 4320, 27, 2400},
+        {"controller", "Midi", 3100, {}, 4800, 33, 5040},
+        {"tempo", "Midi", 3200, {}, 4800, 44, 5280},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const auto before = Owners();
+        const auto lineStarts = LineStarts();
+        if (c.palette != nullptr) {
+            Click(Shown(c.palette), c.button);
+        } else {
+            const auto tool = ChooseTool(kPlacingNoteTool);
+            ASSERT_TRUE(tool);
+            tool->PrepareNewObject(c.make(Services()));
+        }
+        ClickOnPage(c.tick, c.pitch);
+        ChooseTool(IMusicTool::kPointer);
+        const auto placed = NewOwner(before);
+        ASSERT_TRUE(placed) << c.kind << " placed nowhere";
+        EXPECT_EQ(LineStarts() != lineStarts, c.movesLines);
+        ExpectShownAsRefreshShows(std::string(c.kind) + "_placed");
+
+        Drag(PixelOfObject(*placed), PixelOfNote(c.movedTo, c.pitch));
+        ExpectShownAsRefreshShows(std::string(c.kind) + "_moved");
+        UndoAndRedo(std::string(c.kind) + "_move");
+
+        Delete(*placed);
+        ExpectShownAsRefreshShows(std::string(c.kind) + "_deleted");
+        EXPECT_EQ(LineStarts(), lineStarts);
+        UndoAndRedo(std::string(c.kind) + "_delete");
+    }
+}
+
+// A note tied to the next one and moved to the stave below, the user
+// agreeing to part it from its tie: no tie is drawn between the staves.
+TEST_F(PageAfterEditTest, ATieAfterItsNoteMovesStaveShowsAsRefreshBuildsIt)
+{
+    const auto notes = [this] {
+        std::vector<std::shared_ptr<Note>> found;
+        for (const auto& [key, object] : song->GetNoteList()) {
+            if (auto note = std::dynamic_pointer_cast<Note>(std::const_pointer_cast<IPersistable>(object)))
+                found.push_back(note);
+        }
+        return found;
+    };
+    ASSERT_GE(notes().size(), 8u);
+    for (const std::size_t from : {1u, 5u}) AddTie(notes()[from], notes()[from + 1]);
+    Refresh();
+
+    // The note that ends a tie, then the one that starts one.
+    for (const std::size_t moved : {2u, 5u}) {
+        SCOPED_TRACE(moved);
+        const auto note = notes()[moved];
+        song->DeselectAll();
+        note->AddToSelection();
+        interaction.QueueAnswer(platform::Answer::Yes);
+        // An octave lower, on the bass stave's lines.
+        Drag(PixelOfObject(*note), PixelOfNote(note->GetTick(), note->GetPitch() - 12, bass));
+        ASSERT_EQ(note->GetStave(), bass);
+        ExpectShownAsRefreshShows("tied_note_moved_stave");
+        UndoAndRedo("tied_note_moved_stave");
+    }
+}
+
+} // namespace
+} // namespace qs
