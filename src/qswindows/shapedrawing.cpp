@@ -75,57 +75,10 @@ std::vector<geom::Point<int>> CurveOutline(const Chord& chord, int height, int t
     return points;
 }
 
-std::vector<geom::Point<int>> CurveShape(const Chord& chord, int height, int thickness, double spread)
+void DrawCurve(platform::Dc& dc, qs::Colour colour, const Chord& chord, int height, int thickness, int steps,
+               double spread)
 {
-    const int t = thickness / 2;
-    int outer = height >= 1 ? height + t : height - t;
-    int inner = height >= 1 ? height - t : height + t;
-    // Without a spread the outline lies on the chord: any arc, flattened, draws it.
-    if (!(spread > 0)) {
-        spread = 2;
-        outer = inner = 0;
-    }
-    spread = std::min(spread, 2.0);
-    // The outline's points are (u, sqrt(1 - u^2)) on the unit circle, u from
-    // spread/2 down to -spread/2, carried onto the page by a map that is
-    // linear in u and in the root: so each edge is a circular arc under that
-    // map, and the map of a circle's Bézier curves is the edge's.
-    const double half = std::asin(std::min(1.0, spread / 2));
-    const double s0 = std::cos(half);
-    const double dx = chord.x2 - chord.x1;
-    const double dy = chord.y2 - chord.y1;
-    const auto onPage = [&](double u, double v, int edgeHeight) -> geom::Point<int> {
-        const double along = (spread / 2 - u) / spread;
-        const double bulge = s0 < 1 ? (v - s0) / (1 - s0) : 0.0;
-        return {static_cast<int>(std::lround(chord.x1 + dx * along)),
-                static_cast<int>(std::lround(chord.y1 + dy * along + edgeHeight * bulge))};
-    };
-    std::vector<geom::Point<int>> points;
-    points.reserve(13);
-    // Angles from the u axis: the left end, the top, the right end.
-    const double pi = std::acos(-1.0);
-    const double ends[] = {pi / 2 - half, pi / 2, pi / 2 + half};
-    const auto addArc = [&](double from, double to, int edgeHeight) {
-        const double k = 4.0 / 3.0 * std::tan((to - from) / 4);
-        const double u0 = std::cos(from), v0 = std::sin(from);
-        const double u1 = std::cos(to), v1 = std::sin(to);
-        points.push_back(onPage(u0 - k * v0, v0 + k * u0, edgeHeight));
-        points.push_back(onPage(u1 + k * v1, v1 - k * u1, edgeHeight));
-        points.push_back(onPage(u1, v1, edgeHeight));
-    };
-    points.push_back(onPage(std::cos(ends[0]), std::sin(ends[0]), outer));
-    addArc(ends[0], ends[1], outer);
-    addArc(ends[1], ends[2], outer);
-    addArc(ends[2], ends[1], inner);
-    addArc(ends[1], ends[0], inner);
-    return points;
-}
-
-void DrawCurve(platform::Dc& dc, qs::Colour colour, const Chord& chord, int height, int thickness, double spread)
-{
-    const auto points = CurveShape(chord, height, thickness, spread);
-    const BaseDeviceContext scope = FilledIn(dc, colour);
-    dc.PolyBezierShape(points);
+    FillPolygon(dc, colour, CurveOutline(chord, height, thickness, steps, spread));
 }
 
 void DrawCurveClipped(const Chord& chord, const geom::Rect<int>& clip, int height, int thickness, int steps,

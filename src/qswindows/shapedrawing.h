@@ -18,12 +18,9 @@ inline constexpr int kMaxCurveSteps = 4096;
 
 // A crescent over the chord: positive heights bend towards larger y. The
 // spread (part of the unit circle used) must not exceed 2. Drawn as one
-// curved shape, the curve the outline's steps approach.
-void DrawCurve(platform::Dc& dc, qs::Colour colour, const Chord& chord, int height, int thickness, double spread);
-// The crescent as PolyBezierShape takes it: each edge is two cubic curves
-// meeting over the chord's middle, the outer edge left to right and the inner
-// edge back, 13 points in all.
-std::vector<geom::Point<int>> CurveShape(const Chord& chord, int height, int thickness, double spread);
+// polygon of the outline's steps, so the curve precision setting shows.
+void DrawCurve(platform::Dc& dc, qs::Colour colour, const Chord& chord, int height, int thickness, int steps,
+               double spread);
 // The same, keeping only the outline points inside the clip rectangle.
 void DrawCurveClipped(const Chord& chord, const geom::Rect<int>& clip, int height, int thickness, int steps,
                       double spread, platform::Dc& dc, qs::Colour colour);

@@ -168,7 +168,8 @@ TEST_F(Moves, EditSelectedPositionIsAbsoluteOrAChangeAndMultipleLeavesItAlone)
     EXPECT_EQ(object->GetStave()->GetName(), "Lower");
 }
 
-// Pitch 35 is middle C; a change is octaves and semitones, spelled in the key.
+// Pitch 35 is middle C; a change is octaves and semitones, spelled in the key,
+// and stops at the ends of the MIDI keys (G9, pitch 74, and C-1, pitch 0).
 TEST_F(Moves, APitchChangeMovesBySemitonesAndIsSpelledInTheKey)
 {
     struct Case {
@@ -179,7 +180,8 @@ TEST_F(Moves, APitchChangeMovesBySemitonesAndIsSpelledInTheKey)
     };
     const Case inC[] = {
         {"+1", "0", 42, SharpOrFlat::None}, {"+0", "+2", 36, SharpOrFlat::None}, {"+0", "+1", 35, SharpOrFlat::Sharp},
-        {"-1", "0", 28, SharpOrFlat::None}, {"+0", "+0", 35, SharpOrFlat::None},
+        {"-1", "0", 28, SharpOrFlat::None}, {"+0", "+0", 35, SharpOrFlat::None}, {"+10", "0", 74, SharpOrFlat::None},
+        {"-9", "-1", 0, SharpOrFlat::None},
     };
     for (const auto& c : inC) {
         auto note = AddNote(0, 35);

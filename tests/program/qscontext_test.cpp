@@ -146,6 +146,19 @@ TEST(QSContext, StaveFontIsReplacedByACopyOfTheWholeRecord)
     EXPECT_EQ(context.PageGeometry().GetStaveFont()->GetHeight(), -14);
 }
 
+// The default text font record: a proportional serif face of normal weight
+// at proof quality, whatever face and height the settings name.
+LogFont TextFont(int height, const char* face)
+{
+    LogFont font;
+    font.height = height;
+    font.weight = 400;
+    font.quality = 2;
+    font.pitchAndFamily = 0x12;
+    font.SetFaceName(face);
+    return font;
+}
+
 // Titles and bar numbers are drawn in the stave font: with no font settings
 // it must be the readable default text font, never the empty record a new
 // context holds (which draws at a tenth of that size).
@@ -157,25 +170,12 @@ TEST(QSContext, LoadedFontsGiveTheStaveFontTheDefaultTextFont)
         int tabHeight;
         int convertedTwelve;
     } cases[] = {
-        {{},
-         [] {
-             LogFont f;
-             f.height = -12;
-             f.SetFaceName("Times New Roman");
-             return f;
-         }(),
-         -8,
-         159},
+        {{}, TextFont(-12, "Times New Roman"), -8, 159},
         {{{"Defaults.FontHeight", "-16"},
           {"Defaults.FontName", "Arial"},
           {"Defaults.GuitarTabFontHeight", "-10"},
           {"Display.UseOldFonts", "true"}},
-         [] {
-             LogFont f;
-             f.height = -16;
-             f.SetFaceName("Arial");
-             return f;
-         }(),
+         TextFont(-16, "Arial"),
          -10,
          -212},
     };
@@ -191,8 +191,12 @@ TEST(QSContext, LoadedFontsGiveTheStaveFontTheDefaultTextFont)
         EXPECT_EQ(dynamic_cast<const Font*>(context.PageGeometry().GetStaveFont())->GetRecord(), c.text);
         EXPECT_EQ(context.DialogMemory().GetCurrentFont(), c.text);
         EXPECT_EQ(context.DialogMemory().GetDefaultFont(), c.text);
+        // Chord names take the text font's weight and quality in the tab face.
         LogFont tab = c.text;
         tab.height = c.tabHeight;
+        tab.charSet = 2;
+        tab.pitchAndFamily = 2;
+        tab.SetFaceName("QSW Guitar Tabs");
         EXPECT_EQ(context.DialogMemory().GetTabFont(), tab);
         EXPECT_EQ(context.ViewSettings().GetDisplayIni()->useOldFonts, c.settings.contains("Display.UseOldFonts"));
         EXPECT_EQ(converted, c.convertedTwelve);

@@ -77,9 +77,11 @@ protected:
         return std::make_shared<DisplayTie>(position, rect, owner, type, nullptr, -1, test::PainterOf(*owner));
     }
 
-    std::vector<geom::Point<int>> Expected(const win::Chord& chord, int height, double spread) const
+    // The outline in as many steps as the curve precision setting asks.
+    std::vector<geom::Point<int>> Expected(const win::Chord& chord, int height, double spread)
     {
-        return win::CurveShape(chord, height, kGap / 4, spread);
+        return win::CurveOutline(chord, height, kGap / 4, context.ViewSettings().GetDisplayIni()->curveAccuracy,
+                                 spread);
     }
 
     using Outlines = std::vector<std::vector<geom::Point<int>>>;
@@ -87,7 +89,7 @@ protected:
     Outlines Curves() const
     {
         Outlines curves;
-        for (const auto& call : dc.CallsNamed("PolyBezierShape")) curves.push_back(call.points);
+        for (const auto& call : dc.CallsNamed("Polygon")) curves.push_back(call.points);
         return curves;
     }
 
@@ -107,17 +109,23 @@ const Head kFirstHead{1000, 1200, 1100, StemOrientation::Up};
 const Head kLastHead{2000, 1240, 1140, StemOrientation::Up};
 const Head kNextLineHead{800, 3200, 3100, StemOrientation::Up};
 
-TEST_F(ConnectorDrawingTest, ATieOnOneLineIsOneCrescentFromStartToEnd)
+// The curve precision setting sets the steps of a tie's outline.
+TEST_F(ConnectorDrawingTest, ATieOnOneLineIsOneCrescentFromStartToEndInTheSetSteps)
 {
     const auto slur = Join(Object(0, kFirstHead), Object(480, kLastHead));
     const int height = CurvePlacement(test::InputOf(*slur), OutputDeviceType::Screen).Height(*slur);
-    ConnectorDrawing::DrawCurve(dc, *slur, test::InputOf(*slur),
-                                *Part(slur, DisplayObjectType::Tie, {1500, 1220 + height}), Colour{0x0000FF},
-                                ConnectorDrawing::kTieSpread);
     const win::Chord chord{1000, 1200 + kGap / 2, 2000, 1240 + kGap / 2};
-    EXPECT_EQ(Curves(), (Outlines{Expected(chord, height, 1.8)}));
-    ASSERT_FALSE(dc.CallsNamed("PolyBezierShape").empty());
-    EXPECT_EQ(dc.CallsNamed("PolyBezierShape")[0].state.brush.colour, (Colour{0x0000FF}));
+    for (const int steps : {64, 6}) {
+        dc.ClearCalls();
+        context.ViewSettings().GetDisplayIni()->curveAccuracy = steps;
+        ConnectorDrawing::DrawCurve(dc, *slur, test::InputOf(*slur),
+                                    *Part(slur, DisplayObjectType::Tie, {1500, 1220 + height}), Colour{0x0000FF},
+                                    ConnectorDrawing::kTieSpread);
+        EXPECT_EQ(Curves(), (Outlines{Expected(chord, height, 1.8)}));
+        ASSERT_EQ(Curves().size(), 1u);
+        EXPECT_EQ(Curves()[0].size(), static_cast<std::size_t>(2 * (steps + 1)));
+        EXPECT_EQ(dc.CallsNamed("Polygon")[0].state.brush.colour, (Colour{0x0000FF}));
+    }
 }
 
 // A tie from the end of one line to the start of the next is two half
@@ -203,7 +211,7 @@ TEST_F(ConnectorDrawingTest, SlurPartsDrawAsATiesAndDragShowsTheControlPolygon)
         ASSERT_NE(part, nullptr);
         part->DrawObject(dc);
     }
-    EXPECT_EQ(dc.CallsNamed("PolyBezierShape").size(), 1u);
+    EXPECT_EQ(dc.CallsNamed("Polygon").size(), 1u);
 
     dc.ClearCalls();
     CursorPos cursor;

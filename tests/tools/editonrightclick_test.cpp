@@ -7,6 +7,7 @@
 #include "qscore/markings/keysig.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/tools/editonrightclick.h"
+#include "testsupport/kitsigns.h"
 #include "testsupport/markingsfixture.h"
 #include "testsupport/songkitkinds.h"
 
@@ -79,6 +80,21 @@ TEST_F(EditOnRightClickTest, AStaveAloneOpensNothing)
     song->GetSelectList().AddObject(stave);
     Select(notes[0]);
     RightClick(stave, DisplayObjectType::Stave);
+    EXPECT_EQ(frame.postedCommands, std::vector<int>{216});
+}
+
+// A lyric is edited by a double click; a right click on it alone neither
+// opens its dialog nor edits it otherwise.
+TEST_F(EditOnRightClickTest, ALyricAloneOpensNothing)
+{
+    const auto lyric = test::AddLyricAt(Services(), stave, 0, 20, "la");
+    RightClick(lyric, DisplayObjectType::Lyric);
+    song->GetSelectList().AddObject(lyric);
+    RightClick(lyric, DisplayObjectType::Lyric);
+    EXPECT_TRUE(frame.editedParts.empty());
+    EXPECT_EQ(frame.editorRuns, 0);
+    Select(notes[0]);
+    RightClick(lyric, DisplayObjectType::Lyric);
     EXPECT_EQ(frame.postedCommands, std::vector<int>{216});
 }
 

@@ -161,5 +161,24 @@ TEST_F(ConnectorToolTest, TheTupletToolOffersTheBracketFirst)
     SaveShown("connectortool_tuplet");
 }
 
+// A band offers the bracket from the earliest note it holds to the latest,
+// however the selection is ordered.
+TEST_F(ConnectorToolTest, ABandOffersTheTupletFromItsEarliestNoteToItsLatest)
+{
+    ChooseTool(kTuplet);
+    std::vector<std::pair<std::string, std::string>> offered;
+    interaction.SetDialogHandler([&](int id, std::any& record) {
+        if (auto* args = dlg::RecordOf<dlg::TupletArgs>(record); args && id == dlg::kTupletDialogId) {
+            offered.emplace_back(args->noOfNotes, args->span);
+        }
+        return platform::Answer::Ok;
+    });
+    Drag(PixelOfNote(10 * 240 + 60, 20), PixelOfNote(8 * 240 - 60, 44));
+    EXPECT_EQ(offered, (std::vector<std::pair<std::string, std::string>>{{"3", "2"}}));
+    ASSERT_TRUE(notes[8]->GetTripletRight());
+    EXPECT_EQ(notes[8]->GetTripletRight(), notes[10]->GetTripletLeft());
+    EXPECT_TRUE(interaction.Texts().empty());
+}
+
 } // namespace
 } // namespace qs

@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 #include <vector>
 
-#include "platform/beziershape.h"
 #include "qswindows/shapedrawing.h"
 #include "testsupport/recordingdc.h"
 
@@ -17,7 +15,10 @@ using qs::test::RecordingDc;
 
 constexpr qs::Colour kBlue{0xFF0000};
 
-TEST(DrawCurve, IsOneCurvedShapeWhoseEdgesMeetOverTheChordsMiddleAtTheOffsets)
+// One polygon of 2 * (steps + 1) points: the outer edge left to right, the
+// inner edge back. With two steps the middle points lie over the chord's
+// middle at the two offsets, whatever the spread.
+TEST(DrawCurve, IsOnePolygonOfTheStepsWhoseEdgesMeetOverTheChordsMiddleAtTheOffsets)
 {
     struct Case {
         Chord chord;
@@ -33,47 +34,25 @@ TEST(DrawCurve, IsOneCurvedShapeWhoseEdgesMeetOverTheChordsMiddleAtTheOffsets)
     for (const double spread : {1.8, 1.98}) {
         for (const Case& c : cases) {
             RecordingDc dc;
-            DrawCurve(dc, kBlue, c.chord, c.height, c.thickness, spread);
-            const auto shapes = dc.CallsNamed("PolyBezierShape");
+            DrawCurve(dc, kBlue, c.chord, c.height, c.thickness, 2, spread);
+            const auto shapes = dc.CallsNamed("Polygon");
             ASSERT_EQ(shapes.size(), 1u);
             const auto& points = shapes[0].points;
-            ASSERT_EQ(points.size(), 13u) << "two curves along each edge";
-            EXPECT_EQ(points[0], c.chord.Start()) << spread;
-            EXPECT_EQ(points[3], c.outerMiddle) << spread;
-            EXPECT_EQ(points[6], c.chord.End()) << spread;
-            EXPECT_EQ(points[9], c.innerMiddle) << spread;
-            EXPECT_EQ(points[12], c.chord.Start()) << spread;
+            EXPECT_EQ(points, (std::vector<P>{c.chord.Start(), c.outerMiddle, c.chord.End(), c.chord.End(),
+                                              c.innerMiddle, c.chord.Start()}))
+                << spread;
             EXPECT_EQ(shapes[0].state.brush, platform::Brush::Solid(kBlue));
             EXPECT_EQ(shapes[0].state.pen, (platform::Pen{platform::PenStyle::Solid, 0, kBlue}));
             EXPECT_EQ(dc.GetPen(), platform::Pen::Black());
             EXPECT_EQ(dc.GetBrush(), platform::Brush::White());
         }
     }
-}
-
-// The curves are the ones the stepped outline approaches: every point of a
-// fine outline lies on the drawn edges, within a unit or two of rounding.
-TEST(CurveShape, FollowsTheSteppedOutline)
-{
-    struct Case {
-        Chord chord;
-        int height;
-        int thickness;
-        double spread;
-    };
-    const std::vector<Case> cases = {{{1000, 1240, 2000, 1280}, -160, 20, 1.8},
-                                     {{300, 3240, 9500, 3240}, 240, 20, 1.8},
-                                     {{500, 800, 900, 500}, -90, 14, 1.98},
-                                     {{0, 0, 400, 0}, 60, 10, 0.5}};
-    for (const Case& c : cases) {
-        const auto drawn = platform::FlattenBezierShape(CurveShape(c.chord, c.height, c.thickness, c.spread), 4096);
-        for (const P& p : CurveOutline(c.chord, c.height, c.thickness, 64, c.spread)) {
-            const auto nearest = std::ranges::min(drawn, {}, [p](const P& q) {
-                return std::hypot(static_cast<double>(q.x - p.x), static_cast<double>(q.y - p.y));
-            });
-            EXPECT_LE(std::hypot(nearest.x - p.x, nearest.y - p.y), 2.0)
-                << "(" << p.x << "," << p.y << ") of the chord from " << c.chord.x1 << "," << c.chord.y1;
-        }
+    // The steps, kept at 1 or more, set how many corners the curve has.
+    for (const int steps : {0, 1, 8, 64}) {
+        RecordingDc dc;
+        DrawCurve(dc, kBlue, {0, 0, 400, 0}, 60, 10, steps, 1.8);
+        ASSERT_EQ(dc.CallsNamed("Polygon").size(), 1u);
+        EXPECT_EQ(dc.CallsNamed("Polygon")[0].points.size(), static_cast<std::size_t>(2 * (std::max(steps, 1) + 1)));
     }
 }
 

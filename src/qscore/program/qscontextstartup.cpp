@@ -1,5 +1,6 @@
 // Start-up, the settings the context loads and saves as a whole, and new songs.
 #include <cctype>
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -41,6 +42,13 @@ namespace qs {
 namespace {
 
 constexpr const char* kVersionKey = "Configure.VersionNumberOfLastRun";
+
+// Font record values with their Windows meanings.
+constexpr std::int32_t kNormalWeight = 400;
+constexpr std::uint8_t kSymbolCharSet = 2;
+constexpr std::uint8_t kProofQuality = 2;
+constexpr std::uint8_t kVariablePitch = 2;
+constexpr std::uint8_t kVariablePitchRoman = 0x12;
 
 std::string UnitName(double unitsToQsUnits)
 {
@@ -169,11 +177,6 @@ void QSContext::ReadSettings()
     ReadDisplaySettings();
     // Also reads "Display.UseOldFonts" and selects the font height conversion.
     LoadFonts();
-    LogFont tab = GetTabFont();
-    tab.charSet = 2;
-    tab.pitchAndFamily = 2;
-    tab.SetFaceName("QSW Guitar Tabs");
-    SetTabFont(tab);
     LoadColours();
     m_dragOnlySelectedNotes = config.GetBool("Modes.DragOnlySelectedNotes", true);
     m_snap = config.GetBool("Modes.Snap", true) ? Snap::On : Snap::Off;
@@ -278,6 +281,9 @@ void QSContext::LoadFonts()
 
     LogFont text;
     text.height = config.GetInt("Defaults.FontHeight", -12);
+    text.weight = kNormalWeight;
+    text.quality = kProofQuality;
+    text.pitchAndFamily = kVariablePitchRoman;
     text.SetFaceName(config.GetString("Defaults.FontName", "Times New Roman"));
     m_defaultFont = text;
     SetCurrentFont(text);
@@ -285,8 +291,12 @@ void QSContext::LoadFonts()
     // brings its own stave font when it is read.
     SetStaveFont(Font(text));
 
+    // The chord names take the text font's weight and quality in the tab face.
     LogFont tab = text;
     tab.height = config.GetInt("Defaults.GuitarTabFontHeight", -8);
+    tab.charSet = kSymbolCharSet;
+    tab.pitchAndFamily = kVariablePitch;
+    tab.SetFaceName("QSW Guitar Tabs");
     SetTabFont(tab);
 }
 

@@ -72,7 +72,7 @@ void ConnectorDrawing::DrawCurve(platform::Dc& dc, const ITieView& connector, co
 {
     const auto placed = Place(dc, connector, input, part);
     if (!placed) return;
-    win::DrawCurve(dc, colour, placed->chord, placed->height, placed->gapSize, spread);
+    win::DrawCurve(dc, colour, placed->chord, placed->height, placed->gapSize, placed->display.curveAccuracy, spread);
 }
 
 int ConnectorDrawing::ShownDigit(int numberToShow) { return std::clamp(numberToShow, 1, 9); }

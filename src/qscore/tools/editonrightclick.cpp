@@ -4,6 +4,7 @@
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/iwindowports.h"
 #include "qscore/layout/istaveview.h"
+#include "qscore/markings/ilyricview.h"
 #include "qscore/objects/imusicobjectedit.h"
 #include "qscore/objects/imusicobjectview.h"
 #include "qscore/song/icurrentsong.h"
@@ -26,8 +27,9 @@ void EditOnRightClick(IQSContext& context, const std::shared_ptr<IPartOwner>& ow
         if (frame != nullptr) frame->PostCommand(kEditSelectedCommand);
         return;
     }
-    // A stave's dialogs open on a double click; a right click on it alone edits nothing.
-    if (AsStave(owner)) return;
+    // A stave's and a lyric's dialogs open on a double click; a right click on
+    // one alone edits nothing.
+    if (AsStave(owner) || AsLyric(*owner) != nullptr) return;
     const auto edited = frame != nullptr ? frame->Edit(*object, part) : std::nullopt;
     if (!edited) GestureTable::Get().For(EditOf(*object).ObjectView()).EditProperties(context, *object, point, part);
 }

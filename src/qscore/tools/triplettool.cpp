@@ -68,7 +68,7 @@ bool TripletTool::ConnectSelected()
     const auto song = Song();
     if (!song) return true;
     auto& selection = song->GetSelectList();
-    const auto [earliest, latest] = selection.GetObjectRange();
+    const auto [latest, earliest] = selection.GetObjectRange();
     if (!earliest || !latest) return true;
     Tick step = 0;
     for (const auto& object : selection.GetObjects()) {
