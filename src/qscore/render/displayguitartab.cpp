@@ -150,10 +150,8 @@ std::optional<geom::Rect<int>> DisplayGuitarTab::DrawnArea() const
 bool DisplayGuitarTab::HitTest(const geom::Rect<int>& pickArea) const
 {
     if (DisplayObject::HitTest(pickArea)) return true;
-    const auto object = GetMusicObject();
-    if (!object || !object->IsOnEditableTrack()) return false;
     const auto area = DrawnArea();
-    return area && area->Intersects(pickArea);
+    return area && TakesOn(*area, pickArea);
 }
 
 // Two header rows (the string marks and the grid's top edge), then one row
