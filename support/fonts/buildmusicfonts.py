@@ -13,7 +13,9 @@ Glyphs are drawn with the text baseline at the drawing point:
 
   note heads, accidentals, dots    centred half a staff space above the baseline
   clefs                            baseline on the stave's bottom line
-  rests, ornaments, dynamics       on the baseline, ink starting at x = 0
+  rests                            ink starting at x = 0, lifted to read right
+                                   at the staff positions automatic layout gives them
+  ornaments, dynamics              on the baseline, ink starting at x = 0
 
 Usage: buildmusicfonts.py OUTPUT_FOLDER
 """
@@ -238,24 +240,30 @@ def down_stem(sign, bottom):
     return sign.rect(x - STEM / 2, L / 2 - 0.1 * L, x + STEM / 2, bottom)
 
 
-def rest(emm, name, dots=0, hang=False):
-    sign = Sign().glyph(emm, name, x=0, y=L if hang else 0, anchor_x="left")
+def rest(emm, name, dots, lift, dot_y):
+    sign = Sign().glyph(emm, name, x=0, y=lift * L, anchor_x="left")
     right = bounds_of(sign.pen)[2]
     for i in range(dots):
-        sign.glyph(emm, "dots.dot", x=right + 0.3 * L + i * 0.6 * L, y=L / 2, anchor_x="left", anchor_y="middle")
+        sign.glyph(emm, "dots.dot", x=right + 0.3 * L + i * 0.6 * L, y=dot_y * L, anchor_x="left", anchor_y="middle")
     return sign
 
 
-REST_GLYPHS = {  # sign code: (Emmentaler rest, hangs from the line above)
-    "semibreve": ("rests.0", True), "minim": ("rests.1", False), "crotchet": ("rests.2", False),
-    "quaver": ("rests.3", False), "squaver": ("rests.4", False), "dsquaver": ("rests.5", False),
-    "hdsquaver": ("rests.6", False),
+# Automatic layout writes a semibreve rest at the fourth line, a minim rest at
+# the middle line and every shorter rest at the bottom line; each glyph is
+# lifted so that it then reads where engraving puts it: the semibreve hanging
+# from the fourth line, the minim standing on the middle line and the shorter
+# rests across the middle of the stave. A dot sits in the space above the line
+# the rest is centred on or stands on, and below the line a semibreve hangs from.
+REST_GLYPHS = {  # kind: (Emmentaler rest, lift in staff spaces, dot height in staff spaces)
+    "semibreve": ("rests.0", 0, -0.5), "minim": ("rests.1", 0, 0.5), "crotchet": ("rests.2", 2, 2.5),
+    "quaver": ("rests.3", 2, 2.5), "squaver": ("rests.4", 2, 2.5), "dsquaver": ("rests.5", 2, 2.5),
+    "hdsquaver": ("rests.6", 2, 2.5),
 }
 
 
 def rest_of(emm, kind, dots):
-    name, hang = REST_GLYPHS[kind]
-    return rest(emm, name, dots, hang)
+    name, lift, dot_y = REST_GLYPHS[kind]
+    return rest(emm, name, dots, lift, dot_y)
 
 
 def articulation(emm, name):
@@ -499,31 +507,41 @@ def copy_second_font_signs(main, second):
         main.add(own, second.signs[code])
 
 
+# The finger on a string in a chord grid, code page 437's black square.
+FINGER = 0xFE
+
+
 def guitar_tab_font(mono):
-    """Chord grids: the characters of code page 437, one per cell. The grid
-    is drawn in rows one em apart and columns 4/3 em apart, so box lines fill
-    their cell and join their neighbours."""
+    """Chord grids: the characters of code page 437. The grid is drawn in
+    rows one em apart and columns 4/3 em apart, so box lines fill their cell
+    and join their neighbours; every other character keeps its own width, so
+    a chord's name set in this font reads as a word, and the grid centres it
+    on its string."""
     plan = FontPlan("QSW Guitar Tabs", "qswguitartabs.ttf")
     em = mono.font["head"].unitsPerEm
     s = UPM / em
     column = UPM * 4 / 3
     ascent, descent = mono.font["hhea"].ascent, mono.font["hhea"].descent
     box_scale_y = UPM / (ascent - descent)
+    # The line height maps onto one row, baseline a fifth of a row up.
+    row_bottom = -0.2 * UPM
     for code in range(0x21, 0x100):
         char = bytes([code]).decode("cp437")
+        if code == FINGER:
+            plan.add(code, Sign().circle(column / 2, row_bottom + UPM / 2, 0.4 * UPM).width(column))
+            continue
         if ord(char) not in mono.cmap:
             continue
         recording = mono.record(mono.glyph_for(char))
         sign = Sign()
+        advance = mono.glyphs[mono.glyph_for(char)].width
         if 0x2500 <= ord(char) <= 0x259F:
-            advance = mono.glyphs[mono.glyph_for(char)].width
-            # The line height maps onto one row, baseline a fifth of a row up.
-            dy = -descent * box_scale_y - 0.2 * UPM
+            dy = -descent * box_scale_y + row_bottom
             recording.replay(TransformPen(sign.pen, (column / advance, 0, 0, box_scale_y, 0, dy)))
+            plan.add(code, sign.width(column))
         else:
-            advance = mono.glyphs[mono.glyph_for(char)].width * s
-            recording.replay(TransformPen(sign.pen, (s, 0, 0, s, (column - advance) / 2, 0)))
-        plan.add(code, sign.width(column))
+            recording.replay(TransformPen(sign.pen, (s, 0, 0, s, 0, 0)))
+            plan.add(code, sign.width(advance * s))
     return plan
 
 

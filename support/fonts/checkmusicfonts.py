@@ -15,8 +15,8 @@ from fontTools.ttLib import TTFont
 MAIN = "qswsymbols.ttf"
 SECOND = "ru3symbols2.ttf"
 TABS = "qswguitartabs.ttf"
-# Box corners, tees and lines of code page 437, and the string marks.
-GRID_CHARACTERS = [0xB3, 0xB8, 0xC4, 0xC5, 0xCD, 0xD1, 0xD5, ord("o"), ord("x"), ord("*"), ord(".")] + \
+# Box corners, tees and lines of code page 437, the finger, and the string marks.
+GRID_CHARACTERS = [0xB3, 0xB4, 0xB8, 0xC3, 0xC4, 0xC5, 0xCD, 0xD1, 0xD5, 0xFE, ord("o"), ord("x"), ord("*"), ord(".")] + \
     list(range(ord("0"), ord("9") + 1))
 
 
@@ -32,6 +32,24 @@ def has_outline(font, code):
         glyph = font["glyf"][name]
         if glyph.numberOfContours == 0:
             problems.append(f"glyph {name} for U+{point:04X} is empty")
+    return problems
+
+
+def tab_width_problems(font):
+    """The grid's box lines take a column (4/3 em) so they join their
+    neighbours; letters keep their own widths, so a chord's name set in the
+    font reads as a word."""
+    column = round(font["head"].unitsPerEm * 4 / 3)
+    cmap = font.getBestCmap()
+    problems = []
+    for code in (0xB3, 0xB4, 0xC3, 0xC5, 0xD1, 0xD5, 0xB8):
+        advance = font["hmtx"][cmap[code]][0]
+        if advance != column:
+            problems.append(f"guitar-tab box character {code} is {advance} wide, not the column's {column}")
+    for letter in "ACDEGajmnoiry":
+        advance = font["hmtx"][cmap[ord(letter)]][0]
+        if advance >= font["head"].unitsPerEm:
+            problems.append(f"guitar-tab letter {letter} is {advance} wide: a whole column or more, not its own width")
     return problems
 
 
@@ -57,6 +75,7 @@ def main(argv):
     for code in GRID_CHARACTERS:
         for problem in has_outline(fonts[TABS], code):
             failures.append(f"guitar-tab character {code} ({TABS}): {problem}")
+    failures.extend(tab_width_problems(fonts[TABS]))
 
     for failure in failures:
         print(failure)

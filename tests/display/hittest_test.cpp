@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "displaylisttest.h"
+#include "qscore/display/displayobject.h"
+#include "qscore/display/ipartpainter.h"
 
 namespace qs::test {
 namespace {
@@ -21,6 +23,31 @@ TEST_F(DisplayListTest, TheEarlierPartWinsAndDecorationsAreNeverHit)
     // A refreshed object moves behind the others in hit order too.
     list().RefreshObject(first->GetId());
     EXPECT_EQ(list().HitTest(Square(100, 100))->GetMusicObject(), second);
+}
+
+// Paints nothing and answers a click anywhere on its part's box, as a sign
+// drawn away from its anchor does.
+class SignAwayFromItsAnchor final : public IPartPainter {
+public:
+    void Paint(platform::Dc&, geom::Point<int>, const std::shared_ptr<IDisplayable>&, Tick) const override {}
+    bool AnswersOnDrawnBox(const IDisplayable&) const override { return true; }
+};
+
+// A sign answering on what it draws takes the clicks there, yet never one at
+// another part's anchor under it, whichever comes first in the list.
+TEST_F(DisplayListTest, AnAnchorUnderASignsDrawnBoxStillTakesTheClick)
+{
+    const SignAwayFromItsAnchor painter;
+    const auto sign = Show({});
+    list().GetObjects().push_back(std::make_shared<DisplayObject>(geom::Point<int>{100, 200},
+                                                                  geom::Rect<int>{80, 60, 120, 210}, sign,
+                                                                  DisplayObjectType::Ornament, nullptr, -1, &painter));
+    const auto note = Show({{DisplayObjectType::Note, {100, 100}}});
+
+    EXPECT_EQ(list().HitTest(Square(100, 100))->GetMusicObject(), note);
+    EXPECT_EQ(list().HitTest(Square(100, 150))->GetMusicObject(), sign);
+    EXPECT_EQ(list().HitTest(Square(100, 200))->GetMusicObject(), sign);
+    EXPECT_FALSE(list().HitTest(Square(140, 150)));
 }
 
 TEST_F(DisplayListTest, FindHitCallsBackOnlyOnAHit)

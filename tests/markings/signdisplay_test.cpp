@@ -7,6 +7,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "common/displayobjecttype.h"
 #include "qscleancore/fontsymbolmap.h"
@@ -30,6 +31,7 @@
 #include "qswindows/drawprimitives.h"
 #include "testsupport/fixedpitchtextmeasure.h"
 #include "testsupport/kindcalls.h"
+#include "testsupport/kitviews.h"
 #include "testsupport/logcapture.h"
 #include "testsupport/markingdisplayfixture.h"
 
@@ -109,6 +111,48 @@ TEST_F(SignDisplay, AnOrnamentStandsAtItsStaffPositionInItsGlyphsBox)
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0].text, SignText(symbol));
     EXPECT_EQ(texts[0].points.at(0), (geom::Point<int>{at.x + g.ox, at.y + g.oy}));
+}
+
+// Automatic layout puts the shorter rests on the bottom line and the font
+// draws them two line gaps higher, across the middle of the stave: a click on
+// any rest's sign takes it, not only one at its anchor. An ornament keeps its
+// anchor, and a hidden rest shows no sign to be clicked.
+TEST_F(SignDisplay, ARestAnswersAClickAnywhereOnItsDrawnSign)
+{
+    using S = SymbolIndex;
+    const std::vector<S> rests = {S::SEMIBREVEREST,   S::D_SEMIBREVEREST, S::DD_SEMIBREVEREST, S::MINIMREST,
+                                  S::D_MINIMREST,     S::DD_MINIMREST,    S::CROTCHETREST,     S::D_CROTCHETREST,
+                                  S::DD_CROTCHETREST, S::QUAVERREST,      S::D_QUAVERREST,     S::DD_QUAVERREST,
+                                  S::SQUAVERREST,     S::D_SQUAVERREST,   S::DD_SQUAVERREST,   S::DSQUAVERREST,
+                                  S::D_DSQUAVERREST,  S::DD_DSQUAVERREST, S::HDSQUAVERREST,    S::D_HDSQUAVERREST,
+                                  S::DD_HDSQUAVERREST};
+    const auto pick = [](geom::Point<int> p) { return geom::Rect<int>{p.x - 2, p.y - 2, p.x + 2, p.y + 2}; };
+    const auto check = [&](int code, bool hidden, bool onSign) {
+        SCOPED_TRACE(SymbolIndexToString(static_cast<S>(code)));
+        const auto sign = AddOrnament(480, 31, code, 0);
+        test::SetObjectVisible(*sign, !hidden);
+        const auto parts = test::PartsOf(sign, OutputDeviceType::Screen);
+        ASSERT_EQ(parts.size(), 1u);
+        const geom::Point<int> at = parts[0]->GetPosition();
+        ASSERT_EQ(at.y, BottomLineOf(*middle));
+        const GlyphBox g = Glyph(static_cast<S>(code));
+        const int across = at.x + g.ox + g.width / 2;
+        const struct {
+            const char* where;
+            geom::Point<int> point;
+            bool hit;
+        } cases[] = {
+            {"at its anchor", at, true},
+            {"on its middle, the stave's middle line", {across, at.y - 2 * kLineGap}, onSign},
+            {"on its top, the stave's top line", {across, at.y - 4 * kLineGap}, onSign},
+            {"a line gap right of it", {at.x + g.ox + g.width + kLineGap, at.y - 2 * kLineGap}, false},
+            {"a line gap left of it", {at.x + g.ox - kLineGap, at.y - 2 * kLineGap}, false},
+        };
+        for (const auto& c : cases) EXPECT_EQ(parts[0]->HitTest(pick(c.point)), c.hit) << c.where;
+    };
+    for (const S rest : rests) check(static_cast<int>(rest), false, true);
+    check(static_cast<int>(S::CROTCHETREST), true, false);
+    check(130, false, false);
 }
 
 TEST_F(SignDisplay, APlaceNoLineHoldsGivesNoPartAndATrace)

@@ -22,7 +22,6 @@
 #include "platform_qt/builtmusicfonts.h"
 #include "platform_qt/shownimage.h"
 #include "qscore/context/fontutils.h"
-#include "qscore/context/guitartabdefinition.h"
 #include "qscore/context/idialogmemory.h"
 #include "qscore/context/ieditsettings.h"
 #include "qscore/context/ipagegeometry.h"
@@ -75,6 +74,7 @@
 #include "testsupport/fixturefile.h"
 #include "testsupport/recordingdc.h"
 #include "testsupport/recordingfile.h"
+#include "testsupport/shippedguitartabs.h"
 #include "testsupport/songkitkinds.h"
 #include "testsupport/testcontext.h"
 
@@ -309,21 +309,19 @@ TEST_F(ExamplePages, TextsOrnamentsSymbolsChordsAndSpace)
     segno->pointSize = 12;
     segno->string = "Fine";
     context.SupportLists().GetSymbols().push_back(segno);
-    for (const auto& [name, text, row] :
-         {std::tuple{"C", "C", "\xB3o\xB3\xB3\xB3\xB3"}, std::tuple{"G", "G7", "\xB3\xB3\xB3\xB3\xB3o"}}) {
-        auto chord = std::make_shared<GuitarTabDefinition>(name, text, "\xD5\xCD\xD1\xCD\xD1\xCD");
-        chord->AddRowFromText(row);
-        chord->AddRowFromText("\xB3\xB3\xB3\xB3\xB3\xB3");
-        context.SupportLists().GetGuitarTabs().push_back(chord);
-    }
+    // The shipped chords, their names in the guitar-tab font as the program sets it.
+    context.SupportLists().GetGuitarTabs() = test::ShippedGuitarTabs();
+    LogFont tabFont = context.DialogMemory().GetTabFont();
+    tabFont.SetFaceName("QSW Guitar Tabs");
+    context.DialogMemory().SetTabFont(tabFont);
 
     auto stave = AddStave("Melody", ClefType::Treble);
     AddTime(0, 4, 4);
     for (int bar = 0; bar < 4; ++bar) {
         AddNote(stave, bar * 960, 35, 480);
         AddNote(stave, bar * 960 + 480, 37, 240);
-        // A crotchet rest fills each bar.
-        Add<Ornament>(track, stave, bar * 960 + 720, 35, static_cast<int>(SymbolIndex::CROTCHETREST), 0,
+        // A crotchet rest fills each bar, where automatic layout puts it.
+        Add<Ornament>(track, stave, bar * 960 + 720, 31, static_cast<int>(SymbolIndex::CROTCHETREST), 0,
                       MusicObjectLinks{}, ObjectType::Ornament);
     }
     Add<Ornament>(track, stave, 480, 45, static_cast<int>(SymbolIndex::ORN1), 0, MusicObjectLinks{},

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "common/utf8append.h"
 #include "platform/qt/imagedc.h"
@@ -33,8 +35,6 @@ std::string SignText(int code, bool privateBlock)
     return text;
 }
 
-// A chord box as the guitar-tab display draws it: six columns of single
-// characters, two header rows, then the fret rows of string lines.
 // 1270 logical units to the inch, signs on their baseline over what is drawn.
 void SetUpForSigns(Dc& dc, geom::Size<int> resolution)
 {
@@ -45,28 +45,36 @@ void SetUpForSigns(Dc& dc, geom::Size<int> resolution)
     dc.SetTextAlign(textalign::Baseline);
 }
 
+// A chord box as the guitar-tab display draws it: six columns of single
+// characters, each centred on its string, the string marks, the nut, then
+// each fret's finger row and line.
 void DrawChordGrid(Dc& dc, geom::Point<int> p, int lineGap)
 {
     qs::LogFont font;
     font.height = -(lineGap / 3) - 2;
     font.SetFaceName("QSW Guitar Tabs");
     const qs::LogFont previous = dc.SelectFont(font);
+    const unsigned previousAlign = dc.SetTextAlign(textalign::Baseline | textalign::Center);
     const int d = lineGap / 3;
     const int c = 4 * d / 3;
-    const std::string rows[] = {"x o  o",
+    const std::string fretLine = "\xC3\xC5\xC5\xC5\xC5\xB4";
+    const std::string rows[] = {"x..o.o",
                                 "\xD5\xD1\xD1\xD1\xD1\xB8",
-                                "\xB3\xB3\xB3\xB3o\xB3",
-                                "\xB3\xB3o\xB3\xB3\xB3",
-                                "\xB3o\xB3\xB3\xB3\xB3",
-                                "\xB3\xB3\xB3\xB3\xB3\xB3"};
+                                "\xB3\xB3\xB3\xB3\xFE\xB3",
+                                fretLine,
+                                "\xB3\xB3\xFE\xB3\xB3\xB3",
+                                fretLine,
+                                "\xB3\xFE\xB3\xB3\xB3\xB3",
+                                fretLine};
     int y = p.y;
     for (const std::string& row : rows) {
         for (int s = 0; s < 6; ++s) {
-            dc.TextOut({p.x - 3 * c + s * c, y},
+            dc.TextOut({p.x - 3 * c + s * c + c / 2, y},
                        SignText(static_cast<unsigned char>(row[static_cast<std::size_t>(s)]), false));
         }
         y += d;
     }
+    dc.SetTextAlign(previousAlign);
     dc.SelectFont(previous);
 }
 
@@ -217,16 +225,97 @@ TEST_F(MusicFonts, SignsMeetTheirStemsAndLines)
         x += 3 * g;
         DrawChordGrid(dc, {x + 4 * g, middle - 3 * g}, 3 * g);
         x += 8 * g;
-        for (const auto rest :
-             {qs::SymbolIndex::SEMIBREVEREST, qs::SymbolIndex::MINIMREST, qs::SymbolIndex::CROTCHETREST,
-              qs::SymbolIndex::QUAVERREST, qs::SymbolIndex::SQUAVERREST}) {
-            sign(rest, {x, middle});
+        // At the staff positions automatic layout gives them.
+        for (const auto& [rest, position] :
+             {std::pair{qs::SymbolIndex::SEMIBREVEREST, 37}, std::pair{qs::SymbolIndex::MINIMREST, 35},
+              std::pair{qs::SymbolIndex::CROTCHETREST, 31}, std::pair{qs::SymbolIndex::QUAVERREST, 31},
+              std::pair{qs::SymbolIndex::SQUAVERREST, 31}}) {
+            sign(rest, {x, middle - (position - 35) * g / 2});
             x += 2 * g;
         }
     }
     EXPECT_GT(DarkPixels(image, image.rect()), 1000);
     std::filesystem::create_directories(BuildDir() / "shown");
     EXPECT_TRUE(image.save(QString::fromStdString((BuildDir() / "shown" / "placement.png").string())));
+}
+
+// The ink of a sign's glyph, in logical units relative to the point it is
+// drawn at: drawn alone on a clean image and scanned.
+geom::Rect<int> InkAround(const qs::SymbolEntry& entry, int lineGap)
+{
+    const int resolution = 600;
+    const int size = 16 * lineGap;
+    QImage image(size * resolution / 1270, size * resolution / 1270, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    const geom::Point<int> at{4 * lineGap, size / 2};
+    {
+        ImageDc dc(image, {resolution, resolution});
+        SetUpForSigns(dc, {resolution, resolution});
+        qs::LogFont font;
+        font.height = -(529 * lineGap / 100);
+        font.SetFaceName(entry.fontName.empty() ? "QSW Symbols" : "RU3 Symbols2");
+        dc.SelectFont(font);
+        dc.TextOut(at, SignText(entry.index, false));
+    }
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 128) ink |= QRect(x, y, 1, 1);
+        }
+    }
+    const auto logical = [&](int pixels) { return pixels * 1270 / resolution; };
+    return {logical(ink.left()) - at.x, logical(ink.top()) - at.y, logical(ink.right() + 1) - at.x,
+            logical(ink.bottom() + 1) - at.y};
+}
+
+// Automatic layout writes a semibreve rest at the fourth line, a minim rest at
+// the middle line and the shorter rests at the bottom line. Drawn there, each
+// reads as engraved: the semibreve hangs from the fourth line, the minim
+// stands on the middle line, and the shorter ones stand across the middle of
+// the stave. The dotted rests of the palette keep their rest where the plain
+// one is.
+TEST_F(MusicFonts, RestsReadRightAtTheStavePositionsLayoutGivesThem)
+{
+    constexpr int g = kLineGap;
+    constexpr int tolerance = g / 8;
+    using S = qs::SymbolIndex;
+    enum class Reads { HangsFromFourthLine, StandsOnMiddleLine, AcrossTheMiddle };
+    const struct {
+        std::vector<S> signs;
+        int position;
+        Reads reads;
+    } cases[] = {
+        {{S::SEMIBREVEREST, S::D_SEMIBREVEREST, S::DD_SEMIBREVEREST}, 37, Reads::HangsFromFourthLine},
+        {{S::MINIMREST, S::D_MINIMREST, S::DD_MINIMREST}, 35, Reads::StandsOnMiddleLine},
+        {{S::CROTCHETREST, S::D_CROTCHETREST, S::DD_CROTCHETREST, S::QUAVERREST, S::D_QUAVERREST, S::DD_QUAVERREST,
+          S::SQUAVERREST, S::D_SQUAVERREST, S::DD_SQUAVERREST, S::DSQUAVERREST, S::D_DSQUAVERREST, S::DD_DSQUAVERREST,
+          S::HDSQUAVERREST, S::D_HDSQUAVERREST, S::DD_HDSQUAVERREST},
+         31,
+         Reads::AcrossTheMiddle},
+    };
+    for (const auto& c : cases) {
+        // From the middle line, downwards positive, as the page places a sign.
+        const int drawnAt = -(c.position - 35) * g / 2;
+        for (const S sign : c.signs) {
+            SCOPED_TRACE(qs::SymbolIndexToString(sign));
+            const geom::Rect<int> ink = InkAround(qs::FontSymbolMap::Lookup(sign), g).Offset(0, drawnAt);
+            switch (c.reads) {
+            case Reads::HangsFromFourthLine:
+                EXPECT_NEAR(ink.top, -g, tolerance);
+                EXPECT_LE(ink.bottom, 0); // its dot too stays in the space under the line
+                break;
+            case Reads::StandsOnMiddleLine:
+                EXPECT_NEAR(ink.bottom, 0, tolerance);
+                EXPECT_GE(ink.top, -g); // its dot too stays in the space above the line
+                break;
+            case Reads::AcrossTheMiddle:
+                EXPECT_NEAR((ink.top + ink.bottom) / 2, 0, g);
+                EXPECT_LT(ink.top, -g / 2);
+                EXPECT_GT(ink.bottom, g / 2);
+                break;
+            }
+        }
+    }
 }
 
 } // namespace

@@ -56,7 +56,8 @@ TEST(ParseTabDefinitions, OneBlockMakesOneChordWithItsRows)
     const auto& c = *defs->front();
     EXPECT_EQ(c.name, "C");
     EXPECT_EQ(c.text, "C major");
-    EXPECT_EQ(std::string(c.marks.data(), 6), "      ");
+    // The string-marker line is kept, so the diagram shows the open and unplayed strings.
+    EXPECT_EQ(std::string(c.marks.data(), 6), "x o o ");
     EXPECT_EQ(std::string(c.top.data(), 6), kBox.substr(0, 6));
     EXPECT_EQ(c.rowCount, 2);
     using Cell = qs::GuitarTabDefinition::Cell;
@@ -78,7 +79,9 @@ TEST(ParseTabDefinitions, BlocksWithoutBoxOrNameMakeNothing)
     EXPECT_EQ((*defs)[0]->name, "G");
     EXPECT_EQ((*defs)[0]->text, ""); // not the title of the block before
     EXPECT_EQ(std::string((*defs)[0]->top.data(), 6), "\xD5short");
+    EXPECT_EQ(std::string((*defs)[0]->marks.data(), 6), "x o o ");
     EXPECT_EQ((*defs)[1]->name, "E");
+    EXPECT_EQ(std::string((*defs)[1]->marks.data(), 6), "o     "); // not the marks of the block before
     EXPECT_EQ((*defs)[1]->rowCount, 3);
 }
 

@@ -11,13 +11,20 @@ namespace {
 // The single vertical box line of the list's code page: the strings of the grid.
 constexpr char kStringLine = '\xB3';
 
+void FillField(std::array<char, GuitarTabDefinition::kFieldSize>& field, std::string_view line)
+{
+    for (std::size_t i = 0; i < field.size() && i < line.size(); ++i) field[i] = line[i];
+}
+
 } // namespace
 
-GuitarTabDefinition::GuitarTabDefinition(std::string name_, std::string text_, std::string_view topLine)
+GuitarTabDefinition::GuitarTabDefinition(std::string name_, std::string text_, std::string_view topLine,
+                                         std::string_view marksLine)
     : name(std::move(name_)),
       text(std::move(text_))
 {
-    for (std::size_t i = 0; i < kFieldSize && i < topLine.size(); ++i) top[i] = topLine[i];
+    FillField(top, topLine);
+    FillField(marks, marksLine);
 }
 
 void GuitarTabDefinition::AddRowFromText(std::string_view row)

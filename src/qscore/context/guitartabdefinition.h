@@ -24,8 +24,9 @@ public:
     };
 
     GuitarTabDefinition() = default;
-    // A definition read from the list: marks blank, top from the grid's top line.
-    GuitarTabDefinition(std::string name, std::string text, std::string_view topLine);
+    // A definition read from the list: marks from the string-marker line and
+    // top from the grid's top line, each cut or blank-padded to six.
+    GuitarTabDefinition(std::string name, std::string text, std::string_view topLine, std::string_view marksLine = {});
 
     // Adds one grid row: every character but the vertical string line becomes a cell.
     void AddRowFromText(std::string_view row);

@@ -20,6 +20,7 @@
 #include "qscore/display/ipagesurface.h"
 #include "qscore/display/ipartsmaker.h"
 #include "qscore/display/partcolours.h"
+#include "qscore/display/pickarea.h"
 #include "qscore/song/icurrentsong.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/isong.h"
@@ -490,8 +491,15 @@ std::shared_ptr<IDisplayable> DisplayList::FindHit(const geom::Rect<int>& pickAr
     return hit;
 }
 
+// A part hit at its anchor comes first: a sign that answers anywhere on what
+// it draws may cover a note's head or another sign's anchor, which a click
+// there must still take.
 std::shared_ptr<IDisplayable> DisplayList::HitTest(const geom::Rect<int>& pickArea) const
 {
+    const auto atAnchor = std::ranges::find_if(m_displayObjects, [&pickArea](const auto& part) {
+        return part && PickAreaEncloses(pickArea, part->GetPosition()) && part->HitTest(pickArea);
+    });
+    if (atAnchor != m_displayObjects.end()) return *atAnchor;
     const auto hit = std::ranges::find_if(m_displayObjects,
                                           [&pickArea](const auto& part) { return part && part->HitTest(pickArea); });
     return hit != m_displayObjects.end() ? *hit : nullptr;

@@ -136,7 +136,8 @@ public:
     [[nodiscard]] std::shared_ptr<IDisplayable> WholePartOf(const IPartOwner* owner) const;
     void ForEachIf(const Action& action, const Predicate& predicate);
 
-    // The first display object hit by the pick rectangle, in list order.
+    // The first display object hit by the pick rectangle at its anchor, in
+    // list order; failing that, the first hit anywhere on what it draws.
     std::shared_ptr<IDisplayable> FindHit(const geom::Rect<int>& pickArea, const HitCallback& callback) const;
     std::shared_ptr<IDisplayable> HitTest(const geom::Rect<int>& pickArea) const;
     // The light images of the selected objects that go along with the dragged

@@ -15,6 +15,7 @@
 #include "qscore/context/iviewsettings.h"
 #include "qscore/display/ipartpainter.h"
 #include "qscore/display/partcolours.h"
+#include "qscore/display/pickarea.h"
 #include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/pitchutils.h"
@@ -30,12 +31,6 @@ namespace {
 
 constexpr int kFirstHandle = 1000;
 constexpr int kFirstDecoration = 2000;
-
-// Edges included: the pick square is small and a point on its border is a hit.
-bool Encloses(const geom::Rect<int>& area, geom::Point<int> point)
-{
-    return area.left <= point.x && point.x <= area.right && area.top <= point.y && point.y <= area.bottom;
-}
 
 int ClassValue(DisplayObjectType type) { return static_cast<int>(ValidateDisplayObjectType(static_cast<int>(type))); }
 
@@ -89,10 +84,13 @@ bool DisplayObject::HitTest(const geom::Rect<int>& pickArea) const
     if (ClassValue(m_type) >= kFirstDecoration) {
         return false;
     }
-    if (!Encloses(pickArea, m_position)) {
-        return false;
-    }
-    return !m_musicObject || m_musicObject->IsOnEditableTrack();
+    if (PickAreaEncloses(pickArea, m_position)) return !m_musicObject || m_musicObject->IsOnEditableTrack();
+    return m_painter != nullptr && m_painter->AnswersOnDrawnBox(*this) && TakesOn(GetDrawnBox(), pickArea);
+}
+
+bool DisplayObject::TakesOn(const geom::Rect<int>& drawn, const geom::Rect<int>& pickArea) const
+{
+    return drawn.Normalized().Intersects(pickArea) && (!m_musicObject || m_musicObject->IsOnEditableTrack());
 }
 
 Colour DisplayObject::PartColour(const platform::Dc& dc) const

@@ -60,6 +60,9 @@ public:
     [[nodiscard]] bool OwnerSongStands() const;
 
 protected:
+    // Whether a click whose pick square meets what the part draws there takes
+    // its owner: as at its anchor, only on a track that may be edited.
+    [[nodiscard]] bool TakesOn(const geom::Rect<int>& drawn, const geom::Rect<int>& pickArea) const;
     // The painter the part was made with; null for none.
     [[nodiscard]] const IPartPainter* Painter() const { return m_painter; }
     // While the list paints this part among the page's: what the page resolved; else null.

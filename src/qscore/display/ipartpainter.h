@@ -29,6 +29,9 @@ public:
     {
         return box;
     }
+    // Whether a click anywhere on the part's drawn box takes it, not only one
+    // at its anchor: for a sign drawn well away from its anchor.
+    [[nodiscard]] virtual bool AnswersOnDrawnBox(const IDisplayable&) const { return false; }
 };
 
 } // namespace qs

@@ -16,6 +16,8 @@ const IMusicObjectView& IOrnamentView::Object() const { return Self(*this); }
 
 int IOrnamentView::GetCharacterCode() const { return Self(*this).GetCharacterCode(); }
 
+bool IOrnamentView::IsRest() const { return Self(*this).IsRest(); }
+
 // Told by the exact type: the ornament is final, and a page asks this of
 // every rest it draws.
 const IOrnamentView* AsOrnament(const IPartOwner& object)

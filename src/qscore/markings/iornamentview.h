@@ -18,6 +18,8 @@ public:
     [[nodiscard]] const IMusicObjectView& Object() const;
 
     [[nodiscard]] int GetCharacterCode() const;
+    // Whether its sign is one of the rests.
+    [[nodiscard]] bool IsRest() const;
 
 protected:
     // Only an ornament is one.

@@ -50,10 +50,12 @@ LogFont GridFont(int lineGap)
     return font;
 }
 
-// The grid's characters are the font's own codes, one per cell.
-void DrawCell(platform::Dc& dc, geom::Point<int> at, char character)
+// The grid's characters are the font's own codes, one per cell. A box line
+// fills its cell; a finger or string mark is narrower and is centred on its
+// string.
+void DrawCell(platform::Dc& dc, geom::Point<int> cell, int columnWidth, char character)
 {
-    win::DrawText(dc, at, win::SymbolText(static_cast<unsigned char>(character)));
+    win::DrawText(dc, {cell.x + columnWidth / 2, cell.y}, win::SymbolText(static_cast<unsigned char>(character)));
 }
 
 char CellAt(const GuitarTabDefinition& tab, int row, int string)
@@ -73,6 +75,28 @@ bool ShowsTabs(const IQSContext& context)
 {
     const auto config = context.Services().GetConfig();
     return !config || config->GetBool("Tabs.ShowTabs", true);
+}
+
+struct GridMetrics {
+    int rowHeight;
+    int columnWidth;
+};
+
+GridMetrics GridMetricsOf(int lineGap)
+{
+    const int rowHeight = lineGap / 3;
+    return {rowHeight, 4 * rowHeight / 3};
+}
+
+// The two header rows and the fret rows, from the top of the first row's
+// letters to the foot of the last row's box lines, a fifth of a row under
+// its baseline.
+geom::Rect<int> GridArea(int lineGap, geom::Point<int> point, const GuitarTabDefinition& tab)
+{
+    const auto [rowHeight, columnWidth] = GridMetricsOf(lineGap);
+    const int rows = 2 + std::max(tab.rowCount, 0);
+    return {point.x - 3 * columnWidth, point.y - rowHeight, point.x + 3 * columnWidth,
+            point.y + (rows - 1) * rowHeight + rowHeight / 5};
 }
 
 } // namespace
@@ -105,24 +129,49 @@ void DisplayGuitarTab::Draw(platform::Dc& dc, geom::Point<int> point, Tick)
     }
 }
 
+std::optional<geom::Rect<int>> DisplayGuitarTab::DrawnArea() const
+{
+    const auto* chord = dynamic_cast<const IGuitarTabView*>(GetOwner());
+    const RenderInput* input = Input();
+    if (chord == nullptr || input == nullptr) return std::nullopt;
+    const IQSContext& context = input->Context();
+    if (!ShowsTabs(context)) return std::nullopt;
+    const auto tab = GuitarTabDefinitionUtils::FindByName(context.SupportLists().GetGuitarTabs(), chord->GetTabName());
+    if (!tab) return std::nullopt;
+    if (GetType() == DisplayObjectType::GuitarTab) {
+        if (!chord->GetShowMatrix() || !ShowsTabBodies(context)) return std::nullopt;
+        return GridArea(context.PageGeometry().GetLineGap(), GetPosition(), *tab);
+    }
+    // The name's part was made with the box of its measured letters.
+    if (!chord->GetShowName()) return std::nullopt;
+    return GetRect();
+}
+
+bool DisplayGuitarTab::HitTest(const geom::Rect<int>& pickArea) const
+{
+    if (DisplayObject::HitTest(pickArea)) return true;
+    const auto area = DrawnArea();
+    return area && TakesOn(*area, pickArea);
+}
+
 // Two header rows (the string marks and the grid's top edge), then one row
 // per fret; a cell with nothing listed shows the bare string.
 void DisplayGuitarTab::DrawGrid(platform::Dc& dc, int lineGap, geom::Point<int> point, const GuitarTabDefinition& tab)
 {
-    const int rowHeight = lineGap / 3;
-    const int columnWidth = 4 * rowHeight / 3;
+    const auto [rowHeight, columnWidth] = GridMetricsOf(lineGap);
     win::BaseDeviceContext scope(&dc);
     scope.SelectFont(GridFont(lineGap));
     scope.SetBkMode(platform::BkMode::Transparent);
-    scope.SetTextAlign(platform::textalign::Baseline);
+    scope.SetTextAlign(platform::textalign::Baseline | platform::textalign::Center);
     const int x0 = point.x - 3 * columnWidth;
     int y = point.y;
     for (const auto& header : {tab.marks, tab.top}) {
-        for (int s = 0; s < kStrings; ++s) DrawCell(dc, {x0 + s * columnWidth, y}, header[static_cast<std::size_t>(s)]);
+        for (int s = 0; s < kStrings; ++s)
+            DrawCell(dc, {x0 + s * columnWidth, y}, columnWidth, header[static_cast<std::size_t>(s)]);
         y += rowHeight;
     }
     for (int row = 0; row < tab.rowCount; ++row) {
-        for (int s = 0; s < kStrings; ++s) DrawCell(dc, {x0 + s * columnWidth, y}, CellAt(tab, row, s));
+        for (int s = 0; s < kStrings; ++s) DrawCell(dc, {x0 + s * columnWidth, y}, columnWidth, CellAt(tab, row, s));
         y += rowHeight;
     }
 }
@@ -135,8 +184,11 @@ void DisplayGuitarTab::DrawName(platform::Dc& dc, const IQSContext& context, geo
     win::BaseDeviceContext scope(&dc);
     scope.SelectFont(font);
     scope.SetBkMode(platform::BkMode::Transparent);
-    scope.SetTextAlign(platform::textalign::Baseline | platform::textalign::Center);
-    win::DrawText(dc, point, tab.text);
+    // The grid's first row, the string marks, stands on the anchor's line;
+    // the name stands clear above it, its descenders too.
+    scope.SetTextAlign(platform::textalign::Bottom | platform::textalign::Center);
+    const int marksTop = point.y - GridMetricsOf(context.PageGeometry().GetLineGap()).rowHeight;
+    win::DrawText(dc, {point.x, marksTop}, tab.text);
 }
 
 void DisplayGuitarTab::Drag(platform::Dc& dc, DragMode, const CursorPos& cursor, DisplayObjectType)

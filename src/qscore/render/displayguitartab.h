@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "qscore/render/renderedpart.h"
 
 namespace qs {
@@ -18,6 +20,9 @@ public:
     [[nodiscard]] bool HasOwnDragImage() const override { return true; }
     // A dotted outline of the chord's extents at the snapped mouse point.
     void Drag(platform::Dc& dc, DragMode mode, const CursorPos& cursor, DisplayObjectType part) override;
+    // Anywhere on the grid or the name as drawn, not only at the anchor, so a
+    // click or double click on any string or letter takes the chord.
+    [[nodiscard]] bool HitTest(const geom::Rect<int>& pickArea) const override;
 
     // The chord's extents around its anchor for a line gap.
     [[nodiscard]] static geom::Rect<int> Extents(int lineGap);
@@ -26,6 +31,9 @@ protected:
     void DrawPart(platform::Dc& dc) override;
 
 private:
+    // What this part draws and where, as the painter would; nothing when the
+    // settings, the chord's flags or a missing definition leave it blank.
+    [[nodiscard]] std::optional<geom::Rect<int>> DrawnArea() const;
     static void DrawGrid(platform::Dc& dc, int lineGap, geom::Point<int> point, const GuitarTabDefinition& tab);
     static void DrawName(platform::Dc& dc, const IQSContext& context, geom::Point<int> point,
                          const GuitarTabDefinition& tab);

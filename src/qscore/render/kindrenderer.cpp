@@ -35,6 +35,8 @@ geom::Rect<int> KindRenderer::DrawnBoxOf(const IDisplayable&, const geom::Rect<i
     return box;
 }
 
+bool KindRenderer::AnswersOnDrawnBox(const IDisplayable&) const { return false; }
+
 std::vector<RuleMarkType> KindRenderer::HitParts() const { return hitparts::EveryMark(); }
 
 std::expected<int, Error> KindRenderer::FindXPos(const IMusicObjectView& object, const RenderInput& input) const

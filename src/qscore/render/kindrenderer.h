@@ -51,6 +51,9 @@ public:
     // Everything one part paints, given its box: the box itself here.
     [[nodiscard]] virtual geom::Rect<int> DrawnBoxOf(const IDisplayable& part, const geom::Rect<int>& box,
                                                      const RenderInput& input) const;
+    // Whether a click anywhere on the part's drawn box takes it, not only one
+    // at its anchor: never, here.
+    [[nodiscard]] virtual bool AnswersOnDrawnBox(const IDisplayable& part) const;
 
     // The rule marks a dragged or placed object of the kind snaps to: the
     // tick's marks up to the clef's, here.

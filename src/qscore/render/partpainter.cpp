@@ -30,4 +30,6 @@ geom::Rect<int> PartPainter::DrawnBox(const IDisplayable& part, const geom::Rect
     return m_renderer.DrawnBoxOf(part, box, m_input);
 }
 
+bool PartPainter::AnswersOnDrawnBox(const IDisplayable& part) const { return m_renderer.AnswersOnDrawnBox(part); }
+
 } // namespace qs

@@ -20,6 +20,7 @@ public:
     void Paint(platform::Dc& dc, geom::Point<int> point, const std::shared_ptr<IDisplayable>& part,
                Tick tick) const override;
     [[nodiscard]] geom::Rect<int> DrawnBox(const IDisplayable& part, const geom::Rect<int>& box) const override;
+    [[nodiscard]] bool AnswersOnDrawnBox(const IDisplayable& part) const override;
 
 private:
     const KindRenderer& m_renderer;

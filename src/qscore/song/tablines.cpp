@@ -38,7 +38,7 @@ public:
             return;
         }
         if (m_progress == (Named | Boxed)) {
-            m_definitions.push_back(std::make_shared<GuitarTabDefinition>(m_name, m_title, m_box));
+            m_definitions.push_back(std::make_shared<GuitarTabDefinition>(m_name, m_title, m_box, m_marks));
             m_progress |= Made;
         }
     }
@@ -54,12 +54,15 @@ private:
             m_name = ChordName(line);
             // A block without a title line must not show the previous chord's title.
             m_title.clear();
+            m_marks.clear();
             m_progress = Named;
             m_state = TabState::Title;
             return false;
         case TabState::Done:
             break;
         case TabState::Marks:
+            // Kept so the diagram shows which strings ring open and which are not played.
+            m_marks = line;
             m_state = TabState::Done;
             break;
         case TabState::Title:
@@ -80,6 +83,7 @@ private:
     std::string m_name;
     std::string m_title;
     std::string m_box;
+    std::string m_marks;
     std::vector<std::shared_ptr<GuitarTabDefinition>> m_definitions;
 };
 
