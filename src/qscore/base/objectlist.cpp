@@ -1,5 +1,6 @@
 #include "qscore/base/objectlist.h"
 
+#include <iterator>
 #include <utility>
 
 namespace qs {
@@ -15,6 +16,29 @@ ObjectList::iterator ObjectList::insert(key_type key, std::shared_ptr<IPersistab
     m_index.Add(position);
     if (m_byTick) m_byTick->Add(position);
     return position;
+}
+
+ObjectList::iterator ObjectList::InsertAt(key_type key, std::shared_ptr<IPersistable> object, size_type place)
+{
+    auto [before, end] = m_map.equal_range(key);
+    for (; place > 0 && before != end; --place) ++before;
+    // A multimap puts an entry given a hint right before the hint.
+    const bool followed = before != end;
+    auto position = m_map.emplace_hint(before, key, std::move(object));
+    m_index.Add(position);
+    if (m_byTick) {
+        if (followed) {
+            m_byTick->AddBefore(position, before);
+        } else {
+            m_byTick->Add(position);
+        }
+    }
+    return position;
+}
+
+ObjectList::size_type ObjectList::PlaceOf(const_iterator position) const
+{
+    return static_cast<size_type>(std::distance(m_map.lower_bound(position->first), position));
 }
 
 ObjectList::iterator ObjectList::erase(const_iterator position)

@@ -56,6 +56,11 @@ public:
     iterator insert(key_type key, std::shared_ptr<IPersistable> object);
     iterator insert(const value_type& entry) { return insert(entry.first, entry.second); }
     iterator emplace(key_type key, std::shared_ptr<IPersistable> object) { return insert(key, std::move(object)); }
+    // Files the object after that many entries of an equal key, or after all
+    // of them when there are fewer.
+    iterator InsertAt(key_type key, std::shared_ptr<IPersistable> object, size_type place);
+    // How many entries of its key stand before the entry.
+    [[nodiscard]] size_type PlaceOf(const_iterator position) const;
     iterator erase(const_iterator position);
     iterator erase(iterator position) { return erase(const_iterator{position}); }
     void clear();

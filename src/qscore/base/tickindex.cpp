@@ -13,6 +13,18 @@ void TickIndex::Add(Position position)
     m_filedAt.emplace(&*position, *tick);
 }
 
+void TickIndex::AddBefore(Position position, Position next)
+{
+    if (!position->second) return;
+    const auto tick = m_tickOf(*position->second);
+    if (!tick) return;
+    auto& entries = m_atTick[*tick];
+    const auto follower =
+        std::ranges::find_if(entries, [&next](const Position& candidate) { return &*candidate == &*next; });
+    entries.insert(follower, position);
+    m_filedAt.emplace(&*position, *tick);
+}
+
 void TickIndex::Remove(ObjectIndex::Map::const_iterator position)
 {
     const auto filed = m_filedAt.find(&*position);

@@ -31,6 +31,8 @@ public:
     explicit TickIndex(TickOf tickOf) : m_tickOf(tickOf) {}
 
     void Add(Position position);
+    // Adds an entry filed in the list right before another of its key.
+    void AddBefore(Position position, Position next);
     void Remove(ObjectIndex::Map::const_iterator position);
 
     // The entries filed at the tick: those under one key in the order they

@@ -2,12 +2,8 @@
 
 #include <algorithm>
 
-#include <fmt/format.h>
-
 #include "common/displayobjecttype.h"
-#include "common/logger.h"
 #include "qscore/song/isong.h"
-#include "qscore/song/iundomanager.h"
 
 namespace qs {
 
@@ -51,17 +47,11 @@ void Clef::CopyFrom(const IPersistable& other)
     MusicObjectImpl::CopyFrom(other);
 }
 
-// Stave and tick go back through their setters so that the clef is filed again
-// under its old key; type and size follow without a further notice.
+// The whole saved state comes back, not only place and type: Hide Selected,
+// Transpose and the selection dialogs change the base fields too.
 void Clef::RestoreUndoData(const std::shared_ptr<const IUndoable>& saved)
 {
-    if (const auto* copy = dynamic_cast<const Clef*>(saved.get())) {
-        SetStave(copy->GetStave());
-        SetTick(copy->GetTick());
-        m_clef = copy->m_clef;
-        m_scalePercent = copy->m_scalePercent;
-    }
-    m_lastOpCount = GetUndoManager()->GetSequence() - 1;
+    RestoreFromCopy(saved, dynamic_cast<const Clef*>(saved.get()) != nullptr);
 }
 
 void Clef::SetClefType(ClefType type)

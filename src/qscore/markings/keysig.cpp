@@ -14,7 +14,6 @@
 #include "qscore/markings/keytransposition.h"
 #include "qscore/markings/transposetype.h"
 #include "qscore/song/isong.h"
-#include "qscore/song/iundomanager.h"
 
 namespace qs {
 
@@ -79,17 +78,11 @@ void KeySig::CopyFrom(const IPersistable& other)
     MusicObjectImpl::CopyFrom(other);
 }
 
-// Stave and tick go back through their setters so that the key signature is
-// filed again under its old key.
+// The whole saved state comes back, not only place and key: Hide Selected and
+// the selection dialogs change the base fields too.
 void KeySig::RestoreUndoData(const std::shared_ptr<const IUndoable>& saved)
 {
-    if (const auto* copy = dynamic_cast<const KeySig*>(saved.get())) {
-        SetStave(copy->GetStave());
-        SetTick(copy->GetTick());
-        Keep(Normalised(copy->m_key));
-        StoreNumber(copy->GetPlayTickOffset(), &MusicObjectNumbers::playTickOffset);
-    }
-    m_lastOpCount = GetUndoManager()->GetSequence() - 1;
+    RestoreFromCopy(saved, dynamic_cast<const KeySig*>(saved.get()) != nullptr);
 }
 
 void KeySig::SetKeySig(const KeySigDetails& key)

@@ -307,6 +307,12 @@ std::optional<TickRange> MusicObjectImpl::GetTickRange() const
     return TickRange{first, std::max(first, GetEndTick())};
 }
 
+int MusicObjectImpl::PlaceInSong() const
+{
+    const auto song = SongLink().lock();
+    return song ? song->PlaceInList(*this) : -1;
+}
+
 void MusicObjectImpl::CopyFrom(const IPersistable& other)
 {
     m_id = other.GetId();

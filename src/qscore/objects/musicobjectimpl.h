@@ -176,6 +176,7 @@ public:
     void CopyFrom(const IPersistable& other) override;
     // From its tick to its end, or its tick alone when it ends before it.
     [[nodiscard]] std::optional<TickRange> GetTickRange() const override;
+    [[nodiscard]] int PlaceInSong() const override;
 
     // --- ITieable ---
     Tick GetTick() const override;

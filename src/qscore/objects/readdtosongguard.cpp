@@ -36,7 +36,9 @@ ReAddToSongGuard::~ReAddToSongGuard()
     if (!m_armed) return;
     try {
         const UndoRecordingPause pause(&m_undoManager);
-        m_song->AddToList(m_object);
+        // Filed again as itself: given to a sign of its kind at its new place,
+        // as a new one is, it would leave the song, and undo could not file it back.
+        m_song->AddToList(m_object, ShouldDelete::No);
         if (const auto selectable = Selectable(); m_wasSelected && selectable) {
             m_song->GetSelectList().AddObject(selectable);
         }

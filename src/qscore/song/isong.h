@@ -105,6 +105,13 @@ public:
     // nothing is announced, nothing recorded for undo and the selection keeps
     // it. False when no such list holds it.
     virtual bool Refile(const std::shared_ptr<const IPersistable>& object) = 0;
+    // How many entries of its key stand before the object in its tick-keyed
+    // list; -1 when no such list holds it.
+    [[nodiscard]] virtual int PlaceInList(const IPersistable& object) const = 0;
+    // Puts a filed object after that many entries of its key (after all of
+    // them when there are fewer), as the same entry: nothing is announced or
+    // recorded and the selection keeps it.
+    virtual void MoveToPlace(const IPersistable& object, int place) = 0;
 
     // Joining the selected notes. Tie, slur and beam open one undo step each;
     // making and removing a tuplet record in the step their caller opened.

@@ -140,10 +140,11 @@ int ListUtils::Detach(ObjectList& list, INotifier& notifier, IUndoManager& undoM
         return kNotFound;
     }
     notifier.Notify(ActionType::Deleted, object.get());
-    list.erase(entry);
+    // Recorded while still filed, so that the record knows its place.
     if (forUndo) {
         RegisterRemoved(undoManager, forUndo);
     }
+    list.erase(entry);
     return kDetached;
 }
 

@@ -74,6 +74,8 @@ public:
     void FileAsStep(const std::shared_ptr<const IPersistable>& object, const std::string& caption) override;
     void DetachFromList(const std::shared_ptr<const IPersistable>& object, ShouldDelete shouldDelete) override;
     bool Refile(const std::shared_ptr<const IPersistable>& object) override;
+    [[nodiscard]] int PlaceInList(const IPersistable& object) const override;
+    void MoveToPlace(const IPersistable& object, int place) override;
 
     bool TupletiseSelected(int unused, const std::shared_ptr<Triplet>& prototype, ISelectList& list, int inverted,
                            const std::function<bool(TieWarning)>& onWarning) override;

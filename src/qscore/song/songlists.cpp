@@ -269,6 +269,26 @@ bool Song::Refile(const std::shared_ptr<const IPersistable>& object)
     return true;
 }
 
+int Song::PlaceInList(const IPersistable& object) const
+{
+    const auto* list = KeyedList(object.GetListType());
+    if (list == nullptr) return -1;
+    const auto entry = list->FindObject(&object);
+    return entry == list->end() ? -1 : static_cast<int>(list->PlaceOf(entry));
+}
+
+void Song::MoveToPlace(const IPersistable& object, int place)
+{
+    auto* list = KeyedList(object.GetListType());
+    if (list == nullptr || place < 0) return;
+    const auto entry = list->FindObject(&object);
+    if (entry == list->end() || list->PlaceOf(entry) == static_cast<std::size_t>(place)) return;
+    auto filed = entry->second;
+    const auto key = entry->first;
+    list->erase(entry);
+    list->InsertAt(key, std::move(filed), static_cast<std::size_t>(place));
+}
+
 bool Song::IsInSong(const std::shared_ptr<const IPersistable>& object) const
 {
     if (!object) {

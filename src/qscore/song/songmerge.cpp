@@ -94,10 +94,15 @@ private:
     std::shared_ptr<MusicObjectImpl> FindLandingMatch(const MusicObjectImpl& object, const ObjectList& list) const
     {
         const Tick landing = Landing(object.GetTick());
+        // Matched on the stave it lands on: on its source stave, which no
+        // destination object stands on, a clef or key signature would be
+        // filed beside the destination's own, a second one that Redo could
+        // not file again, since filing one replaces its kind at its place.
+        const auto stave = DestinationStave(object.GetStave());
         for (const auto& [key, entry] : list) {
             auto candidate = std::dynamic_pointer_cast<MusicObjectImpl>(entry);
             if (candidate && candidate->GetObjectType() == object.GetObjectType() && candidate->GetTick() == landing &&
-                candidate->GetStave() == object.GetStave()) {
+                candidate->GetStave() == stave) {
                 return candidate;
             }
         }

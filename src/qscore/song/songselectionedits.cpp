@@ -35,6 +35,14 @@ bool IsConnector(ObjectType type)
            type == ObjectType::Beam;
 }
 
+// A clef or key signature stands for the whole stave and has no pitch of its
+// own: moved like a note, it would take pitch 0 and a sharp and be filed
+// under another key. A key signature moves by its own pass below.
+bool HoldsNoPitch(const MusicObjectImpl& object)
+{
+    return object.GetObjectType() == ObjectType::Clef || object.GetObjectType() == ObjectType::KeySig;
+}
+
 int DescribeEnds(const std::shared_ptr<ITieable>& connector)
 {
     auto* object = dynamic_cast<MusicObjectImpl*>(connector.get());
@@ -132,7 +140,7 @@ void Song::Transpose(const DeltaKeySig& delta, bool transposeKeySignatures, Tran
     for (const auto& object : objects) {
         const auto track = object->GetTrack();
         const auto stave = object->GetStave();
-        if ((track && !track->IsEditable()) || !stave) continue;
+        if ((track && !track->IsEditable()) || !stave || HoldsNoPitch(*object)) continue;
         object->BuildUndoObject();
         const KeyLookup keyAt = [this, stave](Tick tick) {
             const auto keySig = bl::KeySigUtils::KeySigForTick(m_keySigList, tick, stave.get());

@@ -50,9 +50,9 @@ void UndoList::Register(const std::shared_ptr<IUndoable>& after, const std::shar
     } else if (!before) {
         m_undoList.PushBack(UndoObject::MakeAdded(after));
     } else if (!after) {
-        m_undoList.PushBack(UndoObject::MakeRemoved(before));
+        m_undoList.PushBack(UndoObject::MakeRemoved(before, before->PlaceInSong()));
     } else {
-        m_undoList.PushBack(UndoObject::MakeChanged(after, before));
+        m_undoList.PushBack(UndoObject::MakeChanged(after, before, after->PlaceInSong()));
     }
     TrimUndoList();
 }
@@ -218,25 +218,34 @@ void UndoList::ReplayRecord(const UndoReplayTarget& target, UndoObject& record, 
         break;
     case UndoObjectKind::Added:
         if (object) {
-            to.PushBack(UndoObject::MakeRemoved(object));
+            to.PushBack(UndoObject::MakeRemoved(object, object->PlaceInSong()));
             if (target.detachFromList) target.detachFromList(object);
         }
         break;
     case UndoObjectKind::Removed:
         if (object) {
             if (target.addToList) target.addToList(object);
+            PutBackInPlace(target, object, record.GetPlace());
             to.PushBack(UndoObject::MakeAdded(object));
         }
         break;
     case UndoObjectKind::Changed:
         if (object) {
-            to.PushBack(UndoObject::MakeChanged(object, object->CloneForUndo()));
+            to.PushBack(UndoObject::MakeChanged(object, object->CloneForUndo(), object->PlaceInSong()));
             if (record.GetSavedState()) object->RestoreUndoData(record.GetSavedState());
+            PutBackInPlace(target, object, record.GetPlace());
             if (target.deselect) target.deselect(object);
         }
         break;
     }
     record.ReleaseReferences();
+}
+
+// Filed again, an object goes after every entry of its key; the saved file
+// and the drawing order would then differ from what the edit took.
+void UndoList::PutBackInPlace(const UndoReplayTarget& target, const std::shared_ptr<IUndoable>& object, int place)
+{
+    if (place >= 0 && target.moveToPlace) target.moveToPlace(object, place);
 }
 
 std::string UndoList::GetUndoCaption() const

@@ -77,6 +77,7 @@ private:
     [[nodiscard]] INotifier* TrimWatcher() const;
     static void ReplayOperation(const UndoReplayTarget& target, UndoRecordList& from, UndoRecordList& to);
     static void ReplayRecord(const UndoReplayTarget& target, UndoObject& record, UndoRecordList& to);
+    static void PutBackInPlace(const UndoReplayTarget& target, const std::shared_ptr<IUndoable>& object, int place);
 
     IUndoManager* m_manager;
     const IProgramServices* m_services;

@@ -6,8 +6,10 @@
 
 namespace qs {
 
-UndoObject::UndoObject(UndoObjectKind kind, std::shared_ptr<IUndoable> object, std::shared_ptr<const void> extra)
+UndoObject::UndoObject(UndoObjectKind kind, std::shared_ptr<IUndoable> object, std::shared_ptr<const void> extra,
+                       int place)
     : m_kind(kind),
+      m_place(place),
       m_object(std::move(object)),
       m_extra(std::move(extra))
 {}
@@ -22,14 +24,15 @@ UndoObject UndoObject::MakeAdded(std::shared_ptr<IUndoable> object)
     return UndoObject(UndoObjectKind::Added, std::move(object), nullptr);
 }
 
-UndoObject UndoObject::MakeRemoved(std::shared_ptr<IUndoable> object)
+UndoObject UndoObject::MakeRemoved(std::shared_ptr<IUndoable> object, int place)
 {
-    return UndoObject(UndoObjectKind::Removed, std::move(object), nullptr);
+    return UndoObject(UndoObjectKind::Removed, std::move(object), nullptr, place);
 }
 
-UndoObject UndoObject::MakeChanged(std::shared_ptr<IUndoable> object, std::shared_ptr<const IUndoable> savedState)
+UndoObject UndoObject::MakeChanged(std::shared_ptr<IUndoable> object, std::shared_ptr<const IUndoable> savedState,
+                                   int place)
 {
-    return UndoObject(UndoObjectKind::Changed, std::move(object), std::move(savedState));
+    return UndoObject(UndoObjectKind::Changed, std::move(object), std::move(savedState), place);
 }
 
 std::shared_ptr<const IUndoable> UndoObject::GetSavedState() const

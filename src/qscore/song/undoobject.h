@@ -19,8 +19,11 @@ class UndoObject {
 public:
     static UndoObject MakeMarker(std::string caption);
     static UndoObject MakeAdded(std::shared_ptr<IUndoable> object);
-    static UndoObject MakeRemoved(std::shared_ptr<IUndoable> object);
-    static UndoObject MakeChanged(std::shared_ptr<IUndoable> object, std::shared_ptr<const IUndoable> savedState);
+    // The place is the object's place among the entries of its key, where a
+    // replay puts it back (IUndoable::PlaceInSong); -1 where none is kept.
+    static UndoObject MakeRemoved(std::shared_ptr<IUndoable> object, int place = -1);
+    static UndoObject MakeChanged(std::shared_ptr<IUndoable> object, std::shared_ptr<const IUndoable> savedState,
+                                  int place = -1);
 
     UndoObjectKind GetKind() const { return m_kind; }
     bool IsMarker() const { return m_kind == UndoObjectKind::Marker; }
@@ -29,14 +32,19 @@ public:
     std::shared_ptr<const IUndoable> GetSavedState() const;
     // A marker's caption; empty for the other kinds.
     const std::string& GetCaption() const;
+    // Where a removed or changed object stood among the entries of its key; -1 when unknown.
+    int GetPlace() const { return m_place; }
 
     // Drops what the record keeps alive once it has been replayed.
     void ReleaseReferences();
 
 private:
-    UndoObject(UndoObjectKind kind, std::shared_ptr<IUndoable> object, std::shared_ptr<const void> extra);
+    UndoObject(UndoObjectKind kind, std::shared_ptr<IUndoable> object, std::shared_ptr<const void> extra,
+               int place = -1);
 
     UndoObjectKind m_kind;
+    // Beside the kind, in what would be padding: a record grows no bigger.
+    int m_place;
     std::shared_ptr<IUndoable> m_object;
     // A change's saved state or a marker's caption, which no record needs
     // both of: one big operation holds hundreds of thousands of records,

@@ -22,7 +22,9 @@ UndoReplayTarget MakeUndoReplayTarget(const std::shared_ptr<ISong>& song)
     if (!song) return {};
     return UndoReplayTarget{
         [song](const std::shared_ptr<IUndoable>& object) {
-            if (auto persistable = AsPersistable(object)) song->AddToList(persistable);
+            // Filed back as it was taken: a sign of its kind at its place was
+            // there beside it before, and is not to take it over now.
+            if (auto persistable = AsPersistable(object)) song->AddToList(persistable, ShouldDelete::No);
         },
         [song](const std::shared_ptr<IUndoable>& object) {
             if (auto persistable = AsPersistable(object)) song->DetachFromList(persistable, ShouldDelete::No);
@@ -30,6 +32,11 @@ UndoReplayTarget MakeUndoReplayTarget(const std::shared_ptr<ISong>& song)
         [song](const std::shared_ptr<IUndoable>& object) {
             if (const auto* selectable = dynamic_cast<const ISelectable*>(object.get())) {
                 song->GetSelectList().RemoveObject(selectable);
+            }
+        },
+        [song](const std::shared_ptr<IUndoable>& object, int place) {
+            if (const auto* persistable = dynamic_cast<const IPersistable*>(object.get())) {
+                song->MoveToPlace(*persistable, place);
             }
         },
     };

@@ -14,6 +14,8 @@ struct UndoReplayTarget {
     std::function<void(const std::shared_ptr<IUndoable>&)> addToList;
     std::function<void(const std::shared_ptr<IUndoable>&)> detachFromList;
     std::function<void(const std::shared_ptr<IUndoable>&)> deselect;
+    // Moves a filed object to a place among the entries of its key.
+    std::function<void(const std::shared_ptr<IUndoable>&, int)> moveToPlace;
 };
 
 // The song's own list operations.

@@ -400,7 +400,10 @@ void QSFrameWindow::CMMerge()
     KeepMusicFolder(path);
     Tick tick = 0;
     if (const auto* state = ViewStateOf(&m_context)) tick = std::max<Tick>(0, state->marker.tick);
-    const io::LoadResult read = ReadSongFile(path, tick, FilterSet(FilterList::Merge));
+    // Read where it was written, as a paste is: the merge moves it to the
+    // tick. Read at the tick, the file's music would stand after the signs
+    // each new stave starts with at 0, and the merge would move it as far again.
+    const io::LoadResult read = ReadSongFile(path, 0, FilterSet(FilterList::Merge));
     if (!read.ok) {
         ReportUnreadable(path, read);
         return;

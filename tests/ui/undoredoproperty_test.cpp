@@ -1,0 +1,302 @@
+// Undo and Redo give back exactly what they took: seeded random runs of the
+// menus' commands over the shipped songs, then everything undone (the saved
+// image equals the song as opened, byte for byte) and everything redone (it
+// equals the edited song). A failing run names its song, seed and commands.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include <any>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "qscore/context/dialogargs/compressargs.h"
+#include "qscore/context/filtersets.h"
+#include "qscore/context/istatefactory.h"
+#include "qscore/context/iwindowports.h"
+#include "qscore/context/pageviewstate.h"
+#include "qscore/editors/edit/quantiseargs.h"
+#include "qscore/editors/edit/regionlengthargs.h"
+#include "qscore/editors/edit/shiftargs.h"
+#include "qscore/editors/edit/transposeargs.h"
+#include "qscore/editors/framework/transferrequest.h"
+#include "qscore/io/qs2filewriter.h"
+#include "qscore/io/songformat.h"
+#include "qscore/objects/filingplace.h"
+#include "qscore/objects/imusicobjectedit.h"
+#include "qscore/objects/imusicobjectview.h"
+#include "qscore/objects/iselectable.h"
+#include "qscore/objects/musicobjectimpl.h"
+#include "qscore/song/iselectlist.h"
+#include "qscore/song/iundo.h"
+#include "ui/framefixture.h"
+
+namespace qs {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kMerge = 110;
+constexpr int kSelectAll = 210;
+constexpr int kPasteSpecial = 213;
+constexpr int kHideSelected = 220;
+constexpr int kShowSelected = 221;
+constexpr int kQuantise = 310;
+constexpr int kTranspose = 311;
+constexpr int kReplicate = 313;
+constexpr int kBeam = 314;
+constexpr int kTie = 315;
+constexpr int kShift = 316;
+constexpr int kCompress = 317;
+constexpr int kInsertRegion = 319;
+constexpr int kDeleteRegion = 320;
+constexpr int kTuplet = 333;
+constexpr int kSlur = 355;
+constexpr int kAutoLayout = 356;
+constexpr int kUndo = 24321;
+constexpr int kCopy = 24323;
+constexpr int kPaste = 24324;
+constexpr int kClear = 24326;
+constexpr int kRedo = 24329;
+
+// The note tool's click and the pointer's drop, which no menu entry runs.
+constexpr int kPlace = -1;
+constexpr int kMove = -2;
+
+constexpr int kCommandsPerRun = 6;
+constexpr Tick kBar = 960;
+constexpr Tick kBeat = 240;
+
+struct Command {
+    const char* name;
+    int id;
+};
+
+// Each edit the runs draw from; Copy comes before Paste within the step.
+const std::vector<Command>& Commands()
+{
+    static const std::vector<Command> commands{{"hide", kHideSelected},
+                                               {"show", kShowSelected},
+                                               {"clear", kClear},
+                                               {"tie", kTie},
+                                               {"slur", kSlur},
+                                               {"beam", kBeam},
+                                               {"tuplet", kTuplet},
+                                               {"transpose", kTranspose},
+                                               {"quantise", kQuantise},
+                                               {"compress", kCompress},
+                                               {"shift", kShift},
+                                               {"insert region", kInsertRegion},
+                                               {"delete region", kDeleteRegion},
+                                               {"merge", kMerge},
+                                               {"paste", kPaste},
+                                               {"paste special", kPasteSpecial},
+                                               {"replicate", kReplicate},
+                                               {"auto layout", kAutoLayout},
+                                               {"place", kPlace},
+                                               {"move", kMove}};
+    return commands;
+}
+
+fs::path BuildFolder()
+{
+    const char* dir = std::getenv("QS_TEST_BUILD_DIR");
+    return dir != nullptr ? dir : ".";
+}
+
+std::vector<fs::path> ShippedSongs()
+{
+    return {BuildFolder() / "templates" / "qs.qsw", BuildFolder() / "templates" / "Piano.qsw",
+            BuildFolder() / "music" / "C major scale.qsw", BuildFolder() / "music" / "Waltz for two.qsw"};
+}
+
+class UndoRedoPropertyTest : public test::FrameFixture {
+protected:
+    using Bytes = std::optional<std::vector<std::uint8_t>>;
+
+    [[nodiscard]] Bytes Saved()
+    {
+        return io::QS2FileWriter(&context, "test")
+            .SaveImage(SongOf(context).get(), 0, io::songformat::kNewestRevision, true, nullptr);
+    }
+
+    // The song's lists in order, to show where two saved images part.
+    std::string Described()
+    {
+        std::string text;
+        const auto current = SongOf(context);
+        for (const ObjectList* list : {&current->GetNoteList(), &current->GetExtrasList(), &current->GetGlobalList(),
+                                       &current->GetKeySigList()}) {
+            for (const auto& [key, object] : *list) {
+                const auto* view = dynamic_cast<const IMusicObjectView*>(object.get());
+                text += std::to_string(static_cast<int>(object->GetObjectType())) + "@" + std::to_string(key) + " id" +
+                        std::to_string(object->GetId()) + (view && !view->IsVisible() ? " hidden" : "") + "\n";
+            }
+            text += "--\n";
+        }
+        return text;
+    }
+
+    // Where Merge and Paste land and where a region starts.
+    void SetPosition(Tick tick)
+    {
+        auto& state = context.Ports().GetStateFactory()->GetState();
+        state.marker.tick = tick;
+        state.current.tick = tick;
+    }
+
+    // Every score object of the song, in list order.
+    std::vector<std::shared_ptr<ISelectable>> Selectables()
+    {
+        std::vector<std::shared_ptr<ISelectable>> all;
+        const auto current = SongOf(context);
+        for (const ObjectList* list : {&current->GetNoteList(), &current->GetExtrasList(), &current->GetGlobalList(),
+                                       &current->GetKeySigList()}) {
+            for (const auto& [key, object] : *list) {
+                if (auto selectable =
+                        std::dynamic_pointer_cast<ISelectable>(std::const_pointer_cast<IPersistable>(object)))
+                    all.push_back(std::move(selectable));
+            }
+        }
+        return all;
+    }
+
+    // All, nothing, or a random run of the song's objects.
+    void SelectSome(std::mt19937& random)
+    {
+        auto& selection = SongOf(context)->GetSelectList();
+        selection.Clear();
+        const int choice = static_cast<int>(random() % 3);
+        if (choice == 0) {
+            frame->DispatchCommand(kSelectAll);
+            return;
+        }
+        const auto all = Selectables();
+        if (all.empty()) return;
+        const std::size_t from = random() % all.size();
+        const std::size_t count = 1 + random() % 8;
+        for (std::size_t i = from; i < all.size() && i < from + count; ++i) selection.AddObject(all[i]);
+    }
+
+    // Fills the dialogs the commands open with the run's own choices.
+    void AnswerDialogs(std::mt19937& random)
+    {
+        interaction.SetDialogHandler([&random](int, std::any& record) {
+            const auto pick = [&random](int low, int high) {
+                return low + static_cast<int>(random() % static_cast<unsigned>(high - low + 1));
+            };
+            if (auto* transpose = dlg::RecordOf<dlg::TransposeArgs>(record)) {
+                transpose->semitones = std::to_string(pick(-5, 5));
+                transpose->scaleType = pick(0, 1);
+                transpose->transposeKeySignatures = pick(0, 1) == 1;
+            } else if (auto* shift = dlg::RecordOf<dlg::ShiftArgs>(record)) {
+                shift->bars = std::to_string(pick(-1, 2));
+                shift->beats = std::to_string(pick(0, 3));
+            } else if (auto* region = dlg::RecordOf<dlg::RegionLengthArgs>(record)) {
+                region->length = std::to_string(pick(0, 1)) + ":" + std::to_string(pick(0, 3)) + ":0";
+                region->staves = pick(0, 1);
+            } else if (auto* compress = dlg::RecordOf<data::CompressArgs>(record)) {
+                compress->beatPercent = pick(50, 200);
+                compress->pitchPercent = pick(50, 150);
+            }
+            return platform::Answer::Ok;
+        });
+    }
+
+    // A copy of one of the song's objects filed a beat or two on, as the note
+    // tool files what its palette offers.
+    void Place(std::mt19937& random)
+    {
+        const auto all = Selectables();
+        if (all.empty()) return;
+        const auto* original = dynamic_cast<const MusicObjectImpl*>(all[random() % all.size()].get());
+        if (original == nullptr) return;
+        (void)FileCopyAt(*original,
+                         FilingPlace{.tick = original->GetTick() + kBeat * static_cast<Tick>(1 + random() % 2),
+                                     .track = original->GetTrack(),
+                                     .stave = original->GetStave(),
+                                     .pitch = original->GetPitch()});
+    }
+
+    // One object dropped a beat later and a step higher, as the pointer drops it.
+    void Move(std::mt19937& random)
+    {
+        const auto all = Selectables();
+        if (all.empty()) return;
+        auto* object = dynamic_cast<MusicObjectImpl*>(all[random() % all.size()].get());
+        if (object == nullptr || !object->GetStave()) return;
+        IMusicObjectEdit& edit = EditOf(*object);
+        if (edit.StartOperation("Move"))
+            edit.MoveTo(object->GetTick() + kBeat, object->GetPitch() + 1, object->GetStave());
+    }
+
+    // One command of the run, with its selection and position drawn at random.
+    std::string RunOne(std::mt19937& random, const fs::path& song)
+    {
+        const Command& command = Commands()[random() % Commands().size()];
+        SelectSome(random);
+        // Insert and Delete Region at the song's very start are left out.
+        SetPosition(kBar * static_cast<Tick>(1 + random() % 3));
+        if (command.id == kMerge) interaction.QueuePath(song);
+        if (command.id == kPaste || command.id == kPasteSpecial) frame->DispatchCommand(kCopy);
+        if (command.id == kPlace) {
+            Place(random);
+        } else if (command.id == kMove) {
+            Move(random);
+        } else {
+            frame->DispatchCommand(command.id);
+        }
+        QApplication::processEvents();
+        return command.name;
+    }
+
+    // Until the list is used up, or a step that does not replay.
+    void ReplayAll(int command)
+    {
+        const IUndo& undo = undoManager.GetUndo();
+        const auto left = [&] { return command == kUndo ? undo.GetUndoCount() : undo.GetRedoCount(); };
+        for (int before = -1; left() != before;) {
+            before = left();
+            frame->DispatchCommand(command);
+        }
+    }
+};
+
+TEST_F(UndoRedoPropertyTest, UndoingEverythingGivesBackTheSongAndRedoingItGivesBackTheEdits)
+{
+    for (const auto& file : ShippedSongs()) {
+        ASSERT_TRUE(fs::exists(file)) << file;
+        for (const unsigned seed : {1U, 2U, 3U, 4U, 5U, 6U, 7U, 8U}) {
+            undoManager.ResetOperation();
+            ASSERT_TRUE(frame->Open(file, FilterList::Default));
+            std::mt19937 random(seed);
+            AnswerDialogs(random);
+            const Bytes opened = Saved();
+            const std::string openedText = Described();
+            std::string done;
+            for (int i = 0; i < kCommandsPerRun; ++i) done += RunOne(random, file) + ", ";
+            SCOPED_TRACE(file.filename().string() + " seed " + std::to_string(seed) + ": " + done);
+            const Bytes edited = Saved();
+            const std::string editedText = Described();
+            ReplayAll(kUndo);
+            if (Saved() != opened) {
+                EXPECT_EQ(Described(), openedText) << "undo";
+                ADD_FAILURE() << "undo bytes";
+            }
+            ReplayAll(kRedo);
+            if (Saved() != edited) {
+                EXPECT_EQ(Described(), editedText) << "redo";
+                ADD_FAILURE() << "redo bytes";
+            }
+            interaction.SetDialogHandler({});
+        }
+    }
+}
+
+} // namespace
+} // namespace qs
