@@ -37,7 +37,8 @@ protected:
         for (const auto& [name, clef] : {std::pair{"Upper", ClefType::Treble}, std::pair{"Lower", ClefType::Bass}}) {
             const auto stave = AddStave(name, static_cast<int>(song->GetStaves().size()) + 1, clef);
             song->AddToList(test::MakeKeySigAt(services, stave, 0, KeySigType::GMajor));
-            for (const Tick tick : {0, 240, 720, 1200}) AddNote({.tick = tick, .pitch = 30, .stave = stave, .track = track});
+            for (const Tick tick : {0, 240, 720, 1200})
+                AddNote({.tick = tick, .pitch = 30, .stave = stave, .track = track});
         }
     }
 
@@ -56,7 +57,8 @@ TEST_F(RegionsSaved, ABarInsertedAtTheStartOpensWithEachStavesOwnClef)
     ASSERT_TRUE(song->InsertRegion(0, OneBar(), nullptr));
     const Image image = Saved();
     io::QS2FileReader reader(&context, "test");
-    const auto reread = reader.LoadImage(image, [this] { return MakeSong(); }, 0, 0, false, nullptr);
+    const auto reread = reader.LoadImage(
+        image, [this] { return MakeSong(); }, 0, 0, false, nullptr);
     ASSERT_TRUE(reread.ok) << reader.GetDamage();
     const auto& staves = reread.song->GetStaves();
     ASSERT_EQ(staves.size(), 2U);
@@ -65,7 +67,8 @@ TEST_F(RegionsSaved, ABarInsertedAtTheStartOpensWithEachStavesOwnClef)
         std::vector<std::pair<Tick, ClefType>> clefs;
         for (const auto& [key, entry] : reread.song->GetKeySigList()) {
             const auto* clef = dynamic_cast<const Clef*>(entry.get());
-            if (clef != nullptr && clef->GetStave() == staves[i]) clefs.emplace_back(clef->GetTick(), clef->GetClefType());
+            if (clef != nullptr && clef->GetStave() == staves[i])
+                clefs.emplace_back(clef->GetTick(), clef->GetClefType());
         }
         EXPECT_EQ(clefs, (std::vector{std::pair{Tick{0}, expected[i]}})) << ViewOf(*staves[i]).GetName();
     }
@@ -77,7 +80,9 @@ TEST_F(RegionsSaved, UndoGivesBackTheSongByteForByte)
     const std::function<void()> edits[] = {
         [this] { ASSERT_TRUE(song->InsertRegion(0, OneBar(), nullptr)); },
         [this] { song->DeleteRegion(0, OneBar(), nullptr); },
-        [this] { song->DeleteRegion(240, BarBeatTick{0, 2, 0, false, 1}, song->GetStaves().back()); },
+        [this] {
+            song->DeleteRegion(240, BarBeatTick{0, 2, 0, false, 1}, song->GetStaves().back());
+        },
     };
     for (std::size_t i = 0; i < std::size(edits); ++i) {
         edits[i]();
