@@ -5,12 +5,21 @@
 //
 //   QS_BENCH_MIDI=real184000.mid bench_midiimport --benchmark_repetitions=5
 //
-// Without the variable the benchmark reports an error and times nothing.
+// Without the variable that benchmark reports an error and times nothing.
+//
+// Beside it, files of many one-note tracks, all named alike, written here as
+// bytes: the time per track must stay the same as the tracks grow to the
+// most a file can announce.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <string>
 
 #include "qscleancore/notifier.h"
 #include "qscore/context/config.h"
@@ -23,6 +32,72 @@
 
 namespace {
 
+struct ImportContext {
+    qs::Notifier notifier;
+    std::shared_ptr<qs::Config> config = std::make_shared<qs::Config>(&notifier);
+    qs::QSContext context;
+
+    ImportContext()
+    {
+        context.KeepNotifier(&notifier);
+        context.KeepConfig(config, {});
+        context.CreateServices();
+    }
+
+    [[nodiscard]] auto SongMaker()
+    {
+        return [this] { return qs::MakeSong(&notifier, UndoManagerOf(context), *config, 240); };
+    }
+};
+
+std::string BigEndian(std::uint32_t value, int bytes)
+{
+    std::string out;
+    for (int shift = 8 * (bytes - 1); shift >= 0; shift -= 8) out.push_back(static_cast<char>(value >> shift));
+    return out;
+}
+
+// A format-1 file of the tracks, each named "Piano" (every other one in
+// small letters) and holding one crotchet of middle C.
+std::filesystem::path WriteManyTracks(int tracks)
+{
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("bench_midiimport_" + std::to_string(getpid()) + ".mid");
+    std::string file = "MThd" + BigEndian(6, 4) + BigEndian(1, 2) + BigEndian(static_cast<std::uint32_t>(tracks), 2) +
+                       BigEndian(96, 2);
+    for (int n = 0; n < tracks; ++n) {
+        const std::string name = n % 2 == 0 ? "Piano" : "piano";
+        const std::string events = std::string("\x00\xFF\x03\x05", 4) + name + std::string("\x00\x90\x3C\x40", 4) +
+                                   std::string("\x60\x80\x3C\x40", 4) + std::string("\x00\xFF\x2F\x00", 4);
+        file += "MTrk" + BigEndian(static_cast<std::uint32_t>(events.size()), 4) + events;
+    }
+    std::ofstream(path, std::ios::binary) << file;
+    return path;
+}
+
+void BM_MidiImportManyTracks(benchmark::State& state)
+{
+    const int tracks = static_cast<int>(state.range(0));
+    const auto path = WriteManyTracks(tracks);
+    ImportContext import;
+    std::size_t read = 0;
+    for (auto _ : state) {
+        const qs::UndoRecordingPause off(UndoManagerOf(import.context));
+        qs::MidiFileReader reader(&import.context, "bench");
+        const auto result = reader.LoadFile(path, import.SongMaker(), 0, 0, false, nullptr);
+        if (!result.ok || !result.song) {
+            state.SkipWithError("the file was not read");
+            break;
+        }
+        read = result.song->GetTracks().size();
+    }
+    std::filesystem::remove(path);
+    state.counters["tracks_kept"] = static_cast<double>(read);
+    state.counters["per_track"] = benchmark::Counter(
+        static_cast<double>(tracks), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_MidiImportManyTracks)->Arg(4096)->Arg(16384)->Arg(65535)->Unit(benchmark::kMillisecond);
+
 void BM_MidiImportRealFile(benchmark::State& state)
 {
     const char* named = std::getenv("QS_BENCH_MIDI");
@@ -30,20 +105,15 @@ void BM_MidiImportRealFile(benchmark::State& state)
         state.SkipWithError("QS_BENCH_MIDI names no MIDI file (write one with makemidi.py --real)");
         return;
     }
-    qs::Notifier notifier;
-    auto config = std::make_shared<qs::Config>(&notifier);
-    qs::QSContext context;
-    context.KeepNotifier(&notifier);
-    context.KeepConfig(config, {});
-    context.CreateServices();
-    const auto newSong = [&] { return qs::MakeSong(&notifier, UndoManagerOf(context), *config, 240); };
+    ImportContext import;
+    const auto newSong = import.SongMaker();
     std::size_t entries = 0;
     std::shared_ptr<qs::ISong> last;
     for (auto _ : state) {
         {
             // A file opens without undo records, as the program opens one.
-            const qs::UndoRecordingPause off(UndoManagerOf(context));
-            qs::MidiFileReader reader(&context, "bench");
+            const qs::UndoRecordingPause off(UndoManagerOf(import.context));
+            qs::MidiFileReader reader(&import.context, "bench");
             const auto read = reader.LoadFile(named, newSong, 0, 0, false, nullptr);
             if (!read.ok || !read.song) {
                 state.SkipWithError("the file was not read");

@@ -311,6 +311,20 @@ TEST_F(EditCommandsTest, DeleteRegionRemovesFromTheCurrentPositionOrShowsWhyNot)
     EXPECT_EQ(notes[2]->GetTick(), 10);
 }
 
+TEST_F(EditCommandsTest, InsertRegionRefusesALengthPastTheLastTickAndSaysSo)
+{
+    const int before = UndoCount();
+    PlayUser<dlg::RegionLengthArgs>(dlg::kInsertRegionDialogId, platform::Answer::Ok, [](dlg::RegionLengthArgs& args) {
+        args.length = "999999";
+        args.staves = 1;
+    });
+    EXPECT_FALSE(dlg::RunInsertRegionCommand(ui, context));
+    ASSERT_EQ(ui.Texts().size(), 1U);
+    EXPECT_NE(ui.Texts()[0].find("past the last tick a song can hold"), std::string::npos);
+    EXPECT_EQ(UndoCount(), before);
+    EXPECT_EQ(notes[3]->GetTick(), 730);
+}
+
 TEST_F(EditCommandsTest, ShiftAndCompressRefuseNumbersOutOfRange)
 {
     EXPECT_TRUE(dlg::ConvertShiftArgs({"-1000", "1000"}));

@@ -276,6 +276,38 @@ TEST_F(MidiFileReaderTest, NearlyEmptyTracksAndTheirStavesGoWithEverythingOnThem
     EXPECT_EQ(keys[0]->GetStave(), stave);
 }
 
+// The number a clashing name takes is the first that no track before it has
+// in any case, its own earlier numbers and names that only look numbered
+// among them.
+TEST_F(MidiFileReaderTest, ClashingTrackNamesTakeTheFirstFreeNumber)
+{
+    struct Case {
+        std::vector<std::string> file;
+        std::vector<std::string> imported;
+    };
+    const Case cases[] = {
+        {{"Piano", "Piano", "piano", "PIANO"}, {"Piano", "Piano 2", "piano 3", "PIANO 4"}},
+        {{"Piano 2", "Piano", "Piano", "Piano"}, {"Piano 2", "Piano", "Piano 3", "Piano 4"}},
+        {{"Piano", "Piano", "piano 2", "Strings"}, {"Piano", "Piano 2", "piano 2 2", "Strings"}},
+        {{"Bass", "Bass 3", "bass", "Bass", "BASS 3"}, {"Bass", "Bass 3", "bass 2", "Bass 4", "BASS 3 2"}},
+    };
+    for (const Case& c : cases) {
+        std::string file = SmfHeader(1, static_cast<int>(c.file.size()), 96);
+        for (std::size_t i = 0; i < c.file.size(); ++i) {
+            const std::string& name = c.file[i];
+            file += SmfTrack(Bytes("\x00\xFF\x03") + static_cast<char>(name.size()) + name +
+                             FourNotes(static_cast<int>(i), 60) + kEnd);
+        }
+        ASSERT_TRUE(Load(file).ok) << c.file.front();
+        std::vector<std::string> tracks;
+        std::vector<std::string> staves;
+        for (const auto& track : song->GetTracks()) tracks.push_back(track->GetName());
+        for (const auto& stave : song->GetStaves()) staves.push_back(ViewOf(*stave).GetName());
+        EXPECT_EQ(tracks, c.imported);
+        EXPECT_EQ(staves, c.imported);
+    }
+}
+
 TEST_F(MidiFileReaderTest, TracksOfOneNameGetNamesOfTheirOwnAndStayApartInASongFile)
 {
     const std::string piano = Bytes("\x00\xFF\x03\x05Piano");

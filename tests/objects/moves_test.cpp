@@ -88,9 +88,9 @@ TEST_F(Moves, ShiftsKeepThePlaceInTheBarAndNeverGoBeforeTheStart)
         }
     }
     for (const auto& object : BothKinds(500)) {
-        object->Shift(BarBeatTick{0, 1, 5});
+        object->ShiftByTicks(245);
         EXPECT_EQ(object->GetTick(), 745);
-        object->Shift(BarBeatTick{-1, -4, 0});
+        object->ShiftByTicks(-1000);
         EXPECT_EQ(object->GetTick(), 0);
     }
 }
@@ -119,6 +119,7 @@ TEST_F(Moves, AMovePastTheLastTickASongHoldsStopsThere)
             o.Shift(&far);
         },
         [](MusicObjectImpl& o) { o.SetTick("+2147483647", "+2147483647:2147483647"); },
+        [](MusicObjectImpl& o) { o.ShiftByTicks(std::numeric_limits<std::int64_t>::max() / 2); },
     };
     for (std::size_t i = 0; i < std::size(moves); ++i) {
         for (const auto& object : BothKinds(500)) {

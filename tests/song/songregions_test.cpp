@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
+#include "qscore/base/listkey.h"
+#include "qscore/markings/clef.h"
+#include "qscore/markings/keysig.h"
+#include "qscore/markings/timesig.h"
 #include "qscore/objects/imusicobjectview.h"
 #include "qscore/objects/inoteview.h"
 #include "qscore/song/iselectlist.h"
@@ -21,6 +26,16 @@ protected:
         return AddNote({.tick = tick, .pitch = pitch, .duration = 120, .stave = on});
     }
     static BarBeatTick Length(int bars, int beats, int ticks) { return {bars, beats, ticks, false, 1}; }
+    std::shared_ptr<IPersistable> AddTempo(Tick tick, int tempo)
+    {
+        auto made = MakeTempoAt(Services(), tick, tempo);
+        song->AddToList(made);
+        return made;
+    }
+    static Tick TickOf(const std::shared_ptr<IPersistable>& object)
+    {
+        return dynamic_cast<const IMusicObjectView&>(*object).GetTick();
+    }
 
     std::shared_ptr<Stave> lower;
 };
@@ -44,7 +59,7 @@ TEST_F(SongRegions, NothingToMoveOpensNoStep)
     const int before = UndoCount();
     song->Shift(0, 0);
     song->DeleteRegion(0, Length(0, 0, 0), nullptr);
-    song->InsertRegion(0, Length(0, 0, 0), nullptr);
+    EXPECT_TRUE(song->InsertRegion(0, Length(0, 0, 0), nullptr));
     EXPECT_EQ(UndoCount(), before);
 }
 
@@ -88,13 +103,106 @@ TEST_F(SongRegions, InsertingARegionMovesEverythingFromTheCursorOn)
     auto before = NoteAt(479, stave);
     auto atCursor = NoteAt(480, stave);
     auto otherStave = NoteAt(600, lower);
-    song->InsertRegion(480, Length(1, 0, 0), stave);
+    EXPECT_TRUE(song->InsertRegion(480, Length(1, 0, 0), stave));
     EXPECT_EQ(undoManager.GetUndo().GetUndoCaption(), "Insert Region");
     EXPECT_EQ(NoteView(before).GetTick(), 479);
     EXPECT_EQ(NoteView(atCursor).GetTick(), 1440);
     EXPECT_EQ(NoteView(otherStave).GetTick(), 600);
-    song->InsertRegion(480, Length(0, 1, 0), nullptr);
+    EXPECT_TRUE(song->InsertRegion(480, Length(0, 1, 0), nullptr));
     EXPECT_EQ(NoteView(otherStave).GetTick(), 840);
+}
+
+// A gap opened at the start is written in each stave's first clef, and the
+// whole piece, its signatures with it, moves on by the first bar's length as
+// it was: a bar of 3/4 here, though the bar left at the start reads 4/4.
+TEST_F(SongRegions, InsertingAtTheStartKeepsTheFirstClefsAndMovesAllElseByOneLength)
+{
+    const auto treble = Persistable(FindClefOnStave(song->GetKeySigList(), *stave));
+    const auto bass = Persistable(FindClefOnStave(song->GetKeySigList(), *lower));
+    const std::shared_ptr<IPersistable> moving[] = {
+        Persistable(AddTimeSig(0, 3, 4)),
+        AddTempo(0, 100),
+        Persistable(AddKeySig(stave, 0, KeySigType::GMajor)),
+        Persistable(NoteAt(0, lower)),
+        Persistable(NoteAt(700, stave)),
+        Persistable(AddClef(lower, 720, ClefType::Treble)),
+        Persistable(AddTimeSig(1440, 4, 4)),
+        Persistable(NoteAt(1500, stave)),
+        AddTempo(2400, 90),
+    };
+    std::vector<Tick> before;
+    for (const auto& object : moving) before.push_back(TickOf(object));
+
+    ASSERT_TRUE(song->InsertRegion(0, Length(1, 0, 0), nullptr));
+    EXPECT_EQ(TickOf(treble), 0);
+    EXPECT_EQ(TickOf(bass), 0);
+    for (std::size_t i = 0; i < std::size(moving); ++i) {
+        EXPECT_EQ(TickOf(moving[i]), before[i] + 720) << "object " << i;
+    }
+    EXPECT_EQ(FindClefOnStave(song->GetKeySigList(), *lower)->GetClefType(), ClefType::Bass);
+
+    song->Undo();
+    for (std::size_t i = 0; i < std::size(moving); ++i) EXPECT_EQ(TickOf(moving[i]), before[i]) << "object " << i;
+}
+
+// Deleting the first bar keeps the piece in its metre, key and tempo: each
+// signature still in force where the region ends moves to its start, and
+// the gap closes by the bar as it was, whatever the bars after it.
+TEST_F(SongRegions, DeletingARegionKeepsTheSignaturesInForceAtItsEnd)
+{
+    const auto threeFour = Persistable(AddTimeSig(0, 3, 4));
+    const auto slow = AddTempo(0, 100);
+    const auto fast = AddTempo(480, 120);
+    const auto upperG = Persistable(AddKeySig(stave, 0, KeySigType::GMajor));
+    const auto upperD = Persistable(AddKeySig(stave, 720, KeySigType::DMajor));
+    const auto lowerG = Persistable(AddKeySig(lower, 0, KeySigType::GMajor));
+    const auto fourFour = Persistable(AddTimeSig(1440, 4, 4));
+    const auto inside = NoteAt(240, stave);
+    const auto second = NoteAt(720, stave);
+    const auto fourth = NoteAt(2400 + 480, lower);
+
+    song->DeleteRegion(0, Length(1, 0, 0), nullptr);
+    for (const auto& gone : {slow, upperG, Persistable(inside)}) EXPECT_FALSE(song->IsInSong(gone));
+    const std::shared_ptr<IPersistable> atStart[] = {threeFour, fast, upperD, lowerG, Persistable(second)};
+    for (const auto& kept : atStart) {
+        EXPECT_TRUE(song->IsInSong(kept));
+        EXPECT_EQ(TickOf(kept), 0);
+    }
+    EXPECT_EQ(TickOf(fourFour), 720);
+    EXPECT_EQ(NoteView(fourth).GetTick(), 2160);
+
+    song->Undo();
+    EXPECT_TRUE(song->IsInSong(slow));
+    EXPECT_EQ(TickOf(fast), 480);
+    EXPECT_EQ(TickOf(upperD), 720);
+    EXPECT_EQ(NoteView(fourth).GetTick(), 2880);
+}
+
+// A signature of the region whose kind changes again right at its end
+// is not in force there and goes with the region.
+TEST_F(SongRegions, ASignatureReplacedAtTheRegionsEndGoes)
+{
+    const auto waltz = Persistable(AddTimeSig(960, 3, 4));
+    const auto march = Persistable(AddTimeSig(1680, 2, 4));
+    song->DeleteRegion(960, Length(1, 0, 0), nullptr);
+    EXPECT_FALSE(song->IsInSong(waltz));
+    EXPECT_EQ(TickOf(march), 960);
+}
+
+TEST_F(SongRegions, InsertingRefusesALengthThatWouldCarryMusicPastTheLastTick)
+{
+    constexpr int most = std::numeric_limits<int>::max();
+    const auto note = NoteAt(1000, stave);
+    const int before = UndoCount();
+    for (const auto& length : {Length(999999, 0, 0), Length(most, most, most), Length(0, 0, kLastKeyedTick)}) {
+        EXPECT_FALSE(song->InsertRegion(0, length, nullptr)) << length.bar;
+        EXPECT_EQ(NoteView(note).GetTick(), 1000);
+        EXPECT_EQ(UndoCount(), before);
+    }
+    ASSERT_TRUE(song->InsertRegion(500, Length(0, 0, kLastKeyedTick - 1000), stave));
+    EXPECT_EQ(NoteView(note).GetTick(), kLastKeyedTick);
+    song->DeleteRegion(0, Length(most, most, most), nullptr);
+    EXPECT_FALSE(song->IsInSong(Persistable(note)));
 }
 
 } // namespace

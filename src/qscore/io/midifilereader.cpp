@@ -290,14 +290,10 @@ void MidiFileReader::StartReading(Tick crotchet)
     for (const auto& entry : m_song->GetGlobalList()) {
         if (entry.second && entry.second->GetObjectType() == ObjectType::TimeSig) m_timeSigs.insert(entry);
     }
-    m_keySigs.clear();
-    for (const auto& entry : m_song->GetKeySigList()) {
-        if (entry.second && entry.second->GetObjectType() == ObjectType::KeySig) m_keySigs.insert(entry);
-    }
     const auto controlFlags = m_context->Services().GetControlFlags();
     m_bars = std::make_unique<BarLookup>(m_timeSigs, crotchet, controlFlags->defaultNumerator,
                                          controlFlags->defaultDenominator);
-    m_keys = std::make_unique<StaveKeyTimeline>(m_keySigs);
+    m_keys = std::make_unique<StaveKeyTimeline>(m_song->GetKeySigList());
 }
 
 void MidiFileReader::Queue(std::shared_ptr<IPersistable> object, Filing::Way way)

@@ -239,12 +239,11 @@ private:
     ScoreServices m_services;
     DoubleDotted m_doubleDotted{DoubleDotted::No};
     ChunkFiling m_chunk;
-    // The song's tracks and staves as they will stand, and its time and key
+    // The song's tracks and staves as they will stand, and its time
     // signatures, while the song itself is not filled yet.
     TrackVector m_tracks;
     StaveVector m_staves;
     ObjectList m_timeSigs;
-    ObjectList m_keySigs;
     // The tracks and staves the file named.
     std::unordered_set<const IPersistable*> m_named;
     // Title, composer and copyright as read.

@@ -530,9 +530,8 @@ void MidiFileReader::ReadKeySig(TrackReading& reading, const SmfEvent& event, Ti
 void MidiFileReader::AddKeySig(const std::shared_ptr<Stave>& stave, Tick tick, const KeySigDetails& key)
 {
     auto keySig = std::make_shared<KeySig>(m_services, stave, tick, key, 0);
-    KeepSign(m_keySigs, keySig);
+    m_keys->Keep(*keySig);
     Queue(std::move(keySig), Filing::Way::Replacing);
-    m_keys->Forget();
 }
 
 template <typename Named>

@@ -21,6 +21,7 @@
 #include "qscore/markings/clef.h"
 #include "qscore/markings/keysig.h"
 #include "qscore/objects/note.h"
+#include "qscore/song/namesinuse.h"
 #include "qscore/song/songbuilder.h"
 #include "qscore/song/track.h"
 
@@ -160,13 +161,12 @@ void MidiFileReader::QueueTracksAndStaves(const TrackLists& lists,
         Queue(lists.staves[i], Filing::Way::Stave);
         Queue(lists.clefs[i], Filing::Way::Replacing);
         Queue(lists.keySigs[i], Filing::Way::Replacing);
-        KeepSign(m_keySigs, lists.keySigs[i]);
+        m_keys->Keep(*lists.keySigs[i]);
         for (; keys != conductorKeys.end() && (*keys)->GetStave() == lists.staves[i]; ++keys) {
             Queue(*keys, Filing::Way::Replacing);
-            KeepSign(m_keySigs, *keys);
+            m_keys->Keep(**keys);
         }
     }
-    m_keys->Forget();
 }
 
 void MidiFileReader::FinishChannelTracks(const MidiFileReaderFlags& flags, const TrackLists& lists)
@@ -237,15 +237,13 @@ void MidiFileReader::DeleteEmptyStaves(OwnedObjects& owned)
 
 void MidiFileReader::MakeImportedNamesUnique()
 {
-    TrackVector earlierTracks;
+    NamesInUse trackNames;
     for (const auto& track : m_song->GetTracks()) {
-        MakeNameUnique(earlierTracks, *track);
-        earlierTracks.push_back(track);
+        if (auto name = trackNames.Claim(track->GetName()); name != track->GetName()) RenameTrack(*track, name);
     }
-    StaveList::Staves earlierStaves;
+    NamesInUse staveNames;
     for (const auto& stave : m_song->GetStaves()) {
-        StaveList::MakeNameUnique(earlierStaves, *stave);
-        earlierStaves.push_back(stave);
+        if (auto name = staveNames.Claim(stave->GetName()); name != stave->GetName()) stave->SetName(name);
     }
 }
 

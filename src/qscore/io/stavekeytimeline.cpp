@@ -10,31 +10,38 @@
 
 namespace qs {
 
-const StaveKeyTimeline::Changes& StaveKeyTimeline::ChangesOf(const Stave& stave)
+StaveKeyTimeline::StaveKeyTimeline(const ObjectList& keySigList)
 {
-    if (m_keySigList.size() != m_gatheredAt) {
-        m_staves.clear();
-        m_gatheredAt = m_keySigList.size();
+    for (const auto& [key, entry] : keySigList) {
+        if (entry && entry->GetObjectType() == ObjectType::KeySig) Add(*entry, false);
     }
-    const auto known = std::ranges::find(m_staves, &stave, &std::pair<const Stave*, Changes>::first);
-    if (known != m_staves.end()) return known->second;
-    Changes changes;
-    // Per stave the list is in tick order.
-    for (const auto& [key, entry] : m_keySigList) {
-        if (!entry || entry->GetObjectType() != ObjectType::KeySig) continue;
-        const auto* keySig = dynamic_cast<const IKeySigView*>(entry.get());
-        const auto* placed = dynamic_cast<const IPartOwner*>(entry.get());
-        if (keySig == nullptr || placed == nullptr || placed->GetStave().get() != &stave) continue;
-        changes.push_back({placed->GetTick(), keySig->GetKeySig()});
-    }
-    return m_staves.emplace_back(&stave, std::move(changes)).second;
 }
 
-KeySigDetails StaveKeyTimeline::At(Tick tick, const Stave& stave)
+void StaveKeyTimeline::Keep(const IPersistable& keySig) { Add(keySig, true); }
+
+// Per stave the list keys grow with the tick, so that the changes kept in
+// key order are in tick order too.
+void StaveKeyTimeline::Add(const IPersistable& keySig, bool replacing)
 {
-    const Changes& changes = ChangesOf(stave);
-    const auto after = std::ranges::upper_bound(changes, tick, {}, &Change::tick);
-    return after == changes.begin() ? KeySigDetails{} : std::prev(after)->key;
+    const auto* view = dynamic_cast<const IKeySigView*>(&keySig);
+    const auto* placed = dynamic_cast<const IPartOwner*>(&keySig);
+    if (view == nullptr || placed == nullptr || !placed->GetStave()) return;
+    Changes& changes = m_staves[placed->GetStave().get()];
+    const Change change{keySig.GetKey(), placed->GetTick(), view->GetKeySig()};
+    const auto after = std::ranges::upper_bound(changes, change.listKey, {}, &Change::listKey);
+    if (replacing && after != changes.begin() && std::prev(after)->listKey == change.listKey) {
+        *std::prev(after) = change;
+        return;
+    }
+    changes.insert(after, change);
+}
+
+KeySigDetails StaveKeyTimeline::At(Tick tick, const Stave& stave) const
+{
+    const auto found = m_staves.find(&stave);
+    if (found == m_staves.end()) return KeySigDetails{};
+    const auto after = std::ranges::upper_bound(found->second, tick, {}, &Change::tick);
+    return after == found->second.begin() ? KeySigDetails{} : std::prev(after)->key;
 }
 
 } // namespace qs

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <cstddef>
-#include <utility>
+#include <unordered_map>
 #include <vector>
 
 #include "common/musictypes.h"
@@ -10,38 +9,38 @@
 
 namespace qs {
 
+class IPersistable;
 class Stave;
 
 // The key signature in force on a stave at a tick, for a reader that asks for
-// every note message. Each stave's signatures are gathered in one walk of the
-// song's key signature list and then found by binary search; the walks are
-// made again only once the list has changed, so a file's notes cost a search
-// each rather than a walk of the list each. Among signatures at one tick the
-// last filed holds, as in the song's own lookups; a stave with none before the
-// tick reads as C major.
+// every note message. Each stave keeps its signatures in the order of their
+// list keys, gathered from the song's list once and then told of each one the
+// reader files, so that a note costs a search of its stave's signatures and
+// a file of many tracks, each with its stave and signature, reads in time
+// that grows with its tracks. Among signatures at one tick the last filed
+// holds, as in the song's own lookups; a stave with none before the tick
+// reads as C major.
 class StaveKeyTimeline {
 public:
-    explicit StaveKeyTimeline(const ObjectList& keySigList) : m_keySigList(keySigList) {}
+    // The key signatures of the song's key signature list.
+    explicit StaveKeyTimeline(const ObjectList& keySigList);
 
-    [[nodiscard]] KeySigDetails At(Tick tick, const Stave& stave);
-    // After a key signature or clef was filed: one that replaces another at
-    // its tick leaves the list as long as it was.
-    void Forget() { m_staves.clear(); }
+    [[nodiscard]] KeySigDetails At(Tick tick, const Stave& stave) const;
+    // A key signature the reader files: it takes the place of one of its
+    // stave under the same list key, as it does in the song.
+    void Keep(const IPersistable& keySig);
 
 private:
     struct Change {
+        unsigned listKey;
         Tick tick;
         KeySigDetails key;
     };
     using Changes = std::vector<Change>;
 
-    [[nodiscard]] const Changes& ChangesOf(const Stave& stave);
+    void Add(const IPersistable& keySig, bool replacing);
 
-    const ObjectList& m_keySigList;
-    // The list's size when the staves' changes were gathered; a list that
-    // grew without a Forget is gathered again all the same.
-    std::size_t m_gatheredAt{0};
-    std::vector<std::pair<const Stave*, Changes>> m_staves;
+    std::unordered_map<const Stave*, Changes> m_staves;
 };
 
 } // namespace qs

@@ -138,7 +138,9 @@ public:
     virtual void ApplyEditText(const data::EditSelectedArgs& args);
     virtual void TransposeKeySig(const DeltaKeySig* delta, bool transposeKeySigs, TransposeType type);
     virtual void EditSelectedKeySig(const data::EditSelectedArgs& args);
-    virtual void Shift(const BarBeatTick& delta);
+    // By the same ticks as every other object a region command moves, so that
+    // the music keeps its timing whatever the bars the object passes.
+    void ShiftByTicks(std::int64_t ticks);
     virtual void Shift(const BeatStruct* move);
     virtual void SetTick(const std::string& barText, const std::string& beatText);
     virtual void SetTick(Tick tick);

@@ -64,17 +64,7 @@ BeatsAndTicks ReadBeatText(std::string_view text)
 
 } // namespace
 
-void MusicObjectImpl::Shift(const BarBeatTick& delta)
-{
-    const auto song = LockSong();
-    if (!song) return;
-    const SongBars bars(*song, *ControlFlagsOf(Services()));
-    auto position = bars.ToBarBeatTick(GetTick());
-    position.bar += delta.bar;
-    position.beat += delta.beat;
-    position.tick += delta.tick;
-    SetTick(NotBeforeStart(bars.ToTick(position)));
-}
+void MusicObjectImpl::ShiftByTicks(std::int64_t ticks) { SetTick(NotBeforeStart(KeyableTick(GetTick() + ticks))); }
 
 // The object keeps its place within the bar; any bar before the first counts
 // as the first.

@@ -188,7 +188,10 @@ public:
     // From the start tick (the page's current position) on the stave, or on
     // every stave when it is empty.
     virtual void DeleteRegion(Tick start, const BarBeatTick& length, const std::shared_ptr<Stave>& stave) = 0;
-    virtual void InsertRegion(Tick start, const BarBeatTick& length, const std::shared_ptr<Stave>& stave) = 0;
+    // False, with nothing changed, when the region would carry music past the
+    // last tick a song holds.
+    [[nodiscard]] virtual bool InsertRegion(Tick start, const BarBeatTick& length,
+                                            const std::shared_ptr<Stave>& stave) = 0;
     // The caller opens the undo step.
     virtual void Compress(const data::CompressArgs& args, DoubleDotted doubleDotted) = 0;
     virtual void Transpose(const DeltaKeySig& delta, bool transposeKeySignatures, TransposeType type) = 0;

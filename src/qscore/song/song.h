@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -136,7 +137,8 @@ public:
     void VisualQuantiseSelected(const SmartQuantiseProps* props, Tick crotchet) override;
     void Shift(int bars, int beats) override;
     void DeleteRegion(Tick start, const BarBeatTick& length, const std::shared_ptr<Stave>& stave) override;
-    void InsertRegion(Tick start, const BarBeatTick& length, const std::shared_ptr<Stave>& stave) override;
+    [[nodiscard]] bool InsertRegion(Tick start, const BarBeatTick& length,
+                                    const std::shared_ptr<Stave>& stave) override;
     void Compress(const data::CompressArgs& args, DoubleDotted doubleDotted) override;
     void Transpose(const DeltaKeySig& delta, bool transposeKeySignatures, TransposeType type) override;
     void TranslatePatches(const RecordPatchMap& table) override;
@@ -151,8 +153,8 @@ private:
     // before `to`) on the stave, or on any stave when it is empty, in list order.
     [[nodiscard]] ISelectList::Objects ObjectsInRegion(Tick from, std::optional<Tick> to,
                                                        const std::shared_ptr<Stave>& stave) const;
-    // Each object at tick 0 or later moves by the amount in bars, beats and ticks.
-    static void ShiftObjects(const ISelectList::Objects& objects, const BarBeatTick& amount);
+    // Each object at tick 0 or later moves by the ticks.
+    static void ShiftObjects(const ISelectList::Objects& objects, std::int64_t ticks);
     friend std::shared_ptr<Song> MakeSong(INotifier* notifier, IUndoManager* undoManager, const IConfig& config,
                                           Tick crotchetDuration, const ControlFlagsStore* controlFlags,
                                           const IScoreSettings* scoreSettings);

@@ -28,11 +28,14 @@ void AddTrackWithId(TrackVector& tracks, const std::shared_ptr<Track>& track, IN
 
 void MakeNameUnique(const TrackVector& others, Track& track)
 {
-    const auto name = FreeNameFor(others, track);
-    if (!name) return;
+    if (const auto name = FreeNameFor(others, track)) RenameTrack(track, *name);
+}
+
+void RenameTrack(Track& track, const std::string& name)
+{
     const bool locked = !track.IsEditable();
     if (locked) track.SetEditable(true);
-    track.SetName(*name);
+    track.SetName(name);
     if (locked) track.SetEditable(false);
 }
 

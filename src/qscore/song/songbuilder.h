@@ -34,6 +34,8 @@ template <typename T>
 // "NAME 3" ..., the first that none of them has in any case, even while it is
 // locked.
 void MakeNameUnique(const TrackVector& others, Track& track);
+// Also a locked track's: the name keeps it apart from the others.
+void RenameTrack(Track& track, const std::string& name);
 
 // The first track whose name equals the name without regard to case.
 [[nodiscard]] std::shared_ptr<Track> FindByName(const TrackVector& tracks, const std::string& name);

@@ -15,6 +15,7 @@
 #include "qscore/objects/objectid.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/songbuilder.h"
+#include "qscore/song/songqueries.h"
 #include "qscore/song/track.h"
 #include "qscore/song/undorecords.h"
 
@@ -161,13 +162,6 @@ private:
 std::int64_t MergeOffset(const ISong& source, Tick tick)
 {
     return std::int64_t{tick} - source.GetFirstTick().value_or(0);
-}
-
-// The last tick an object reaches in the lists: a region's end is one.
-Tick LastTickOf(const MusicObjectImpl& object)
-{
-    const auto* region = dynamic_cast<const RegionImpl*>(&object);
-    return region ? std::max(object.GetTick(), region->GetRegionEndTick()) : object.GetTick();
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "qscore/markings/keysig.h"
 #include "qscore/markings/keysigutils.h"
 #include "qscore/markings/ornament.h"
+#include "qscore/markings/regionimpl.h"
 #include "qscore/markings/text.h"
 #include "qscore/objects/keyinforce.h"
 #include "qscore/objects/note.h"
@@ -277,6 +278,12 @@ Tick LastTickOf(const ObjectList& list)
     if (list.empty()) return -1;
     const auto* object = dynamic_cast<const MusicObjectImpl*>(list.rbegin()->second.get());
     return object != nullptr ? object->GetTick() : -1;
+}
+
+Tick LastTickOf(const MusicObjectImpl& object)
+{
+    const auto* region = dynamic_cast<const RegionImpl*>(&object);
+    return region ? std::max(object.GetTick(), region->GetRegionEndTick()) : object.GetTick();
 }
 
 int HighestTextPage(const TextList& texts)

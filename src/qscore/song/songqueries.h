@@ -9,6 +9,7 @@
 
 namespace qs {
 
+class MusicObjectImpl;
 class Stave;
 class Track;
 
@@ -30,6 +31,8 @@ void TranslatePatchesOfNotes(const RecordPatchMap& table, const ObjectList& note
 // The tick of the last object of a list (the list runs in tick order), or -1
 // when the list is empty.
 [[nodiscard]] Tick LastTickOf(const ObjectList& list);
+// The last tick an object reaches in the lists: a region's end is one.
+[[nodiscard]] Tick LastTickOf(const MusicObjectImpl& object);
 
 // The highest page a text of the list is placed on alone, 0 when none is: a
 // text may stand on a page after the last page of music.

@@ -1,8 +1,16 @@
 // The commands that move material in time: shifting the selection, deleting
 // and inserting a region at the cursor, and compressing the selection.
+#include <algorithm>
+#include <cstdint>
 #include <limits>
+#include <map>
 #include <optional>
+#include <ranges>
+#include <unordered_set>
+#include <utility>
+#include <vector>
 
+#include "qscore/base/listkey.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/controlflagsstore.h"
 #include "qscore/context/iprogramservices.h"
@@ -12,6 +20,7 @@
 #include "qscore/song/simpleselectlist.h"
 #include "qscore/song/song.h"
 #include "qscore/song/songbars.h"
+#include "qscore/song/songqueries.h"
 
 namespace qs {
 
@@ -28,13 +37,73 @@ ObjectList::const_iterator FirstAtOrAfter(const ObjectList& list, Tick tick)
     return list.lower_bound(static_cast<unsigned>(key));
 }
 
-BarBeatTick Negated(const BarBeatTick& length)
+// Where a region from the start ends: its length added part by part to the
+// start's bar, beat and tick, as the bars stand before anything moves. A
+// length past any bar a song can number ends it past every tick.
+Tick RegionEnd(const SongBars& bars, Tick start, const BarBeatTick& length)
 {
-    BarBeatTick negated = length;
-    negated.bar = -length.bar;
-    negated.beat = -length.beat;
-    negated.tick = -length.tick;
-    return negated;
+    BarBeatTick end = bars.ToBarBeatTick(start);
+    const std::int64_t bar = std::int64_t{end.bar} + length.bar;
+    const std::int64_t beat = std::int64_t{end.beat} + length.beat;
+    const std::int64_t tick = std::int64_t{end.tick} + length.tick;
+    if (!std::in_range<int>(bar) || !std::in_range<int>(beat) || !std::in_range<int>(tick)) {
+        return std::numeric_limits<Tick>::max();
+    }
+    end = {static_cast<int>(bar), static_cast<int>(beat), static_cast<int>(tick), false, end.numbering};
+    return std::max(bars.ToTick(end), start);
+}
+
+// Every pitch of a stave is read in its clef at the start: the gap opened
+// there is written in it too.
+bool IsOpeningClef(const MusicObjectImpl& object)
+{
+    return object.GetObjectType() == ObjectType::Clef && object.GetTick() == 0;
+}
+
+// A signature holds from its tick until the next of its kind: a key
+// signature on its own stave, a time signature or tempo on all of them.
+std::optional<std::pair<ObjectType, const Stave*>> SignatureKind(const MusicObjectImpl& object)
+{
+    switch (object.GetObjectType()) {
+    case ObjectType::KeySig:
+        return std::pair{ObjectType::KeySig, object.GetStave().get()};
+    case ObjectType::TimeSig:
+    case ObjectType::Tempo:
+        return std::pair{object.GetObjectType(), static_cast<const Stave*>(nullptr)};
+    default:
+        return std::nullopt;
+    }
+}
+
+// Takes out of the region's objects the signatures still in force where it
+// ends: the last of each kind, unless another of its kind starts right there.
+std::vector<std::shared_ptr<MusicObjectImpl>> TakeSignaturesInForce(ISelectList::Objects& region, Tick end,
+                                                                    const ISelectList::Objects& later)
+{
+    std::map<std::pair<ObjectType, const Stave*>, std::size_t> last;
+    for (std::size_t i = 0; i < region.size(); ++i) {
+        const auto* object = dynamic_cast<const MusicObjectImpl*>(region[i].get());
+        const auto kind = object ? SignatureKind(*object) : std::nullopt;
+        if (!kind) continue;
+        const auto known = last.find(*kind);
+        if (known == last.end() ||
+            dynamic_cast<const MusicObjectImpl&>(*region[known->second]).GetTick() <= object->GetTick()) {
+            last[*kind] = i;
+        }
+    }
+    for (const auto& entry : later) {
+        const auto* object = dynamic_cast<const MusicObjectImpl*>(entry.get());
+        if (object == nullptr || object->GetTick() != end) continue;
+        if (const auto kind = SignatureKind(*object)) last.erase(*kind);
+    }
+    std::vector<std::shared_ptr<MusicObjectImpl>> kept;
+    std::unordered_set<const ISelectable*> taken;
+    for (const auto& [kind, index] : last) {
+        kept.push_back(std::dynamic_pointer_cast<MusicObjectImpl>(region[index]));
+        taken.insert(region[index].get());
+    }
+    std::erase_if(region, [&taken](const auto& entry) { return taken.contains(entry.get()); });
+    return kept;
 }
 
 } // namespace
@@ -67,36 +136,60 @@ ISelectList::Objects Song::ObjectsInRegion(Tick from, std::optional<Tick> to, co
     return objects;
 }
 
-void Song::ShiftObjects(const ISelectList::Objects& objects, const BarBeatTick& amount)
+// Undo files the objects back in the reverse order of their undo copies:
+// made last to first, the objects that shared a tick share it again in the
+// order they had.
+void Song::ShiftObjects(const ISelectList::Objects& objects, std::int64_t ticks)
 {
+    for (const auto& entry : std::views::reverse(objects)) {
+        auto* object = dynamic_cast<MusicObjectImpl*>(entry.get());
+        if (object && object->GetTick() >= 0) object->BuildUndoObject();
+    }
     for (const auto& entry : objects) {
         auto* object = dynamic_cast<MusicObjectImpl*>(entry.get());
-        if (object && object->GetTick() >= 0) object->Shift(amount);
+        if (object && object->GetTick() >= 0) object->ShiftByTicks(ticks);
     }
 }
 
+// The gap closes by the ticks the region spanned before anything went, and
+// the signatures in force at its end stay in force after it.
 void Song::DeleteRegion(Tick start, const BarBeatTick& length, const std::shared_ptr<Stave>& stave)
 {
     if (length.IsZero()) return;
     StartNewOperation("Delete Region", ISong::kOpenOperation);
-    const SongBars bars(*this, *ControlFlagsOf(m_controlFlags));
-    BarBeatTick end = bars.ToBarBeatTick(start);
-    end.bar += length.bar;
-    end.beat += length.beat;
-    end.tick += length.tick;
-    end.relative = false;
-    const Tick endTick = bars.ToTick(end);
-    SimpleSelectList doomed(weak_from_this(), m_undoManager, ObjectsInRegion(start, endTick, stave));
+    const Tick end = RegionEnd(SongBars(*this, *ControlFlagsOf(m_controlFlags)), start, length);
+    auto region = ObjectsInRegion(start, end, stave);
+    const auto later = ObjectsInRegion(end, std::nullopt, stave);
+    const auto signatures = TakeSignaturesInForce(region, end, later);
+    // Removed last to first, as the shifts record their copies.
+    std::ranges::reverse(region);
+    SimpleSelectList doomed(weak_from_this(), m_undoManager, std::move(region));
     doomed.ClearObjects();
     doomed.Reset();
-    ShiftObjects(ObjectsInRegion(endTick, std::nullopt, stave), Negated(length));
+    ShiftObjects(later, std::int64_t{start} - end);
+    for (const auto& signature : signatures) signature->SetTick(start);
 }
 
-void Song::InsertRegion(Tick start, const BarBeatTick& length, const std::shared_ptr<Stave>& stave)
+// Every object moves by the ticks the region spans where it opens, measured
+// before any signature has moved.
+bool Song::InsertRegion(Tick start, const BarBeatTick& length, const std::shared_ptr<Stave>& stave)
 {
-    if (length.IsZero()) return;
+    if (length.IsZero()) return true;
+    const std::int64_t ticks =
+        std::int64_t{RegionEnd(SongBars(*this, *ControlFlagsOf(m_controlFlags)), start, length)} - start;
+    auto moving = ObjectsInRegion(start, std::nullopt, stave);
+    std::erase_if(moving, [](const auto& entry) {
+        const auto* object = dynamic_cast<const MusicObjectImpl*>(entry.get());
+        return object != nullptr && IsOpeningClef(*object);
+    });
+    const bool fits = std::ranges::all_of(moving, [ticks](const auto& entry) {
+        const auto* object = dynamic_cast<const MusicObjectImpl*>(entry.get());
+        return object == nullptr || LastTickOf(*object) + ticks <= kLastKeyedTick;
+    });
+    if (!fits) return false;
     StartNewOperation("Insert Region", ISong::kOpenOperation);
-    ShiftObjects(ObjectsInRegion(start, std::nullopt, stave), length);
+    ShiftObjects(moving, ticks);
+    return true;
 }
 
 void Song::Compress(const data::CompressArgs& args, DoubleDotted doubleDotted)

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
@@ -16,6 +17,7 @@
 #include "qscore/editors/edit/selectededit.h"
 #include "qscore/editors/framework/numbertext.h"
 #include "qscore/editors/framework/runeditordialog.h"
+#include "qscore/editors/validators/validator.h"
 #include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
 
@@ -26,6 +28,8 @@ constexpr int kCurrentStave = 0;
 constexpr int kShiftLimit = 1000;
 // Lengths count from 0: "1" is one bar, "0:2" two beats.
 constexpr int kLengthNumbering = 0;
+constexpr const char* kRegionTooLongMessage =
+    "The region was not inserted: the music after it would move past the last tick a song can hold.";
 constexpr const char* kLengthMessage =
     "The length \"{}\" must be bars, beats and ticks as whole numbers of 0 or more, such as 2:1:0.";
 
@@ -63,9 +67,11 @@ std::optional<int> ShiftAmount(const std::string& text)
     return static_cast<int>(*value);
 }
 
-using RegionOperation = void (ISong::*)(Tick, const BarBeatTick&, const std::shared_ptr<Stave>&);
+// Done to the song from the region's start; false when the song refused it.
+using RegionOperation = std::function<bool(ISong&, Tick, const RegionEdit&)>;
 
-bool RunRegionCommand(platform::IUserInteraction& ui, IQSContext& context, int dialogId, RegionOperation operation)
+bool RunRegionCommand(platform::IUserInteraction& ui, IQSContext& context, int dialogId,
+                      const RegionOperation& operation)
 {
     const auto song = SongOf(context);
     if (!song || IsPlaying(context)) return false;
@@ -78,8 +84,7 @@ bool RunRegionCommand(platform::IUserInteraction& ui, IQSContext& context, int d
     // or removes announce themselves.
     const auto* state = ViewStateOf(&context);
     const Tick start = state != nullptr ? state->current.tick : 0;
-    ((*song).*operation)(start, edit->length, edit->stave);
-    return true;
+    return operation(*song, start, *edit);
 }
 
 } // namespace
@@ -109,12 +114,19 @@ std::expected<ShiftEdit, std::string> ConvertShiftArgs(const ShiftArgs& args)
 
 bool RunInsertRegionCommand(platform::IUserInteraction& ui, IQSContext& context)
 {
-    return RunRegionCommand(ui, context, kInsertRegionDialogId, &ISong::InsertRegion);
+    return RunRegionCommand(ui, context, kInsertRegionDialogId, [&ui](ISong& song, Tick start, const RegionEdit& edit) {
+        if (song.InsertRegion(start, edit.length, edit.stave)) return true;
+        ShowValidatorMessage(ui, kRegionTooLongMessage);
+        return false;
+    });
 }
 
 bool RunDeleteRegionCommand(platform::IUserInteraction& ui, IQSContext& context)
 {
-    return RunRegionCommand(ui, context, kDeleteRegionDialogId, &ISong::DeleteRegion);
+    return RunRegionCommand(ui, context, kDeleteRegionDialogId, [](ISong& song, Tick start, const RegionEdit& edit) {
+        song.DeleteRegion(start, edit.length, edit.stave);
+        return true;
+    });
 }
 
 bool RunShiftCommand(platform::IUserInteraction& ui, IQSContext& context)

@@ -40,8 +40,9 @@ struct ShiftEdit {
 [[nodiscard]] std::expected<ShiftEdit, std::string> ConvertShiftArgs(const ShiftArgs& args);
 
 // Insert region... and Delete region...: run their dialog and open or close
-// the gap from the current position as one undo step; true when the song was
-// asked to.
+// the gap from the current position as one undo step; true when the song
+// took it. An insert that would carry music past the last tick a song holds
+// is refused with a message and changes nothing.
 bool RunInsertRegionCommand(platform::IUserInteraction& ui, IQSContext& context);
 bool RunDeleteRegionCommand(platform::IUserInteraction& ui, IQSContext& context);
 // Shift...: moves the selection by bars and beats as one undo step.
