@@ -1,8 +1,11 @@
 // Automatic layout of a large song: 100,000 notes on 8 staves, all selected
-// and reworked by every step, and a few bars selected in the same song.
+// and reworked by every step, and a few bars selected in the same song; and
+// of dense chords that all fall under one beam.
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
 #include <memory>
+#include <vector>
 
 #include "kit/bigsong.h"
 #include "qscore/autolayout/autolayout.h"
@@ -85,5 +88,40 @@ void BM_AutoLayoutFewBars(benchmark::State& state)
     }
 }
 BENCHMARK(BM_AutoLayoutFewBars)->Unit(benchmark::kMicrosecond);
+
+// Chords of every pitch, each note a tick long, one chord a tick after the
+// other: the whole passage falls within one beat, so Auto Layout makes one
+// beam of all its notes.
+struct DenseChords : qs::bench::BigSong {
+    std::vector<std::shared_ptr<qs::Note>> notes;
+
+    explicit DenseChords(int count) : BigSong(1)
+    {
+        constexpr int kPitches = 128;
+        notes.reserve(static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i) notes.push_back(AddNote(0, i / kPitches, i % kPitches, 1));
+        Finish();
+        auto& selection = song->GetSelectList();
+        for (const auto& note : notes) selection.AddObject(Selectable(note));
+    }
+};
+
+void BM_AutoLayoutDenseChords(benchmark::State& state)
+{
+    const auto count = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto dense = std::make_unique<DenseChords>(count);
+        state.ResumeTiming();
+        const qs::dlg::AutoLayoutArgs args;
+        const auto result = qs::dlg::RunAutoLayoutCommand(dense->context, args, {}, {});
+        benchmark::DoNotOptimize(result);
+        state.PauseTiming();
+        dense.reset();
+        state.ResumeTiming();
+    }
+    state.counters["notes"] = static_cast<double>(count);
+}
+BENCHMARK(BM_AutoLayoutDenseChords)->Arg(13875)->Arg(27750)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

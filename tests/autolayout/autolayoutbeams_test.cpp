@@ -1,7 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "autolayoutfixture.h"
+#include "qscore/markings/beam.h"
+#include "qscore/objects/beamwarning.h"
 #include "qscore/objects/inoteview.h"
+#include "qscore/objects/note.h"
+#include "qscore/song/isong.h"
 #include "testsupport/kitedits.h"
 
 namespace {
@@ -153,5 +164,129 @@ TEST_F(AutoLayoutBeams, ARefusedJoinLeavesTheNoteUnbeamedAndTheGroupGoesOn)
     EXPECT_FALSE(beamWarnings.empty());
     EXPECT_EQ(BeamedTicks(), (std::vector<std::vector<Tick>>{{120, 180}}));
 }
+
+struct GroupNote {
+    Tick tick;
+    NotePitch pitch;
+    Tick duration;
+    bool grace = false;
+};
+
+struct OnePassCase {
+    const char* name;
+    std::vector<GroupNote> notes;
+    // Pairs of notes (by index) joined in a beam before the run.
+    std::vector<std::pair<std::size_t, std::size_t>> beamedBefore;
+    // The first and last note of a tuplet.
+    std::optional<std::pair<std::size_t, std::size_t>> tuplet;
+};
+
+class AutoLayoutOnePass : public AutoLayoutBeams, public ::testing::WithParamInterface<OnePassCase> {
+protected:
+    qs::AutoLayout::NoteGroup Place(Tick offset)
+    {
+        const auto& c = GetParam();
+        qs::AutoLayout::NoteGroup group;
+        for (const auto& n : c.notes) {
+            group.push_back(Unselected(offset + n.tick, n.pitch, n.duration));
+            if (n.grace) qs::test::EditNote(*group.back(), {.graceType = 1});
+        }
+        if (c.tuplet) {
+            for (std::size_t i = c.tuplet->first; i <= c.tuplet->second; ++i)
+                qs::test::EditNote(*group[i], {.tripletFlag = 1});
+            EXPECT_TRUE(Tuplet(group[c.tuplet->first], group[c.tuplet->second]));
+        }
+        for (const auto& [a, b] : c.beamedBefore)
+            EXPECT_TRUE(group[b]->AddBeam(group[a], true, [](qs::BeamWarning) { return true; }));
+        return group;
+    }
+
+    // As the group was beamed before beams were built in one pass: each note
+    // joined to the one before it and filed in its beam's notes at once.
+    int BeamNoteByNote(const qs::AutoLayout::NoteGroup& group)
+    {
+        const auto warn = [this](qs::BeamWarning warning) {
+            beamWarnings.push_back(warning);
+            return false;
+        };
+        int finished = 0;
+        std::shared_ptr<qs::Beam> current;
+        for (std::size_t i = 1; i < group.size(); ++i) {
+            group[i]->AddBeam(group[i - 1], false, warn);
+            auto beam = std::dynamic_pointer_cast<qs::Beam>(group[i]->GetBeam());
+            if (current && beam != current) {
+                current->AutoBeam();
+                ++finished;
+            }
+            current = beam;
+        }
+        if (current) {
+            current->AutoBeam();
+            ++finished;
+        }
+        return finished;
+    }
+
+    // Each note's beam (by first use), and each beam's notes in its order, ends and side.
+    static std::vector<std::string> Described(const qs::AutoLayout::NoteGroup& group, Tick offset)
+    {
+        std::vector<std::string> lines;
+        std::vector<std::shared_ptr<qs::Beam>> beams;
+        for (const auto& note : group) {
+            const auto beam = std::dynamic_pointer_cast<qs::Beam>(note->GetBeam());
+            const auto seen = std::ranges::find(beams, beam);
+            if (beam && seen == beams.end()) beams.push_back(beam);
+            lines.push_back("beam " + (beam ? std::to_string(std::ranges::find(beams, beam) - beams.begin()) : "-"));
+        }
+        for (const auto& beam : beams) {
+            std::string line = "notes";
+            for (const auto& note : beam->GetNotes())
+                line += " " + std::to_string(note->GetTick() - offset) + "/" + std::to_string(note->GetPitch());
+            const auto [left, right] = EndPitchesOf(beam);
+            lines.push_back(line + " ends " + std::to_string(left) + " " + std::to_string(right) + " side " +
+                            std::to_string(OrientationOf(beam)));
+        }
+        return lines;
+    }
+};
+
+TEST_P(AutoLayoutOnePass, AGroupBeamedInOnePassEqualsTheGroupBeamedNoteByNote)
+{
+    constexpr Tick kLater = 1920;
+    const auto onePass = Place(0);
+    const auto noteByNote = Place(kLater);
+    ASSERT_TRUE(Run(NoSteps()).has_value());
+
+    int records = UndoCount();
+    engine->BeamNoteGroup(onePass);
+    const int onePassRecords = UndoCount() - records;
+    const auto onePassWarnings = beamWarnings;
+    const auto onePassBeams = engine->GetUseList().size();
+
+    beamWarnings.clear();
+    song->StartNewOperation("Note by note", qs::ISong::kOpenOperation);
+    records = UndoCount();
+    const auto noteByNoteBeams = static_cast<std::size_t>(BeamNoteByNote(noteByNote));
+
+    EXPECT_EQ(Described(onePass, 0), Described(noteByNote, kLater));
+    EXPECT_EQ(onePassWarnings, beamWarnings);
+    EXPECT_EQ(onePassRecords, UndoCount() - records);
+    EXPECT_EQ(onePassBeams, noteByNoteBeams);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Groups, AutoLayoutOnePass,
+    ::testing::Values(
+        OnePassCase{"Chords", {{0, 30, 120}, {0, 32, 120}, {0, 34, 120}, {120, 29, 120}, {120, 33, 120}}},
+        OnePassCase{"AGapForARest", {{0, 30, 60}, {180, 34, 60}}},
+        OnePassCase{
+            "Tuplet", {{0, 30, 80}, {80, 32, 80}, {160, 31, 80}}, {}, std::pair<std::size_t, std::size_t>{0, 2}},
+        OnePassCase{"GraceNotesThenOrdinary", {{0, 30, 30, true}, {30, 31, 30, true}, {60, 32, 60}, {120, 33, 60}}},
+        OnePassCase{"ACrotchetBetween", {{0, 30, 60}, {60, 30, 240}, {120, 30, 60}, {180, 30, 60}}},
+        OnePassCase{"ABeamMadeBeforeIsJoined", {{0, 30, 60}, {60, 31, 60}, {120, 32, 60}, {180, 33, 60}}, {{0, 1}}},
+        OnePassCase{"ABeamMadeBeforeIsMerged", {{0, 30, 60}, {60, 31, 60}, {120, 32, 60}, {180, 33, 60}}, {{2, 3}}},
+        OnePassCase{
+            "NotesFiledAmidABeamMadeBefore", {{0, 30, 60}, {60, 35, 60}, {120, 32, 60}, {180, 33, 60}}, {{0, 3}}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -199,6 +199,42 @@ INSTANTIATE_TEST_SUITE_P(
                       KeptCase{"TupletToTheSecond", Join::TupletToTheSecond, qs::ObjectType::Triplet}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct RhythmCase {
+    const char* name;
+    Rows played;
+    Rows written;
+};
+
+class AutoLayoutRhythm : public AutoLayoutNotes, public ::testing::WithParamInterface<RhythmCase> {};
+
+// With the grid chosen from each note's length, music already on a finer grid
+// must keep its rhythm; music played off every grid is still pulled onto the
+// grid its lengths give.
+TEST_P(AutoLayoutRhythm, VisualQuantisingWithTheAutomaticGridKeepsARhythmAlreadyOnAGrid)
+{
+    for (const auto& [tick, pitch, duration] : GetParam().played) Selected(tick, pitch, duration);
+    auto args = NoSteps();
+    args.VisualQuantise = true;
+    ASSERT_TRUE(args.AutoResolution);
+    ASSERT_TRUE(Run(args).has_value());
+    EXPECT_EQ(Notes(), GetParam().written);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AutoLayoutRhythm,
+    ::testing::Values(RhythmCase{"DottedQuaverAndSemiquaver",
+                                 {{0, 30, 180}, {180, 31, 60}, {240, 32, 240}},
+                                 {{0, 30, 180}, {180, 31, 60}, {240, 32, 240}}},
+                      RhythmCase{
+                          "SyncopatedBar",
+                          {{0, 30, 60}, {60, 31, 120}, {180, 32, 60}, {240, 33, 240}, {480, 34, 480}},
+                          // The quaver off the beat is written as two tied semiquavers.
+                          {{0, 30, 60}, {60, 31, 60}, {120, 31, 60}, {180, 32, 60}, {240, 33, 240}, {480, 34, 480}}},
+                      RhythmCase{"PlayedAboutTheQuaverGrid",
+                                 {{10, 30, 230}, {250, 31, 100}, {372, 32, 110}, {480, 33, 120}, {727, 35, 233}},
+                                 {{0, 30, 240}, {240, 31, 120}, {360, 32, 120}, {480, 33, 120}, {720, 35, 240}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(AutoLayoutNotes, NotesStartingTogetherAreCutWhereLaterNotesStart)
 {
     Selected(0, 30, 960);

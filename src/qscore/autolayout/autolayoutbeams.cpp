@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "common/logger.h"
 #include "qscore/autolayout/autolayout.h"
@@ -70,20 +71,44 @@ void AutoLayout::AutoBeams(const NoteGroups& groups)
     }
 }
 
+// Each note is joined to the one before it as AddBeam joins them, with the
+// same warnings and undo copies; but a note that joins the beam being built
+// waits to be filed in it with the rest of its run, so that the beam's notes
+// are sorted once per run rather than once per note.
 void AutoLayout::BeamNoteGroup(const NoteGroup& group)
 {
     std::shared_ptr<Beam> current;
-    auto finish = [this](const std::shared_ptr<Beam>& beam) {
+    std::vector<std::shared_ptr<ITieable>> unfiled;
+    const auto fileUnfiled = [&current, &unfiled] {
+        if (unfiled.empty()) return;
+        current->AddNotes(unfiled);
+        unfiled.clear();
+    };
+    const auto finish = [this](const std::shared_ptr<Beam>& beam) {
         beam->AutoBeam();
         m_useList.push_back(static_cast<unsigned>(beam->GetId()));
     };
     for (std::size_t i = 1; i < group.size(); ++i) {
         const auto& note = group[i];
-        note->AddBeam(group[i - 1], false, m_beamWarning);
+        const auto& before = group[i - 1];
+        if (current && !note->GetBeam() && before->GetBeam() == current) {
+            if (note->JoinBeamUnfiled(before, m_beamWarning)) {
+                unfiled.push_back(note);
+                continue;
+            }
+        } else {
+            // Every other join reads or changes the beams' notes: they are filed first.
+            fileUnfiled();
+            note->AddBeam(before, false, m_beamWarning);
+        }
         auto beam = std::dynamic_pointer_cast<Beam>(note->GetBeam());
-        if (current && beam != current) finish(current);
+        if (current && beam != current) {
+            fileUnfiled();
+            finish(current);
+        }
         current = std::move(beam);
     }
+    fileUnfiled();
     if (current) finish(current);
 }
 

@@ -114,10 +114,14 @@ void Beam::RemoveEntriesOf(const std::shared_ptr<ITieable>& note)
     std::erase_if(m_notes, [&note](const std::weak_ptr<ITieable>& entry) { return entry.lock() == note; });
 }
 
-void Beam::AddNote(const std::shared_ptr<ITieable>& note)
+void Beam::AddNote(const std::shared_ptr<ITieable>& note) { AddNotes({note}); }
+
+// The sort is stable, so notes that sort alike keep the order they came in,
+// after those already there: as when each is added and sorted in turn.
+void Beam::AddNotes(const std::vector<std::shared_ptr<ITieable>>& notes)
 {
     BuildUndoObject();
-    m_notes.push_back(note);
+    m_notes.insert(m_notes.end(), notes.begin(), notes.end());
     SortNotes();
 }
 

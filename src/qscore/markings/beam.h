@@ -41,6 +41,9 @@ public:
     void RestoreUndoData(const std::shared_ptr<const IUndoable>& saved) override;
 
     void AddNote(const std::shared_ptr<ITieable>& note);
+    // Files a run of notes at once, sorted once: the same notes in the same
+    // order as adding them one at a time, without sorting the beam for each.
+    void AddNotes(const std::vector<std::shared_ptr<ITieable>>& notes);
     void RemoveNote(const std::shared_ptr<ITieable>& note);
     void MoveNotesTo(const std::shared_ptr<Beam>& target);
     // Files a note again after its tick changed.

@@ -160,24 +160,40 @@ bool MusicObjectImpl::CanShareBeam(const ISong& song, const ITieable& other, con
     return first && first->GetTick() == other.GetTick() && first->GetDuration() == other.GetDuration();
 }
 
-bool MusicObjectImpl::AddBeam(const std::shared_ptr<ITieable>& other, bool refresh,
-                              const std::function<bool(BeamWarning)>& onWarning)
+// The questions AddBeam asks before any join, each refusal told to the
+// callback as AddBeam tells it.
+std::shared_ptr<ISong> MusicObjectImpl::AcceptBeamPartner(const std::shared_ptr<ITieable>& other,
+                                                          const std::shared_ptr<Beam>& ownBeam,
+                                                          const std::shared_ptr<Beam>& otherBeam,
+                                                          const std::function<bool(BeamWarning)>& onWarning) const
 {
-    const auto song = LockSong();
-    if (!song) return false;
-    if (IsPlayerPlaying() || !other) return false;
-    const auto ownBeam = std::dynamic_pointer_cast<Beam>(GetLinks().beam);
-    const auto otherBeam = std::dynamic_pointer_cast<Beam>(other->GetBeam());
-    if (ownBeam && ownBeam == otherBeam) return Refuse(onWarning, BeamWarning::AlreadyBeamed);
-    if (GetTrack() != other->GetTrack()) return Refuse(onWarning, BeamWarning::DifferentTracks);
-    if (GetStave() != other->GetStave()) return Refuse(onWarning, BeamWarning::DifferentStaves);
-    if (IsItself(*this, *other)) return Refuse(onWarning, BeamWarning::SameNote);
+    auto song = LockSong();
+    if (!song) return {};
+    if (IsPlayerPlaying() || !other) return {};
+    const auto refuse = [&onWarning](BeamWarning code) {
+        Refuse(onWarning, code);
+        return std::shared_ptr<ISong>{};
+    };
+    if (ownBeam && ownBeam == otherBeam) return refuse(BeamWarning::AlreadyBeamed);
+    if (GetTrack() != other->GetTrack()) return refuse(BeamWarning::DifferentTracks);
+    if (GetStave() != other->GetStave()) return refuse(BeamWarning::DifferentStaves);
+    if (IsItself(*this, *other)) return refuse(BeamWarning::SameNote);
     if (!CanShareBeam(*song, *other, ownBeam)) {
         const Tick crotchet = song->GetCrotchetDuration();
         const bool tailless = crotchet <= GetDuration() || crotchet <= other->GetDuration();
-        return Refuse(onWarning, tailless ? BeamWarning::NoTails : BeamWarning::GraceWithOrdinary);
+        return refuse(tailless ? BeamWarning::NoTails : BeamWarning::GraceWithOrdinary);
     }
-    if (!SongForConnecting(*other)) return false;
+    if (!SongForConnecting(*other)) return {};
+    return song;
+}
+
+bool MusicObjectImpl::AddBeam(const std::shared_ptr<ITieable>& other, bool refresh,
+                              const std::function<bool(BeamWarning)>& onWarning)
+{
+    const auto ownBeam = std::dynamic_pointer_cast<Beam>(GetLinks().beam);
+    const auto otherBeam = std::dynamic_pointer_cast<Beam>(other ? other->GetBeam() : nullptr);
+    const auto song = AcceptBeamPartner(other, ownBeam, otherBeam, onWarning);
+    if (!song) return false;
 
     if (ownBeam && otherBeam) {
         JoinBeams(*song, ownBeam, otherBeam, *other);
@@ -195,6 +211,19 @@ bool MusicObjectImpl::AddBeam(const std::shared_ptr<ITieable>& other, bool refre
             joining->NotifyRefresh();
         }
     }
+    return true;
+}
+
+// AddBeam's join of a note without a beam to the other's beam, the beam's
+// undo copy taken at the same moment; only the filing in the beam's sorted
+// notes is left to the caller.
+bool MusicObjectImpl::JoinBeamUnfiled(const std::shared_ptr<ITieable>& other,
+                                      const std::function<bool(BeamWarning)>& onWarning)
+{
+    const auto beam = std::dynamic_pointer_cast<Beam>(other ? other->GetBeam() : nullptr);
+    if (!beam || GetLinks().beam || !AcceptBeamPartner(other, nullptr, beam, onWarning)) return false;
+    SetBeam(beam);
+    beam->BuildUndoObject();
     return true;
 }
 

@@ -220,6 +220,12 @@ public:
                    const std::function<bool(TieWarning)>& onWarning) override;
     bool AddTuplet(const std::shared_ptr<ITieable>& last, short numberToShow, bool isVisible,
                    const std::function<bool(TieWarning)>& onWarning) override;
+    // For a caller that files a whole run of notes in a beam at once (see
+    // Beam::AddNotes): what AddBeam does, without refresh, when this object
+    // has no beam and the other has one, except that this object is not yet
+    // filed in the beam's notes. False when AddBeam refuses, as it would with
+    // the same warning, or when the two do not stand so.
+    bool JoinBeamUnfiled(const std::shared_ptr<ITieable>& other, const std::function<bool(BeamWarning)>& onWarning);
     void ClearBeam() override;
     void AttachToBeam(const std::shared_ptr<Beam>& beam) override;
     void NotifyRefresh() const override;
@@ -413,6 +419,12 @@ protected:
     void LinkConnector(ISong& song, const std::shared_ptr<MusicObjectImpl>& connector, ITieable& other,
                        void (ITieable::*setRight)(const std::shared_ptr<ITieable>&),
                        void (ITieable::*setLeft)(const std::shared_ptr<ITieable>&));
+    // The song to join the beams in, when AddBeam's rules allow it; empty,
+    // the refusal told to the callback, when not.
+    [[nodiscard]] std::shared_ptr<ISong> AcceptBeamPartner(const std::shared_ptr<ITieable>& other,
+                                                           const std::shared_ptr<Beam>& ownBeam,
+                                                           const std::shared_ptr<Beam>& otherBeam,
+                                                           const std::function<bool(BeamWarning)>& onWarning) const;
     // The beam joins: the tail test, then the joining itself.
     bool CanShareBeam(const ISong& song, const ITieable& other, const std::shared_ptr<Beam>& ownBeam) const;
     void JoinBeams(ISong& song, const std::shared_ptr<Beam>& kept, const std::shared_ptr<Beam>& merged,

@@ -54,6 +54,20 @@ Tick FirstFitting(Tick longest, Tick shortest, Fits fits)
 
 Tick RoundToGrid(long long value, Tick grid) { return static_cast<Tick>(((value + grid / 2) / grid) * grid); }
 
+// A grid chosen from the note's length alone is coarser than the rhythm of
+// music already written on a finer one: a semiquaver after a dotted quaver
+// would land on the next beat as a chord with the note there. The grid is
+// therefore no coarser than the largest step of which the played start and
+// length are already whole multiples; a note played off every step keeps the
+// grid its length gives.
+Tick GridKeepingRhythm(Tick grid, long long start, long long length, Tick shortest)
+{
+    if (start % shortest != 0 || length % shortest != 0) return grid;
+    Tick step = shortest;
+    while (step < grid && start % (2 * step) == 0 && length % (2 * step) == 0) step *= 2;
+    return std::min(step, grid);
+}
+
 // Where a piece of a note stands in its bar.
 struct BarRoom {
     Tick offset;
@@ -111,13 +125,16 @@ void Note::VisualQuantise(const SmartQuantiseProps& props, Tick crotchet, std::v
     const Tick shortest = crotchet / 16;
     const Tick staccato = VisualStaccato(props.staccatoIndex, crotchet);
     const Tick played = GetPlayDuration();
-    const Tick grid = props.autoResolution
-                          ? GridForLength(shortest, static_cast<long long>(m_duration) + staccato, crotchet)
-                          : props.resolution;
-    const Tick longest = 8 * song->GetCrotchetDuration();
-    if (grid <= 0 || shortest <= 0 || longest <= 0 || IsTrackLocked()) return;
-
     const long long start = static_cast<long long>(GetTick()) + GetPlayTickOffset();
+    const Tick longest = 8 * song->GetCrotchetDuration();
+    if (shortest <= 0 || longest <= 0 || IsTrackLocked()) return;
+    const Tick grid =
+        props.autoResolution
+            ? GridKeepingRhythm(GridForLength(shortest, static_cast<long long>(m_duration) + staccato, crotchet), start,
+                                played, shortest)
+            : props.resolution;
+    if (grid <= 0) return;
+
     const Tick written = RoundToGrid(start, grid);
     const Tick length = std::max<Tick>(grid, RoundToGrid(static_cast<long long>(played) + staccato, grid));
     // The note leaves the song for its pieces, which carry these offsets; the
