@@ -97,11 +97,6 @@ public:
     // Shapes: outlined with the pen, filled with the brush. As in the drawing
     // code's tradition the right and bottom edges are exclusive.
     virtual bool Polygon(std::span<const geom::Point<int>> points) = 0;
-    // A closed shape whose edges are cubic Bézier curves: the first point,
-    // then three for each curve (two controls and its end); the last end
-    // joins the first point. Outlined and filled as Polygon is. One curve
-    // is far lighter in a printout than the many short lines of a polygon.
-    virtual bool PolyBezierShape(std::span<const geom::Point<int>> points) = 0;
     virtual bool Rectangle(const geom::Rect<int>& rect) = 0;
     virtual bool RoundRect(const geom::Rect<int>& rect, geom::Size<int> corner) = 0;
     virtual bool Ellipse(const geom::Rect<int>& rect) = 0;

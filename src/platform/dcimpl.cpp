@@ -2,14 +2,8 @@
 
 #include <utility>
 
-#include "platform/beziershape.h"
-
 namespace platform {
 namespace {
-
-// Steps of each curve where a device draws a curved shape as a polygon:
-// a tie's half-arc spans some 64 degrees, so a step turns by 4.
-constexpr int kStepsPerCurve = 16;
 
 template <typename T>
 T Replace(T& slot, T value)
@@ -94,12 +88,5 @@ geom::Point<int> DcImpl::SetViewportOrg(geom::Point<int> origin) { return m_stat
 geom::Size<int> DcImpl::SetViewportExt(geom::Size<int> extent) { return m_state.mapping.SetViewportExt(extent); }
 
 geom::Point<int> DcImpl::MoveTo(geom::Point<int> p) { return Replace(m_state.position, p); }
-
-bool DcImpl::PolyBezierShape(std::span<const geom::Point<int>> points)
-{
-    if (points.size() < 4) return false;
-    const auto polygon = FlattenBezierShape(points, kStepsPerCurve);
-    return Polygon(polygon);
-}
 
 } // namespace platform

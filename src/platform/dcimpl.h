@@ -52,8 +52,6 @@ public:
     std::optional<geom::Point<int>> DPtoLP(geom::Point<int> p) const override { return m_state.mapping.DPtoLP(p); }
 
     geom::Point<int> MoveTo(geom::Point<int> p) override;
-    // Drawn as the polygon through the curves, for devices without curves of their own.
-    bool PolyBezierShape(std::span<const geom::Point<int>> points) override;
     geom::Point<int> GetCurrentPosition() const override { return m_state.position; }
 
     // The level the next SaveDc returns, minus one.

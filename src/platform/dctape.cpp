@@ -88,11 +88,8 @@ public:
         case Shape::Polyline:
             m_target.Polyline(points);
             break;
-        case Shape::Polygon:
-            m_target.Polygon(points);
-            break;
         default:
-            m_target.PolyBezierShape(points);
+            m_target.Polygon(points);
             break;
         }
     }

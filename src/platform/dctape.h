@@ -69,10 +69,6 @@ public:
     void LineTo(geom::Point<int> p) { m_calls.emplace_back(Line{p}); }
     void Polyline(std::span<const geom::Point<int>> points) { m_calls.emplace_back(Points(Shape::Polyline, points)); }
     void Polygon(std::span<const geom::Point<int>> points) { m_calls.emplace_back(Points(Shape::Polygon, points)); }
-    void PolyBezierShape(std::span<const geom::Point<int>> points)
-    {
-        m_calls.emplace_back(Points(Shape::Bezier, points));
-    }
     void Rectangle(const geom::Rect<int>& rect) { m_calls.emplace_back(Box{Shape::Rectangle, rect}); }
     void Ellipse(const geom::Rect<int>& rect) { m_calls.emplace_back(Box{Shape::Ellipse, rect}); }
     void RoundRect(const geom::Rect<int>& rect, geom::Size<int> corner) { m_calls.emplace_back(Rounded{rect, corner}); }
@@ -130,7 +126,7 @@ private:
     struct Line {
         geom::Point<int> p;
     };
-    enum class Shape : std::uint8_t { Polyline, Polygon, Bezier, Rectangle, Ellipse };
+    enum class Shape : std::uint8_t { Polyline, Polygon, Rectangle, Ellipse };
     struct PointsCall {
         Shape shape;
         std::uint32_t first;

@@ -159,13 +159,6 @@ bool RecordingDc::Polygon(std::span<const geom::Point<int>> points)
     return true;
 }
 
-bool RecordingDc::PolyBezierShape(std::span<const geom::Point<int>> points)
-{
-    if (points.size() < 4) return false;
-    m_tape.PolyBezierShape(points);
-    return true;
-}
-
 bool RecordingDc::Rectangle(const geom::Rect<int>& rect)
 {
     m_tape.Rectangle(rect);

@@ -172,30 +172,6 @@ TEST_F(EmfDcTest, PointsBeyondSixteenBitsUseTheWideRecord)
     EXPECT_EQ(wide->I32(36), 40000);
 }
 
-// A metafile has no curved shape of its own: the shape is written as the
-// polygon through its curves, sixteen steps to a curve, and points after the
-// last whole curve are left out.
-TEST_F(EmfDcTest, ACurvedShapeIsWrittenAsThePolygonThroughItsCurves)
-{
-    const std::vector<P> shape{{0, 0}, {0, 100}, {100, 100}, {100, 0}, {100, -100}, {0, -100}, {0, 0}, {500, 500}};
-    EXPECT_FALSE(dc.PolyBezierShape(std::span(shape).first(3)));
-    EXPECT_TRUE(dc.PolyBezierShape(shape));
-    const auto records = Parse(dc.Finish());
-    const auto* polygon = Find(records, kPolygon16);
-    ASSERT_TRUE(polygon);
-    ASSERT_EQ(polygon->U32(24), 33u);
-    const auto point = [polygon](std::size_t i) { return P(polygon->I16(28 + 4 * i), polygon->I16(30 + 4 * i)); };
-    struct Case {
-        std::size_t index;
-        P at;
-    };
-    // Each curve's middle is the mean of its points weighted 1, 3, 3, 1.
-    for (const Case& c :
-         {Case{0, {0, 0}}, Case{8, {50, 75}}, Case{16, {100, 0}}, Case{24, {50, -75}}, Case{32, {0, 0}}}) {
-        EXPECT_EQ(point(c.index), c.at) << c.index;
-    }
-}
-
 TEST_F(EmfDcTest, TextIsWrittenAsUtf16WithAnAdvancePerUnit)
 {
     qs::LogFont font;

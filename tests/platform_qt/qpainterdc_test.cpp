@@ -534,22 +534,6 @@ TEST(ImageDc, ABatchKeepsTheOrderOfColoursAndItsPixelsCanBeRead)
     EXPECT_EQ(image.pixel(50, 150), qRgb(0, 0, 255)) << "the blue rectangle lies over the second signs";
 }
 
-// Ties and slurs are drawn as one curved shape: filled between its edges.
-TEST(ImageDc, ACurvedShapeIsFilledBetweenItsCurves)
-{
-    QImage image = WhiteImage();
-    ImageDc dc(image);
-    dc.SelectPen(Pen::Null());
-    dc.SelectBrush(Brush::Black());
-    // A crescent from (20, 100) to (180, 100), bulging up to about y 40 and 60.
-    const std::vector<P> shape{{20, 100}, {60, 20}, {140, 20}, {180, 100}, {140, 47}, {60, 47}, {20, 100}};
-    EXPECT_TRUE(dc.PolyBezierShape(shape));
-    EXPECT_FALSE(IsWhite(image, 100, 50));
-    EXPECT_TRUE(IsWhite(image, 100, 30)) << "above the outer edge";
-    EXPECT_TRUE(IsWhite(image, 100, 70)) << "below the inner edge";
-    EXPECT_TRUE(IsWhite(image, 100, 110));
-}
-
 // The same signs in a PDF: a batch writes them as a few runs of glyphs
 // rather than a text object, a font and a colour for each one.
 TEST(PrinterDc, ABatchOfSignsMakesAMuchSmallerPdf)
@@ -586,7 +570,7 @@ TEST(PrinterDc, APageIsWrittenInWholeDeviceUnitsUnderTheOneTransformOfThePage)
         dc.Rectangle(R(500, 1000, 5000, 2000));
         const std::vector<P> crescent{{2000, 3000}, {2400, 2200}, {3200, 2200}, {3600, 3000},
                                       {3200, 2470}, {2400, 2470}, {2000, 3000}};
-        dc.PolyBezierShape(crescent);
+        dc.Polygon(crescent);
         const std::vector<P> beam{{500, 4000}, {1700, 3800}, {1700, 3900}, {500, 4100}};
         dc.Polygon(beam);
         dc.SelectPen({PenStyle::Solid, 5, qs::Colour{}});

@@ -58,7 +58,7 @@ void DrawScene(Dc& dc)
     dc.Polyline(line);
     const std::array<P, 7> curves{P{2000, 800},  P{2200, 600},  P{2600, 600}, P{2800, 800},
                                   P{2600, 1100}, P{2200, 1100}, P{2000, 800}};
-    dc.PolyBezierShape(curves);
+    dc.Polygon(curves);
     const int level = dc.SaveDc();
     dc.SelectClipRect(R(0, 1300, 1500, 1500));
     dc.SelectPen(Pen::Black());

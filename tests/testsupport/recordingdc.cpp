@@ -123,12 +123,6 @@ bool RecordingDc::Polygon(std::span<const geom::Point<int>> points)
     return points.size() >= 2;
 }
 
-bool RecordingDc::PolyBezierShape(std::span<const geom::Point<int>> points)
-{
-    Record("PolyBezierShape", {points.begin(), points.end()});
-    return points.size() >= 4;
-}
-
 bool RecordingDc::Rectangle(const geom::Rect<int>& rect)
 {
     Record("Rectangle", Corners(rect));

@@ -58,7 +58,6 @@ public:
     bool LineTo(geom::Point<int> p) override;
     bool Polyline(std::span<const geom::Point<int>> points) override;
     bool Polygon(std::span<const geom::Point<int>> points) override;
-    bool PolyBezierShape(std::span<const geom::Point<int>> points) override;
     bool Rectangle(const geom::Rect<int>& rect) override;
     bool RoundRect(const geom::Rect<int>& rect, geom::Size<int> corner) override;
     bool Ellipse(const geom::Rect<int>& rect) override;

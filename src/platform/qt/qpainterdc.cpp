@@ -4,7 +4,6 @@
 #include <QImage>
 #include <QPaintDevice>
 #include <QPaintEngine>
-#include <QPainterPath>
 #include <QPolygonF>
 
 #include <cmath>
@@ -485,20 +484,6 @@ bool QPainterDc::Polygon(std::span<const geom::Point<int>> points)
     const QPolygonF polygon = Place(points);
     m_painter.drawPolygon(polygon, Qt::OddEvenFill);
     MarkDrawn(polygon.boundingRect());
-    return true;
-}
-
-bool QPainterDc::PolyBezierShape(std::span<const geom::Point<int>> points)
-{
-    if (points.size() < 4) return false;
-    if (!Prepare(Fill::Brush)) return IsValid();
-    QPainterPath path(Place(points[0]));
-    for (std::size_t i = 1; i + 2 < points.size(); i += 3)
-        path.cubicTo(Place(points[i]), Place(points[i + 1]), Place(points[i + 2]));
-    path.closeSubpath();
-    path.setFillRule(Qt::OddEvenFill);
-    m_painter.drawPath(path);
-    MarkDrawn(path.controlPointRect());
     return true;
 }
 
