@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "qscore/io/jsonproperties.h"
 #include "qscore/layout/stave.h"
@@ -139,6 +141,45 @@ TEST_F(StaveListTest, InsertedStaveNumberedZeroGoesLast)
         EXPECT_EQ(song->GetStaves()[static_cast<std::size_t>(number)]->GetNumber(), number);
     }
     EXPECT_EQ(StaveList::FindByNumber(song->GetStaves(), 4), added);
+}
+
+TEST_F(StaveListTest, AddedStavesStandInNumberOrderWithTiesInOrderOfAdding)
+{
+    // Staves are added with the numbers given, named A, B, C ... in turn;
+    // a stave may be renumbered in place before the last is added. The order
+    // is that of a stable sort by number after each stave, and the numbers
+    // are 0, 1, 2 ... again.
+    struct Renumbered {
+        std::size_t stave;
+        int number;
+    };
+    struct Case {
+        std::vector<int> numbers;
+        std::optional<Renumbered> beforeLast;
+        std::string order;
+    };
+    const std::vector<Case> cases{
+        {{0, 1, 2, 3}, std::nullopt, "ABCD"},     {{0, 5, 1, 2}, std::nullopt, "ABCD"},
+        {{0, 0, 0}, std::nullopt, "ACB"},         {{3, 2, 9, 1}, std::nullopt, "ABDC"},
+        {{0, 1, 2, 3}, Renumbered{0, 7}, "BCDA"}, {{0, 1, 2, 2}, Renumbered{1, 2}, "ABCD"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.order);
+        song->GetStaves().clear();
+        std::vector<std::shared_ptr<Stave>> added;
+        for (std::size_t i = 0; i < c.numbers.size(); ++i) {
+            if (c.beforeLast && i + 1 == c.numbers.size()) {
+                added[c.beforeLast->stave]->SetStaveNumber(c.beforeLast->number);
+            }
+            added.push_back(AddStave(std::string(1, static_cast<char>('A' + i)), c.numbers[i]));
+        }
+        std::string order;
+        for (std::size_t i = 0; i < song->GetStaves().size(); ++i) {
+            order += song->GetStaves()[i]->GetName();
+            EXPECT_EQ(song->GetStaves()[i]->GetNumber(), static_cast<int>(i));
+        }
+        EXPECT_EQ(order, c.order);
+    }
 }
 
 TEST_F(StaveListTest, SingleShownStaveDependsOnTheDevice)

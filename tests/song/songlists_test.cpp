@@ -5,6 +5,7 @@
 #include "common/messagetype.h"
 #include "qscleancore/inotifier.h"
 #include "qscore/io/jsonproperties.h"
+#include "qscore/markings/clef.h"
 #include "qscore/markings/playmarker.h"
 #include "qscore/markings/tempo.h"
 #include "qscore/markings/timesig.h"
@@ -132,6 +133,35 @@ TEST_F(SongLists, AReplacingObjectFindsItsKindAtItsTickWhateverThePitches)
             EXPECT_EQ(list.size(), size + 1);
         }
     }
+}
+
+TEST_F(SongLists, AReplacingSignTakesTheOneOnItsOwnStaveAlsoOneMovedThereSinceItWasFiled)
+{
+    // Every stave has its clef at the first tick; a clef filed there replaces
+    // its own stave's only, and a clef moved onto a stave while filed is that
+    // stave's from then on. The scale tells the clefs apart.
+    song->StartNewOperation("Add", 1);
+    const auto first = AddStave("first");
+    const auto second = AddStave("second");
+    const auto third = AddStave("third");
+    const auto moved = AddClef(first, 0, ClefType::Treble, 100);
+    const auto kept = AddClef(second, 0, ClefType::Treble, 110);
+    const auto& list = song->GetKeySigList();
+    const auto filed = list.size();
+
+    AddClef(second, 0, ClefType::Bass, 120);
+    EXPECT_EQ(kept->GetScalePercent(), 120);
+    EXPECT_EQ(moved->GetScalePercent(), 100);
+
+    moved->SetStave(third);
+    AddClef(third, 0, ClefType::Alto, 130);
+    EXPECT_EQ(moved->GetScalePercent(), 130);
+    EXPECT_EQ(list.size(), filed);
+
+    const auto fresh = AddClef(first, 0, ClefType::Tenor, 140);
+    EXPECT_EQ(list.size(), filed + 1);
+    EXPECT_EQ(FindClefOnStave(list, *first), fresh);
+    EXPECT_EQ(FindClefOnStave(list, *third), moved);
 }
 
 TEST_F(SongLists, SignaturesAndTemposThatCannotBeUsedAreNeverFiled)

@@ -74,7 +74,7 @@ ObjectList::iterator ObjectList::FindObject(const IPersistable* object)
     return position != nullptr ? *position : m_map.end();
 }
 
-std::span<const ObjectList::iterator> ObjectList::EntriesAtTick(Tick tick, TickIndex::TickOf tickOf)
+TickIndex& ObjectList::ByTick(TickIndex::TickOf tickOf)
 {
     if (!m_byTick) {
         m_byTick = std::make_unique<TickIndex>(tickOf);
@@ -82,7 +82,18 @@ std::span<const ObjectList::iterator> ObjectList::EntriesAtTick(Tick tick, TickI
             m_byTick->Add(position);
         }
     }
-    return m_byTick->At(tick);
+    return *m_byTick;
+}
+
+std::span<const ObjectList::iterator> ObjectList::EntriesAtTick(Tick tick, TickIndex::TickOf tickOf)
+{
+    return ByTick(tickOf).At(tick);
+}
+
+std::span<const ObjectList::iterator> ObjectList::EntriesAtPlace(Tick tick, const void* group, TickIndex::TickOf tickOf,
+                                                                 TickIndex::GroupOf groupOf, std::uint64_t groupChanges)
+{
+    return ByTick(tickOf).At(tick, group, groupOf, groupOf != nullptr ? groupChanges : 0);
 }
 
 } // namespace qs

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <span>
@@ -94,8 +95,15 @@ public:
     // whole list once; from then on insert and erase keep the index, so a
     // list that is never asked pays nothing for it.
     [[nodiscard]] std::span<const iterator> EntriesAtTick(Tick tick, TickIndex::TickOf tickOf);
+    // Those of them whose object belongs to the group (by groupOf), in the
+    // same order; groupChanges counts the changes of group made to filed
+    // objects, so that the index regroups its entries only after one.
+    [[nodiscard]] std::span<const iterator> EntriesAtPlace(Tick tick, const void* group, TickIndex::TickOf tickOf,
+                                                           TickIndex::GroupOf groupOf, std::uint64_t groupChanges);
 
 private:
+    TickIndex& ByTick(TickIndex::TickOf tickOf);
+
     [[nodiscard]] const_iterator PositionOr(const ObjectIndex::Position* position) const
     {
         return position != nullptr ? const_iterator{*position} : m_map.end();

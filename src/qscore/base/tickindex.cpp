@@ -1,8 +1,14 @@
 #include "qscore/base/tickindex.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace qs {
+
+std::size_t TickIndex::PlaceHash::operator()(const Place& place) const
+{
+    return std::hash<Tick>{}(place.tick) * 31U + std::hash<const void*>{}(place.group);
+}
 
 void TickIndex::Add(Position position)
 {
@@ -10,7 +16,16 @@ void TickIndex::Add(Position position)
     const auto tick = m_tickOf(*position->second);
     if (!tick) return;
     m_atTick[*tick].push_back(position);
-    m_filedAt.emplace(&*position, *tick);
+    const void* group = m_groupOf != nullptr ? m_groupOf(*position->second) : nullptr;
+    m_filedAt.emplace(&*position, Filed{*tick, group});
+    if (m_groupOf != nullptr) m_atPlace[Place{*tick, group}].push_back(position);
+}
+
+void TickIndex::Forget(std::vector<Position>& entries, ObjectIndex::Map::const_iterator position)
+{
+    const auto entry =
+        std::ranges::find_if(entries, [&position](const Position& candidate) { return &*candidate == &*position; });
+    if (entry != entries.end()) entries.erase(entry);
 }
 
 void TickIndex::AddBefore(Position position, Position next)
@@ -29,14 +44,18 @@ void TickIndex::Remove(ObjectIndex::Map::const_iterator position)
 {
     const auto filed = m_filedAt.find(&*position);
     if (filed == m_filedAt.end()) return;
-    const auto bucket = m_atTick.find(filed->second);
+    const Filed at = filed->second;
     m_filedAt.erase(filed);
+    if (m_groupOf != nullptr) {
+        if (const auto place = m_atPlace.find(Place{at.tick, at.group}); place != m_atPlace.end()) {
+            Forget(place->second, position);
+            if (place->second.empty()) m_atPlace.erase(place);
+        }
+    }
+    const auto bucket = m_atTick.find(at.tick);
     if (bucket == m_atTick.end()) return;
-    auto& entries = bucket->second;
-    const auto entry =
-        std::ranges::find_if(entries, [&position](const Position& candidate) { return &*candidate == &*position; });
-    if (entry != entries.end()) entries.erase(entry);
-    if (entries.empty()) m_atTick.erase(bucket);
+    Forget(bucket->second, position);
+    if (bucket->second.empty()) m_atTick.erase(bucket);
 }
 
 std::span<const TickIndex::Position> TickIndex::At(Tick tick) const
@@ -44,6 +63,30 @@ std::span<const TickIndex::Position> TickIndex::At(Tick tick) const
     const auto bucket = m_atTick.find(tick);
     if (bucket == m_atTick.end()) return {};
     return bucket->second;
+}
+
+std::span<const TickIndex::Position> TickIndex::At(Tick tick, const void* group, GroupOf groupOf,
+                                                   std::uint64_t groupChanges)
+{
+    if (groupOf != m_groupOf || groupChanges != m_groupChanges) Regroup(groupOf, groupChanges);
+    const auto place = m_atPlace.find(Place{tick, group});
+    if (place == m_atPlace.end()) return {};
+    return place->second;
+}
+
+void TickIndex::Regroup(GroupOf groupOf, std::uint64_t groupChanges)
+{
+    m_groupOf = groupOf;
+    m_groupChanges = groupChanges;
+    m_atPlace.clear();
+    // Walking each tick's entries in their order keeps that order in every group.
+    for (const auto& [tick, entries] : m_atTick) {
+        for (const auto& position : entries) {
+            const void* group = m_groupOf(*position->second);
+            m_filedAt[&*position].group = group;
+            m_atPlace[Place{tick, group}].push_back(position);
+        }
+    }
 }
 
 } // namespace qs

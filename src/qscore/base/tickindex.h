@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <unordered_map>
@@ -27,6 +28,10 @@ public:
     // The tick an object is filed at, or nothing for an object without one
     // (such entries are left out).
     using TickOf = std::optional<Tick> (*)(const IPersistable& object);
+    // What an entry belongs to at its tick (its stave), for the look-ups that
+    // ask for one of them only: a song files a clef and a key signature for
+    // every stave at its first tick.
+    using GroupOf = const void* (*)(const IPersistable& object);
 
     explicit TickIndex(TickOf tickOf) : m_tickOf(tickOf) {}
 
@@ -38,12 +43,38 @@ public:
     // The entries filed at the tick: those under one key in the order they
     // were filed, which is their order in the list.
     [[nodiscard]] std::span<const Position> At(Tick tick) const;
+    // Those of them that belong to the group, in the same order. An object's
+    // group may change while it is filed: the entries are grouped again when
+    // the caller's count of such changes (or the grouping) differs from the
+    // last call's, so an unchanged list is never walked twice.
+    [[nodiscard]] std::span<const Position> At(Tick tick, const void* group, GroupOf groupOf,
+                                               std::uint64_t groupChanges);
 
 private:
+    struct Place {
+        Tick tick;
+        const void* group;
+        bool operator==(const Place&) const = default;
+    };
+    struct PlaceHash {
+        std::size_t operator()(const Place& place) const;
+    };
+    struct Filed {
+        Tick tick;
+        const void* group;
+    };
+
+    void Regroup(GroupOf groupOf, std::uint64_t groupChanges);
+    static void Forget(std::vector<Position>& entries, ObjectIndex::Map::const_iterator position);
+
     TickOf m_tickOf;
     std::unordered_map<Tick, std::vector<Position>> m_atTick;
-    // The tick each entry went in under, by its node (stable while filed).
-    std::unordered_map<const void*, Tick> m_filedAt;
+    // The tick (and group) each entry went in under, by its node (stable while filed).
+    std::unordered_map<const void*, Filed> m_filedAt;
+    // Empty until a look-up by group.
+    GroupOf m_groupOf = nullptr;
+    std::uint64_t m_groupChanges = 0;
+    std::unordered_map<Place, std::vector<Position>, PlaceHash> m_atPlace;
 };
 
 } // namespace qs

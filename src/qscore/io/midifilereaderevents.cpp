@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <charconv>
 #include <optional>
+#include <type_traits>
 
 #include <fmt/format.h>
 
@@ -537,7 +538,16 @@ void MidiFileReader::AddKeySig(const std::shared_ptr<Stave>& stave, Tick tick, c
 template <typename Named>
 void MidiFileReader::Name(Named& named, const std::string& name)
 {
-    named.SetName(name);
+    if constexpr (std::is_same_v<Named, Stave>) {
+        // A stave with an id is filed already: the names held follow it.
+        if (named.GetId() != 0) {
+            RenameFiledStave(named, name);
+        } else {
+            named.SetName(name);
+        }
+    } else {
+        named.SetName(name);
+    }
     m_named.insert(&named);
 }
 

@@ -1,6 +1,7 @@
 #include "qscore/objects/musicobjectimpl.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -40,6 +41,8 @@ const ScoreServices& WithNotifierAndUndo(const ScoreServices& services)
     Expects(services.notifier != nullptr && services.undoManager != nullptr);
     return services;
 }
+
+std::atomic<std::uint64_t> g_staveChanges{0};
 
 } // namespace
 
@@ -277,7 +280,7 @@ void MusicObjectImpl::SetPlaceBeforeFiling(Tick tick, const std::shared_ptr<Trac
     const Tick from = m_tick;
     m_tick = KeyableTick(tick);
     m_track = track;
-    if (stave) m_stave = stave;
+    if (stave) PutOnStave(stave);
     MoveBeforeFiling(from);
 }
 
@@ -324,7 +327,7 @@ void MusicObjectImpl::CopyFrom(const IPersistable& other)
         m_isEditable = source->m_isEditable;
         m_services = source->m_services;
         m_track = source->m_track;
-        m_stave = source->m_stave;
+        PutOnStave(source->m_stave);
         m_tick = source->m_tick;
         m_pitch = source->m_pitch;
         m_objectType = source->m_objectType;
@@ -387,7 +390,20 @@ bool MusicObjectImpl::CanBeam() const { return false; }
 
 bool MusicObjectImpl::IsText() const { return false; }
 
-void MusicObjectImpl::SetStave(const std::shared_ptr<Stave>& stave) { EditReference(stave, m_stave); }
+void MusicObjectImpl::SetStave(const std::shared_ptr<Stave>& stave)
+{
+    const auto before = m_stave.lock();
+    EditReference(stave, m_stave);
+    if (m_id != 0 && m_stave.lock() != before) ++g_staveChanges;
+}
+
+std::uint64_t MusicObjectImpl::StaveChanges() { return g_staveChanges.load(); }
+
+void MusicObjectImpl::PutOnStave(const std::weak_ptr<Stave>& stave)
+{
+    if (m_id != 0 && stave.lock() != m_stave.lock()) ++g_staveChanges;
+    m_stave = stave;
+}
 
 void MusicObjectImpl::SetTrack(const std::shared_ptr<Track>& track) { EditReference(track, m_track); }
 
@@ -589,7 +605,7 @@ bool MusicObjectImpl::EditPlace(Tick wanted, NotePitch pitch, const std::shared_
     BuildUndoObject();
     m_tick = tick;
     m_pitch = pitch;
-    m_stave = stave;
+    PutOnStave(stave);
     if (keyChanges) (void)song->Refile(SharedPersistable());
     NotifyRefresh();
     UpdateBeam(this);

@@ -321,9 +321,14 @@ public:
         moved.song = song;
         m_services = SharedScoreServices(moved);
         m_tick = tick;
-        m_stave = stave;
+        PutOnStave(stave);
         m_track = track;
     }
+
+    // Counts every change of stave made to an object already given an id,
+    // that is to one that may stand filed: a list that finds its signs by
+    // stave regroups them when this has moved since it grouped them.
+    [[nodiscard]] static std::uint64_t StaveChanges();
 
 protected:
     // The song the object is filed in. When it is gone the text is logged, as
@@ -432,6 +437,9 @@ protected:
     void StartBeam(ISong& song, const std::shared_ptr<ITieable>& other, bool refresh);
     // This object as a shared ITieable; empty when it is not shared.
     [[nodiscard]] std::shared_ptr<ITieable> SharedTieable() const;
+
+    // Every direct write of the stave goes through here, so that StaveChanges misses none.
+    void PutOnStave(const std::weak_ptr<Stave>& stave);
 
     // Setting an empty reference on an object without one still counts as a change.
     template <class T>

@@ -27,6 +27,13 @@ std::optional<Tick> FiledTick(const IPersistable& object)
     return score->GetTick();
 }
 
+// Signs of a kind are matched on one stave: the entries are grouped by it.
+const void* FiledStave(const IPersistable& object)
+{
+    const auto* score = dynamic_cast<const MusicObjectImpl*>(&object);
+    return score != nullptr ? score->GetStave().get() : nullptr;
+}
+
 // The matching object takes the new object's data and id; the new one is not filed.
 std::shared_ptr<MusicObjectImpl> TakeOverMatching(ObjectList::iterator match, IPersistable& object)
 {
@@ -72,12 +79,20 @@ ObjectList::iterator ListUtils::FindMatching(ObjectList& list, const IPersistabl
     if (score == nullptr) {
         return list.end();
     }
-    // Only entries at the object's tick can match. Among them one under the
-    // object's own key comes first; else the first in list order, which is
-    // the lowest key (equal keys stand in the order they were filed).
+    // Only entries at the object's tick and on its stave can match; a song
+    // has a clef and a key signature at its first tick for every stave. Among
+    // them one under the object's own key comes first; else the first in list
+    // order, which is the lowest key (equal keys stand in the order they were
+    // filed).
     const unsigned key = object.GetKey();
     auto found = list.end();
-    for (const auto& entry : list.EntriesAtTick(score->GetTick(), &FiledTick)) {
+    // An object without a stave also matches one whose stave is gone, which
+    // no group tells apart: it looks at the whole tick.
+    const auto stave = score->GetStave();
+    const auto entries = stave ? list.EntriesAtPlace(score->GetTick(), stave.get(), &FiledTick, &FiledStave,
+                                                     MusicObjectImpl::StaveChanges())
+                               : list.EntriesAtTick(score->GetTick(), &FiledTick);
+    for (const auto& entry : entries) {
         const auto* candidate = static_cast<const MusicObjectImpl*>(entry->second.get());
         if (!Matches(*candidate, *score)) continue;
         if (entry->first == key) return entry;

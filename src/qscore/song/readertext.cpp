@@ -15,6 +15,14 @@ bool EqualsNoCase(const std::string& a, const std::string& b)
     return std::ranges::equal(a, b, [&](char x, char y) { return std::tolower(x, locale) == std::tolower(y, locale); });
 }
 
+std::string FoldedCase(const std::string& text)
+{
+    const std::locale locale;
+    std::string folded = text;
+    for (char& c : folded) c = std::tolower(c, locale);
+    return folded;
+}
+
 std::string TrimWhitespace(const std::string& text)
 {
     constexpr const char* kWhitespace = " \f\n\r\t\v";
