@@ -32,7 +32,6 @@
 #include "qscore/objects/notepitchlimits.h"
 #include "qscore/song/icurrentsong.h"
 #include "qscore/song/listutils.h"
-#include "qscore/song/readertext.h"
 #include "qscore/song/track.h"
 #include "qscore/song/undorecordingpause.h"
 
@@ -118,7 +117,6 @@ MidiFileReader::LoadResult MidiFileReader::LoadFile(const std::filesystem::path&
         throw std::bad_function_call();
     }
     m_song = makeSong();
-    m_staveNamesHeld.reset();
     m_textFont = SharedFont(m_context->DialogMemory().GetDefaultFont());
     const auto config = m_context->Services().GetConfig();
     NotePitchLimits::Set(config->GetInt("Limits.LowestPitch", 10), config->GetInt("Limits.HighestPitch", 180));
@@ -288,7 +286,6 @@ void MidiFileReader::StartReading(Tick crotchet)
     // What the song holds before the read, which is nothing for a new song.
     m_tracks = m_song->GetTracks();
     m_staves = m_song->GetStaves();
-    m_lastNumbered.reset();
     m_timeSigs.clear();
     for (const auto& entry : m_song->GetGlobalList()) {
         if (entry.second && entry.second->GetObjectType() == ObjectType::TimeSig) m_timeSigs.insert(entry);
@@ -320,38 +317,6 @@ void MidiFileReader::KeepSign(ObjectList& list, const std::shared_ptr<IPersistab
     list.insert(sign->GetKey(), sign);
 }
 
-void MidiFileReader::FileStave(const std::shared_ptr<IPersistable>& object, Stave* stave)
-{
-    if (!m_staveNamesHeld) {
-        m_staveNamesHeld.emplace();
-        for (const auto& filed : m_song->GetStaves()) m_staveNamesHeld->insert(FoldedCase(filed->GetName()));
-    }
-    if (stave == nullptr) {
-        m_song->AddToList(object);
-        return;
-    }
-    // Filing keeps a stave's name apart from every other stave's by walking
-    // them all; a name none of them holds would stay as it is, so the stave
-    // goes in without it and takes it back at once.
-    const std::string name = stave->GetName();
-    const bool free = !name.empty() && !m_staveNamesHeld->contains(FoldedCase(name));
-    if (free) stave->SetName("");
-    m_song->AddToList(object);
-    if (free) stave->SetName(name);
-    m_staveNamesHeld->insert(FoldedCase(stave->GetName()));
-}
-
-void MidiFileReader::RenameFiledStave(Stave& stave, const std::string& name)
-{
-    if (m_staveNamesHeld) {
-        if (const auto held = m_staveNamesHeld->find(FoldedCase(stave.GetName())); held != m_staveNamesHeld->end()) {
-            m_staveNamesHeld->erase(held);
-        }
-        m_staveNamesHeld->insert(FoldedCase(name));
-    }
-    stave.SetName(name);
-}
-
 void MidiFileReader::FileChunk()
 {
     ChunkFiling& chunk = m_chunk;
@@ -379,7 +344,7 @@ void MidiFileReader::FileChunk()
                 stavesNamed.emplace_back(stave, stave->GetName());
                 stave->SetName(made);
             }
-            FileStave(object, stave.get());
+            m_song->AddToList(object);
             break;
         }
         case Filing::Way::Replacing:
@@ -395,7 +360,7 @@ void MidiFileReader::FileChunk()
     // announced whole once it is taken.
     for (const auto& note : chunk.notes) bl::ListUtils::Add(m_song->GetNoteList(), note, ShouldDelete::No);
     for (const auto& [track, name] : tracksNamed) track->SetName(name);
-    for (const auto& [stave, name] : stavesNamed) RenameFiledStave(*stave, name);
+    for (const auto& [stave, name] : stavesNamed) stave->SetName(name);
     SongSettings& settings = m_song->GetSettings();
     for (auto text : {&SongSettings::title, &SongSettings::composer, &SongSettings::copyright}) {
         if (m_texts.*text) settings.*text = m_texts.*text;

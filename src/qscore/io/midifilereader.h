@@ -214,10 +214,6 @@ private:
     static void KeepSign(ObjectList& list, const std::shared_ptr<IPersistable>& sign);
     // What the chunk made goes to the song in reading order, with the texts read for the song so far.
     void FileChunk();
-    void FileStave(const std::shared_ptr<IPersistable>& object, Stave* stave);
-    // As StaveList::NumberAfterLast on the staves made so far.
-    void NumberAfterLastMade(Stave& stave);
-    void RenameFiledStave(Stave& stave, const std::string& name);
     // A lyric, marker or cue-point event, logged as it came (raw) and, when
     // admitted, placed as a lyric with its text at the pitch given.
     void ReadTextLyric(TrackReading& reading, Tick tick, const char* label, bool admitted, NotePitch pitch,
@@ -250,17 +246,6 @@ private:
     ObjectList m_timeSigs;
     // The tracks and staves the file named.
     std::unordered_set<const IPersistable*> m_named;
-    // The names the song's staves hold as EqualsNoCase compares them, once
-    // the first stave is filed.
-    std::optional<std::unordered_multiset<std::string>> m_staveNamesHeld;
-    // The highest stave number when the last stave was made, while the
-    // staves stood so.
-    struct LastNumbered {
-        std::size_t staves;
-        int highest;
-        std::uint64_t numberChanges;
-    };
-    std::optional<LastNumbered> m_lastNumbered;
     // Title, composer and copyright as read.
     SongSettings m_texts;
     Counts m_counts;

@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <charconv>
 #include <optional>
-#include <type_traits>
 
 #include <fmt/format.h>
 
@@ -538,16 +537,7 @@ void MidiFileReader::AddKeySig(const std::shared_ptr<Stave>& stave, Tick tick, c
 template <typename Named>
 void MidiFileReader::Name(Named& named, const std::string& name)
 {
-    if constexpr (std::is_same_v<Named, Stave>) {
-        // A stave with an id is filed already: the names held follow it.
-        if (named.GetId() != 0) {
-            RenameFiledStave(named, name);
-        } else {
-            named.SetName(name);
-        }
-    } else {
-        named.SetName(name);
-    }
+    named.SetName(name);
     m_named.insert(&named);
 }
 

@@ -140,32 +140,13 @@ void MidiFileReader::MakeImportStave(TrackLists& lists, const std::string& name,
     // The conductor track's keys hold for every stave, also those made after it.
     NewStave made = operations.CreateStave(ClefType::Treble, description, m_conductorKeys);
     // Numbered after those made before it, so that the staves keep the order of the file.
-    NumberAfterLastMade(*made.stave);
+    StaveList::NumberAfterLast(m_staves, *made.stave);
     m_staves.push_back(made.stave);
     m_chunk.staveNames.push_back(made.stave->GetName());
     lists.staves.push_back(made.stave);
     lists.clefs.push_back(made.clef);
     lists.keySigs.push_back(made.keySig);
     std::ranges::move(made.laterKeySigs, std::back_inserter(conductorKeys));
-}
-
-void MidiFileReader::NumberAfterLastMade(Stave& stave)
-{
-    // Finding the highest number walks every stave; while no stave that may
-    // stand in the song was renumbered and none came but those made here, it
-    // is the one given last.
-    const bool known = m_lastNumbered && m_lastNumbered->staves == m_staves.size() &&
-                       m_lastNumbered->numberChanges == Stave::NumberChanges() && stave.GetNumber() == 0;
-    int highest = stave.GetNumber();
-    if (known) {
-        highest = m_lastNumbered->highest + 1;
-        stave.SetStaveNumber(highest);
-    } else {
-        StaveList::NumberAfterLast(m_staves, stave);
-        highest = stave.GetNumber();
-        for (const auto& other : m_staves) highest = std::max(highest, other->GetNumber());
-    }
-    m_lastNumbered = LastNumbered{m_staves.size() + 1, highest, Stave::NumberChanges()};
 }
 
 void MidiFileReader::QueueTracksAndStaves(const TrackLists& lists,

@@ -1,7 +1,6 @@
 #include "qscore/layout/stave.h"
 
 #include <algorithm>
-#include <atomic>
 
 #include <fmt/format.h>
 
@@ -28,8 +27,6 @@ MusicObjectFlags FlagsOf(const StaveDescription& description)
     // Visibility is set afterwards through its setter, as an edit would.
     return MusicObjectFlags{true, description.isPrintable, true};
 }
-
-std::atomic<std::uint64_t> g_numberChanges{0};
 
 } // namespace
 
@@ -93,7 +90,6 @@ void Stave::BuildUndoObject() { SaveUndoCopy(kUnableToLockSong); }
 
 void Stave::CopyOwnFields(const Stave& other)
 {
-    if (m_staveNumber != other.m_staveNumber) ++g_numberChanges;
     m_staveNumber = other.m_staveNumber;
     m_spaceAbove = other.m_spaceAbove;
     m_spaceBelow = other.m_spaceBelow;
@@ -167,14 +163,7 @@ std::expected<int, Error> Stave::MidCOffsetAt(Tick tick) const
     return MidCOffsetForClef(*clef);
 }
 
-void Stave::SetStaveNumber(int staveNumber)
-{
-    const int before = m_staveNumber;
-    EditField(staveNumber, m_staveNumber);
-    if (m_staveNumber != before && GetId() != 0) ++g_numberChanges;
-}
-
-std::uint64_t Stave::NumberChanges() { return g_numberChanges.load(); }
+void Stave::SetStaveNumber(int staveNumber) { EditField(staveNumber, m_staveNumber); }
 
 void Stave::SetName(const std::string& name) { EditField(name, m_name); }
 

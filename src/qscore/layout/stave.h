@@ -89,10 +89,6 @@ public:
     // Each records the stave's undo copy and announces a refresh when the
     // value changes; nothing while the stave's track is locked.
     void SetStaveNumber(int staveNumber);
-    // Counts every change of number made to a stave that has an id, that is
-    // to one that may stand in a song: a list known to be numbered in order
-    // is known to stay so while this stays put.
-    [[nodiscard]] static std::uint64_t NumberChanges();
     void SetName(const std::string& name);
     // 0 Curly, 1 Square; any other value is refused.
     void SetBraceType(int braceType);

@@ -1,7 +1,6 @@
 #include "qscore/layout/stavelist.h"
 
 #include <algorithm>
-#include <cstdint>
 
 #include <fmt/format.h>
 
@@ -48,46 +47,16 @@ void LayOutFirstPageIfEmpty(const Layout* layout, PageDetails* pages)
     }
 }
 
-// The list AddStave last left numbered 0, 1, 2, ... in order, as it left
-// it: a stave numbered at or past the end of that list goes last and is the
-// only one whose number changes, so it is appended without sorting and
-// renumbering the others. A file of many staves is then read in time that
-// grows with them, not with their square.
-struct InOrder {
-    const StaveList::Staves* staves = nullptr;
-    std::size_t size = 0;
-    const Stave* last = nullptr;
-    std::uint64_t numberChanges = 0;
-};
-thread_local InOrder t_inOrder;
-
-bool StillInOrder(const StaveList::Staves& staves)
-{
-    return t_inOrder.staves == &staves && t_inOrder.size == staves.size() && !staves.empty() &&
-           t_inOrder.last == staves.back().get() && t_inOrder.numberChanges == Stave::NumberChanges();
-}
-
-bool GoesLast(const StaveList::Staves& staves, const Stave& stave)
-{
-    return staves.empty() || (StillInOrder(staves) && stave.GetNumber() >= staves.back()->GetNumber());
-}
-
 } // namespace
 
 int StaveList::AddStave(Staves& staves, const std::shared_ptr<Stave>& stave, gsl::not_null<INotifier*> notifier)
 {
     MakeNameUnique(staves, *stave);
     const int id = GiveObjectId(*stave);
-    const bool last = GoesLast(staves, *stave);
     staves.push_back(stave);
-    if (last) {
-        stave->SetStaveNumber(static_cast<int>(staves.size()) - 1);
-    } else {
-        // A stable sort keeps a new stave after an old one of the same number.
-        std::ranges::stable_sort(staves, {}, [](const auto& s) { return s->GetNumber(); });
-        Renumber(staves);
-    }
-    t_inOrder = {&staves, staves.size(), staves.back().get(), Stave::NumberChanges()};
+    // A stable sort keeps a new stave after an old one of the same number.
+    std::ranges::stable_sort(staves, {}, [](const auto& s) { return s->GetNumber(); });
+    Renumber(staves);
     notifier->Notify(SignalType::Repaint);
     notifier->Notify(ActionType::Added, static_cast<const IPersistable*>(stave.get()));
     return id;
