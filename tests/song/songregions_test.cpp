@@ -53,6 +53,23 @@ TEST_F(SongRegions, ShiftMovesTheSelectionByBarsAndBeatsAsOneStep)
     EXPECT_EQ(NoteView(note).GetTick(), 100);
 }
 
+// Shifted with the music, a stave's first clef would leave its first notes
+// without a clef: it stays, and a later clef moves.
+TEST_F(SongRegions, ShiftLeavesEachStavesFirstClefAtTheStart)
+{
+    const auto first = Persistable(FindClefOnStave(song->GetKeySigList(), *lower));
+    const auto later = Persistable(AddClef(lower, 480, ClefType::Treble));
+    const auto note = NoteAt(0, lower);
+    for (const auto& object : {first, later, Persistable(note)})
+        song->GetSelectList().AddObject(std::dynamic_pointer_cast<ISelectable>(object));
+    song->Shift(1, 0);
+    EXPECT_EQ(TickOf(first), 0);
+    EXPECT_EQ(TickOf(later), 480 + 960);
+    EXPECT_EQ(NoteView(note).GetTick(), 960);
+    song->Undo();
+    EXPECT_EQ(TickOf(later), 480);
+}
+
 TEST_F(SongRegions, NothingToMoveOpensNoStep)
 {
     song->GetSelectList().AddObject(Selectable(NoteAt(100, stave)));

@@ -131,13 +131,15 @@ std::vector<std::shared_ptr<MusicObjectImpl>> OpeningClefsReplaced(const ISelect
 } // namespace
 
 // A beat is as long as the time signature makes it where each object stands.
+// A stave's first clef stays, selected or not: the stave's first notes are
+// read in it.
 void Song::Shift(int bars, int beats)
 {
     if (bars == 0 && beats == 0) return;
     StartNewOperation("Shift", ISong::kOpenOperation);
     const SongBars songBars(*this, *ControlFlagsOf(m_controlFlags));
     for (const auto& object : SelectedScoreObjects()) {
-        if (object->GetTick() < 0) continue;
+        if (object->GetTick() < 0 || IsOpeningClef(*object)) continue;
         const BeatStruct move{bars, beats * songBars.TicksPerBeatAt(object->GetTick())};
         object->Shift(&move);
     }
