@@ -115,7 +115,9 @@ std::vector<std::shared_ptr<MusicObjectImpl>> OpeningClefsReplaced(const ISelect
     std::unordered_set<const Stave*> arriving;
     for (const auto& entry : later) {
         const auto* object = dynamic_cast<const MusicObjectImpl*>(entry.get());
-        if (object != nullptr && object->GetObjectType() == ObjectType::Clef && object->GetTick() == end)
+        // A clef on a locked track stays where it is and replaces nothing.
+        if (object != nullptr && object->GetObjectType() == ObjectType::Clef && object->GetTick() == end &&
+            object->IsOnEditableTrack())
             arriving.insert(object->GetStave().get());
     }
     std::vector<std::shared_ptr<MusicObjectImpl>> replaced;
@@ -192,7 +194,6 @@ void Song::DeleteRegion(Tick start, const BarBeatTick& length, const std::shared
     doomed.ClearObjects();
     doomed.Reset();
     for (const auto& clef : replacedClefs) DetachFromList(clef, ShouldDelete::Yes);
-    if (!replacedClefs.empty()) RebuildWholePage();
     ShiftObjects(later, std::int64_t{start} - end);
     for (const auto& signature : signatures) signature->SetTick(start);
 }
