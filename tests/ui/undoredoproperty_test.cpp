@@ -1,5 +1,6 @@
 // Undo and Redo give back exactly what they took: seeded random runs of the
-// menus' commands over the shipped songs, then everything undone (the saved
+// menus' commands and the tools' edits (a placed note, a dropped object, a
+// typed lyric or text) over the shipped songs, then everything undone (the saved
 // image equals the song as opened, byte for byte) and everything redone (it
 // equals the edited song). A failing run names its song, seed and commands.
 #include <gtest/gtest.h>
