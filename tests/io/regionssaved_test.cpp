@@ -3,10 +3,12 @@
 // song byte for byte.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -89,6 +91,52 @@ TEST_F(RegionsSaved, UndoGivesBackTheSongByteForByte)
         EXPECT_NE(Saved(), before) << "edit " << i;
         song->Undo();
         EXPECT_EQ(Saved(), before) << "edit " << i;
+    }
+}
+
+// Deleting the first bar brings each change of clef, key, metre and tempo
+// at the start of bar 2 to the song's start, where it takes the place of the
+// sign of its kind there: one of each stands at tick 0, the one in force
+// where the region ended, and Undo and Redo give back each song byte for byte.
+// Deleted on the upper stave alone, the metre and tempo stay as they were.
+TEST_F(RegionsSaved, ChangesAtTheSecondBarTakeThePlaceOfTheSignsAtTheStartWhenTheFirstBarGoes)
+{
+    const auto services = Services();
+    const auto upper = song->GetStaves().front();
+    song->AddToList(test::MakeClefAt(services, upper, 720, ClefType::Bass));
+    song->AddToList(test::MakeKeySigAt(services, upper, 720, KeySigType::DMajor));
+    song->AddToList(test::MakeTimeSigAt(services, 720, 2, 4));
+    song->AddToList(test::MakeTempoAt(services, 720, 120));
+    song->ClearUndo();
+    const Image before = Saved();
+    const auto bass = std::to_string(static_cast<int>(ClefType::Bass));
+    const std::vector<std::string> expected{
+        "Clef Lower " + bass, "Clef Upper " + bass, "KeySig Lower", "KeySig Upper", "Tempo", "TimeSig"};
+
+    for (const auto& staves : {std::shared_ptr<Stave>{}, upper}) {
+        SCOPED_TRACE(staves ? "upper stave" : "all staves");
+        song->DeleteRegion(0, OneBar(), staves);
+        // What stands at tick 0, kind by kind and stave by stave.
+        std::vector<std::string> atStart;
+        for (const ObjectList* list : {&song->GetKeySigList(), &song->GetGlobalList()}) {
+            for (const auto& [key, entry] : *list) {
+                const auto& object = dynamic_cast<const IMusicObjectView&>(*entry);
+                if (object.GetTick() != 0) continue;
+                std::string sign = entry->GetTypeName();
+                if (const auto stave = object.GetStave()) sign += " " + ViewOf(*stave).GetName();
+                if (const auto* clef = dynamic_cast<const Clef*>(entry.get()))
+                    sign += " " + std::to_string(static_cast<int>(clef->GetClefType()));
+                atStart.push_back(sign);
+            }
+        }
+        std::ranges::sort(atStart);
+        EXPECT_EQ(atStart, expected);
+        const Image edited = Saved();
+        song->Undo();
+        EXPECT_EQ(Saved(), before);
+        song->Redo();
+        EXPECT_EQ(Saved(), edited);
+        song->Undo();
     }
 }
 

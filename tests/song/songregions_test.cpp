@@ -10,6 +10,7 @@
 #include "qscore/objects/imusicobjectview.h"
 #include "qscore/objects/inoteview.h"
 #include "qscore/song/iselectlist.h"
+#include "qscore/song/track.h"
 #include "testsupport/kitsigns.h"
 #include "testsupport/kitviews.h"
 #include "testsupport/markingsfixture.h"
@@ -51,6 +52,23 @@ TEST_F(SongRegions, ShiftMovesTheSelectionByBarsAndBeatsAsOneStep)
     EXPECT_EQ(NoteView(unselected).GetTick(), 100);
     song->Undo();
     EXPECT_EQ(NoteView(note).GetTick(), 100);
+}
+
+// Shifted with the music, a stave's first clef would leave its first notes
+// without a clef: it stays, and a later clef moves.
+TEST_F(SongRegions, ShiftLeavesEachStavesFirstClefAtTheStart)
+{
+    const auto first = Persistable(FindClefOnStave(song->GetKeySigList(), *lower));
+    const auto later = Persistable(AddClef(lower, 480, ClefType::Treble));
+    const auto note = NoteAt(0, lower);
+    for (const auto& object : {first, later, Persistable(note)})
+        song->GetSelectList().AddObject(std::dynamic_pointer_cast<ISelectable>(object));
+    song->Shift(1, 0);
+    EXPECT_EQ(TickOf(first), 0);
+    EXPECT_EQ(TickOf(later), 480 + 960);
+    EXPECT_EQ(NoteView(note).GetTick(), 960);
+    song->Undo();
+    EXPECT_EQ(TickOf(later), 480);
 }
 
 TEST_F(SongRegions, NothingToMoveOpensNoStep)
@@ -187,6 +205,31 @@ TEST_F(SongRegions, ASignatureReplacedAtTheRegionsEndGoes)
     song->DeleteRegion(960, Length(1, 0, 0), nullptr);
     EXPECT_FALSE(song->IsInSong(waltz));
     EXPECT_EQ(TickOf(march), 960);
+}
+
+// A clef change where a region from the start ends comes to the start in
+// place of the stave's first clef; one on a locked track stays, and so does
+// the first clef it would have replaced.
+TEST_F(SongRegions, AClefChangeAtTheRegionsEndReplacesTheFirstClefUnlessItsTrackIsLocked)
+{
+    const auto upperFirst = Persistable(FindClefOnStave(song->GetKeySigList(), *stave));
+    const auto lowerFirst = Persistable(FindClefOnStave(song->GetKeySigList(), *lower));
+    const auto upperChange = AddClef(stave, 960, ClefType::Alto);
+    const auto lowerChange = AddClef(lower, 960, ClefType::Treble);
+    const auto locked = AddTrack("Locked");
+    lowerChange->SetTrack(locked);
+    locked->SetEditable(false);
+
+    song->DeleteRegion(0, Length(1, 0, 0), nullptr);
+    EXPECT_FALSE(song->IsInSong(upperFirst));
+    EXPECT_EQ(TickOf(Persistable(upperChange)), 0);
+    EXPECT_TRUE(song->IsInSong(lowerFirst));
+    EXPECT_EQ(TickOf(Persistable(lowerChange)), 960);
+
+    song->Undo();
+    EXPECT_TRUE(song->IsInSong(upperFirst));
+    EXPECT_EQ(TickOf(upperFirst), 0);
+    EXPECT_EQ(TickOf(Persistable(upperChange)), 960);
 }
 
 TEST_F(SongRegions, InsertingRefusesALengthThatWouldCarryMusicPastTheLastTick)

@@ -1,10 +1,12 @@
 // Undo and Redo give back exactly what they took: seeded random runs of the
-// menus' commands over the shipped songs, then everything undone (the saved
+// menus' commands and the tools' edits (a placed note, a dropped object, a
+// typed lyric or text) over the shipped songs, then everything undone (the saved
 // image equals the song as opened, byte for byte) and everything redone (it
 // equals the edited song). A failing run names its song, seed and commands.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTest>
 
 #include <any>
 #include <cstdint>
@@ -15,8 +17,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/outputdevicetypeof.h"
 #include "qscore/context/dialogargs/compressargs.h"
 #include "qscore/context/filtersets.h"
+#include "qscore/context/imusictool.h"
 #include "qscore/context/istatefactory.h"
 #include "qscore/context/iwindowports.h"
 #include "qscore/context/pageviewstate.h"
@@ -27,13 +31,21 @@
 #include "qscore/editors/framework/transferrequest.h"
 #include "qscore/io/qs2filewriter.h"
 #include "qscore/io/songformat.h"
+#include "qscore/layout/ipagelayout.h"
+#include "qscore/layout/layout.h"
+#include "qscore/layout/pitchutils.h"
+#include "qscore/markings/iclefedit.h"
 #include "qscore/objects/filingplace.h"
 #include "qscore/objects/imusicobjectedit.h"
 #include "qscore/objects/imusicobjectview.h"
 #include "qscore/objects/iselectable.h"
 #include "qscore/objects/musicobjectimpl.h"
+#include "qscore/page/pagewindow.h"
+#include "qscore/panes/statusedit.h"
+#include "qscore/panes/statuswindow.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/iundo.h"
+#include "qscore/windows/workwindow.h"
 #include "ui/framefixture.h"
 
 namespace qs {
@@ -63,10 +75,16 @@ constexpr int kCopy = 24323;
 constexpr int kPaste = 24324;
 constexpr int kClear = 24326;
 constexpr int kRedo = 24329;
+constexpr int kSpace = 32794;
+constexpr int kLyricTool = 13;
+constexpr int kTextTool = 14;
 
-// The note tool's click and the pointer's drop, which no menu entry runs.
+// The note tool's click, the pointer's drop and what the lyric and text
+// tools store, which no menu entry runs.
 constexpr int kPlace = -1;
 constexpr int kMove = -2;
+constexpr int kLyric = -3;
+constexpr int kText = -4;
 
 constexpr int kCommandsPerRun = 6;
 constexpr Tick kBar = 960;
@@ -99,7 +117,9 @@ const std::vector<Command>& Commands()
                                                {"replicate", kReplicate},
                                                {"auto layout", kAutoLayout},
                                                {"place", kPlace},
-                                               {"move", kMove}};
+                                               {"move", kMove},
+                                               {"lyric", kLyric},
+                                               {"text", kText}};
     return commands;
 }
 
@@ -117,6 +137,9 @@ std::vector<fs::path> ShippedSongs()
 
 class UndoRedoPropertyTest : public test::FrameFixture {
 protected:
+    // What is typed in the status bar's edit box reaches the current tool.
+    UndoRedoPropertyTest() { tools.SetupConnections(); }
+
     using Bytes = std::optional<std::vector<std::uint8_t>>;
 
     [[nodiscard]] Bytes Saved()
@@ -230,9 +253,48 @@ protected:
         if (all.empty()) return;
         auto* object = dynamic_cast<MusicObjectImpl*>(all[random() % all.size()].get());
         if (object == nullptr || !object->GetStave()) return;
+        const Tick tick = object->GetTick() + kBeat;
+        // The pointer does not drop a stave's first clef elsewhere.
+        if (const auto* clef = KindEditOf<IClefEdit>(*object);
+            clef != nullptr && !clef->MayMoveTo(tick, object->GetStave()))
+            return;
         IMusicObjectEdit& edit = EditOf(*object);
-        if (edit.StartOperation("Move"))
-            edit.MoveTo(object->GetTick() + kBeat, object->GetPitch() + 1, object->GetStave());
+        if (edit.StartOperation("Move")) edit.MoveTo(tick, object->GetPitch() + 1, object->GetStave());
+    }
+
+    // Typed as a user types with the lyric or text tool: the insertion marker
+    // below a stave at one of the song's objects, Space to start there, the
+    // words into the status bar's edit box (Tab between syllables) and Enter.
+    void Type(std::mt19937& random, int tool)
+    {
+        const auto all = Selectables();
+        if (all.empty()) return;
+        const auto* object = dynamic_cast<const MusicObjectImpl*>(all[random() % all.size()].get());
+        if (object == nullptr || !object->GetStave()) return;
+        auto& page = frame->GetWorkWindow().GetPageWindow();
+        const NotePitch belowStave = PitchUtils::DisplayPitchToNotePitch(ClefType::Treble, PitchType::ByClef, 27);
+        std::optional<geom::Point<int>> at;
+        page.DrawOnPage([&](platform::Dc& dc) {
+            const auto position = LayoutOf(context)->CalcPosition(platform::OutputDeviceTypeOf(dc), object->GetTick(),
+                                                                  belowStave, object->GetStave(), false);
+            if (position) at = *position;
+        });
+        if (!at) return;
+        page.SetMarkerAtPoint(*at, object->GetStave());
+        // The mouse rests over the marker's stave, where the lyric tool puts its syllable.
+        context.Ports().GetStateFactory()->GetState().current.stave = object->GetStave();
+        context.Ports().SetCurrentTool(tool);
+        frame->DispatchCommand(kSpace);
+        auto& box = frame->GetStatusWindow().GetEdit();
+        const unsigned words = 1 + random() % 2;
+        for (unsigned i = 0; i < words; ++i) {
+            if (i > 0) QTest::keyClick(&box, Qt::Key_Tab);
+            QTest::keyClicks(&box, i == 0 ? "la" : "lo");
+        }
+        QTest::keyClick(&box, Qt::Key_Return);
+        // Every stave of the shipped songs has a clef and an open track to take the words.
+        EXPECT_EQ(undoManager.GetUndo().GetUndoCaption(), tool == kLyricTool ? "Add Lyric" : "Add Text");
+        context.Ports().SetCurrentTool(IMusicTool::kPointer);
     }
 
     // One command of the run, with its selection and position drawn at random.
@@ -248,6 +310,8 @@ protected:
             Place(random);
         } else if (command.id == kMove) {
             Move(random);
+        } else if (command.id == kLyric || command.id == kText) {
+            Type(random, command.id == kLyric ? kLyricTool : kTextTool);
         } else {
             frame->DispatchCommand(command.id);
         }
@@ -279,8 +343,9 @@ TEST_F(UndoRedoPropertyTest, UndoingEverythingGivesBackTheSongAndRedoingItGivesB
             const Bytes opened = Saved();
             const std::string openedText = Described();
             std::string done;
+            SCOPED_TRACE(file.filename().string() + " seed " + std::to_string(seed));
             for (int i = 0; i < kCommandsPerRun; ++i) done += RunOne(random, file) + ", ";
-            SCOPED_TRACE(file.filename().string() + " seed " + std::to_string(seed) + ": " + done);
+            SCOPED_TRACE(done);
             const Bytes edited = Saved();
             const std::string editedText = Described();
             ReplayAll(kUndo);

@@ -106,16 +106,42 @@ std::vector<std::shared_ptr<MusicObjectImpl>> TakeSignaturesInForce(ISelectList:
     return kept;
 }
 
+// The first clefs of the region's staves that a clef moving to the region's
+// start from its end replaces: a stave reads its music in one clef at a time,
+// and the one coming in is in force where the region ended.
+std::vector<std::shared_ptr<MusicObjectImpl>> OpeningClefsReplaced(const ISelectList::Objects& region, Tick end,
+                                                                   const ISelectList::Objects& later)
+{
+    std::unordered_set<const Stave*> arriving;
+    for (const auto& entry : later) {
+        const auto* object = dynamic_cast<const MusicObjectImpl*>(entry.get());
+        // A clef on a locked track stays where it is and replaces nothing.
+        if (object != nullptr && object->GetObjectType() == ObjectType::Clef && object->GetTick() == end &&
+            object->IsOnEditableTrack())
+            arriving.insert(object->GetStave().get());
+    }
+    std::vector<std::shared_ptr<MusicObjectImpl>> replaced;
+    if (arriving.empty()) return replaced;
+    for (const auto& entry : region) {
+        auto object = std::dynamic_pointer_cast<MusicObjectImpl>(entry);
+        if (object && IsOpeningClef(*object) && arriving.contains(object->GetStave().get()))
+            replaced.push_back(std::move(object));
+    }
+    return replaced;
+}
+
 } // namespace
 
 // A beat is as long as the time signature makes it where each object stands.
+// A stave's first clef stays, selected or not: the stave's first notes are
+// read in it.
 void Song::Shift(int bars, int beats)
 {
     if (bars == 0 && beats == 0) return;
     StartNewOperation("Shift", ISong::kOpenOperation);
     const SongBars songBars(*this, *ControlFlagsOf(m_controlFlags));
     for (const auto& object : SelectedScoreObjects()) {
-        if (object->GetTick() < 0) continue;
+        if (object->GetTick() < 0 || IsOpeningClef(*object)) continue;
         const BeatStruct move{bars, beats * songBars.TicksPerBeatAt(object->GetTick())};
         object->Shift(&move);
     }
@@ -161,11 +187,13 @@ void Song::DeleteRegion(Tick start, const BarBeatTick& length, const std::shared
     auto region = ObjectsInRegion(start, end, stave);
     const auto later = ObjectsInRegion(end, std::nullopt, stave);
     const auto signatures = TakeSignaturesInForce(region, end, later);
+    const auto replacedClefs = OpeningClefsReplaced(region, end, later);
     // Removed last to first, as the shifts record their copies.
     std::ranges::reverse(region);
     SimpleSelectList doomed(weak_from_this(), m_undoManager, std::move(region));
     doomed.ClearObjects();
     doomed.Reset();
+    for (const auto& clef : replacedClefs) DetachFromList(clef, ShouldDelete::Yes);
     ShiftObjects(later, std::int64_t{start} - end);
     for (const auto& signature : signatures) signature->SetTick(start);
 }
