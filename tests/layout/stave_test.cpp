@@ -194,6 +194,10 @@ TEST_F(StaveListTest, AStaveAddedLastIsNamedApartFromTheNamesHeldThen)
         return AddStave(name, 99)->GetName();
     };
     EXPECT_EQ(added("PIANO"), "PIANO 2");
+    EXPECT_EQ(added("Piano"), "Piano 3");
+    song->StartNewOperation("Edit Stave", 1);
+    song->GetStaves()[2]->SetName("Cello");
+    EXPECT_EQ(added("piano"), "piano 2");
 
     song->StartNewOperation("Edit Stave", 1);
     piano->SetName("Organ");

@@ -1,5 +1,7 @@
 #include "qscore/layout/staveindex.h"
 
+#include <fmt/format.h>
+
 #include "qscore/layout/stave.h"
 #include "qscore/song/readertext.h"
 #include "qscore/song/uniquename.h"
@@ -23,6 +25,7 @@ void StaveIndex::KeepLast(const Staves& staves)
 void StaveIndex::Take(const Staves& staves)
 {
     m_names.clear();
+    m_nextNumber.clear();
     for (const auto& stave : staves) Count(stave->GetName(), 1);
     m_taken = true;
     KeepLast(staves);
@@ -48,12 +51,15 @@ bool StaveIndex::Holds(const Staves& staves, const Stave& stave) const
 
 bool StaveIndex::HasName(const std::string& name) const { return m_names.contains(FoldedCase(name)); }
 
-std::optional<std::string> StaveIndex::FreeNameFor(const Stave& stave) const
+std::optional<std::string> StaveIndex::FreeNameFor(const Stave& stave)
 {
     const std::string& name = stave.GetName();
-    const auto taken = [this](const std::string& candidate) { return HasName(candidate); };
-    if (name.empty() || !taken(name)) return std::nullopt;
-    return NumberedFreeName(name, taken);
+    if (name.empty() || !HasName(name)) return std::nullopt;
+    // Many staves of one name are numbered each after the last, not each from 2 again.
+    int& next = m_nextNumber.try_emplace(FoldedCase(name), 2).first->second;
+    next = FirstFreeNumber(
+        name, [this](const std::string& candidate) { return HasName(candidate); }, next);
+    return fmt::format("{} {}", name, next);
 }
 
 void StaveIndex::Renamed(const Staves& staves, const Stave& stave, const std::string& before)
@@ -72,13 +78,17 @@ void StaveIndex::Count(const std::string& name, int by)
 {
     const auto entry = m_names.try_emplace(FoldedCase(name), 0).first;
     entry->second += by;
-    if (entry->second <= 0) m_names.erase(entry);
+    if (entry->second > 0) return;
+    m_names.erase(entry);
+    // A number given up may be the first free one again.
+    m_nextNumber.clear();
 }
 
 void StaveIndex::Forget()
 {
     m_taken = false;
     m_names.clear();
+    m_nextNumber.clear();
 }
 
 } // namespace qs

@@ -34,7 +34,7 @@ public:
     [[nodiscard]] bool HasName(const std::string& name) const;
     // The name the stave must take to be apart from those of the list, as
     // StaveList::MakeNameUnique gives it; nothing when its own is free.
-    [[nodiscard]] std::optional<std::string> FreeNameFor(const Stave& stave) const;
+    [[nodiscard]] std::optional<std::string> FreeNameFor(const Stave& stave);
 
     // A stave changed its name or number; one that is not in the list changes
     // nothing. A stave of the list renumbered may stand out of order: the
@@ -54,6 +54,9 @@ private:
     int m_lastId{0};
     // Each name in folded case, with the number of staves holding it.
     std::unordered_map<std::string, int> m_names;
+    // For a folded name given a number, the number to try next: every one
+    // from 2 below it is taken.
+    std::unordered_map<std::string, int> m_nextNumber;
 };
 
 } // namespace qs

@@ -20,13 +20,12 @@ template <class Items, class Item>
         others, [&](const auto& other) { return other && &*other != &item && EqualsNoCase(other->GetName(), name); });
 }
 
-// The first of "NAME 2", "NAME 3" ... that is not taken.
+// The first number from `from` on whose "NAME n" is not taken.
 template <class Taken>
-[[nodiscard]] std::string NumberedFreeName(const std::string& name, const Taken& taken)
+[[nodiscard]] int FirstFreeNumber(const std::string& name, const Taken& taken, int from = 2)
 {
-    for (int number = 2;; ++number) {
-        std::string numbered = fmt::format("{} {}", name, number);
-        if (!taken(numbered)) return numbered;
+    for (int number = from;; ++number) {
+        if (!taken(fmt::format("{} {}", name, number))) return number;
     }
 }
 
@@ -39,7 +38,7 @@ template <class Items, class Item>
     const std::string& name = item.GetName();
     const auto taken = [&](const std::string& candidate) { return NameTakenByOther(others, item, candidate); };
     if (name.empty() || !taken(name)) return std::nullopt;
-    return NumberedFreeName(name, taken);
+    return fmt::format("{} {}", name, FirstFreeNumber(name, taken));
 }
 
 } // namespace qs
