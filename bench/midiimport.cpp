@@ -112,7 +112,8 @@ void ImportManyTracks(benchmark::State& state, const std::string& chord)
         static_cast<double>(tracks), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-// C, E, G and C: with its clef and key signature the stave holds six objects.
+// C, E, G and C: four objects on the track, six on the stave with its clef
+// and key signature, and both are kept.
 void BM_MidiImportManyTracks(benchmark::State& state) { ImportManyTracks(state, "\x3C\x40\x43\x48"); }
 BENCHMARK(BM_MidiImportManyTracks)->Arg(4096)->Arg(16384)->Arg(65535)->Unit(benchmark::kMillisecond);
 
