@@ -7,9 +7,11 @@
 //
 // Without the variable that benchmark reports an error and times nothing.
 //
-// Beside it, files of many one-note tracks, all named alike, written here as
-// bytes: the time per track must stay the same as the tracks grow to the
-// most a file can announce.
+// Beside it, files of many tracks, all named alike, written here as bytes:
+// the time per track must stay the same as the tracks grow to the most a file
+// can announce. Each track holds a chord of four notes, enough for the import
+// to keep it and its stave; tracks of one note are left as empty and removed,
+// which the second benchmark times.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -58,45 +60,66 @@ std::string BigEndian(std::uint32_t value, int bytes)
 }
 
 // A format-1 file of the tracks, each named "Piano" (every other one in
-// small letters) and holding one crotchet of middle C.
-std::filesystem::path WriteManyTracks(int tracks)
+// small letters) and holding one crotchet: a chord of the notes given.
+std::filesystem::path WriteManyTracks(int tracks, const std::string& chord)
 {
     const std::filesystem::path path =
         std::filesystem::temp_directory_path() / ("bench_midiimport_" + std::to_string(getpid()) + ".mid");
     std::string file = "MThd" + BigEndian(6, 4) + BigEndian(1, 2) + BigEndian(static_cast<std::uint32_t>(tracks), 2) +
                        BigEndian(96, 2);
+    std::string notes;
+    for (std::size_t n = 0; n < chord.size(); ++n) notes += std::string{'\x00', '\x90', chord[n], '\x40'};
+    for (std::size_t n = 0; n < chord.size(); ++n) {
+        notes += std::string{n == 0 ? '\x60' : '\x00', '\x80', chord[n], '\x40'};
+    }
     for (int n = 0; n < tracks; ++n) {
         const std::string name = n % 2 == 0 ? "Piano" : "piano";
-        const std::string events = std::string("\x00\xFF\x03\x05", 4) + name + std::string("\x00\x90\x3C\x40", 4) +
-                                   std::string("\x60\x80\x3C\x40", 4) + std::string("\x00\xFF\x2F\x00", 4);
+        const std::string events =
+            std::string("\x00\xFF\x03\x05", 4) + name + notes + std::string("\x00\xFF\x2F\x00", 4);
         file += "MTrk" + BigEndian(static_cast<std::uint32_t>(events.size()), 4) + events;
     }
     std::ofstream(path, std::ios::binary) << file;
     return path;
 }
 
-void BM_MidiImportManyTracks(benchmark::State& state)
+void ImportManyTracks(benchmark::State& state, const std::string& chord)
 {
     const int tracks = static_cast<int>(state.range(0));
-    const auto path = WriteManyTracks(tracks);
+    const auto path = WriteManyTracks(tracks, chord);
     ImportContext import;
     std::size_t read = 0;
     for (auto _ : state) {
-        const qs::UndoRecordingPause off(UndoManagerOf(import.context));
-        qs::MidiFileReader reader(&import.context, "bench");
-        const auto result = reader.LoadFile(path, import.SongMaker(), 0, 0, false, nullptr);
-        if (!result.ok || !result.song) {
-            state.SkipWithError("the file was not read");
-            break;
+        std::shared_ptr<qs::ISong> song;
+        {
+            const qs::UndoRecordingPause off(UndoManagerOf(import.context));
+            qs::MidiFileReader reader(&import.context, "bench");
+            const auto result = reader.LoadFile(path, import.SongMaker(), 0, 0, false, nullptr);
+            if (!result.ok || !result.song) {
+                state.SkipWithError("the file was not read");
+                break;
+            }
+            read = result.song->GetTracks().size();
+            song = result.song;
+            // Freeing the reader and the song read is no part of reading.
+            state.PauseTiming();
         }
-        read = result.song->GetTracks().size();
+        song.reset();
+        state.ResumeTiming();
     }
     std::filesystem::remove(path);
     state.counters["tracks_kept"] = static_cast<double>(read);
     state.counters["per_track"] = benchmark::Counter(
         static_cast<double>(tracks), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
+
+// C, E, G and C: four objects on the track, six on the stave with its clef
+// and key signature, and both are kept.
+void BM_MidiImportManyTracks(benchmark::State& state) { ImportManyTracks(state, "\x3C\x40\x43\x48"); }
 BENCHMARK(BM_MidiImportManyTracks)->Arg(4096)->Arg(16384)->Arg(65535)->Unit(benchmark::kMillisecond);
+
+// One note is too few: every track and stave is removed as empty.
+void BM_MidiImportManyEmptyTracks(benchmark::State& state) { ImportManyTracks(state, "\x3C"); }
+BENCHMARK(BM_MidiImportManyEmptyTracks)->Arg(4096)->Arg(16384)->Arg(65535)->Unit(benchmark::kMillisecond);
 
 void BM_MidiImportRealFile(benchmark::State& state)
 {

@@ -118,6 +118,27 @@ TEST(ObjectList, EntriesAtATickFollowEveryInsertAndEraseOnceAsked)
     EXPECT_EQ(IdsAtTick(list, 5), std::vector<int>{510});
 }
 
+TEST(ObjectList, ErasingManyObjectsAtOnceLeavesTheOthersInOrder)
+{
+    ObjectList list;
+    std::vector<std::shared_ptr<Entry>> entries;
+    for (int id : {501, 502, 503, 504, 601, 602}) {
+        entries.push_back(std::make_shared<Entry>(id));
+        list.insert(5, entries.back());
+    }
+    EXPECT_EQ(IdsAtTick(list, 5).size(), 4U);
+    const Entry unfiled(505);
+    // One named twice goes once; one that is not filed changes nothing.
+    const std::vector<const IPersistable*> going{entries[1].get(), entries[3].get(), entries[1].get(), &unfiled,
+                                                 entries[5].get()};
+    list.EraseObjects(going);
+    EXPECT_EQ(IdsInOrder(list), (std::vector<int>{501, 503, 601}));
+    EXPECT_EQ(IdsAtTick(list, 5), (std::vector<int>{501, 503}));
+    EXPECT_EQ(IdsAtTick(list, 6), std::vector<int>{601});
+    EXPECT_EQ(list.FindById(502), list.end());
+    EXPECT_EQ(list.FindObject(entries[5].get()), list.end());
+}
+
 TEST(ObjectList, FindsByIdUntilErased)
 {
     ObjectList list;

@@ -182,6 +182,53 @@ TEST_F(StaveListTest, AddedStavesStandInNumberOrderWithTiesInOrderOfAdding)
     }
 }
 
+// A stave added after the others is named apart from the names the list
+// holds at that moment, whatever their case, however they came to hold them:
+// a rename, its undo, a deletion and its undo.
+TEST_F(StaveListTest, AStaveAddedLastIsNamedApartFromTheNamesHeldThen)
+{
+    auto piano = AddStave("Piano", 0);
+    auto strings = AddStave("Strings", 1);
+    const auto added = [this](const std::string& name) {
+        song->StartNewOperation("Add Stave", 1);
+        return AddStave(name, 99)->GetName();
+    };
+    EXPECT_EQ(added("PIANO"), "PIANO 2");
+    EXPECT_EQ(added("Piano"), "Piano 3");
+    song->StartNewOperation("Edit Stave", 1);
+    song->GetStaves()[2]->SetName("Cello");
+    EXPECT_EQ(added("piano"), "piano 2");
+
+    song->StartNewOperation("Edit Stave", 1);
+    piano->SetName("Organ");
+    EXPECT_EQ(added("piano"), "piano");
+    EXPECT_EQ(added("organ"), "organ 2");
+
+    song->StartNewOperation("Edit Stave", 1);
+    strings->SetName("Harp");
+    song->Undo();
+    ASSERT_EQ(strings->GetName(), "Strings");
+    EXPECT_EQ(added("harp"), "harp");
+    EXPECT_EQ(added("STRINGS"), "STRINGS 2");
+
+    song->StartNewOperation("Delete Stave", 1);
+    song->DetachFromList(strings, ShouldDelete::Yes);
+    EXPECT_EQ(added("strings"), "strings");
+    song->StartNewOperation("Delete Stave", 1);
+    song->DetachFromList(piano, ShouldDelete::Yes);
+    song->Undo();
+    song->Redo();
+    ASSERT_FALSE(song->IsInSong(piano));
+    song->Undo();
+    ASSERT_TRUE(song->IsInSong(piano));
+    EXPECT_EQ(added("ORGAN"), "ORGAN 3");
+
+    for (std::size_t i = 0; i < song->GetStaves().size(); ++i) {
+        EXPECT_EQ(song->GetStaves()[i]->GetNumber(), static_cast<int>(i));
+    }
+    EXPECT_EQ(song->GetStaves().back()->GetName(), "ORGAN 3");
+}
+
 TEST_F(StaveListTest, SingleShownStaveDependsOnTheDevice)
 {
     auto top = AddStave("Top", 0);

@@ -164,6 +164,22 @@ TEST_F(StaveOperationsTest, PaletteAddFilesStaveClefAndKeyAsOneUndoableStep)
     EXPECT_EQ(MarkingsOn(added), 2);
 }
 
+// The palette's untitled name is the first free among the names the staves
+// hold now: a stave renamed frees its old name, and an add undone its own.
+TEST_F(StaveOperationsTest, PaletteAddTakesTheFirstUntitledNameFreeNow)
+{
+    AddStave("Flute");
+    PaletteAdd(ClefType::Treble);
+    song->StartNewOperation("Edit Stave", 1);
+    song->GetStaves()[1]->SetName("Oboe");
+    PaletteAdd(ClefType::Treble);
+    PaletteAdd(ClefType::Bass);
+    song->Undo();
+    PaletteAdd(ClefType::Alto);
+    EXPECT_EQ(StaveNames(), (std::vector<std::string>{"Flute", "Oboe", "Untitled Stave 2", "Untitled Stave 3"}));
+    EXPECT_EQ(Numbers(song->GetStaves()), (std::vector<int>{0, 1, 2, 3}));
+}
+
 TEST_F(StaveOperationsTest, PaletteAddLaysOutTheFirstPageWhenThePageHasNoLines)
 {
     AddStave("Flute");

@@ -1,7 +1,10 @@
 #include "qscore/base/objectlist.h"
 
+#include <algorithm>
+#include <functional>
 #include <iterator>
 #include <utility>
+#include <vector>
 
 namespace qs {
 
@@ -46,6 +49,25 @@ ObjectList::iterator ObjectList::erase(const_iterator position)
     m_index.Remove(position);
     if (m_byTick) m_byTick->Remove(position);
     return m_map.erase(position);
+}
+
+void ObjectList::EraseObjects(std::span<const IPersistable* const> objects)
+{
+    std::vector<const_iterator> entries;
+    entries.reserve(objects.size());
+    for (const IPersistable* object : objects) {
+        if (const auto entry = FindObject(object); entry != m_map.end()) entries.push_back(entry);
+    }
+    // An object named twice is erased once.
+    const auto node = [](const const_iterator& entry) { return &*entry; };
+    std::ranges::sort(entries, std::less{}, node);
+    const auto repeated = std::ranges::unique(entries, {}, node);
+    entries.erase(repeated.begin(), repeated.end());
+    if (m_byTick) m_byTick->Remove(entries);
+    for (const auto& entry : entries) {
+        m_index.Remove(entry);
+        m_map.erase(entry);
+    }
 }
 
 void ObjectList::clear()

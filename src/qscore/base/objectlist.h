@@ -64,6 +64,9 @@ public:
     [[nodiscard]] size_type PlaceOf(const_iterator position) const;
     iterator erase(const_iterator position);
     iterator erase(iterator position) { return erase(const_iterator{position}); }
+    // Erases the entries of the objects (those filed here), walking each list
+    // of the tick index they stand in once rather than once for each.
+    void EraseObjects(std::span<const IPersistable* const> objects);
     void clear();
 
     [[nodiscard]] std::pair<iterator, iterator> equal_range(key_type key) { return m_map.equal_range(key); }

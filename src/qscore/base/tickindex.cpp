@@ -2,8 +2,23 @@
 
 #include <algorithm>
 #include <functional>
+#include <unordered_set>
 
 namespace qs {
+
+namespace {
+
+// Drops the entries that go from the list under the key, and the list once it is empty.
+template <class Lists, class Key, class Going>
+void EraseFrom(Lists& lists, const Key& key, const Going& going)
+{
+    const auto list = lists.find(key);
+    if (list == lists.end()) return;
+    std::erase_if(list->second, going);
+    if (list->second.empty()) lists.erase(list);
+}
+
+} // namespace
 
 std::size_t TickIndex::PlaceHash::operator()(const Place& place) const
 {
@@ -56,6 +71,25 @@ void TickIndex::Remove(ObjectIndex::Map::const_iterator position)
     if (bucket == m_atTick.end()) return;
     Forget(bucket->second, position);
     if (bucket->second.empty()) m_atTick.erase(bucket);
+}
+
+void TickIndex::Remove(std::span<const ObjectIndex::Map::const_iterator> positions)
+{
+    std::unordered_set<const void*> nodes;
+    std::unordered_set<Tick> ticks;
+    std::unordered_set<Place, PlaceHash> places;
+    for (const auto& position : positions) {
+        const auto filed = m_filedAt.find(&*position);
+        if (filed == m_filedAt.end()) continue;
+        nodes.insert(&*position);
+        ticks.insert(filed->second.tick);
+        places.insert(Place{filed->second.tick, filed->second.group});
+        m_filedAt.erase(filed);
+    }
+    const auto going = [&nodes](const Position& entry) { return nodes.contains(&*entry); };
+    for (const Tick tick : ticks) EraseFrom(m_atTick, tick, going);
+    if (m_groupOf == nullptr) return;
+    for (const Place& place : places) EraseFrom(m_atPlace, place, going);
 }
 
 std::span<const TickIndex::Position> TickIndex::At(Tick tick) const

@@ -39,6 +39,8 @@ public:
     // Adds an entry filed in the list right before another of its key.
     void AddBefore(Position position, Position next);
     void Remove(ObjectIndex::Map::const_iterator position);
+    // Removes many entries, walking each list of a tick they stand in once.
+    void Remove(std::span<const ObjectIndex::Map::const_iterator> positions);
 
     // The entries filed at the tick: those under one key in the order they
     // were filed, which is their order in the list.

@@ -283,7 +283,9 @@ void MidiFileReader::StartReading(Tick crotchet)
     m_chunk = {};
     m_named.clear();
     m_texts = {};
-    // What the song holds before the read, which is nothing for a new song.
+    // What the song holds before the read, which is nothing for a new song,
+    // sorted and numbered as the song leaves its staves when it adds one.
+    StaveList::SortAndRenumber(m_song->GetStaves());
     m_tracks = m_song->GetTracks();
     m_staves = m_song->GetStaves();
     m_timeSigs.clear();

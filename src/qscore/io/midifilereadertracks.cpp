@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cctype>
 #include <iterator>
+#include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -49,15 +51,20 @@ ObjectList& KeyedList(ISong& song, OwnedObjects::List list)
     }
 }
 
-void RemoveFromList(ISong& song, const OwnedObjects::Owned& owned)
+// Each list is walked once for all the objects leaving it, not once for each.
+void RemoveFromLists(ISong& song, const std::vector<OwnedObjects::Owned>& leaving)
 {
-    if (owned.list == OwnedObjects::List::Texts) {
-        std::erase(song.GetTextList(), owned.object);
-        return;
+    std::unordered_map<OwnedObjects::List, std::vector<const IPersistable*>> keyed;
+    std::unordered_set<const MusicObjectImpl*> texts;
+    for (const auto& [list, object] : leaving) {
+        if (list == OwnedObjects::List::Texts) {
+            texts.insert(object.get());
+        } else {
+            keyed[list].push_back(object.get());
+        }
     }
-    ObjectList& list = KeyedList(song, owned.list);
-    const auto entry = list.FindObject(owned.object.get());
-    if (entry != list.end()) list.erase(entry);
+    for (const auto& [list, objects] : keyed) KeyedList(song, list).EraseObjects(objects);
+    if (!texts.empty()) std::erase_if(song.GetTextList(), [&](const auto& text) { return texts.contains(text.get()); });
 }
 
 // Removes every owner (track or stave) with fewer than kEmptyBelow objects,
@@ -81,10 +88,8 @@ std::unordered_set<const Owner*> RemoveNearlyEmpty(ISong& song, std::vector<std:
         return going;
     }
     if (known) {
-        for (const auto& object : leaving) {
-            RemoveFromList(song, object);
-            owned.Forget(*object.object);
-        }
+        RemoveFromLists(song, leaving);
+        for (const auto& object : leaving) owned.Forget(*object.object);
     } else {
         // Only after earlier removals can an owner's few objects lie beyond
         // those kept: then the song is walked and counted again.
@@ -139,8 +144,10 @@ void MidiFileReader::MakeImportStave(TrackLists& lists, const std::string& name,
     const StaveOperations operations(m_services);
     // The conductor track's keys hold for every stave, also those made after it.
     NewStave made = operations.CreateStave(ClefType::Treble, description, m_conductorKeys);
-    // Numbered after those made before it, so that the staves keep the order of the file.
-    StaveList::NumberAfterLast(m_staves, *made.stave);
+    // Numbered after those made before it, so that the staves keep the order
+    // of the file. They stand sorted by number (StartReading), and the song
+    // files each one made after the others: the last has the highest number.
+    made.stave->SetStaveNumber(m_staves.empty() ? 0 : m_staves.back()->GetNumber() + 1);
     m_staves.push_back(made.stave);
     m_chunk.staveNames.push_back(made.stave->GetName());
     lists.staves.push_back(made.stave);

@@ -90,6 +90,8 @@ void Stave::BuildUndoObject() { SaveUndoCopy(kUnableToLockSong); }
 
 void Stave::CopyOwnFields(const Stave& other)
 {
+    const int number = m_staveNumber;
+    const std::string name = m_name;
     m_staveNumber = other.m_staveNumber;
     m_spaceAbove = other.m_spaceAbove;
     m_spaceBelow = other.m_spaceBelow;
@@ -101,6 +103,16 @@ void Stave::CopyOwnFields(const Stave& other)
     m_linesHidden = other.m_linesHidden;
     m_screenOffset = other.m_screenOffset;
     m_name = other.m_name;
+    TellSongOfChange(number, name);
+}
+
+void Stave::TellSongOfChange(int numberBefore, const std::string& nameBefore) const
+{
+    if (m_staveNumber == numberBefore && m_name == nameBefore) return;
+    const auto song = SongLink().lock();
+    if (!song) return;
+    if (m_staveNumber != numberBefore) song->StaveRenumbered(*this, numberBefore);
+    if (m_name != nameBefore) song->StaveRenamed(*this, nameBefore);
 }
 
 void Stave::CopyFrom(const IPersistable& other)
@@ -163,9 +175,19 @@ std::expected<int, Error> Stave::MidCOffsetAt(Tick tick) const
     return MidCOffsetForClef(*clef);
 }
 
-void Stave::SetStaveNumber(int staveNumber) { EditField(staveNumber, m_staveNumber); }
+void Stave::SetStaveNumber(int staveNumber)
+{
+    const int before = m_staveNumber;
+    EditField(staveNumber, m_staveNumber);
+    TellSongOfChange(before, m_name);
+}
 
-void Stave::SetName(const std::string& name) { EditField(name, m_name); }
+void Stave::SetName(const std::string& name)
+{
+    const std::string before = m_name;
+    EditField(name, m_name);
+    TellSongOfChange(m_staveNumber, before);
+}
 
 void Stave::SetBraceType(int braceType)
 {

@@ -114,6 +114,8 @@ public:
 
 private:
     void CopyOwnFields(const Stave& other);
+    // The song keeps an index of its staves' names and order.
+    void TellSongOfChange(int numberBefore, const std::string& nameBefore) const;
     template <class T>
     void EditIgnoringLock(const T& value, T& field);
 

@@ -13,6 +13,7 @@
 #include "qscore/layout/pagedetails.h"
 #include "qscore/layout/ruler.h"
 #include "qscore/layout/stave.h"
+#include "qscore/layout/staveindex.h"
 #include "qscore/layout/staveoperations.h"
 #include "qscore/layout/staveshown.h"
 #include "qscore/song/isong.h"
@@ -47,6 +48,12 @@ void LayOutFirstPageIfEmpty(const Layout* layout, PageDetails* pages)
     }
 }
 
+void AnnounceAdded(const Stave& stave, gsl::not_null<INotifier*> notifier)
+{
+    notifier->Notify(SignalType::Repaint);
+    notifier->Notify(ActionType::Added, static_cast<const IPersistable*>(&stave));
+}
+
 } // namespace
 
 int StaveList::AddStave(Staves& staves, const std::shared_ptr<Stave>& stave, gsl::not_null<INotifier*> notifier)
@@ -54,11 +61,30 @@ int StaveList::AddStave(Staves& staves, const std::shared_ptr<Stave>& stave, gsl
     MakeNameUnique(staves, *stave);
     const int id = GiveObjectId(*stave);
     staves.push_back(stave);
-    // A stable sort keeps a new stave after an old one of the same number.
-    std::ranges::stable_sort(staves, {}, [](const auto& s) { return s->GetNumber(); });
-    Renumber(staves);
-    notifier->Notify(SignalType::Repaint);
-    notifier->Notify(ActionType::Added, static_cast<const IPersistable*>(stave.get()));
+    // A new stave goes after an old one of the same number.
+    SortAndRenumber(staves);
+    AnnounceAdded(*stave, notifier);
+    return id;
+}
+
+int StaveList::AddStave(Staves& staves, StaveIndex& index, const std::shared_ptr<Stave>& stave,
+                        gsl::not_null<INotifier*> notifier)
+{
+    // The list stands numbered 0 ... n-1, so a stave numbered n-1 or more
+    // goes last and takes the number n, and no other number changes.
+    const bool goesLast = index.Matches(staves) && !index.Holds(staves, *stave) &&
+                          (staves.empty() || stave->GetNumber() >= staves.back()->GetNumber());
+    if (!goesLast) {
+        const int id = AddStave(staves, stave, notifier);
+        index.Take(staves);
+        return id;
+    }
+    if (const auto name = index.FreeNameFor(*stave)) stave->SetName(*name);
+    const int id = GiveObjectId(*stave);
+    staves.push_back(stave);
+    stave->SetStaveNumber(static_cast<int>(staves.size()) - 1);
+    index.Appended(staves);
+    AnnounceAdded(*stave, notifier);
     return id;
 }
 
@@ -86,6 +112,12 @@ void StaveList::Renumber(const Staves& staves)
     for (std::size_t index = 0; index < staves.size(); ++index) {
         staves[index]->SetStaveNumber(static_cast<int>(index));
     }
+}
+
+void StaveList::SortAndRenumber(Staves& staves)
+{
+    std::ranges::stable_sort(staves, {}, [](const auto& s) { return s->GetNumber(); });
+    Renumber(staves);
 }
 
 bool StaveList::ReorderByOffset(Staves& staves, const std::shared_ptr<Ruler>& ruler,

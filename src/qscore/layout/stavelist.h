@@ -16,6 +16,7 @@ class Layout;
 class PageDetails;
 class Ruler;
 class Stave;
+class StaveIndex;
 struct ScoreServices;
 namespace data {
 struct AddStaveArgs;
@@ -31,12 +32,20 @@ public:
     // number and renumbers them from 0, then announces the redraw and the
     // addition. Returns the id given, or 0 when the stave had one.
     static int AddStave(Staves& staves, const std::shared_ptr<Stave>& stave, gsl::not_null<INotifier*> notifier);
+    // The same for a list that keeps an index of itself: a stave that goes
+    // after the others of a list the index matches is appended without
+    // sorting or renumbering them, and its name is looked up in the index.
+    static int AddStave(Staves& staves, StaveIndex& index, const std::shared_ptr<Stave>& stave,
+                        gsl::not_null<INotifier*> notifier);
     // A stave numbered 0 goes after the highest-numbered one; then AddStave.
     static int InsertStave(Staves& staves, const std::shared_ptr<Stave>& stave, gsl::not_null<INotifier*> notifier);
     // Gives a stave numbered 0 the number after the highest one (0 when there are none).
     static void NumberAfterLast(const Staves& staves, Stave& stave);
     // Numbers the staves 0, 1, 2, ... in their order, through the undoable setter.
     static void Renumber(const Staves& staves);
+    // Orders the staves by number, a stave after those of its number that
+    // stand before it, and renumbers them.
+    static void SortAndRenumber(Staves& staves);
     // After a stave was dragged on the line to a new offset: it goes before
     // the first other stave of the line lying lower, or last; the staves are
     // renumbered in the new order and sorted. False, with nothing changed,

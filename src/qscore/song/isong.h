@@ -145,6 +145,10 @@ public:
     [[nodiscard]] virtual ObjectList& GetGlobalList() = 0;
     [[nodiscard]] virtual const StaveVector& GetStaves() const = 0;
     [[nodiscard]] virtual StaveVector& GetStaves() = 0;
+    // A stave tells its song that its name or number changed, for the index
+    // the song keeps of its staves; a stave not in the song changes nothing.
+    virtual void StaveRenamed(const Stave& stave, const std::string& before) = 0;
+    virtual void StaveRenumbered(const Stave& stave, int before) = 0;
     [[nodiscard]] virtual const TrackVector& GetTracks() const = 0;
     [[nodiscard]] virtual TrackVector& GetTracks() = 0;
     [[nodiscard]] virtual std::weak_ptr<Track> GetCurrentTrack() const = 0;

@@ -8,6 +8,7 @@
 
 #include <gsl/gsl>
 
+#include "qscore/layout/staveindex.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/isong.h"
 
@@ -107,6 +108,8 @@ public:
     [[nodiscard]] ObjectList& GetGlobalList() override { return m_globalList; }
     [[nodiscard]] const StaveVector& GetStaves() const override { return m_staves; }
     [[nodiscard]] StaveVector& GetStaves() override { return m_staves; }
+    void StaveRenamed(const Stave& stave, const std::string& before) override;
+    void StaveRenumbered(const Stave& stave, int before) override;
     [[nodiscard]] const TrackVector& GetTracks() const override { return m_tracks; }
     [[nodiscard]] TrackVector& GetTracks() override { return m_tracks; }
     [[nodiscard]] std::weak_ptr<Track> GetCurrentTrack() const override { return m_currentTrack; }
@@ -187,6 +190,7 @@ private:
     const ControlFlagsStore* m_controlFlags;
     const IScoreSettings* m_scoreSettings;
     StaveVector m_staves;
+    StaveIndex m_staveIndex;
     TrackVector m_tracks;
     std::weak_ptr<Track> m_currentTrack;
     ObjectList m_noteList;

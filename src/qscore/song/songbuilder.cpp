@@ -92,12 +92,10 @@ void FilterObjects(ISong& song, const std::function<bool(const std::shared_ptr<M
                 picked.push_back(object);
             }
         });
-        for (const auto& object : picked) {
-            auto entry = list->FindObject(AsPersistable(object.get()));
-            if (entry != list->end()) {
-                list->erase(entry);
-            }
-        }
+        std::vector<const IPersistable*> going;
+        going.reserve(picked.size());
+        for (const auto& object : picked) going.push_back(AsPersistable(object.get()));
+        list->EraseObjects(going);
     }
     TextList& texts = song.GetTextList();
     std::erase_if(texts, [&](const auto& text) { return text && predicate(text); });

@@ -159,9 +159,16 @@ void Song::AddStave(const std::shared_ptr<IPersistable>& object)
     if (!stave) {
         return;
     }
-    StaveList::AddStave(m_staves, stave, m_notifier);
+    StaveList::AddStave(m_staves, m_staveIndex, stave, m_notifier);
     RegisterAddedIfNeeded(*m_undoManager, object);
 }
+
+void Song::StaveRenamed(const Stave& stave, const std::string& before)
+{
+    m_staveIndex.Renamed(m_staves, stave, before);
+}
+
+void Song::StaveRenumbered(const Stave& stave, int before) { m_staveIndex.Renumbered(m_staves, stave, before); }
 
 void Song::PlaceMarker(const std::shared_ptr<IPersistable>& object, bool placed)
 {

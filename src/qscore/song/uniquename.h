@@ -20,6 +20,15 @@ template <class Items, class Item>
         others, [&](const auto& other) { return other && &*other != &item && EqualsNoCase(other->GetName(), name); });
 }
 
+// The first number from `from` on whose "NAME n" is not taken.
+template <class Taken>
+[[nodiscard]] int FirstFreeNumber(const std::string& name, const Taken& taken, int from = 2)
+{
+    for (int number = from;; ++number) {
+        if (!taken(fmt::format("{} {}", name, number))) return number;
+    }
+}
+
 // The name the item must take so that no other of the list shares its name:
 // "NAME 2", "NAME 3" ..., the first that none of them has; nothing when its
 // name is free already, or empty.
@@ -27,11 +36,9 @@ template <class Items, class Item>
 [[nodiscard]] std::optional<std::string> FreeNameFor(const Items& others, const Item& item)
 {
     const std::string& name = item.GetName();
-    if (name.empty() || !NameTakenByOther(others, item, name)) return std::nullopt;
-    for (int number = 2;; ++number) {
-        std::string numbered = fmt::format("{} {}", name, number);
-        if (!NameTakenByOther(others, item, numbered)) return numbered;
-    }
+    const auto taken = [&](const std::string& candidate) { return NameTakenByOther(others, item, candidate); };
+    if (name.empty() || !taken(name)) return std::nullopt;
+    return fmt::format("{} {}", name, FirstFreeNumber(name, taken));
 }
 
 } // namespace qs
