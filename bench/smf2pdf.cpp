@@ -8,8 +8,8 @@
 // fonts are read as start-up reads them. Pages are laid out one after
 // another, each once, from where the one before ended, up to the song's last
 // bar. --no-layout leaves Auto Layout out. As in the program, the pages are
-// written as PDF on as many threads as a paint in bands uses (QS_PAINT_THREADS
-// sets it; 1 writes them on the one thread that lays them out).
+// written as PDF on as many threads as the machine has (QS_PAINT_THREADS sets
+// it; 1 writes them on the one thread that lays them out).
 //
 // Prints one line a file: its notes and pages, the time of each phase
 // (import, layout, pages, PDF) as wall-clock/processor seconds, and the

@@ -86,7 +86,7 @@ void BandPool::Run(int count, const std::function<void(int)>& band)
     if (error) std::rethrow_exception(error);
 }
 
-int BandPool::ThreadsForPaint()
+int BandPool::MachineThreads()
 {
     int threads = static_cast<int>(std::thread::hardware_concurrency());
     if (const char* set = std::getenv("QS_PAINT_THREADS"); set != nullptr) {
@@ -95,7 +95,9 @@ int BandPool::ThreadsForPaint()
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
         if (error == std::errc{} && end == text.data() + text.size() && value >= 1) threads = value;
     }
-    return std::clamp(threads, 1, kMostThreads);
+    return std::max(threads, 1);
 }
+
+int BandPool::ThreadsForPaint() { return std::min(MachineThreads(), kMostThreads); }
 
 } // namespace platform

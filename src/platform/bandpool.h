@@ -37,11 +37,14 @@ public:
     // Not to be called from inside a band, nor from two threads at once.
     void Run(int count, const std::function<void(int)>& band);
 
+    // The threads this machine offers to work that shares nothing, the
+    // caller's included: the hardware's threads, at least 1. The environment
+    // variable QS_PAINT_THREADS, where set to a number from 1 up, takes the
+    // place of the hardware's count (benches measure a smaller machine with
+    // it).
+    [[nodiscard]] static int MachineThreads();
     // The threads a paint in bands should use on this machine, the caller's
-    // included: the hardware's threads, at most kMostThreads, at least 1. The
-    // environment variable QS_PAINT_THREADS, where set to a number from 1 up,
-    // takes the place of the hardware's count (benches measure a smaller
-    // machine with it).
+    // included: MachineThreads, at most kMostThreads.
     [[nodiscard]] static int ThreadsForPaint();
 
 private:

@@ -222,17 +222,23 @@ TEST_P(AutoLayoutRhythm, VisualQuantisingWithTheAutomaticGridKeepsARhythmAlready
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AutoLayoutRhythm,
-    ::testing::Values(RhythmCase{"DottedQuaverAndSemiquaver",
-                                 {{0, 30, 180}, {180, 31, 60}, {240, 32, 240}},
-                                 {{0, 30, 180}, {180, 31, 60}, {240, 32, 240}}},
-                      RhythmCase{
-                          "SyncopatedBar",
-                          {{0, 30, 60}, {60, 31, 120}, {180, 32, 60}, {240, 33, 240}, {480, 34, 480}},
-                          // The quaver off the beat is written as two tied semiquavers.
-                          {{0, 30, 60}, {60, 31, 60}, {120, 31, 60}, {180, 32, 60}, {240, 33, 240}, {480, 34, 480}}},
-                      RhythmCase{"PlayedAboutTheQuaverGrid",
-                                 {{10, 30, 230}, {250, 31, 100}, {372, 32, 110}, {480, 33, 120}, {727, 35, 233}},
-                                 {{0, 30, 240}, {240, 31, 120}, {360, 32, 120}, {480, 33, 120}, {720, 35, 240}}}),
+    ::testing::Values(
+        RhythmCase{"DottedQuaverAndSemiquaver",
+                   {{0, 30, 180}, {180, 31, 60}, {240, 32, 240}},
+                   {{0, 30, 180}, {180, 31, 60}, {240, 32, 240}}},
+        RhythmCase{"SyncopatedBar",
+                   {{0, 30, 60}, {60, 31, 120}, {180, 32, 60}, {240, 33, 240}, {480, 34, 480}},
+                   // The quaver off the beat is written as two tied semiquavers.
+                   {{0, 30, 60}, {60, 31, 60}, {120, 31, 60}, {180, 32, 60}, {240, 33, 240}, {480, 34, 480}}},
+        RhythmCase{"PlayedAboutTheQuaverGrid",
+                   {{10, 30, 230}, {250, 31, 100}, {372, 32, 110}, {480, 33, 120}, {727, 35, 233}},
+                   {{0, 30, 240}, {240, 31, 120}, {360, 32, 120}, {480, 33, 120}, {720, 35, 240}}},
+        // Each note let go after 7/8 of its value, as players do: still a minim,
+        // a dotted crotchet, a quaver and a crotchet, and the quaver off the
+        // beat stays there.
+        RhythmCase{"PlayedSevenEighthsOfEachValue",
+                   {{0, 30, 420}, {480, 31, 315}, {840, 32, 105}, {960, 33, 210}, {1260, 34, 105}},
+                   {{0, 30, 480}, {480, 31, 360}, {840, 32, 120}, {960, 33, 240}, {1260, 34, 60}, {1320, 34, 60}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AutoLayoutNotes, NotesStartingTogetherAreCutWhereLaterNotesStart)

@@ -63,22 +63,26 @@ TEST(BandPool, ABandsExceptionComesOutOfRunAfterEveryBandFinished)
     EXPECT_EQ(ran, 4);
 }
 
-TEST(BandPool, ThreadsForPaintFollowTheMachineUnlessTheEnvironmentSaysOtherwise)
+TEST(BandPool, ThreadsFollowTheMachineUnlessTheEnvironmentSaysOtherwise)
 {
-    const int machine = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, BandPool::kMostThreads);
+    const int hardware = std::max(static_cast<int>(std::thread::hardware_concurrency()), 1);
+    const int paint = std::min(hardware, BandPool::kMostThreads);
     struct Case {
         const char* value;
-        int threads;
+        int machine;
+        int paint;
     };
-    for (const Case c : {Case{nullptr, machine}, Case{"1", 1}, Case{"2", 2}, Case{"16", BandPool::kMostThreads},
-                         Case{"0", machine}, Case{"-2", machine}, Case{"two", machine}, Case{"2x", machine}}) {
+    for (const Case c : {Case{nullptr, hardware, paint}, Case{"1", 1, 1}, Case{"2", 2, 2},
+                         Case{"16", 16, BandPool::kMostThreads}, Case{"0", hardware, paint},
+                         Case{"-2", hardware, paint}, Case{"two", hardware, paint}, Case{"2x", hardware, paint}}) {
         SCOPED_TRACE(c.value != nullptr ? c.value : "(unset)");
         if (c.value != nullptr) {
             setenv("QS_PAINT_THREADS", c.value, 1);
         } else {
             unsetenv("QS_PAINT_THREADS");
         }
-        EXPECT_EQ(BandPool::ThreadsForPaint(), c.threads);
+        EXPECT_EQ(BandPool::MachineThreads(), c.machine);
+        EXPECT_EQ(BandPool::ThreadsForPaint(), c.paint);
     }
     unsetenv("QS_PAINT_THREADS");
 }

@@ -1,40 +1,44 @@
 #include "platform/qt/parallelpdf.h"
 
-#include <QBuffer>
-
 #include <algorithm>
 #include <exception>
 #include <optional>
 #include <ostream>
+#include <sstream>
 #include <stdexcept>
 #include <utility>
 
 #include "common/safefilewriter.h"
 #include "platform/bandpool.h"
+#include "platform/qt/ostreamdevice.h"
 #include "platform/qt/pdfwriterdc.h"
 
 namespace platform::qt {
 
 class ParallelPdf::Writer {
 public:
-    explicit Writer(const PdfSettings& settings) : m_pdf(settings, m_buffer) {}
+    explicit Writer(const PdfSettings& settings) : m_pdf(settings, m_device) {}
 
     [[nodiscard]] bool IsValid() const { return m_pdf.IsValid(); }
     QPainterDc& GetDc() { return m_pdf.GetDc(); }
     bool NewPage() { return m_pdf.NewPage(); }
-    // Ends the document and hands it out.
+    // Ends the document and hands it out: moved, not copied, as the part of
+    // a long printout runs to tens of megabytes.
     std::string Finish()
     {
         m_pdf.End();
-        return m_buffer.data().toStdString();
+        return std::move(m_bytes).str();
     }
 
 private:
-    QBuffer m_buffer;
+    std::ostringstream m_bytes;
+    OstreamDevice m_device{m_bytes};
     PdfWriterDc m_pdf;
 };
 
-int ParallelPdf::Threads() { return BandPool::ThreadsForPaint(); }
+// Writing a page is mostly compressing it, and the pages share nothing:
+// every core shortens a long printout, where a paint in bands stops at a few.
+int ParallelPdf::Threads() { return BandPool::MachineThreads(); }
 
 ParallelPdf::ParallelPdf(const QPrinter& printer, int threads)
     : m_settings(PdfSettings::Of(printer)),

@@ -30,7 +30,7 @@ namespace platform::qt {
 // in hand, so a long document never waits whole in memory.
 class ParallelPdf {
 public:
-    // The threads a PDF is written on: as many as a paint in bands uses.
+    // The threads a PDF is written on: as many as the machine has.
     [[nodiscard]] static int Threads();
 
     // Pages as the printer lays them out (page layout, resolution, document

@@ -60,12 +60,41 @@ Tick RoundToGrid(long long value, Tick grid) { return static_cast<Tick>(((value 
 // therefore no coarser than the largest step of which the played start and
 // length are already whole multiples; a note played off every step keeps the
 // grid its length gives.
-Tick GridKeepingRhythm(Tick grid, long long start, long long length, Tick shortest)
+//
+// A played length counts only when it is one note's value, plain or dotted,
+// in those steps. A note let go early, as players do (7/8 of a minim is seven
+// semiquavers), is a value cut short rather than a rhythm: its length keeps
+// the grid its length gives, so it is written as the minim, not as a
+// crotchet tied to a quaver tied to a semiquaver, while its start stays on
+// the step it was played on.
+struct NoteGrids {
+    Tick start;
+    Tick length;
+};
+
+// The largest step, from `shortest` doubling up to `grid`, of which `value`
+// is a whole multiple; `value` must be a multiple of `shortest`.
+Tick LargestStepOf(long long value, Tick shortest, Tick grid)
 {
-    if (start % shortest != 0 || length % shortest != 0) return grid;
     Tick step = shortest;
-    while (step < grid && start % (2 * step) == 0 && length % (2 * step) == 0) step *= 2;
+    while (step < grid && value % (2 * step) == 0) step *= 2;
     return std::min(step, grid);
+}
+
+// Whether `steps` is written as one note: 2^n or 3 x 2^n of them.
+bool IsOneNoteValue(long long steps)
+{
+    while (steps > 0 && steps % 2 == 0) steps /= 2;
+    return steps == 1 || steps == 3;
+}
+
+NoteGrids GridsKeepingRhythm(Tick grid, long long start, long long length, Tick shortest)
+{
+    if (start % shortest != 0 || length % shortest != 0) return {grid, grid};
+    const Tick startStep = LargestStepOf(start, shortest, grid);
+    if (!IsOneNoteValue(length / shortest)) return {startStep, grid};
+    const Tick step = std::min(startStep, LargestStepOf(length, shortest, grid));
+    return {step, step};
 }
 
 // Where a piece of a note stands in its bar.
@@ -128,15 +157,14 @@ void Note::VisualQuantise(const SmartQuantiseProps& props, Tick crotchet, std::v
     const long long start = static_cast<long long>(GetTick()) + GetPlayTickOffset();
     const Tick longest = 8 * song->GetCrotchetDuration();
     if (shortest <= 0 || longest <= 0 || IsTrackLocked()) return;
-    const Tick grid =
-        props.autoResolution
-            ? GridKeepingRhythm(GridForLength(shortest, static_cast<long long>(m_duration) + staccato, crotchet), start,
-                                played, shortest)
-            : props.resolution;
-    if (grid <= 0) return;
+    const Tick lengthGrid = GridForLength(shortest, static_cast<long long>(m_duration) + staccato, crotchet);
+    const NoteGrids grids = props.autoResolution ? GridsKeepingRhythm(lengthGrid, start, played, shortest)
+                                                 : NoteGrids{props.resolution, props.resolution};
+    if (grids.start <= 0 || grids.length <= 0) return;
 
-    const Tick written = RoundToGrid(start, grid);
-    const Tick length = std::max<Tick>(grid, RoundToGrid(static_cast<long long>(played) + staccato, grid));
+    const Tick written = RoundToGrid(start, grids.start);
+    const Tick length =
+        std::max<Tick>(grids.length, RoundToGrid(static_cast<long long>(played) + staccato, grids.length));
     // The note leaves the song for its pieces, which carry these offsets; the
     // note itself keeps its own, so it needs no undo copy before it goes.
     const int startOffset = static_cast<int>(start - written);
