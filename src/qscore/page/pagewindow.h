@@ -206,7 +206,9 @@ private:
     struct ScreenMapping {
         geom::Size<int> paper;
         geom::Size<int> extent;
-        std::optional<geom::Point<int>> windowOrg;
+        // Set on every device it maps: a device mapped before, when the page
+        // stood narrower than the window, keeps no origin of that time.
+        geom::Point<int> windowOrg;
         geom::Point<int> viewportOrg;
     };
     [[nodiscard]] std::optional<ScreenMapping> CurrentScreenMapping() const;
