@@ -147,7 +147,9 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
-    void leaveEvent(QEvent* event) override;
+    // The mouse leaving the page for a scroll bar leaves the window's own
+    // area no less than leaving the window: the page itself is told.
+    bool viewportEvent(QEvent* event) override;
 
 private:
     void SetupWindow();
