@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <QFontDatabase>
 #include <QImage>
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -314,6 +317,47 @@ TEST_F(MusicFonts, RestsReadRightAtTheStavePositionsLayoutGivesThem)
                 EXPECT_GT(ink.bottom, g / 2);
                 break;
             }
+        }
+    }
+}
+
+// The window shows only what a drawing reports it drew: a sign whose ink
+// reaches past the box reported would stay on the screen, or never reach it,
+// where the page is drawn over it again. Every sign, at the sizes of the page
+// on the screen, reports a box that holds all its ink.
+TEST_F(MusicFonts, EverySignReportsABoxThatHoldsItsInk)
+{
+    for (const int lineGap : {100, 137, 250}) {
+        for (const auto& [symbol, entry] : qs::FontSymbolMap::Current()) {
+            SCOPED_TRACE(fmt::format("{} at line gap {}", qs::SymbolIndexToString(symbol), lineGap));
+            const geom::Size<int> resolution{96, 96};
+            QImage image(16 * lineGap * 96 / 1270, 16 * lineGap * 96 / 1270, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            std::optional<geom::Rect<int>> reported;
+            {
+                ImageDc dc(image, resolution);
+                SetUpForSigns(dc, resolution);
+                qs::LogFont font;
+                font.height = -(529 * lineGap / 100);
+                font.SetFaceName(entry.fontName.empty() ? "QSW Symbols" : "RU3 Symbols2");
+                dc.SelectFont(font);
+                dc.TextOut({6 * lineGap, 8 * lineGap}, SignText(entry.index, false));
+                reported = dc.GetDrawnBounds();
+            }
+            const QRect box = reported ? QRect(QPoint(reported->left, reported->top),
+                                               QPoint(reported->right - 1, reported->bottom - 1))
+                                       : QRect();
+            QRect outside;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    if (image.pixel(x, y) != QColor(Qt::white).rgb() && !box.contains(x, y))
+                        outside |= QRect(x, y, 1, 1);
+                }
+            }
+            EXPECT_TRUE(outside.isEmpty())
+                << "ink at " << outside.x() << "," << outside.y() << " size " << outside.width() << "x"
+                << outside.height() << " outside the box " << box.x() << "," << box.y() << " size " << box.width()
+                << "x" << box.height();
         }
     }
 }

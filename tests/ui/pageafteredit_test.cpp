@@ -87,7 +87,8 @@ protected:
 };
 
 // A kind placed from its palette, or made as the user set it up and placed
-// with the note tool, then dragged along the stave and deleted.
+// with the note tool, then dragged along the stave and deleted; the page
+// looked at both as the window opens and zoomed in.
 struct KindEdit {
     const char* kind;
     const char* palette;
@@ -128,32 +129,39 @@ TEST_F(PageAfterEditTest, EachKindPlacedMovedDeletedUndoneAndRedoneShowsAsRefres
         {"controller", "Midi", 3100, {}, 4800, 33, 5040},
         {"tempo", "Midi", 3200, {}, 4800, 44, 5280},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.kind);
-        const auto before = Owners();
-        const auto lineStarts = LineStarts();
-        if (c.palette != nullptr) {
-            Click(Shown(c.palette), c.button);
-        } else {
-            const auto tool = ChooseTool(kPlacingNoteTool);
-            ASSERT_TRUE(tool);
-            tool->PrepareNewObject(c.make(Services()));
+    // As the window opens, the page narrower than the window and standing in
+    // its middle, then zoomed in past the window's width.
+    for (const double zoom : {1.0, 1.37}) {
+        SCOPED_TRACE(zoom);
+        context.ViewSettings().SetZoomScale(zoom, 1);
+        Refresh();
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.kind);
+            const auto before = Owners();
+            const auto lineStarts = LineStarts();
+            if (c.palette != nullptr) {
+                Click(Shown(c.palette), c.button);
+            } else {
+                const auto tool = ChooseTool(kPlacingNoteTool);
+                ASSERT_TRUE(tool);
+                tool->PrepareNewObject(c.make(Services()));
+            }
+            ClickOnPage(c.tick, c.pitch);
+            ChooseTool(IMusicTool::kPointer);
+            const auto placed = NewOwner(before);
+            ASSERT_TRUE(placed) << c.kind << " placed nowhere";
+            EXPECT_EQ(LineStarts() != lineStarts, c.movesLines);
+            ExpectShownAsRefreshShows(std::string(c.kind) + "_placed");
+
+            Drag(PixelOfObject(*placed), PixelOfNote(c.movedTo, c.pitch));
+            ExpectShownAsRefreshShows(std::string(c.kind) + "_moved");
+            UndoAndRedo(std::string(c.kind) + "_move");
+
+            Delete(*placed);
+            ExpectShownAsRefreshShows(std::string(c.kind) + "_deleted");
+            EXPECT_EQ(LineStarts(), lineStarts);
+            UndoAndRedo(std::string(c.kind) + "_delete");
         }
-        ClickOnPage(c.tick, c.pitch);
-        ChooseTool(IMusicTool::kPointer);
-        const auto placed = NewOwner(before);
-        ASSERT_TRUE(placed) << c.kind << " placed nowhere";
-        EXPECT_EQ(LineStarts() != lineStarts, c.movesLines);
-        ExpectShownAsRefreshShows(std::string(c.kind) + "_placed");
-
-        Drag(PixelOfObject(*placed), PixelOfNote(c.movedTo, c.pitch));
-        ExpectShownAsRefreshShows(std::string(c.kind) + "_moved");
-        UndoAndRedo(std::string(c.kind) + "_move");
-
-        Delete(*placed);
-        ExpectShownAsRefreshShows(std::string(c.kind) + "_deleted");
-        EXPECT_EQ(LineStarts(), lineStarts);
-        UndoAndRedo(std::string(c.kind) + "_delete");
     }
 }
 

@@ -149,6 +149,27 @@ TEST_F(PaletteKindShownTest, HairpinsAndOctaveLinesShowWholeAtOnce)
     PlaceEach(cases);
 }
 
+// An event's or a tempo mark's outline under the mouse at the page's right
+// edge goes when the mouse leaves the page for the scroll bar beside it, as
+// it goes when the mouse leaves the window.
+TEST_F(PaletteKindShownTest, AnOutlineAtThePagesEdgeGoesWhenTheMouseMovesOntoTheScrollBar)
+{
+    for (const int button : {3100, 3200}) {
+        SCOPED_TRACE(button);
+        Click(Shown("Midi"), button);
+        const QPoint edge(Surface()->width() - 3, PixelOfNote(0, 44).y());
+        Move(edge - QPoint(5, 0));
+        Move(edge);
+        const auto tool = context.Ports().GetCurrentTool();
+        ASSERT_TRUE(tool && tool->IsUserCursorShown());
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(Surface(), &leave);
+        EXPECT_FALSE(tool->IsUserCursorShown());
+        ExpectNothingLeftOnPage();
+        ChooseTool(IMusicTool::kPointer);
+    }
+}
+
 // The signs of the user's lists go to the note tool as their palettes hand them over.
 TEST_F(PlacedKindShownTest, AUserSymbolAndAGuitarChordShowWholeAtOnce)
 {

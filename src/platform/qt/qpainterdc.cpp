@@ -687,14 +687,18 @@ void QPainterDc::DrawShaped(const GlyphRunCache::Shaped& shaped, QPointF origin,
     if (units == Units::WholeDevice) lineTop = QPointF(std::round(lineTop.x()), std::round(lineTop.y()));
     // The margin a pen of one unit would add, as the pixels of a glyph's edge may reach past its box.
     const double margin = std::fabs(m_painter.transform().m11()) / 2 + 1;
+    // A sign's ink may reach past its advance and the font's ascent and
+    // descent; the window shows only what is reported drawn, so a sign
+    // drawn or taken off by not-XOR would leave its overhang on the screen.
+    const QRectF drawn = shaped.ink.isEmpty() ? box : box.united(shaped.ink.translated(lineTop));
     if (holding == Holding::InBatch && m_batchLevel > 0 && HoldBack(shaped, lineTop)) {
-        MarkDrawn(box, margin);
+        MarkDrawn(drawn, margin);
         return;
     }
     DrawHeld();
     UseTextPen(ToQColor(GetTextColour()));
     for (const QGlyphRun& run : shaped.runs) m_painter.drawGlyphRun(lineTop, run);
-    MarkDrawn(box, margin);
+    MarkDrawn(drawn, margin);
 }
 
 bool QPainterDc::HoldBack(const GlyphRunCache::Shaped& shaped, QPointF lineTop)

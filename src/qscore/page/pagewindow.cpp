@@ -231,7 +231,7 @@ std::optional<PageWindow::ScreenMapping> PageWindow::CurrentScreenMapping() cons
     const auto extent = ViewportExtent();
     // A page of no size has no mapping; drawing on it then draws nothing.
     if (paper.cx <= 0 || paper.cy <= 0 || extent.cx <= 0 || extent.cy <= 0) return std::nullopt;
-    ScreenMapping mapping{paper, extent, std::nullopt, {}};
+    ScreenMapping mapping{paper, extent, {}, {}};
     const double margin = (viewport()->width() - extent.cx) * 0.5;
     // A page narrower than the window stands in its middle.
     if (margin > 0) mapping.windowOrg = {-RoundToInt(static_cast<double>(paper.cx) / extent.cx * margin), 0};
@@ -245,7 +245,7 @@ void PageWindow::ApplyScreenMapping(platform::Dc& dc, const ScreenMapping& mappi
     dc.SetMapMode(platform::MapMode::Isotropic);
     dc.SetWindowExt(mapping.paper);
     dc.SetViewportExt(mapping.extent);
-    if (mapping.windowOrg) dc.SetWindowOrg(*mapping.windowOrg);
+    dc.SetWindowOrg(mapping.windowOrg);
     dc.SetViewportOrg(mapping.viewportOrg);
 }
 

@@ -147,7 +147,9 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
-    void leaveEvent(QEvent* event) override;
+    // The mouse leaving the page for a scroll bar leaves the window's own
+    // area no less than leaving the window: the page itself is told.
+    bool viewportEvent(QEvent* event) override;
 
 private:
     void SetupWindow();
@@ -206,7 +208,9 @@ private:
     struct ScreenMapping {
         geom::Size<int> paper;
         geom::Size<int> extent;
-        std::optional<geom::Point<int>> windowOrg;
+        // Set on every device it maps: a device mapped before, when the page
+        // stood narrower than the window, keeps no origin of that time.
+        geom::Point<int> windowOrg;
         geom::Point<int> viewportOrg;
     };
     [[nodiscard]] std::optional<ScreenMapping> CurrentScreenMapping() const;

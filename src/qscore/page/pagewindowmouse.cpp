@@ -176,15 +176,17 @@ int PageWindow::WheelSteps(int delta, int lineSize, int& remainder)
     return turned / kWheelNotch;
 }
 
-void PageWindow::leaveEvent(QEvent* event)
+bool PageWindow::viewportEvent(QEvent* event)
 {
     // The drag image stays on the page only while the mouse is over it; the
     // note player goes with it.
-    if (const auto tool = m_context.Ports().GetCurrentTool(); tool && tool->IsUserCursorShown()) {
-        WithClientDc([&tool](platform::Dc& dc) { tool->HideUserCursor(dc); });
-        if (tool->GetMidiOutHandle()) tool->CloseMidiOutHandle();
+    if (event->type() == QEvent::Leave) {
+        if (const auto tool = m_context.Ports().GetCurrentTool(); tool && tool->IsUserCursorShown()) {
+            WithClientDc([&tool](platform::Dc& dc) { tool->HideUserCursor(dc); });
+            if (tool->GetMidiOutHandle()) tool->CloseMidiOutHandle();
+        }
     }
-    QAbstractScrollArea::leaveEvent(event);
+    return QAbstractScrollArea::viewportEvent(event);
 }
 
 void PageWindow::CmZoomPage() { ZoomToFit(PaperSize().cy, viewport()->height()); }
