@@ -10,6 +10,7 @@
 #include "qscleancore/inotifier.h"
 #include "qscore/base/classnumbers.h"
 #include "qscore/layout/clefoffsets.h"
+#include "qscore/layout/stavelist.h"
 #include "qscore/layout/stavesignlookups.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/iundomanager.h"
@@ -134,7 +135,7 @@ void Stave::RestoreUndoData(const std::shared_ptr<const IUndoable>& saved)
         if (numberChanges) {
             // Sorted but not renumbered: while an operation is undone the
             // numbers may have a gap that a stave filed again later fills.
-            std::ranges::stable_sort(song->GetStaves(), {}, [](const auto& s) { return s->GetNumber(); });
+            StaveList::SortByNumber(song->GetStaves());
         }
     }
     m_lastOpCount = GetUndoManager()->GetSequence() - 1;

@@ -114,9 +114,14 @@ void StaveList::Renumber(const Staves& staves)
     }
 }
 
-void StaveList::SortAndRenumber(Staves& staves)
+void StaveList::SortByNumber(Staves& staves)
 {
     std::ranges::stable_sort(staves, {}, [](const auto& s) { return s->GetNumber(); });
+}
+
+void StaveList::SortAndRenumber(Staves& staves)
+{
+    SortByNumber(staves);
     Renumber(staves);
 }
 
@@ -146,7 +151,7 @@ bool StaveList::ReorderByOffset(Staves& staves, const std::shared_ptr<Ruler>& ru
         order.push_back(moved);
     }
     Renumber(order);
-    std::ranges::stable_sort(staves, {}, [](const auto& s) { return s->GetNumber(); });
+    SortByNumber(staves);
     return true;
 }
 

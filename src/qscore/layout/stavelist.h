@@ -44,7 +44,9 @@ public:
     // Numbers the staves 0, 1, 2, ... in their order, through the undoable setter.
     static void Renumber(const Staves& staves);
     // Orders the staves by number, a stave after those of its number that
-    // stand before it, and renumbers them.
+    // stand before it.
+    static void SortByNumber(Staves& staves);
+    // SortByNumber, then renumbers them.
     static void SortAndRenumber(Staves& staves);
     // After a stave was dragged on the line to a new offset: it goes before
     // the first other stave of the line lying lower, or last; the staves are
