@@ -9,9 +9,9 @@
 //
 // Beside it, files of many tracks, all named alike, written here as bytes:
 // the time per track must stay the same as the tracks grow to the most a file
-// can announce. Each track holds a chord of four notes, enough for the import
-// to keep it and its stave; tracks of one note are left as empty and removed,
-// which the second benchmark times.
+// can announce. Each track holds a chord of four notes, and the import keeps
+// it and its stave; tracks of one controller and no note are left as empty
+// and removed, which the second benchmark times.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -59,33 +59,42 @@ std::string BigEndian(std::uint32_t value, int bytes)
     return out;
 }
 
+// One crotchet: a chord of the notes given.
+std::string Chord(const std::string& keys)
+{
+    std::string notes;
+    for (std::size_t n = 0; n < keys.size(); ++n) notes += std::string{'\x00', '\x90', keys[n], '\x40'};
+    for (std::size_t n = 0; n < keys.size(); ++n) {
+        notes += std::string{n == 0 ? '\x60' : '\x00', '\x80', keys[n], '\x40'};
+    }
+    return notes;
+}
+
+// C, E, G and C.
+const std::string kFourNotes = Chord("\x3C\x40\x43\x48");
+
 // A format-1 file of the tracks, each named "Piano" (every other one in
-// small letters) and holding one crotchet: a chord of the notes given.
-std::filesystem::path WriteManyTracks(int tracks, const std::string& chord)
+// small letters) and holding the events given, the first a chord of four notes.
+std::filesystem::path WriteManyTracks(int tracks, const std::string& body)
 {
     const std::filesystem::path path =
         std::filesystem::temp_directory_path() / ("bench_midiimport_" + std::to_string(getpid()) + ".mid");
     std::string file = "MThd" + BigEndian(6, 4) + BigEndian(1, 2) + BigEndian(static_cast<std::uint32_t>(tracks), 2) +
                        BigEndian(96, 2);
-    std::string notes;
-    for (std::size_t n = 0; n < chord.size(); ++n) notes += std::string{'\x00', '\x90', chord[n], '\x40'};
-    for (std::size_t n = 0; n < chord.size(); ++n) {
-        notes += std::string{n == 0 ? '\x60' : '\x00', '\x80', chord[n], '\x40'};
-    }
     for (int n = 0; n < tracks; ++n) {
         const std::string name = n % 2 == 0 ? "Piano" : "piano";
-        const std::string events =
-            std::string("\x00\xFF\x03\x05", 4) + name + notes + std::string("\x00\xFF\x2F\x00", 4);
+        const std::string events = std::string("\x00\xFF\x03\x05", 4) + name + (n == 0 ? kFourNotes : body) +
+                                   std::string("\x00\xFF\x2F\x00", 4);
         file += "MTrk" + BigEndian(static_cast<std::uint32_t>(events.size()), 4) + events;
     }
     std::ofstream(path, std::ios::binary) << file;
     return path;
 }
 
-void ImportManyTracks(benchmark::State& state, const std::string& chord)
+void ImportManyTracks(benchmark::State& state, const std::string& body)
 {
     const int tracks = static_cast<int>(state.range(0));
-    const auto path = WriteManyTracks(tracks, chord);
+    const auto path = WriteManyTracks(tracks, body);
     ImportContext import;
     std::size_t read = 0;
     for (auto _ : state) {
@@ -112,13 +121,17 @@ void ImportManyTracks(benchmark::State& state, const std::string& chord)
         static_cast<double>(tracks), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-// C, E, G and C: four objects on the track, six on the stave with its clef
-// and key signature, and both are kept.
-void BM_MidiImportManyTracks(benchmark::State& state) { ImportManyTracks(state, "\x3C\x40\x43\x48"); }
+// Four notes on each track, six objects on each stave with its clef and key
+// signature: all are kept.
+void BM_MidiImportManyTracks(benchmark::State& state) { ImportManyTracks(state, kFourNotes); }
 BENCHMARK(BM_MidiImportManyTracks)->Arg(4096)->Arg(16384)->Arg(65535)->Unit(benchmark::kMillisecond);
 
-// One note is too few: every track and stave is removed as empty.
-void BM_MidiImportManyEmptyTracks(benchmark::State& state) { ImportManyTracks(state, "\x3C"); }
+// A controller and no note is too little: every track and stave but the
+// first is removed as empty.
+void BM_MidiImportManyEmptyTracks(benchmark::State& state)
+{
+    ImportManyTracks(state, std::string("\x00\xB0\x07\x64", 4));
+}
 BENCHMARK(BM_MidiImportManyEmptyTracks)->Arg(4096)->Arg(16384)->Arg(65535)->Unit(benchmark::kMillisecond);
 
 void BM_MidiImportRealFile(benchmark::State& state)

@@ -25,7 +25,7 @@ INCLUDED = re.compile(r'^#include "([^"]+)"$', re.MULTILINE)
 
 # Flags that only shape the generated code: a parse makes none, and without
 # the sanitizers' and the optimiser's flags the Qt side parses a tenth faster.
-CODE_ONLY = re.compile(r"^(-fsanitize=.*|-fno-sanitize-recover=.*|-fno-omit-frame-pointer|-O.*|-g.*)$")
+CODE_ONLY = re.compile(r"^(-fsanitize=.*|-fno-sanitize=.*|-fno-sanitize-recover=.*|-fno-omit-frame-pointer|-O.*|-g.*)$")
 
 
 def parse_only(arguments, batch):

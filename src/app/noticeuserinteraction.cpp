@@ -28,6 +28,7 @@ platform::Answer NoticeUserInteraction::MessageBox(const std::string& caption, c
     // shown beside it, the dialog would hold its OK button, and the user's
     // Enter would reach the dialog and bring another notice.
     if (buttons != platform::MessageButtons::Ok || QApplication::activeModalWidget() != nullptr) {
+        if (buttons != platform::MessageButtons::Ok) WaitForNoticesRead();
         if (m_cancelled) return platform::Answer::Cancel;
         const auto answer = QtUserInteraction::MessageBox(caption, text, buttons, icon);
         return m_cancelled ? platform::Answer::Cancel : answer;
@@ -90,6 +91,28 @@ void NoticeUserInteraction::BringNewestToFront()
     }
 }
 
+bool NoticeUserInteraction::AnyNoticeOpen() const
+{
+    return std::ranges::any_of(m_notices, [](const Notice& notice) { return notice.box && notice.box->isVisible(); });
+}
+
+void NoticeUserInteraction::WaitForNoticesRead()
+{
+    // Once the window shows, the notices stand over it and the user reads
+    // them in their own time.
+    if (m_window || m_cancelled || m_waiting != nullptr || !AnyNoticeOpen()) return;
+    QEventLoop loop;
+    m_waiting = &loop;
+    for (const Notice& notice : m_notices) {
+        if (!notice.box) continue;
+        QObject::connect(notice.box, &QDialog::finished, &loop, [this, &loop] {
+            if (!AnyNoticeOpen()) loop.quit();
+        });
+    }
+    loop.exec();
+    m_waiting = nullptr;
+}
+
 void NoticeUserInteraction::BringToFront(QMessageBox& box)
 {
     box.raise();
@@ -98,6 +121,7 @@ void NoticeUserInteraction::BringToFront(QMessageBox& box)
 
 std::filesystem::path NoticeUserInteraction::ChooseOpenFile(const platform::FileRequest& request)
 {
+    WaitForNoticesRead();
     if (m_cancelled) return {};
     auto chosen = QtUserInteraction::ChooseOpenFile(request);
     return m_cancelled ? std::filesystem::path() : chosen;
@@ -105,6 +129,7 @@ std::filesystem::path NoticeUserInteraction::ChooseOpenFile(const platform::File
 
 std::filesystem::path NoticeUserInteraction::ChooseSaveFile(const platform::FileRequest& request)
 {
+    WaitForNoticesRead();
     if (m_cancelled) return {};
     auto chosen = QtUserInteraction::ChooseSaveFile(request);
     return m_cancelled ? std::filesystem::path() : chosen;
@@ -112,6 +137,7 @@ std::filesystem::path NoticeUserInteraction::ChooseSaveFile(const platform::File
 
 platform::Answer NoticeUserInteraction::RunDialog(int dialogId, std::any record)
 {
+    WaitForNoticesRead();
     if (m_cancelled) return platform::Answer::Cancel;
     const auto answer = QtUserInteraction::RunDialog(dialogId, std::move(record));
     return m_cancelled ? platform::Answer::Cancel : answer;
@@ -120,6 +146,7 @@ platform::Answer NoticeUserInteraction::RunDialog(int dialogId, std::any record)
 void NoticeUserInteraction::CancelQuestions()
 {
     m_cancelled = true;
+    if (m_waiting != nullptr) m_waiting->quit();
     for (QWidget* window : QApplication::topLevelWidgets()) {
         auto* dialog = qobject_cast<QDialog*>(window);
         if (dialog != nullptr && dialog->isVisible() && dialog->isModal()) dialog->reject();

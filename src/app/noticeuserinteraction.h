@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QEventLoop>
 #include <QMessageBox>
 #include <QPointer>
 
@@ -17,7 +18,9 @@ namespace qs {
 // that is already on screen is brought to the front rather than shown again.
 // A notice stands over the window it speaks for, the main window, and takes
 // the keyboard; one told while start-up made that window is moved over it
-// once it shows.
+// once it shows. Before that, a question waits until the notices told before
+// it are read: they say why it is asked (a configuration file that cannot be
+// written, before the chooser for another one).
 class NoticeUserInteraction : public platform::qt::QtUserInteraction {
 public:
     NoticeUserInteraction();
@@ -45,6 +48,10 @@ private:
     QWidget* LastingOwner() const;
     // The newest notice still open takes the keyboard, once another closes.
     void BringNewestToFront();
+    // During start-up, until the notices on screen are closed or the
+    // questions cancelled.
+    void WaitForNoticesRead();
+    [[nodiscard]] bool AnyNoticeOpen() const;
     static void BringToFront(QMessageBox& box);
 
     struct Notice {
@@ -55,6 +62,8 @@ private:
     };
 
     bool m_cancelled{false};
+    // The loop WaitForNoticesRead runs, while it runs.
+    QEventLoop* m_waiting{nullptr};
     QPointer<QWidget> m_window;
     // The notices on screen, in the order they were told.
     std::vector<Notice> m_notices;

@@ -2,6 +2,7 @@
 
 #include <expected>
 #include <filesystem>
+#include <string>
 
 #include "common/error.h"
 
@@ -17,6 +18,9 @@ public:
     virtual std::expected<int, qs::Error> AddPrivateFont(const std::filesystem::path& file) = 0;
     // False for an id that is not registered.
     virtual bool RemovePrivateFont(int id) = 0;
+    // Whether text can be drawn in the family itself, from a font registered
+    // here or one installed on the system, rather than in a stand-in.
+    [[nodiscard]] virtual bool HasFamily(const std::string& family) const = 0;
 };
 
 } // namespace platform

@@ -1,6 +1,5 @@
 #include "qscleancore/fontsymbolmap.h"
 
-#include <fstream>
 #include <sstream>
 #include <utility>
 
@@ -8,6 +7,7 @@
 
 #include "common/logger.h"
 #include "common/rounding.h"
+#include "common/supportfile.h"
 #include "qscleancore/builtinsymbolmap.h"
 #include "qscleancore/jsonfields.h"
 
@@ -19,18 +19,6 @@ std::string QuotedPath(const std::filesystem::path& path)
 {
     std::ostringstream text;
     text << path; // quoted, with backslash escapes
-    return text.str();
-}
-
-std::expected<std::string, Error> ReadWholeFile(const std::filesystem::path& file)
-{
-    std::error_code ec;
-    if (std::filesystem::is_directory(file, ec)) return ErrorResult("not a file");
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return ErrorResult("cannot open the file");
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return ErrorResult("cannot read the file");
     return text.str();
 }
 
@@ -79,7 +67,7 @@ std::expected<std::size_t, Error> FontSymbolMap::LoadText(std::string_view text,
 
 std::expected<std::size_t, Error> FontSymbolMap::LoadFile(const std::filesystem::path& file)
 {
-    const auto text = ReadWholeFile(file);
+    const auto text = ReadSupportFile(file);
     if (!text) return LoadError(file, text.error().text);
     return LoadText(*text, file);
 }

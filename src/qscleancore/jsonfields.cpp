@@ -1,8 +1,22 @@
 #include "qscleancore/jsonfields.h"
 
+#include "common/supportfile.h"
+
 namespace qs {
 
 namespace {
+
+// The parser's message quotes what it read last, which in a damaged file can
+// be a string of megabytes: a message shows only its start.
+std::string ShortParseMessage(std::string message)
+{
+    constexpr std::string_view kLastRead = "; last read: '";
+    const auto quoted = message.find(kLastRead);
+    if (quoted == std::string::npos || !message.ends_with('\'')) return message;
+    const auto from = quoted + kLastRead.size();
+    const std::string_view token = std::string_view(message).substr(from, message.size() - 1 - from);
+    return message.substr(0, from) + QuoteLine(token) + "'";
+}
 
 const nlohmann::json* Member(const nlohmann::json& object, std::string_view key)
 {
@@ -18,7 +32,7 @@ std::expected<nlohmann::json, std::string> ParseJsonText(std::string_view text)
     try {
         return nlohmann::json::parse(text);
     } catch (const nlohmann::json::exception& e) {
-        return std::unexpected(std::string(e.what()));
+        return std::unexpected(ShortParseMessage(e.what()));
     }
 }
 

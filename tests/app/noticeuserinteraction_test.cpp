@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -108,7 +109,7 @@ TEST_F(NoticeUserInteractionTest, ARefusedEntryShowsOneMessageWhoseOkSendsTheUse
                 dialog->close();
             });
         });
-        EXPECT_FALSE(dlg::RunGoto(ui, 10, 40)) << typed;
+        EXPECT_FALSE(dlg::RunGoto(ui, 10, [] { return 40; })) << typed;
         EXPECT_EQ(shown, std::vector<std::string>{message}) << typed;
         EXPECT_EQ(left, 0U) << typed;
         EXPECT_TRUE(backInField) << typed;
@@ -200,6 +201,51 @@ TEST_F(NoticeUserInteractionTest, NoticesToldBeforeTheWindowShowsStandOverItWith
     ASSERT_NE(later, nullptr);
     EXPECT_EQ(later->parentWidget(), &window);
     EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == later; }));
+}
+
+// A question start-up asks after a notice (the chooser for another
+// configuration file, after "Unable to write to configuration file") opens
+// only once the notice is read: shown at once, it would stand over the
+// notice and the user would face it with no reason. A signal to end stops
+// the wait and leaves the notice for the user.
+TEST_F(NoticeUserInteractionTest, AStartUpQuestionWaitsUntilTheNoticeBeforeItIsRead)
+{
+    ui.MessageBox("Quillstave", "Unable to write to configuration file /x/Quillstave.config",
+                  platform::MessageButtons::Ok, platform::MessageIcon::Warning);
+    const auto chooser = [] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (auto* dialog = qobject_cast<QFileDialog*>(window); dialog != nullptr && dialog->isVisible())
+                return dialog;
+        }
+        return static_cast<QFileDialog*>(nullptr);
+    };
+    bool chooserOverNotice = false;
+    bool noticeClosed = false;
+    bool chooserSeen = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        const auto boxes = ShownBoxes();
+        if (QFileDialog* dialog = chooser()) {
+            chooserOverNotice = chooserOverNotice || !boxes.empty();
+            chooserSeen = true;
+            dialog->reject();
+        } else if (!noticeClosed && boxes.size() == 1) {
+            noticeClosed = true;
+            boxes.front()->button(QMessageBox::Ok)->click();
+        }
+    });
+    watch.start(20);
+    EXPECT_TRUE(ui.ChooseSaveFile({"Select configuration file", {}, {}, ""}).empty());
+    watch.stop();
+    EXPECT_TRUE(noticeClosed);
+    EXPECT_TRUE(chooserSeen);
+    EXPECT_FALSE(chooserOverNotice);
+
+    ui.MessageBox("Quillstave", "Unable to write to configuration file /x/Quillstave.config",
+                  platform::MessageButtons::Ok, platform::MessageIcon::Warning);
+    QTimer::singleShot(50, [this] { ui.CancelQuestions(); });
+    EXPECT_TRUE(ui.ChooseOpenFile({"Select Support File", {}, {}, ""}).empty());
+    EXPECT_EQ(ShownBoxes().size(), 1U) << "the notice stays for the user to read";
 }
 
 } // namespace

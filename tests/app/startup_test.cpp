@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -96,6 +97,70 @@ std::string SendAndReadEcho(int port, const std::string& text)
     return {};
 }
 
+// An X server of the test's own, for a test that must see which windows are
+// on screen; Display() is empty where there is no Xvfb.
+class XServer {
+public:
+    XServer()
+    {
+        int fds[2];
+        if (!fs::exists("/usr/bin/Xvfb") || !fs::exists("/usr/bin/xdotool") || ::pipe(fds) != 0) return;
+        const std::string fd = std::to_string(fds[1]);
+        const char* argv[] = {"/usr/bin/Xvfb", "-displayfd", fd.c_str(), "-screen", "0",
+                              "1280x1024x24",  "-nolisten",  "tcp",      nullptr};
+        if (::posix_spawn(&m_pid, argv[0], nullptr, nullptr, const_cast<char**>(argv), environ) != 0) m_pid = 0;
+        ::close(fds[1]);
+        // The server writes its display number once it takes connections.
+        std::string number;
+        pollfd ready{fds[0], POLLIN, 0};
+        while (m_pid != 0 && ::poll(&ready, 1, 30000) > 0) {
+            char c = 0;
+            if (::read(fds[0], &c, 1) != 1 || c == '\n') break;
+            number += c;
+        }
+        ::close(fds[0]);
+        if (!number.empty()) m_display = ":" + number;
+    }
+    ~XServer()
+    {
+        if (m_pid == 0) return;
+        ::kill(m_pid, SIGTERM);
+        ::waitpid(m_pid, nullptr, 0);
+    }
+    XServer(const XServer&) = delete;
+    XServer& operator=(const XServer&) = delete;
+
+    [[nodiscard]] const std::string& Display() const { return m_display; }
+
+    // Whether a window of that title is on screen.
+    [[nodiscard]] bool Shows(const std::string& title) const
+    {
+        return !Xdotool("search --onlyvisible --name '^" + title + "$'").empty();
+    }
+    // Gives the window of that title the keyboard and presses the key in it.
+    void PressIn(const std::string& title, const std::string& key) const
+    {
+        (void)Xdotool("search --onlyvisible --name '^" + title + "$' windowfocus --sync key " + key);
+    }
+
+private:
+    [[nodiscard]] std::string Xdotool(const std::string& arguments) const
+    {
+        const std::string command =
+            "DISPLAY=" + m_display + " timeout 20 /usr/bin/xdotool " + arguments + " 2>/dev/null";
+        std::string out;
+        if (FILE* pipe = ::popen(command.c_str(), "r")) {
+            char buffer[256];
+            while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) out += buffer;
+            ::pclose(pipe);
+        }
+        return out;
+    }
+
+    pid_t m_pid{0};
+    std::string m_display;
+};
+
 class ProgramStartTest : public ::testing::Test {
 protected:
     fs::path Program() const
@@ -104,18 +169,23 @@ protected:
         return fs::path(build != nullptr ? build : ".") / "bin" / "quillstave";
     }
 
-    // The program's temporary folder and standard error stream are the test's own.
-    pid_t Start(int port, bool showSplash = false)
+    // The program's temporary folder and standard error stream are the test's
+    // own. Without a display it draws off screen.
+    pid_t Start(int port, bool showSplash = false, const std::string& display = {})
     {
         fs::create_directories(TempDir());
-        const std::vector<std::string> env = {"TMPDIR=" + TempDir().string(),
-                                              "HOME=" + home.Path().string(),
-                                              "XDG_DATA_HOME=" + (home / "data").string(),
-                                              "XDG_CONFIG_HOME=" + (home / "config").string(),
-                                              "XDG_CACHE_HOME=" + (home / "cache").string(),
-                                              "QT_QPA_PLATFORM=offscreen",
-                                              "ASAN_OPTIONS=detect_leaks=0",
-                                              "PATH=/usr/bin:/bin"};
+        std::vector<std::string> env = {"TMPDIR=" + TempDir().string(),
+                                        "HOME=" + home.Path().string(),
+                                        "XDG_DATA_HOME=" + (home / "data").string(),
+                                        "XDG_CONFIG_HOME=" + (home / "config").string(),
+                                        "XDG_CACHE_HOME=" + (home / "cache").string(),
+                                        "ASAN_OPTIONS=detect_leaks=0",
+                                        "PATH=/usr/bin:/bin"};
+        if (display.empty()) {
+            env.emplace_back("QT_QPA_PLATFORM=offscreen");
+        } else {
+            env.insert(env.end(), {"QT_QPA_PLATFORM=xcb", "DISPLAY=" + display});
+        }
         std::vector<std::string> args = {Program().string(), "--listenPort", std::to_string(port)};
         if (!showSplash) args.emplace_back("--hidesplash");
         std::vector<char*> envp;
@@ -245,14 +315,45 @@ TEST_F(ProgramStartTest, SigtermEndsTheProgramWhileAStartUpFileChooserWaits)
     EXPECT_NE(config.find("DrumFile \"nor this\""), std::string::npos) << config;
 }
 
-// The data folder cannot be made: start-up asks where the configuration
-// goes, and without an answer keeps it in a temporary file only the user may
-// read, in the folder every user writes to.
+// The data folder cannot be made: start-up says so, then asks where the
+// configuration goes, and without an answer keeps it in a temporary file only
+// the user may read, in the folder every user writes to. On a screen the
+// chooser waits until the message saying why is read; shown with it, the
+// chooser stood over it and the user faced it with no reason.
 TEST_F(ProgramStartTest, TheConfigurationChooserOutlivesTheSplash)
 {
     fs::create_directories(DataRoot().parent_path());
     fs::create_symlink("/dev/null", DataRoot());
-    ExpectChooserOutlivesTheSplash(ErrorStream(), "Unable to write to configuration file");
+    const XServer screen;
+    if (screen.Display().empty()) {
+        ExpectChooserOutlivesTheSplash(ErrorStream(), "Unable to write to configuration file");
+    } else {
+        const char* notice = "Quillstave Vododava";
+        const char* chooser = "Select configuration file";
+        const pid_t pid = Start(FreePort(), true, screen.Display());
+        ASSERT_TRUE(FileSays(ErrorStream(), "Unable to write to configuration file")) << ReadFile(ErrorStream());
+        const auto until = std::chrono::steady_clock::now() + 60s;
+        while (!screen.Shows(notice) && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(100ms);
+        EXPECT_TRUE(screen.Shows(notice));
+        // Past the splash's time the message still stands alone.
+        const auto splashGone =
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(qs::QSTitleWindow::kShowMilliseconds) + 2s;
+        bool chooserShown = false;
+        while (std::chrono::steady_clock::now() < splashGone) {
+            chooserShown = chooserShown || screen.Shows(chooser);
+            std::this_thread::sleep_for(200ms);
+        }
+        EXPECT_FALSE(chooserShown) << "the chooser opened before the message was read";
+        EXPECT_TRUE(screen.Shows(notice));
+        screen.PressIn(notice, "Return");
+        const auto asked = std::chrono::steady_clock::now() + 60s;
+        while (!screen.Shows(chooser) && std::chrono::steady_clock::now() < asked) std::this_thread::sleep_for(100ms);
+        EXPECT_TRUE(screen.Shows(chooser));
+        EXPECT_FALSE(screen.Shows(notice));
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, WNOHANG), 0) << "ended while the chooser waited: " << ReadFile(ErrorStream());
+        EXPECT_EQ(Terminate(pid, 30s), 0) << ReadFile(ErrorStream());
+    }
 
     std::vector<fs::path> configs;
     for (const auto& entry : fs::directory_iterator(TempDir())) {

@@ -250,12 +250,7 @@ TEST_P(AutoLayoutUndo, UndoGivesBackTheSongExactlyAndRedoTheLaidOutSong)
     ASSERT_NE(after, before);
     ASSERT_FALSE(Beams().empty());
     ASSERT_FALSE(Rests().empty());
-    song->Undo();
-    EXPECT_EQ(Snapshot(), before);
-    song->Redo();
-    EXPECT_EQ(Snapshot(), after);
-    song->Undo();
-    EXPECT_EQ(Snapshot(), before);
+    ExpectUndoAndRedoGiveBack(before, after);
 }
 
 INSTANTIATE_TEST_SUITE_P(Notes, AutoLayoutUndo,

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "qscore/io/jsonproperties.h"
+#include "qscore/io/qs2filewriter.h"
+#include "qscore/io/songformat.h"
 #include "qscore/markings/ornament.h"
 #include "qscore/markings/tieimpl.h"
 #include "qscore/objects/tiewarning.h"
@@ -92,6 +94,24 @@ std::vector<std::string> AutoLayoutFixture::Snapshot() const
         }
     }
     return result;
+}
+
+std::vector<std::uint8_t> AutoLayoutFixture::SongBytes()
+{
+    return io::QS2FileWriter(&context, "Auto Layout")
+        .SaveImage(song.get(), 0, io::songformat::kNewestRevision, true, nullptr)
+        .value_or(std::vector<std::uint8_t>{});
+}
+
+void AutoLayoutFixture::ExpectUndoAndRedoGiveBack(const std::vector<std::string>& before,
+                                                  const std::vector<std::string>& after)
+{
+    song->Undo();
+    EXPECT_EQ(Snapshot(), before);
+    song->Redo();
+    EXPECT_EQ(Snapshot(), after);
+    song->Undo();
+    EXPECT_EQ(Snapshot(), before);
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <expected>
 #include <memory>
 #include <string>
@@ -77,6 +78,11 @@ protected:
     // order, as its key and all it writes of itself (links as ids): a song
     // given back exactly reads the same.
     std::vector<std::string> Snapshot() const;
+    // The song as the song file holds it.
+    std::vector<std::uint8_t> SongBytes();
+    // Undo gives back the song before the run, Redo the song after it, and
+    // Undo again the song before.
+    void ExpectUndoAndRedoGiveBack(const std::vector<std::string>& before, const std::vector<std::string>& after);
     std::vector<std::shared_ptr<ISelectable>> RestObjects() const;
     std::vector<RestAt> Rests() const;
     // The beams that join notes, by their first note's tick.

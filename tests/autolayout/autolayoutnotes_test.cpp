@@ -5,6 +5,7 @@
 #include "qscore/base/ipersistable.h"
 #include "qscore/objects/inoteview.h"
 #include "qscore/objects/itieable.h"
+#include "qscore/objects/note.h"
 #include "testsupport/kitedits.h"
 
 namespace {
@@ -38,6 +39,28 @@ protected:
         return count;
     }
     int TieCount() const { return CurveCount(qs::ObjectType::Tie); }
+    // The note of the note list at the tick and pitch; null for none.
+    std::shared_ptr<qs::ITieable> NoteAt(Tick tick, NotePitch pitch) const
+    {
+        for (const auto& [key, object] : song->GetNoteList()) {
+            if (auto note = std::dynamic_pointer_cast<qs::Note>(object);
+                note && note->GetTick() == tick && note->GetPitch() == pitch) {
+                return qs::test::TieableOf(note);
+            }
+        }
+        return nullptr;
+    }
+    // The last note of the note list at the pitch: a note's last piece.
+    std::shared_ptr<qs::ITieable> LastOfPitch(NotePitch pitch) const
+    {
+        std::shared_ptr<qs::ITieable> last;
+        for (const auto& [key, object] : song->GetNoteList()) {
+            if (auto note = std::dynamic_pointer_cast<qs::Note>(object); note && note->GetPitch() == pitch) {
+                last = qs::test::TieableOf(note);
+            }
+        }
+        return last;
+    }
 };
 
 // The absorbed note and the tie to it leave the song in the same step, so
@@ -113,6 +136,23 @@ INSTANTIATE_TEST_SUITE_P(Cases, AutoLayoutJoin,
                                            JoinCase{
                                                "PlayedShorterNotMet", 240, 30, -40, {{0, 30, 240}, {240, 30, 240}}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A joined note may fill its bar up to the bar line but not run over it: the
+// bar would hold more than its time signature and the next bar less.
+TEST_F(AutoLayoutNotes, TiedNotesAreJoinedUpToTheBarLineAndNotOverIt)
+{
+    const auto first = Selected(480, 30);
+    const auto second = Selected(720, 30);
+    const auto overTheBarLine = Selected(960, 30, 480);
+    ASSERT_TRUE(Tie(first, second));
+    ASSERT_TRUE(Tie(second, overTheBarLine));
+    ASSERT_TRUE(Run(Concatenate()).has_value());
+
+    EXPECT_EQ(Notes(), (Rows{{480, 30, 480}, {960, 30, 480}}));
+    const auto tie = qs::test::TieableOf(first)->GetTieRight();
+    ASSERT_NE(CurveOf(tie), nullptr);
+    EXPECT_EQ(CurveOf(tie)->GetTieTo(), qs::test::TieableOf(overTheBarLine));
+}
 
 // A phrase slur that ends on the second note of a tie, and one that goes on
 // from it, keep their phrase: they end at and start from the joined note.
@@ -199,6 +239,56 @@ INSTANTIATE_TEST_SUITE_P(
                       KeptCase{"TupletToTheSecond", Join::TupletToTheSecond, qs::ObjectType::Triplet}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Writing notes again as pieces keeps what the user joined them with: a slur
+// or tuplet runs from the first piece of the note it started on to the last
+// piece of the note it ended on, a tie joins the pieces that meet.
+TEST_F(AutoLayoutNotes, QuantisingKeepsTheSlursTupletsAndTiesOfTheNotes)
+{
+    const auto slurFrom = Selected(0, 30, 120);
+    Selected(120, 31, 120);
+    Selected(240, 32, 120);
+    const auto slurTo = Selected(360, 33, 120);
+    ASSERT_TRUE(Slur(slurFrom, slurTo));
+    // Over the bar line, so that joining tied notes leaves the tie.
+    ASSERT_TRUE(Tie(Selected(1680, 34), Selected(1920, 34, 360)));
+    std::vector<std::shared_ptr<qs::Note>> triplet;
+    for (const auto& [tick, pitch] : {std::pair{2400, 36}, std::pair{2480, 37}, std::pair{2560, 38}}) {
+        triplet.push_back(Selected(tick, pitch, 120));
+        qs::test::EditNote(*triplet.back(), {.tripletFlag = 1});
+    }
+    ASSERT_TRUE(Tuplet(triplet.front(), triplet.back()));
+    const auto before = Snapshot();
+    const auto bytes = SongBytes();
+    ASSERT_FALSE(bytes.empty());
+    ASSERT_TRUE(Run(qs::dlg::AutoLayoutArgs{}).has_value());
+    const auto after = Snapshot();
+
+    EXPECT_EQ(CurveCount(qs::ObjectType::Slur), 1);
+    EXPECT_EQ(CurveCount(qs::ObjectType::Triplet), 1);
+    const auto slur = NoteAt(0, 30)->GetSlurRight();
+    ASSERT_NE(CurveOf(slur), nullptr);
+    EXPECT_EQ(CurveOf(slur)->GetTieFrom(), NoteAt(0, 30));
+    EXPECT_EQ(CurveOf(slur)->GetTieTo(), NoteAt(360, 33));
+    EXPECT_EQ(NoteAt(360, 33)->GetSlurLeft(), slur);
+
+    const auto tie = NoteAt(1680, 34)->GetTieRight();
+    ASSERT_NE(CurveOf(tie), nullptr);
+    EXPECT_EQ(CurveOf(tie)->GetTieTo(), NoteAt(1920, 34));
+    EXPECT_EQ(NoteAt(1920, 34)->GetTieLeft(), tie);
+
+    const auto tuplet = NoteAt(2400, 36)->GetTripletRight();
+    ASSERT_NE(CurveOf(tuplet), nullptr);
+    EXPECT_EQ(CurveOf(tuplet)->GetTieFrom(), NoteAt(2400, 36));
+    const auto tupletEnd = CurveOf(tuplet)->GetTieTo();
+    ASSERT_NE(tupletEnd, nullptr);
+    EXPECT_EQ(tupletEnd->GetPitch(), 38);
+    EXPECT_EQ(tupletEnd, LastOfPitch(38));
+    EXPECT_EQ(tupletEnd->GetTripletLeft(), tuplet);
+
+    ExpectUndoAndRedoGiveBack(before, after);
+    EXPECT_EQ(SongBytes(), bytes);
+}
+
 struct RhythmCase {
     const char* name;
     Rows played;
@@ -238,8 +328,67 @@ INSTANTIATE_TEST_SUITE_P(
         // beat stays there.
         RhythmCase{"PlayedSevenEighthsOfEachValue",
                    {{0, 30, 420}, {480, 31, 315}, {840, 32, 105}, {960, 33, 210}, {1260, 34, 105}},
-                   {{0, 30, 480}, {480, 31, 360}, {840, 32, 120}, {960, 33, 240}, {1260, 34, 60}, {1320, 34, 60}}}),
+                   {{0, 30, 480}, {480, 31, 360}, {840, 32, 120}, {960, 33, 240}, {1260, 34, 60}, {1320, 34, 60}}},
+        // Played a little long, the semiquaver is nearest a dotted one, which
+        // would reach over the next beat's note: it ends where that note starts.
+        RhythmCase{"LegatoSemiquaverBeforeTheBeat",
+                   {{0, 30, 180}, {180, 31, 70}, {240, 32, 240}},
+                   {{0, 30, 180}, {180, 31, 60}, {240, 32, 240}}},
+        // Still sounding well after the next note starts, the minim is held
+        // under it, and keeps its length.
+        RhythmCase{"HeldUnderTheNextNote", {{0, 30, 470}, {240, 31, 240}}, {{0, 30, 480}, {240, 31, 240}}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A figure as a MIDI file holds it at 480 ticks to the crotchet, every note
+// starting on its semiquaver but let go early, as players do.
+struct LetGoCase {
+    const char* name;
+    // The file's length of a note from its value.
+    Tick (*held)(Tick value);
+};
+
+class AutoLayoutLetGo : public AutoLayoutNotes, public ::testing::WithParamInterface<LetGoCase> {};
+
+// A dotted quaver and a semiquaver, then a syncopated bar; imported, each note
+// is written as the value it was played as, with nothing moved onto the next
+// beat, no chords, no rests and no ties that nobody played.
+TEST_P(AutoLayoutLetGo, NotesLetGoEarlyAreWrittenAsTheValuesPlayed)
+{
+    constexpr int kFileCrotchet = 480;
+    const Rows figure{{0, 35, 360},    {360, 36, 120},  {480, 37, 480},  {960, 38, 480},  {1440, 39, 480},
+                      {1920, 38, 120}, {2040, 40, 240}, {2280, 41, 120}, {2400, 42, 480}, {2880, 43, 960}};
+    // The reader's rounding of the file's ticks to the song's: halves away from zero.
+    const auto songTick = [](long long fileTick) {
+        return static_cast<Tick>((fileTick * qs::kDefaultCrotchetDuration + kFileCrotchet / 2) / kFileCrotchet);
+    };
+    for (const auto& [start, pitch, value] : figure) {
+        const Tick tick = songTick(start);
+        Selected(tick, pitch, songTick(start + GetParam().held(value)) - tick);
+    }
+    ASSERT_TRUE(Run(qs::dlg::AutoLayoutArgs{}).has_value());
+
+    EXPECT_EQ(Notes(), (Rows{{0, 35, 180},
+                             {180, 36, 60},
+                             {240, 37, 240},
+                             {480, 38, 240},
+                             {720, 39, 240},
+                             {960, 38, 60},
+                             // The quaver off the beat, as two tied semiquavers.
+                             {1020, 40, 60},
+                             {1080, 40, 60},
+                             {1140, 41, 60},
+                             {1200, 42, 240},
+                             {1440, 43, 480}}));
+    EXPECT_TRUE(Rests().empty());
+    EXPECT_TRUE(beamWarnings.empty());
+    EXPECT_EQ(TieCount(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, AutoLayoutLetGo,
+                         ::testing::Values(LetGoCase{"SevenEighths", [](Tick value) { return value * 7 / 8; }},
+                                           LetGoCase{"NinetyPercent", [](Tick value) { return value * 9 / 10; }},
+                                           LetGoCase{"TenTicksShort", [](Tick value) { return value - 10; }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AutoLayoutNotes, NotesStartingTogetherAreCutWhereLaterNotesStart)
 {

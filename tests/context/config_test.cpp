@@ -194,11 +194,14 @@ TEST(Config, KeysAndValuesThatNeedQuotesReadBackAsTheyWere)
     EXPECT_EQ(Loaded(Saved(*edited))->GetString("User.#note", ""), "my settings");
 }
 
-// The program writes four levels at most; a file nested far deeper is refused
-// before its save at exit could write indentation by the gigabyte, and even a
-// hundred thousand levels are refused without exhausting the stack.
-TEST(Config, SectionsNestedDeeperThanEightLevelsAreRefused)
+// A key's path has eight levels at most, the key's own among them: seven
+// nested sections holding a key are read, eight are refused. The program
+// writes four levels at most; a file nested far deeper is refused before its
+// save at exit could write indentation by the gigabyte, and even a hundred
+// thousand levels are refused without exhausting the stack.
+TEST(Config, KeysDeeperThanEightLevelsAreRefused)
 {
+    // `levels` - 1 sections, the key in the innermost.
     auto nested = [](int levels, bool closed) {
         std::string text;
         for (int i = 1; i < levels; ++i) text += "a {\n";

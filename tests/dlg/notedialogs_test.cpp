@@ -2,6 +2,7 @@
 // and the accidental's dialog.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -128,6 +129,26 @@ TEST_F(EditNoteDlgTest, OkChecksEveryFieldAlsoWhenConfirmedWithEnter)
     EXPECT_DOUBLE_EQ(args.xOffset, 0.1);
 }
 
+TEST_F(EditNoteDlgTest, VelocityAndMidiTakeDigitsOnlyAndTheDurationIsCheckedOnLeaving)
+{
+    EditNoteDlg dialog(nullptr, args, ui);
+    dialog.SetupWindow();
+    for (QLineEdit* field : {dialog.m_velocity, dialog.m_midi}) {
+        field->clear();
+        QTest::keyClicks(field, "+5-");
+        EXPECT_EQ(field->text(), "5");
+    }
+
+    ASSERT_TRUE(test::ShowActive(dialog));
+    dialog.m_duration->setFocus();
+    dialog.m_duration->setEditText("99999");
+    QTest::keyClick(dialog.m_duration, Qt::Key_Tab);
+    ASSERT_EQ(ui.Texts().size(), 1U);
+    EXPECT_NE(ui.Texts()[0].find("value must be in range 0 to 3840"), std::string::npos);
+    QApplication::processEvents();
+    EXPECT_TRUE(dialog.m_duration->hasFocus());
+}
+
 TEST_F(EditNoteDlgTest, ShowsTheNote)
 {
     args.xOffset = 0.1;
@@ -186,6 +207,20 @@ TEST_F(SelectedNotesEditorTest, TheBeatBoxTakesPositionsAndChangesOnly)
         dialog.m_beat->setEditText(text);
         EXPECT_FALSE(dialog.TryOk()) << text;
     }
+}
+
+TEST_F(SelectedNotesEditorTest, AnUnfinishedBeatIsRefusedWhenTheBoxIsLeft)
+{
+    EditSelectedArgs args = Built();
+    EditSelectedDlg dialog(nullptr, args, ui);
+    dialog.SetupWindow();
+    ASSERT_TRUE(test::ShowActive(dialog));
+    dialog.m_beat->setFocus();
+    dialog.m_beat->setEditText("+");
+    QTest::keyClick(dialog.m_beat, Qt::Key_Tab);
+    EXPECT_EQ(ui.Texts(), std::vector<std::string>{"Invalid beat value"});
+    QApplication::processEvents();
+    EXPECT_TRUE(dialog.m_beat->hasFocus());
 }
 
 TEST_F(SelectedNotesEditorTest, ShowsTheSelection)

@@ -3,9 +3,11 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QFocusEvent>
+#include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <string>
 #include <vector>
@@ -48,11 +50,17 @@ protected:
         emit box->activated(index);
     }
 
-    static void TypeAndLeave(QComboBox* box, const std::string& text)
+    void Type(QComboBox* box, const std::string& text)
     {
+        ASSERT_TRUE(test::ShowActive(dialog));
+        box->setFocus();
         box->setEditText(QString::fromStdString(text));
-        QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
-        QApplication::sendEvent(box->lineEdit(), &leave);
+    }
+
+    void TypeAndLeave(QComboBox* box, const std::string& text)
+    {
+        Type(box, text);
+        QTest::keyClick(box, Qt::Key_Tab);
     }
 
     static std::vector<bool> Checked(const std::vector<QRadioButton*>& buttons)
@@ -82,7 +90,7 @@ TEST_F(SelectDlgTest, OctaveLetterAndAccidentalShowTheirMidiValue)
     EXPECT_EQ(lowMidi->currentText(), kAllEntry);
     EXPECT_TRUE(dialog.grab().save(QString::fromStdString(test::ShownPicture("dialog_select").string())));
 
-    Choose(lowBoxes[0], "4");
+    Choose(lowBoxes[0], "5");
     EXPECT_TRUE(lowBoxes[1]->isEnabled());
     EXPECT_EQ(lowMidi->currentText(), kAllEntry);
     Choose(lowBoxes[1], "C");
@@ -102,7 +110,7 @@ TEST_F(SelectDlgTest, OctaveLetterAndAccidentalShowTheirMidiValue)
 TEST_F(SelectDlgTest, ATypedMidiValueSetsOctaveLetterAndAccidental)
 {
     TypeAndLeave(highMidi, "64");
-    EXPECT_EQ(highBoxes[0]->currentText(), "4");
+    EXPECT_EQ(highBoxes[0]->currentText(), "5");
     EXPECT_EQ(highBoxes[1]->currentText(), "E");
     EXPECT_EQ(Checked(highButtons), std::vector<bool>(5, false));
     EXPECT_TRUE(highButtons[kNat]->isEnabled());
@@ -111,13 +119,42 @@ TEST_F(SelectDlgTest, ATypedMidiValueSetsOctaveLetterAndAccidental)
     EXPECT_EQ(Checked(highButtons), (std::vector<bool>{false, true, false, false, false}));
     // A change keeps the octave, whose list has no signed entry.
     TypeAndLeave(highMidi, "+5");
-    EXPECT_EQ(highBoxes[0]->currentText(), "4");
+    EXPECT_EQ(highBoxes[0]->currentText(), "5");
     EXPECT_EQ(highBoxes[1]->currentText(), "C");
     EXPECT_EQ(Checked(highButtons), std::vector<bool>(5, false));
     Choose(highMidi, kAllEntry);
     EXPECT_EQ(highBoxes[0]->currentText(), kAllEntry);
     EXPECT_FALSE(highBoxes[1]->isEnabled());
     EXPECT_EQ(lowBoxes[0]->currentText(), kAllEntry);
+}
+
+TEST_F(SelectDlgTest, LeavingAMidiValueBoxForAnotherFieldOrForOkBringsItsPitchIntoStep)
+{
+    TypeAndLeave(lowMidi, "64");
+    EXPECT_EQ(lowBoxes[0]->currentText(), "5");
+    EXPECT_EQ(lowBoxes[1]->currentText(), "E");
+    // Leaving the octave box now keeps the value typed.
+    lowBoxes[0]->setFocus();
+    QTest::keyClick(lowBoxes[0], Qt::Key_Tab);
+    EXPECT_EQ(lowMidi->currentText(), "64");
+
+    // A value out of range is refused as the box is left, and the box keeps the focus.
+    TypeAndLeave(highMidi, "129");
+    ASSERT_EQ(ui.Texts().size(), 1U);
+    EXPECT_NE(ui.Texts()[0].find("value must be selected from dropdown"), std::string::npos);
+    QApplication::processEvents();
+    EXPECT_TRUE(highMidi->hasFocus());
+    EXPECT_EQ(highBoxes[0]->currentText(), kAllEntry);
+
+    // Clicking OK takes the focus from the box first.
+    Type(highMidi, "71");
+    QTest::mouseClick(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(args.lowOctave.GetSelection(), "5");
+    EXPECT_EQ(args.lowPitch.GetSelection(), "E");
+    EXPECT_EQ(args.highOctave.GetSelection(), "5");
+    EXPECT_EQ(args.highPitch.GetSelection(), "B");
+    EXPECT_EQ(ui.Texts().size(), 1U);
 }
 
 TEST_F(SelectDlgTest, AMidiValueOutOfRangeOrABadBeatCannotBeConfirmed)
@@ -139,10 +176,10 @@ TEST_F(SelectDlgTest, AMidiValueOutOfRangeOrABadBeatCannotBeConfirmed)
 
 TEST_F(SelectDlgTest, ReopensWithTheChoicesOfTheLastRun)
 {
-    Choose(lowBoxes[0], "4");
+    Choose(lowBoxes[0], "5");
     Choose(lowBoxes[1], "D");
     lowButtons[kFl]->click();
-    Choose(highBoxes[0], "5");
+    Choose(highBoxes[0], "6");
     ASSERT_EQ(lowMidi->currentText(), "61");
     ASSERT_TRUE(dialog.TryOk());
 
@@ -154,13 +191,13 @@ TEST_F(SelectDlgTest, ReopensWithTheChoicesOfTheLastRun)
         const auto index = dialog.findChildren<QComboBox*>().indexOf(box);
         return again.findChildren<QComboBox*>().at(index)->currentText().toStdString();
     };
-    EXPECT_EQ(textOfSame(lowBoxes[0]), "4");
+    EXPECT_EQ(textOfSame(lowBoxes[0]), "5");
     // D flat stays D flat, not the C sharp its MIDI value also gives.
     EXPECT_EQ(textOfSame(lowBoxes[1]), "D");
     EXPECT_TRUE(again.findChildren<QRadioButton*>().at(kFl)->isChecked());
     EXPECT_EQ(textOfSame(lowMidi), "61");
     // An octave without its letter stays, though its MIDI value is "[all]".
-    EXPECT_EQ(textOfSame(highBoxes[0]), "5");
+    EXPECT_EQ(textOfSame(highBoxes[0]), "6");
     EXPECT_EQ(textOfSame(highMidi), kAllEntry);
 }
 

@@ -8,6 +8,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
 #include <QValidator>
 
@@ -75,6 +76,26 @@ TEST_F(SettingsDialogsTest, GotoButtonsFollowTheTextAndTheTextFollowsTheButtons)
     ASSERT_TRUE(dialog.TryOk());
     EXPECT_EQ(args.number, "34");
     EXPECT_FALSE(args.isPage);
+}
+
+// After Ctrl+G the user types at once: the entry has the keyboard, what is
+// typed takes the place of the entry offered, and Enter goes there.
+TEST_F(SettingsDialogsTest, GotoTakesWhatIsTypedAsItOpens)
+{
+    GotoArgs args{"p1", false};
+    GotoDlg dialog(nullptr, args, ui);
+    QTimer::singleShot(0, [&dialog] {
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        QWidget* focused = QApplication::focusWidget();
+        EXPECT_EQ(focused, dialog.findChild<QLineEdit*>("entry"));
+        QWidget* typedInto = focused != nullptr ? focused : &dialog;
+        QTest::keyClicks(typedInto, "40");
+        QTest::keyClick(typedInto, Qt::Key_Return);
+        if (dialog.isVisible()) dialog.reject();
+    });
+    EXPECT_EQ(dialog.Execute(), 1);
+    EXPECT_EQ(args.number, "40");
+    EXPECT_TRUE(args.isPage);
 }
 
 TEST_F(SettingsDialogsTest, GotoRefusesAnUpperCaseLetterWhileTyping)

@@ -178,6 +178,49 @@ TEST_F(StaveDialogsTest, EditTrackKeepsThePatchAndTheInstrumentTogether)
     EXPECT_EQ(args.patch, 3);
 }
 
+// Each of these dialogs checks its title itself; a number field is still
+// never read as a number it does not hold.
+TEST_F(StaveDialogsTest, JunkInANumberFieldKeepsEachStaveAndTrackDialogOpen)
+{
+    const auto staveRefusal = [&](const std::string& title) { return StaveTitleRefusal(*song, *upper, title); };
+    EditStaveArgs stave{FillEditStaveArgs(upper, *song, *context.DialogMemory().GetAddStaveArgs()),
+                        [] { return std::optional<std::string>{}; }, staveRefusal};
+    AddStaveDlg editStave(nullptr, stave, ui);
+    StaveTitleArgs titles = FillStaveTitleArgs(*upper, context);
+    titles.titleRefusal = staveRefusal;
+    titles.charsAfterFirstPage = 7;
+    StaveTitleDlg staveTitles(nullptr, titles, ui);
+    EditTrackArgs track = FillEditTrackArgs(piano, *song, context);
+    track.titleRefusal = [&](const std::string& title) { return TrackTitleRefusal(*song, *piano, title); };
+    EditTrackDlg editTrack(nullptr, track, ui);
+
+    struct Case {
+        TransferDialog* dialog;
+        const char* field;
+        const char* junk;
+        const int* value;
+    };
+    const std::vector<Case> cases{
+        {&editStave, "spaceAbove", "abc", &stave.values.spaceAbove},
+        {&editStave, "spaceBelow", "4 spaces", &stave.values.spaceBelow},
+        {&staveTitles, "count", "+", &titles.charsAfterFirstPage},
+        {&editTrack, "velocity", "1OO", &track.velocity},
+        {&editTrack, "channel", "x", &track.channel},
+        {&editTrack, "patch", "0x10", &track.patch},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        c.dialog->SetupWindow();
+        const int before = *c.value;
+        auto* field = c.dialog->findChild<QLineEdit*>(c.field);
+        ASSERT_NE(field, nullptr);
+        field->setText(c.junk);
+        ASSERT_FALSE(c.dialog->TryOk());
+        EXPECT_EQ(ui.Prompts().back().text, "value must be a whole number");
+        EXPECT_EQ(*c.value, before);
+    }
+}
+
 TEST_F(StaveDialogsTest, SelectTrackShowsTheSongsTracksAndReadsTheChoiceBack)
 {
     ChooseTrackArgs args = FillChooseTrackArgs(*song);

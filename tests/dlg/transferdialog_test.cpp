@@ -160,8 +160,8 @@ TEST(TransferDialogTest, ANumberFieldTakesItsWholeTextAsTheNumberOrRefusesIt)
     const struct {
         const char* text;
         std::optional<int> read;
-    } cases[] = {{" 7 ", 7},  {"-3", -3},    {"", 0},      {"010", 10},
-                 {"abc", {}}, {"12abc", {}}, {"0x10", {}}, {"99999999999", {}}};
+    } cases[] = {{" 7 ", 7},    {"-3", -3},   {"+4", 4},   {"", 0},     {"010", 10},        {"abc", {}},
+                 {"12abc", {}}, {"0x10", {}}, {"+-5", {}}, {"--5", {}}, {"99999999999", {}}};
     for (const auto& c : cases) {
         test::ScriptedUserInteraction ui;
         int value = 5;
@@ -228,6 +228,41 @@ TEST(ValidatedComboBoxTest, AValidatorReachesTheEditFieldOnlyOfAnEditableBox)
     later.setEditable(true);
     later.show();
     EXPECT_NE(ValidatorAdaptor::Of(later.lineEdit()), nullptr);
+}
+
+// Focus moved for real, as the user moves it: the dialog shown and active.
+TEST(ValidatedComboBoxTest, IsCheckedWhenTheUserLeavesItButNotWhenTheDialogIsCancelled)
+{
+    test::ScriptedUserInteraction ui;
+    SampleArgs args = FilledArgs();
+    SampleDlg dialog(nullptr, args, ui);
+    dialog.SetupWindow();
+    dialog.m_list->SetValidator(std::make_shared<RangeValidator>(std::pair{0, 9}));
+    ASSERT_TRUE(test::ShowActive(dialog));
+
+    dialog.m_list->setFocus();
+    dialog.m_list->setEditText("12");
+    QTest::keyClick(dialog.m_list, Qt::Key_Tab);
+    EXPECT_EQ(ui.Texts(), std::vector<std::string>{"value must be in range 0 to 9"});
+    QApplication::processEvents();
+    EXPECT_TRUE(dialog.m_list->hasFocus());
+
+    // A click elsewhere is leaving too; a valid text goes without a word.
+    dialog.m_list->setEditText("7");
+    QTest::mouseClick(dialog.m_name, Qt::LeftButton);
+    EXPECT_TRUE(dialog.m_name->hasFocus());
+    EXPECT_EQ(ui.Texts().size(), 1U);
+
+    // Escape with a refused text in a field closes the dialog and says nothing.
+    const std::size_t said = ui.Texts().size();
+    dialog.m_count->setFocus();
+    dialog.m_count->setText("51");
+    QTest::keyClick(dialog.m_count, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_EQ(ui.Texts().size(), said);
+    EXPECT_EQ(args.count, 12);
 }
 
 TEST(TransferDialogTest, RunsThroughTheUserInteractionByItsId)

@@ -155,11 +155,13 @@ TEST_F(EditCommandsTest, TransposeFieldsAreWholeNumbersWithinTheirRanges)
         {"1", "-2", 10, ""},
         {"0", "0", 0, ""},
         {"-10", "+100", -20, ""},
+        {"", " 3 ", 3, ""},
+        {"1", "", 12, ""},
         {"11", "0", std::nullopt, "m_octave must be between -10 and 10."},
         {"one", "0", std::nullopt, "m_octave must be between -10 and 10."},
         {"0", "101", std::nullopt, "Semitones must be between -100 and 100."},
         {"0", "3 semitones", std::nullopt, "Semitones must be between -100 and 100."},
-        {"0", "", std::nullopt, "Semitones must be between -100 and 100."},
+        {"0", "+-5", std::nullopt, "Semitones must be between -100 and 100."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.octaves + " " + c.semitones);
@@ -330,10 +332,13 @@ TEST_F(EditCommandsTest, ShiftAndCompressRefuseNumbersOutOfRange)
     EXPECT_TRUE(dlg::ConvertShiftArgs({"-1000", "1000"}));
     EXPECT_FALSE(dlg::ConvertShiftArgs({"1001", "0"}));
     EXPECT_FALSE(dlg::ConvertShiftArgs({"0", "two"}));
-    EXPECT_FALSE(dlg::ConvertShiftArgs({"0", ""}));
+    EXPECT_FALSE(dlg::ConvertShiftArgs({"0", "+-1"}));
+    // An empty field counts 0, as in every number field.
+    EXPECT_EQ(dlg::ConvertShiftArgs({"", "2"})->bars, 0);
     EXPECT_TRUE(dlg::ConvertCompressArgs({50, 200, true, true, true}));
     EXPECT_FALSE(dlg::ConvertCompressArgs({0, 100, true, true, true}));
-    EXPECT_FALSE(dlg::ConvertCompressArgs({100, -5, true, true, true}));
+    // A pitch factor of 0 gathers the notes on the reference pitch: no fault.
+    EXPECT_TRUE(dlg::ConvertCompressArgs({100, 0, true, true, true}));
     // Expanding has no upper limit.
     EXPECT_TRUE(dlg::ConvertCompressArgs({100000, 5000, true, true, true}));
 

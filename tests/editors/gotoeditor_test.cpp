@@ -80,16 +80,24 @@ class GotoEditorTest : public ScoreDialogsFixture {};
 
 TEST_F(GotoEditorTest, TheDialogStartsAtBarOneAndKeepsARefusedBarOpen)
 {
+    // The last bar lays the pages out: it is worked out only for a bar.
+    int barsAsked = 0;
+    const auto lastBar = [&barsAsked] {
+        ++barsAsked;
+        return 8;
+    };
     Answer<GotoArgs>([](GotoArgs& args) { args = {"40", false}; });
-    EXPECT_EQ(dlg::RunGoto(ui, 2, 8), std::nullopt);
+    EXPECT_EQ(dlg::RunGoto(ui, 2, lastBar), std::nullopt);
     EXPECT_EQ(dialogIds, std::vector<int>{dlg::kGotoDialogId});
     EXPECT_EQ(dlg::ComposeGotoEntry(Shown<GotoArgs>().number, Shown<GotoArgs>().isPage), "b1");
     EXPECT_EQ(refusal, "Choose a bar from 1 to 8.");
+    EXPECT_EQ(barsAsked, 1);
 
     Answer<GotoArgs>([](GotoArgs& args) { args = {"2", true}; });
-    EXPECT_EQ(dlg::RunGoto(ui, 2, 8), (GotoTarget{true, 2}));
+    EXPECT_EQ(dlg::RunGoto(ui, 2, lastBar), (GotoTarget{true, 2}));
     Answer<GotoArgs>([](GotoArgs& args) { args = {"2", true}; }, platform::Answer::Cancel);
-    EXPECT_EQ(dlg::RunGoto(ui, 2, 8), std::nullopt);
+    EXPECT_EQ(dlg::RunGoto(ui, 2, lastBar), std::nullopt);
+    EXPECT_EQ(barsAsked, 1);
 }
 
 } // namespace

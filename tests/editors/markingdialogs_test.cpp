@@ -38,17 +38,18 @@ TEST_F(MarkingDialogsTest, TheOrnamentRecordShowsItsPlaceInTheUsersUnits)
 TEST_F(MarkingDialogsTest, AnOffsetMustBeANumberFromMinusToPlusAHundred)
 {
     OrnamentArgs args = FillOrnamentArgs(*ornament, context, "Edit Ornament");
+    const std::string filled = args.xOffset;
     const struct {
         std::string text;
-        std::optional<double> pageUnits;
-    } cases[] = {{"100", 5000.0},         {"-100", -5000.0},  {"+1.5", 75.0},        {"0", 0.0},
+        std::optional<int> pageUnits;
+    } cases[] = {{"100", 5000},           {"-100", -5000},    {"+1.5", 75},          {"0", 0},
                  {"100.5", std::nullopt}, {"", std::nullopt}, {"abc", std::nullopt}, {"1e3", std::nullopt}};
     for (const auto& c : cases) {
         args.xOffset = c.text;
-        const auto edit = ConvertOrnamentArgs(args, context);
+        const auto edit = ConvertOrnamentArgs(args, filled, context);
         ASSERT_EQ(edit.has_value(), c.pageUnits.has_value()) << c.text;
         if (edit) {
-            EXPECT_DOUBLE_EQ(edit->xAdjust, *c.pageUnits) << c.text;
+            EXPECT_EQ(edit->xAdjust, c.pageUnits) << c.text;
         } else {
             EXPECT_EQ(edit.error(), "value must be in range -100.000000 to 100.000000");
         }
@@ -73,6 +74,22 @@ TEST_F(MarkingDialogsTest, AConfirmedOrnamentEditIsOneUndoableStep)
     EXPECT_EQ(ornament->GetStave(), upper);
     EXPECT_EQ(ornament->GetTrack(), piano);
     EXPECT_EQ(ornament->GetXAdjust(), 125);
+}
+
+// Two decimals of an inch cannot show 125 page units: "0.10" read back is
+// 127. An offset left as shown stays as it was; one retyped is taken.
+TEST_F(MarkingDialogsTest, AnOffsetIsWrittenBackOnlyWhenItsTextChanged)
+{
+    context.PageGeometry().SetActiveUnitsToQsUnits(1270.0);
+    context.PageGeometry().SetActiveUnitName("inches");
+    for (const auto& [typed, stored] : {std::pair{"", 125}, std::pair{"0.20", 254}}) {
+        Answer<OrnamentArgs>([typed = std::string(typed)](OrnamentArgs& args) {
+            EXPECT_EQ(args.xOffset, "0.10");
+            if (!typed.empty()) args.xOffset = typed;
+        });
+        ASSERT_EQ(EditWithOwnDialog(Editors(), *ornament), std::optional<bool>(true)) << typed;
+        EXPECT_EQ(ornament->GetXAdjust(), stored) << typed;
+    }
 }
 
 TEST_F(MarkingDialogsTest, ABadOffsetKeepsTheDialogOpenAndChangesNothing)

@@ -29,8 +29,8 @@ TEST_F(SelectTest, TheFirstUseOpensEveryListOnAllAndTheNextReopensWithTheLastCho
 {
     SelectArgs args = Args();
     ASSERT_EQ(args.lowOctave.strings.size(), 12U);
-    EXPECT_EQ(args.lowOctave.strings.front(), "-1");
-    EXPECT_EQ(args.lowOctave.strings[10], "9");
+    EXPECT_EQ(args.lowOctave.strings.front(), "0");
+    EXPECT_EQ(args.lowOctave.strings[10], "10");
     EXPECT_EQ(args.lowOctave.GetSelection(), kAllEntry);
     EXPECT_EQ(args.highPitch.strings, (std::vector<std::string>{"C", "D", "E", "F", "G", "A", "B", kAllEntry}));
     EXPECT_EQ(args.lowMidiValue.strings, std::vector<std::string>{kAllEntry});
@@ -41,7 +41,7 @@ TEST_F(SelectTest, TheFirstUseOpensEveryListOnAllAndTheNextReopensWithTheLastCho
     EXPECT_EQ(args.lowAccidental, kNat);
 
     args.lowBeat = "3";
-    args.lowOctave.Select("4");
+    args.lowOctave.Select("5");
     args.lowPitch.Select("D");
     args.lowMidiValue.SelectIndex(-1);
     args.lowMidiValue.selection = "61";
@@ -56,7 +56,7 @@ TEST_F(SelectTest, TheFirstUseOpensEveryListOnAllAndTheNextReopensWithTheLastCho
     EXPECT_TRUE(kept.addToSelection);
     const SelectArgs again = MakeSelectArgs(kept, *song, context);
     EXPECT_EQ(again.lowBeat, "3");
-    EXPECT_EQ(again.lowOctave.GetSelection(), "4");
+    EXPECT_EQ(again.lowOctave.GetSelection(), "5");
     EXPECT_EQ(again.lowPitch.GetSelection(), "D");
     EXPECT_EQ(again.lowMidiValue.selIndex, -1);
     EXPECT_EQ(again.lowMidiValue.GetSelection(), "61");
@@ -112,9 +112,9 @@ TEST_F(SelectTest, PitchBoundsUseTheDialogsConversionWithAllFiveAccidentals)
         int accidental;
         int low;
     } cases[] = {
-        {"4", "C", kNat, 60},   {"4", "C", kSh, 61},    {"4", "C", kFl, 59},
-        {"4", "C", kDblFl, 58}, {"4", "C", kDblSh, 62}, {"-1", "C", kNat, 0},
-        {"-1", "C", kFl, -1},   {"9", "A", kNat, 128},  {"0", "B", kDblSh, 25},
+        {"5", "C", kNat, 60},   {"5", "C", kSh, 61},    {"5", "C", kFl, 59},
+        {"5", "C", kDblFl, 58}, {"5", "C", kDblSh, 62}, {"0", "C", kNat, 0},
+        {"0", "C", kFl, -1},    {"10", "A", kNat, 128}, {"1", "B", kDblSh, 25},
     };
     for (const auto& c : cases) {
         SelectArgs args = Args();
@@ -130,14 +130,34 @@ TEST_F(SelectTest, PitchBoundsUseTheDialogsConversionWithAllFiveAccidentals)
     // Without MIDI comparison the bounds are staff steps, middle C at 35.
     UseMidiComparison(false);
     SelectArgs args = Args();
-    args.lowOctave.Select("4");
+    args.lowOctave.Select("5");
     args.lowPitch.Select("C");
     args.lowAccidental = kSh;
-    args.highOctave.Select("4");
+    args.highOctave.Select("5");
     args.highPitch.Select("E");
     const auto steps = ConvertSelectArgs(args, *song, context);
     EXPECT_EQ(steps->lowPitch, 35);
     EXPECT_EQ(steps->highPitch, 37);
+}
+
+TEST(SelectOctavesTest, AreNumberedAsTheStatusBarNumbersThemAndReachEveryMidiNote)
+{
+    const struct {
+        const char* midi;
+        const char* octave;
+        const char* letter;
+    } cases[] = {{"0", "0", "C"}, {"60", "5", "C"}, {"64", "5", "E"}, {"127", "10", "G"}};
+    for (const auto& c : cases) {
+        const auto fields = SelectFieldsOfMidiText(c.midi);
+        ASSERT_TRUE(fields) << c.midi;
+        EXPECT_EQ(fields->octaveText, c.octave);
+        EXPECT_EQ(fields->noteText, c.letter);
+        const auto pitch = PitchOfSelectFields(c.octave, c.letter, SharpOrFlat::None);
+        ASSERT_TRUE(pitch) << c.midi;
+        EXPECT_EQ(std::to_string(pitch->value), c.midi);
+    }
+    // A change is no octave of the list.
+    EXPECT_EQ(SelectFieldsOfMidiText("+13")->octaveText, "+1");
 }
 
 TEST_F(SelectTest, ThePitchRangeAppliesOnceOneSideHasBothOctaveAndLetter)
@@ -151,13 +171,13 @@ TEST_F(SelectTest, ThePitchRangeAppliesOnceOneSideHasBothOctaveAndLetter)
         int low;
         int high;
     } cases[] = {
-        {"4", kAllEntry, kAllEntry, kAllEntry, 1, 180},
-        {kAllEntry, kAllEntry, "4", kAllEntry, 1, 180},
+        {"5", kAllEntry, kAllEntry, kAllEntry, 1, 180},
+        {kAllEntry, kAllEntry, "5", kAllEntry, 1, 180},
         {kAllEntry, "E", kAllEntry, "G", 1, 180},
-        {"4", kAllEntry, "5", "C", 60, 72},
-        {kAllEntry, kAllEntry, "4", "D", 0, 62},
-        {"4", "D", "5", kAllEntry, 62, 83},
-        {"4", "D", kAllEntry, "G", 62, 180},
+        {"5", kAllEntry, "6", "C", 60, 72},
+        {kAllEntry, kAllEntry, "5", "D", 0, 62},
+        {"5", "D", "6", kAllEntry, 62, 83},
+        {"5", "D", kAllEntry, "G", 62, 180},
     };
     for (const auto& c : cases) {
         SelectArgs args = Args();
@@ -240,9 +260,9 @@ TEST_F(SelectTest, TheCommandSelectsWhatMatchesAndKeepsTheChoices)
     ui.SetDialogHandler([](int id, std::any& record) {
         EXPECT_EQ(id, kSelectDialogId);
         auto* args = RecordOf<SelectArgs>(record);
-        args->lowOctave.Select("4");
+        args->lowOctave.Select("5");
         args->lowPitch.Select("C");
-        args->highOctave.Select("4");
+        args->highOctave.Select("5");
         args->highPitch.Select("D");
         args->tracks.Select("Piano");
         return platform::Answer::Ok;
@@ -270,7 +290,7 @@ TEST_F(SelectTest, TheCommandSelectsWhatMatchesAndKeepsTheChoices)
         auto* args = RecordOf<SelectArgs>(record);
         // The last confirmed choices come back, and adding unticked.
         EXPECT_EQ(args->tracks.GetSelection(), "Piano");
-        EXPECT_EQ(args->lowOctave.GetSelection(), "4");
+        EXPECT_EQ(args->lowOctave.GetSelection(), "5");
         EXPECT_EQ(args->highPitch.GetSelection(), "D");
         EXPECT_FALSE(args->addToSelection);
         args->addToSelection = true;

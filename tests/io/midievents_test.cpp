@@ -81,9 +81,10 @@ TEST_F(MidiEventsTest, ChannelMessagesAndSysExBecomeEventObjects)
 
 TEST_F(MidiEventsTest, ChannelMessagesAndTheSmpteOffsetAreLoggedAsInformation)
 {
-    // Division 480: half a song tick to a file tick.
+    // Division 480: half a song tick to a file tick. The note makes it music.
     const std::string events = Bytes("\x00\xFF\x54\x05\x60\x00\x03\x00\x00" // SMPTE offset
-                                     "\x03\xB3\x07\x50") +
+                                     "\x03\xB3\x07\x50"
+                                     "\x00\x93\x3C\x40\x60\x83\x3C\x40") +
                                kEnd;
     LogCapture log;
     const auto [loaded, counts, ok] = Import(SmfHeader(1, 1, 480) + SmfTrack(events));

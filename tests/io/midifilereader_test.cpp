@@ -249,31 +249,75 @@ TEST_F(MidiFileReaderTest, StavesAndTracksKeepTheOrderOfTheFile)
     EXPECT_EQ(counts.at("Stave"), 3U);
 }
 
-// A track of fewer than four objects goes with its objects, and then a stave
-// left with fewer than four: the empty conductor's, and the one of a track of
-// two notes, whose clef and key signature stay behind after its notes go.
+// A track of fewer than four objects and no note goes with its objects, and
+// then a stave left with fewer than four and no note: the empty conductor's,
+// and those of a track of three controllers, which leave their clef and key
+// signature behind. A track of two notes is music, and stays with its stave.
 TEST_F(MidiFileReaderTest, NearlyEmptyTracksAndTheirStavesGoWithEverythingOnThem)
 {
     const std::string two = Bytes("\x00\x91\x30\x40\x60\x81\x30\x40\x00\x91\x32\x40\x60\x81\x32\x40");
-    ASSERT_TRUE(
-        Load(SmfHeader(1, 3, 96) + SmfTrack(kEnd) + SmfTrack(FourNotes(0, 60) + kEnd) + SmfTrack(two + kEnd)).ok);
-    ASSERT_EQ(song->GetTracks().size(), 1U);
-    ASSERT_EQ(song->GetStaves().size(), 1U);
-    const auto& track = song->GetTracks().front();
-    const auto& stave = song->GetStaves().front();
-    EXPECT_EQ(track->GetChannel(), 0);
-    const auto notes = Notes();
-    EXPECT_EQ(notes.size(), 4U);
-    for (const auto& note : notes) {
-        EXPECT_EQ(note->GetTrack(), track);
-        EXPECT_EQ(note->GetStave(), stave);
+    const std::string controllers = Bytes("\x00\xB2\x07\x64\x00\xB2\x0A\x40\x00\xB2\x5B\x20");
+    ASSERT_TRUE(Load(SmfHeader(1, 4, 96) + SmfTrack(kEnd) + SmfTrack(FourNotes(0, 60) + kEnd) + SmfTrack(two + kEnd) +
+                     SmfTrack(controllers + kEnd))
+                    .ok);
+    ASSERT_EQ(song->GetTracks().size(), 2U);
+    ASSERT_EQ(song->GetStaves().size(), 2U);
+    EXPECT_EQ(song->GetTracks()[0]->GetChannel(), 0);
+    EXPECT_EQ(song->GetTracks()[1]->GetChannel(), 1);
+    std::size_t onEach[2] = {};
+    for (const auto& [key, object] : song->GetNoteList()) {
+        const auto view = std::dynamic_pointer_cast<const IMusicObjectView>(object);
+        ASSERT_TRUE(view);
+        ASSERT_EQ(view->GetObjectType(), ObjectType::Note) << "the controllers go with their track";
+        const std::size_t i = view->GetTrack() == song->GetTracks()[0] ? 0 : 1;
+        EXPECT_EQ(view->GetTrack(), song->GetTracks()[i]);
+        EXPECT_EQ(view->GetStave(), song->GetStaves()[i]);
+        ++onEach[i];
     }
+    EXPECT_EQ(onEach[0], 4U);
+    EXPECT_EQ(onEach[1], 2U);
     const auto clefs = All(song->GetKeySigList(), ObjectType::Clef);
     const auto keys = All(song->GetKeySigList(), ObjectType::KeySig);
-    ASSERT_EQ(clefs.size(), 1U);
-    ASSERT_EQ(keys.size(), 1U);
-    EXPECT_EQ(clefs[0]->GetStave(), stave);
-    EXPECT_EQ(keys[0]->GetStave(), stave);
+    ASSERT_EQ(clefs.size(), 2U);
+    ASSERT_EQ(keys.size(), 2U);
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(clefs[i]->GetStave(), song->GetStaves()[i]);
+        EXPECT_EQ(keys[i]->GetStave(), song->GetStaves()[i]);
+    }
+}
+
+// However few its notes, a part is kept with its track and stave: a file of
+// one crotchet, of three notes, and two crash hits in a format-0 file.
+TEST_F(MidiFileReaderTest, APartOfOneToThreeNotesIsKept)
+{
+    const std::string crotchet = Bytes("\x00\x90\x3C\x40\x60\x80\x3C\x40");
+    const std::string crash = Bytes("\x00\x99\x31\x40\x60\x89\x31\x40");
+    struct Case {
+        const char* what;
+        std::string file;
+        std::size_t notes;
+        int channel;
+    };
+    const Case cases[] = {
+        {"one crotchet", SmfHeader(1, 1, 96) + SmfTrack(crotchet + kEnd), 1, 0},
+        {"three notes after an empty conductor track",
+         SmfHeader(1, 2, 96) + SmfTrack(kEnd) + SmfTrack(crotchet + crotchet + crotchet + kEnd), 3, 0},
+        {"two crash hits", SmfHeader(0, 1, 96) + SmfTrack(crash + crash + kEnd), 2, 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(Load(c.file).ok) << failure;
+        ASSERT_EQ(song->GetTracks().size(), 1U);
+        ASSERT_EQ(song->GetStaves().size(), 1U);
+        EXPECT_EQ(song->GetTracks()[0]->GetChannel(), c.channel);
+        EXPECT_EQ(ViewOf(*song->GetStaves()[0]).GetNumber(), 0);
+        const auto notes = Notes();
+        ASSERT_EQ(notes.size(), c.notes);
+        for (const auto* note : notes) {
+            EXPECT_EQ(note->GetTrack(), song->GetTracks()[0]);
+            EXPECT_EQ(note->GetStave(), song->GetStaves()[0]);
+        }
+    }
 }
 
 // The number a clashing name takes is the first that no track before it has
@@ -444,7 +488,7 @@ TEST_F(MidiFileReaderTest, EveryLoadSetsThePitchLimitsThatRecordingKeepsToo)
     NotePitchLimits::Set(1, 180);
 }
 
-TEST_F(MidiFileReaderTest, AFormatPastTwoIsReadAsFormatOneAndNoTracksGiveAnEmptySong)
+TEST_F(MidiFileReaderTest, AFormatPastTwoIsReadAsFormatOneAndNoTracksGiveNoSong)
 {
     const std::string track = SmfTrack(FourNotes(0, 60) + kEnd);
     const auto [formatOne, formatOneCounts, formatOneOk] = Load(SmfHeader(1, 1, 96) + track);
@@ -457,12 +501,18 @@ TEST_F(MidiFileReaderTest, AFormatPastTwoIsReadAsFormatOneAndNoTracksGiveAnEmpty
         EXPECT_EQ(song->GetTracks().size(), tracksOfFormatOne) << format;
     }
 
-    // The chunk after a header that announces none is not read.
-    const auto [empty, emptyCounts, emptyOk] = Load(SmfHeader(1, 0, 96) + track);
-    ASSERT_TRUE(emptyOk) << failure;
-    ASSERT_TRUE(empty);
-    EXPECT_TRUE(Notes().empty());
-    EXPECT_TRUE(damage.empty());
+    // The chunk after a header that announces none is not read, and a file
+    // that gives no music says so rather than opening as an empty song: so
+    // does one whose only track holds a tempo.
+    const std::string tempo = SmfTrack(Bytes("\x00\xFF\x51\x03\x07\xA1\x20") + kEnd);
+    for (const std::string& file : {SmfHeader(1, 0, 96) + track, SmfHeader(1, 1, 96) + tempo}) {
+        const auto [empty, emptyCounts, emptyOk] = Load(file);
+        EXPECT_FALSE(emptyOk);
+        EXPECT_FALSE(empty);
+        EXPECT_NE(failure.find("no music"), std::string::npos) << failure;
+        EXPECT_TRUE(Reported("no music"));
+        EXPECT_TRUE(damage.empty());
+    }
 }
 
 TEST_F(MidiFileReaderTest, ChunksOfOtherKindsAreSkippedAndCutChunksAreNamedAsDamage)

@@ -90,10 +90,11 @@ std::string Strings()
     return Bytes("\x00\xFF\x03\x05Piano") + events + kTrackEnd;
 }
 
-// A nearly empty part, which the import drops, of the name the next part takes too.
+// A nearly empty part, two controllers and no note, which the import drops,
+// of the name the next part takes too.
 std::string Nearly()
 {
-    return Bytes("\x00\xFF\x03\x05Piano") + KeyEvent(0, 0x92, 40, 64) + KeyEvent(96, 0x82, 40, 0) + kTrackEnd;
+    return Bytes("\x00\xFF\x03\x05Piano") + KeyEvent(0, 0xB2, 7, 100) + KeyEvent(96, 0xB2, 10, 64) + kTrackEnd;
 }
 
 // Two channels of one format-0 track, with an instrument text and signature changes between their notes.

@@ -1063,8 +1063,9 @@ TEST(QS2File, Revision50FileOpensWithItsDivisionScaled)
         Tick noteTick;
         Tick duration;
     };
-    // 96 scales by the whole quotient 2; 480 by the exact ratio one half.
-    for (const auto& c : {Case{96, 192, 192}, Case{480, 48, 48}}) {
+    // Each at the exact ratio: 96 file ticks are a crotchet, 240 ticks of the
+    // song (the whole quotient, 2, put the second beat at 192); 480 by one half.
+    for (const auto& c : {Case{96, 240, 240}, Case{480, 48, 48}, Case{48, 480, 480}}) {
         SongKit loaded;
         const auto [song, counts, ok] = Load(loaded, Revision50File(c.division));
         ASSERT_TRUE(ok) << c.division;

@@ -50,7 +50,8 @@ TEST_F(TabFileReaderTest, WrongHeaderOrMissingFile)
     for (const auto& path : {m_folder / "missing.lst", m_folder.Path()}) {
         const auto missing = qs::io::TabFileReader(path).LoadFile();
         ASSERT_FALSE(missing);
-        EXPECT_EQ(missing.error(), (qs::Error{1, "Failed to open file: " + path.string()}));
+        EXPECT_TRUE(missing.error().text.starts_with("Failed to open file: " + path.string() + ": "))
+            << missing.error().text;
     }
 }
 

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
+
+#include <boost/signals2/connection.hpp>
 
 #include "common/actiontype.h"
 #include "qscore/context/ipagegeometry.h"
@@ -65,6 +68,25 @@ TEST_F(PlayMarkerTest, PlacingAMarkerMovesTheSongsOwnInItsOwnUndoableStep)
     song->Undo();
     EXPECT_EQ(marker->GetTick(), -1);
     EXPECT_FALSE(Markers().IsPlaced(PlayMarkerKind::PlayFrom));
+}
+
+// Placing a marker where it is, or unsetting one never set, is no step: it
+// would mark the song edited and leave an Undo that undoes nothing.
+TEST_F(PlayMarkerTest, APlacingThatChangesNothingOpensNoStep)
+{
+    int opened = 0;
+    const boost::signals2::scoped_connection connection =
+        notifier.ConnectKey("StartNewOperation", false, [&](const std::string&) { ++opened; });
+    Prototype(PlayMarkerKind::RecordTo)->PlaceSongMarker(*song, -1);
+    EXPECT_EQ(opened, 0);
+    EXPECT_TRUE(Undo().IsUndoListEmpty());
+
+    const auto playFrom = Prototype(PlayMarkerKind::PlayFrom);
+    playFrom->PlaceSongMarker(*song, 480);
+    playFrom->PlaceSongMarker(*song, 480);
+    EXPECT_EQ(opened, 1);
+    song->Undo();
+    EXPECT_FALSE(Markers().IsPlaced(PlayMarkerKind::PlayFrom)) << "one Undo takes the placing back";
 }
 
 TEST_F(PlayMarkerTest, AMarkerDroppedBesideTheLineIsUnsetAndUndoSetsItAgain)

@@ -4,10 +4,12 @@
 #include <QPrinter>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <numbers>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -595,6 +597,31 @@ TEST(PrinterDc, APageIsWrittenInWholeDeviceUnitsUnderTheOneTransformOfThePage)
     std::smatch width;
     ASSERT_TRUE(std::regex_search(contents, width, std::regex("\n([1-9][0-9.]*) w ")));
     EXPECT_NEAR(std::stod(width[1].str()), 5 * 1200.0 / 1270, 0.001);
+}
+
+// A curve made of many short edges, as ties and slurs are, goes to paper
+// with the points that shape it at the printer's resolution, not every one:
+// a printout of thousands of ties stays small and quick to compress.
+TEST(PrinterDc, ACurveOfManyEdgesIsWrittenWithThePointsThatShapeIt)
+{
+    std::vector<P> tie;
+    const int steps = 64;
+    for (int i = 0; i <= steps; ++i) {
+        const double a = std::numbers::pi * i / steps;
+        tie.push_back({static_cast<int>(1000 + 300 - 300 * std::cos(a)), static_cast<int>(2000 - 60 * std::sin(a))});
+    }
+    for (int i = steps; i >= 0; --i) {
+        const double a = std::numbers::pi * i / steps;
+        tie.push_back({static_cast<int>(1000 + 300 - 300 * std::cos(a)), static_cast<int>(2000 - 48 * std::sin(a))});
+    }
+    const qs::test::TempFolder folder;
+    const std::string contents = PdfPageContents(folder / "tie.pdf", [&tie](Dc& dc) {
+        dc.SelectBrush(Brush::Black());
+        dc.Polygon(tie);
+    });
+    const auto points = Operations(contents, {"m", "l"});
+    EXPECT_GT(points.size(), 8U) << contents;
+    EXPECT_LT(points.size(), tie.size() / 2) << contents;
 }
 
 // Text cut at a rectangle is cut only where the rectangle crosses its

@@ -2,13 +2,17 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include <gtest/gtest.h>
 
 #include "common/logger.h"
 #include "common/objecttype.h"
+#include "common/supportfile.h"
+#include "platform/ifontregistry.h"
 #include "qscleancore/notifier.h"
+#include "qscore/context/configfile.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/foldermanager.h"
 #include "qscore/context/iconfig.h"
@@ -226,6 +230,32 @@ TEST_F(ContextInitTest, UnreadableConfigurationIsNeverOverwritten)
     EXPECT_EQ(ReadFile(ConfigFile()), "Configure\n{\n    unfinished\n");
 }
 
+// A file read at the limit grows by what the session adds: its save keeps the
+// file as it was and says why, once, so that the next start still reads it.
+TEST_F(ContextInitTest, AConfigurationAtTheLimitIsNeverSavedOverIt)
+{
+    const std::string head = "Configure\n{\n    VersionNumberOfLastRun 4.0.184.0\n}\nPadding\n{\n    Text ";
+    const std::string tail = "\n}\n";
+    const std::string file = head + std::string(qs::kLargestConfigFileBytes - head.size() - tail.size(), 'a') + tail;
+    ASSERT_EQ(file.size(), qs::kLargestConfigFileBytes);
+    WriteFile(ConfigFile(), file);
+    for (int start = 0; start < 2; ++start) {
+        user.shown.clear();
+        {
+            qs::QSContext context;
+            Start(context);
+            EXPECT_EQ(context.Services().GetConfig()->GetString("Padding.Text", "").size(),
+                      qs::kLargestConfigFileBytes - head.size() - tail.size());
+            EXPECT_TRUE(user.shown.empty()) << user.shown.front();
+            notifier.Notify("Config.ImportantChange", "1");
+            notifier.Notify("Config.ImportantChange", "1");
+            ASSERT_EQ(user.shown.size(), 1U) << start;
+            EXPECT_NE(user.shown.front().find("left as it was"), std::string::npos) << user.shown.front();
+        }
+        EXPECT_EQ(ReadFile(ConfigFile()), file) << start;
+    }
+}
+
 // A configuration refused at start-up (an #include, sections nested too
 // deep, a parse error) is told in the log, which does not exist yet when the
 // file is read, and in a window, which also says that the settings of the
@@ -345,6 +375,60 @@ TEST_F(ContextInitTest, AChosenSupportFileThatCannotBeReadIsTold)
         std::ranges::count(user.shown, "error: " + (base / "music").string() + " cannot be read as a support file"), 1);
 }
 
+// Every support list far larger than any list is refused unread, with its
+// size, and keeps its numbers; a bad line of one under the limit is quoted by
+// its start only. Quoted whole, a one-line list of megabytes took start-up
+// minutes and a box wider than the screen.
+TEST_F(ContextInitTest, SupportFilesFarTooLargeAreRefusedAndBadLinesQuotedShort)
+{
+    const char* names[] = {"patch.lst",
+                           "drum.lst",
+                           "record.lst",
+                           "controls.lst",
+                           "qs_tabs.lst",
+                           "symbols.json",
+                           "ru3symbols_fontmap.json"};
+    for (const char* name : names) {
+        WriteFile(base / "support" / name, "");
+        fs::resize_file(base / "support" / name, qs::kLargestSupportFileBytes + 1);
+    }
+    {
+        qs::QSContext context;
+        Start(context);
+        EXPECT_EQ(context.SupportLists().GetPatchList()[0], "0");
+        EXPECT_TRUE(context.SupportLists().GetSymbols().empty());
+        ASSERT_EQ(user.shown.size(), std::size(names));
+        for (std::size_t i = 0; i < std::size(names); ++i) {
+            EXPECT_TRUE(user.shown[i].starts_with("error: " + (base / "support" / names[i]).string())) << user.shown[i];
+            EXPECT_NE(user.shown[i].find(std::to_string(qs::kLargestSupportFileBytes + 1) + " bytes"),
+                      std::string::npos)
+                << user.shown[i];
+        }
+    }
+
+    // Half a megabyte of "é" (two bytes each) on one line.
+    std::string line;
+    for (int i = 0; i < 250'000; ++i) line += "\xC3\xA9";
+    WriteFile(base / "support" / "patch.lst", "Quillstave Patch File\n\nPiano\n");
+    WriteFile(base / "support" / "drum.lst", "Quillstave Drum File\n\n");
+    WriteFile(base / "support" / "record.lst", "Quillstave Record Patch File\n\n");
+    WriteFile(base / "support" / "controls.lst", "Quillstave Control Changes File\n\n");
+    WriteFile(base / "support" / "qs_tabs.lst", line + "\n");
+    WriteFile(base / "support" / "symbols.json", "[\"" + line);
+    WriteFile(base / "support" / "ru3symbols_fontmap.json", "{\"fontSymbolMap\": \"" + line);
+    user.shown.clear();
+    qs::QSContext context;
+    Start(context);
+    EXPECT_EQ(context.SupportLists().GetPatchList()[0], "Piano");
+    ASSERT_EQ(user.shown.size(), 3U);
+    for (const std::string& text : user.shown) {
+        EXPECT_LT(text.size(), 600U) << text.substr(0, 600);
+        EXPECT_NE(text.find(line.substr(0, 70)), std::string::npos) << text.substr(0, 600);
+    }
+    EXPECT_NE(user.shown[0].find("got " + line.substr(0, qs::kQuotedLineBytes) + "... expected"), std::string::npos)
+        << user.shown[0];
+}
+
 // The program's fonts go into the user's fonts folder, where the programs a
 // copied page is pasted into look for them; a font of the user's own that
 // shares a file name stays.
@@ -374,6 +458,54 @@ TEST_F(ContextInitTest, FontsThatCannotBeCopiedAreToldOnce)
     });
     EXPECT_EQ(told, 1);
     EXPECT_EQ(ReadFile(os.appData / "fonts"), "not a folder");
+}
+
+// Fonts registered by their file names, beside the families installed on the system.
+class FakeFontRegistry : public platform::IFontRegistry {
+public:
+    std::expected<int, qs::Error> AddPrivateFont(const fs::path& file) override
+    {
+        families.insert(file.stem().string());
+        return static_cast<int>(families.size());
+    }
+    bool RemovePrivateFont(int /*id*/) override { return true; }
+    [[nodiscard]] bool HasFamily(const std::string& family) const override { return families.contains(family); }
+
+    std::set<std::string> families;
+};
+
+// Without the music fonts every clef and note is a box: start-up says which
+// are missing, once, in a message and in the log.
+TEST_F(ContextInitTest, MissingMusicFontsAreToldOnce)
+{
+    const auto told = [this] {
+        return std::ranges::count_if(user.shown, [](const std::string& text) {
+            return text.find("fonts QSW Symbols, RU3 Symbols2, QSW Guitar Tabs were not found") != std::string::npos;
+        });
+    };
+    {
+        FakeFontRegistry fonts;
+        qs::test::LogCapture log;
+        qs::QSContext context;
+        context.KeepPlatformServices(&fonts, nullptr);
+        Start(context);
+        EXPECT_EQ(told(), 1);
+        EXPECT_NE(user.shown.front().find((base / "fonts").string()), std::string::npos) << user.shown.front();
+        const auto records = log.Records();
+        EXPECT_TRUE(std::ranges::any_of(records, [&](const auto& record) {
+            return record.severity == logger::error && record.message == user.shown.front();
+        }));
+    }
+    // Found in the program's folder, or installed on the system, they are not.
+    WriteFile(base / "fonts" / "QSW Symbols.ttf", qs::test::TinyFontBytes("QSW Symbols"));
+    WriteFile(base / "fonts" / "RU3 Symbols2.ttf", qs::test::TinyFontBytes("RU3 Symbols2"));
+    user.shown.clear();
+    FakeFontRegistry fonts;
+    fonts.families.insert("QSW Guitar Tabs");
+    qs::QSContext context;
+    context.KeepPlatformServices(&fonts, nullptr);
+    Start(context);
+    EXPECT_TRUE(user.shown.empty()) << user.shown.front();
 }
 
 TEST_F(ContextInitTest, ListenerRunsWhileTheContextLives)

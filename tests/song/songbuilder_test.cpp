@@ -22,9 +22,11 @@ TEST_F(SongBuilder, MakeTrackNameTakesTheFirstFreeNumber)
     EXPECT_EQ(MakeTrackName(tracks, "", 1), "Untitled Track 3");
     EXPECT_EQ(MakeTrackName(tracks, "Violin", 1), "Violin 1");
 
+    // A name taken in another case is taken: the track filed under it would
+    // be numbered once more ("Untitled Track 1 2").
     tracks.clear();
     AddTrack("untitled track 1");
-    EXPECT_EQ(MakeTrackName(tracks, "", 1), "Untitled Track 1");
+    EXPECT_EQ(MakeTrackName(tracks, "", 1), "Untitled Track 2");
     EXPECT_EQ(FindByName(tracks, "UNTITLED TRACK 1"), tracks.front());
     EXPECT_EQ(FindByName(tracks, "Piano"), nullptr);
 }

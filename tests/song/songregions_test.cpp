@@ -130,17 +130,20 @@ TEST_F(SongRegions, InsertingARegionMovesEverythingFromTheCursorOn)
     EXPECT_EQ(NoteView(otherStave).GetTick(), 840);
 }
 
-// A gap opened at the start is written in each stave's first clef, and the
-// whole piece, its signatures with it, moves on by the first bar's length as
-// it was: a bar of 3/4 here, though the bar left at the start reads 4/4.
-TEST_F(SongRegions, InsertingAtTheStartKeepsTheFirstClefsAndMovesAllElseByOneLength)
+// A gap opened at the start is written and measured in what the piece opens
+// with: each stave's first clef, the key and time signatures and the tempo at
+// tick 0 stay there, and all else moves on by the first bar's length, a bar
+// of 3/4, so the new bar is a whole bar of the piece's metre.
+TEST_F(SongRegions, InsertingAtTheStartKeepsWhatThePieceOpensWithAndMovesAllElseByOneBar)
 {
-    const auto treble = Persistable(FindClefOnStave(song->GetKeySigList(), *stave));
-    const auto bass = Persistable(FindClefOnStave(song->GetKeySigList(), *lower));
-    const std::shared_ptr<IPersistable> moving[] = {
+    const std::shared_ptr<IPersistable> staying[] = {
+        Persistable(FindClefOnStave(song->GetKeySigList(), *stave)),
+        Persistable(FindClefOnStave(song->GetKeySigList(), *lower)),
         Persistable(AddTimeSig(0, 3, 4)),
         AddTempo(0, 100),
         Persistable(AddKeySig(stave, 0, KeySigType::GMajor)),
+    };
+    const std::shared_ptr<IPersistable> moving[] = {
         Persistable(NoteAt(0, lower)),
         Persistable(NoteAt(700, stave)),
         Persistable(AddClef(lower, 720, ClefType::Treble)),
@@ -152,8 +155,7 @@ TEST_F(SongRegions, InsertingAtTheStartKeepsTheFirstClefsAndMovesAllElseByOneLen
     for (const auto& object : moving) before.push_back(TickOf(object));
 
     ASSERT_TRUE(song->InsertRegion(0, Length(1, 0, 0), nullptr));
-    EXPECT_EQ(TickOf(treble), 0);
-    EXPECT_EQ(TickOf(bass), 0);
+    for (std::size_t i = 0; i < std::size(staying); ++i) EXPECT_EQ(TickOf(staying[i]), 0) << "object " << i;
     for (std::size_t i = 0; i < std::size(moving); ++i) {
         EXPECT_EQ(TickOf(moving[i]), before[i] + 720) << "object " << i;
     }

@@ -3,16 +3,22 @@
 // moved or merged onto the place of another of its kind.
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "qscore/markings/clef.h"
 #include "qscore/markings/deltakeysig.h"
 #include "qscore/markings/keysig.h"
 #include "qscore/markings/transposetype.h"
+#include "qscore/objects/filingplace.h"
 #include "qscore/objects/iselectable.h"
+#include "qscore/objects/musicobjectimpl.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/songmerge.h"
+#include "testsupport/kitsigns.h"
 #include "testsupport/songfixture.h"
 #include "testsupport/songkitkinds.h"
 
@@ -40,6 +46,13 @@ protected:
         std::vector<const IPersistable*> objects;
         for (const auto& [key, object] : list) objects.push_back(object.get());
         return objects;
+    }
+    // The list's keys and objects in list order, as a text to compare.
+    static std::string Keyed(const ObjectList& list)
+    {
+        std::string text;
+        for (const auto& [key, object] : list) text += fmt::format("{}:{} ", key, fmt::ptr(object.get()));
+        return text;
     }
 };
 
@@ -118,6 +131,71 @@ TEST_F(SongUndo, AnObjectComesBackToItsPlaceAmongThoseOfItsKey)
     }
 }
 
+// Many objects of one key, as the beams of a song are, taken out or moved
+// away in one step in any order, come back in the order they stood, and Redo
+// leaves them as the step did.
+TEST_F(SongUndo, ManyObjectsOfOneKeyComeBackInOrderWhateverOrderTheStepTookThem)
+{
+    struct Case {
+        const char* order;
+        std::vector<int> taken;
+        bool moveAway;
+    };
+    const Case cases[] = {
+        {"first to last", {0, 1, 2, 3, 4, 5}, false},
+        {"last to first", {5, 4, 3, 2, 1, 0}, false},
+        {"every other, then the rest", {1, 3, 5, 0, 2, 4}, false},
+        {"from the middle out", {3, 2, 4, 1, 5}, false},
+        {"moved away, some", {4, 1, 2}, true},
+        {"moved away, all, last first", {5, 4, 3, 2, 1, 0}, true},
+    };
+    Tick tick = 480;
+    for (const auto& [order, taken, moveAway] : cases) {
+        SCOPED_TRACE(order);
+        std::vector<std::shared_ptr<TestScoreObject>> objects;
+        for (int i = 0; i < 6; ++i) objects.push_back(AddObject({.tick = tick}));
+        const Tick away = tick + 240;
+        tick += 480;
+        const auto filed = InOrder(song->GetNoteList());
+        song->StartNewOperation("Edit", 1);
+        for (const int i : taken) {
+            const auto& object = objects[static_cast<std::size_t>(i)];
+            if (moveAway) {
+                object->SetTick(away);
+            } else {
+                song->DetachFromList(std::shared_ptr<const IPersistable>(object), ShouldDelete::Yes);
+            }
+        }
+        const auto edited = InOrder(song->GetNoteList());
+        song->Undo();
+        EXPECT_EQ(InOrder(song->GetNoteList()), filed);
+        song->Redo();
+        EXPECT_EQ(InOrder(song->GetNoteList()), edited);
+        song->Undo();
+        EXPECT_EQ(InOrder(song->GetNoteList()), filed);
+    }
+}
+
+// A clef put back before the clef of another stave under the same key was
+// left out of the look-up of its own stave's signs: a clef filed there later
+// stood beside it instead of taking its place.
+TEST_F(SongUndo, AClefPutBackBeforeAnotherOfItsKeyIsStillTheOneALaterClefReplaces)
+{
+    const auto lower = AddStave("Bass", 1);
+    const auto upperClef = AddClef(stave, 0, ClefType::Treble);
+    const auto lowerClef = AddClef(lower, 0, ClefType::Bass);
+    ASSERT_EQ(upperClef->GetKey(), lowerClef->GetKey());
+    // Filing a clef where one stands asks for the signs of its stave at its tick.
+    AddClef(lower, 0, ClefType::Bass);
+    song->StartNewOperation("Clear", 1);
+    song->DetachFromList(std::shared_ptr<const IPersistable>(upperClef), ShouldDelete::Yes);
+    song->Undo();
+    ASSERT_EQ(InOrder(song->GetKeySigList()), (std::vector<const IPersistable*>{Filed(upperClef), Filed(lowerClef)}));
+    AddClef(stave, 0, ClefType::Alto);
+    EXPECT_EQ(InOrder(song->GetKeySigList()), (std::vector<const IPersistable*>{Filed(upperClef), Filed(lowerClef)}));
+    EXPECT_EQ(upperClef->GetClefType(), ClefType::Alto);
+}
+
 // Shifted onto the tick of another clef of its stave, a clef gave that one
 // its data and left the song; undo could not file it back.
 TEST_F(SongUndo, ASignMovedOntoAnotherOfItsKindComesBackOnUndo)
@@ -155,6 +233,27 @@ TEST_F(SongUndo, AMergedClefReplacesTheClefOfItsStaveAndRedoFilesItAgain)
     EXPECT_EQ(InOrder(song->GetKeySigList()), (std::vector<const IPersistable*>{Filed(own)}));
     song->Redo();
     EXPECT_EQ(InOrder(song->GetKeySigList()), mergedOnly);
+}
+
+// A clef or time signature placed at the start takes over the one of its kind
+// there. Placing kept it under the replaced sign's key and Redo filed it
+// under its own pitch's, so the signs at the tick changed order.
+TEST_F(SongUndo, ASignPlacedOnAnotherOfItsKindIsFiledAlikeByRedo)
+{
+    AddClef(stave, 0, ClefType::Treble);
+    AddKeySig(0, KeySigType::GMajor);
+    song->AddToList(MakeTimeSigAt(Services(), 0, 4, 4));
+    song->AddToList(MakeTempoAt(Services(), 0, 120));
+    const auto bass = std::make_shared<Clef>(Services(), stave, 0, ClefType::Bass, 100);
+    const auto threeFour = std::dynamic_pointer_cast<MusicObjectImpl>(MakeTimeSigAt(Services(), 0, 3, 4));
+    for (const auto& prototype : {std::static_pointer_cast<MusicObjectImpl>(bass), threeFour}) {
+        SCOPED_TRACE(prototype->GetTypeName());
+        ASSERT_TRUE(FileCopyAt(*prototype, {.tick = 0, .stave = prototype->GetStave(), .pitch = 40}));
+        const auto placed = Keyed(song->GetKeySigList()) + Keyed(song->GetGlobalList());
+        song->Undo();
+        song->Redo();
+        EXPECT_EQ(Keyed(song->GetKeySigList()) + Keyed(song->GetGlobalList()), placed);
+    }
 }
 
 } // namespace

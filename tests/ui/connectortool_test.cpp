@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QPaintEvent>
+#include <QRegion>
+
 #include <algorithm>
 #include <vector>
 
@@ -159,6 +162,46 @@ TEST_F(ConnectorToolTest, TheTupletToolOffersTheBracketFirst)
     EXPECT_TRUE(notes[4]->GetTripletRight());
     EXPECT_FALSE(undoManager.GetUndo().IsUndoListEmpty());
     SaveShown("connectortool_tuplet");
+}
+
+// The page's pixels painted to the window, gathered between two looks.
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(QWidget* surface) { surface->installEventFilter(this); }
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+    QRegion painted;
+};
+
+// The drag line and the band are taken off the screen before the tuplet
+// dialog opens, not only after it closes.
+TEST_F(ConnectorToolTest, TheLineAndTheBandAreOffTheScreenWhileTheDialogIsOpen)
+{
+    ChooseTool(kTuplet);
+    PaintWatch watch(Surface());
+    std::vector<QRegion> paintedBeforeDialog;
+    interaction.SetDialogHandler([&](int, std::any&) {
+        paintedBeforeDialog.push_back(watch.painted);
+        return platform::Answer::Cancel;
+    });
+    const auto dragThenWatchTheRelease = [&](QPoint from, QPoint to) {
+        Press(from);
+        for (int i = 1; i <= 4; ++i) Move(from + (to - from) * i / 4, Qt::LeftButton);
+        watch.painted = QRegion();
+        Release(to);
+    };
+    const QPoint lineFrom = At(notes[4]);
+    const QPoint lineTo = At(notes[6]);
+    dragThenWatchTheRelease(lineFrom, lineTo);
+    const QPoint bandFrom = PixelOfNote(8 * 240 - 60, 44);
+    const QPoint bandTo = PixelOfNote(10 * 240 + 60, 20);
+    dragThenWatchTheRelease(bandFrom, bandTo);
+    ASSERT_EQ(paintedBeforeDialog.size(), 2U);
+    EXPECT_TRUE(paintedBeforeDialog[0].contains((lineFrom + lineTo) / 2)) << "the line";
+    EXPECT_TRUE(paintedBeforeDialog[1].contains(QPoint(bandFrom.x(), (bandFrom.y() + bandTo.y()) / 2))) << "the band";
 }
 
 // A band offers the bracket from the earliest note it holds to the latest,

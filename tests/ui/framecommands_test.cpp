@@ -9,9 +9,12 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "common/playerstatus.h"
 #include "qscore/base/ipartowner.h"
@@ -434,10 +437,17 @@ TEST_F(FrameCommandsTest, PageCommandsReachEveryPageOfTheSong)
     EXPECT_EQ(context.ViewSettings().GetCurrentPage(), last + 2);
 }
 
-TEST_F(FrameCommandsTest, GotoShowsAPageOrPutsTheMarkerAtABarOfTheSong)
+// Go To reaches every page Next Page reaches and every bar those pages
+// show, also past the last note; only past them does it refuse.
+TEST_F(FrameCommandsTest, GotoShowsAPageOrPutsTheMarkerAtABarItsPagesShow)
 {
-    // The song is a few bars of 4/4 on one page.
-    std::vector<dlg::GotoArgs> answers{{"3", false}, {"99", false}, {"1", true}, {"0", false}};
+    // The song is eight bars of 4/4 on the first page; three pages are allowed.
+    auto flags = std::make_shared<ControlFlags>(*context.Services().GetControlFlags());
+    flags->maxNumPages = 3;
+    context.Services().SetControlFlags(flags);
+    constexpr Tick kBar = 4 * 240;
+    std::vector<dlg::GotoArgs> answers{{"3", false}, {"12", false}, {"2", true},
+                                       {"4", true},  {"0", false},  {"99999", false}};
     std::vector<dlg::GotoArgs> shown;
     std::vector<std::optional<std::string>> refusals;
     interaction.SetDialogHandler([&](int id, std::any& record) {
@@ -452,16 +462,25 @@ TEST_F(FrameCommandsTest, GotoShowsAPageOrPutsTheMarkerAtABarOfTheSong)
     ASSERT_EQ(shown.size(), 1U);
     EXPECT_EQ(shown[0].number, "p1");
     EXPECT_FALSE(shown[0].isPage);
-    EXPECT_EQ(State().marker.tick, 2 * 4 * 240);
+    EXPECT_EQ(State().marker.tick, 2 * kBar);
     EXPECT_TRUE(frame->DispatchCommand(540));
-    ASSERT_TRUE(refusals[1].has_value());
-    EXPECT_TRUE(refusals[1]->starts_with("Choose a bar from 1 to ")) << *refusals[1];
-    EXPECT_EQ(State().marker.tick, 2 * 4 * 240) << "a bar past the song goes nowhere";
+    EXPECT_EQ(refusals[1], std::nullopt);
+    EXPECT_EQ(State().marker.tick, 11 * kBar) << "a bar past the last note";
     EXPECT_TRUE(frame->DispatchCommand(540));
-    EXPECT_EQ(context.ViewSettings().GetCurrentPage(), 1);
+    EXPECT_EQ(refusals[2], std::nullopt);
+    EXPECT_EQ(context.ViewSettings().GetCurrentPage(), 2) << "a page past the last note";
     EXPECT_TRUE(frame->DispatchCommand(540));
-    EXPECT_EQ(refusals[3], std::nullopt);
-    EXPECT_EQ(State().marker.tick, 2 * 4 * 240) << "bar 0 names no bar";
+    EXPECT_EQ(refusals[3], std::optional<std::string>("Choose a page from 1 to 3."));
+    EXPECT_EQ(context.ViewSettings().GetCurrentPage(), 2);
+    EXPECT_TRUE(frame->DispatchCommand(540));
+    EXPECT_EQ(refusals[4], std::nullopt);
+    EXPECT_EQ(context.ViewSettings().GetCurrentPage(), 2) << "bar 0 names no bar";
+    EXPECT_TRUE(frame->DispatchCommand(540));
+    ASSERT_TRUE(refusals[5].has_value());
+    // The last bar is the last the third page shows.
+    const Tick thirdPageEnd = PageDetailsOf(context)->GetPage(3).endTick;
+    EXPECT_EQ(*refusals[5], fmt::format("Choose a bar from 1 to {}.", (thirdPageEnd - 1) / kBar + 1));
+    EXPECT_EQ(context.ViewSettings().GetCurrentPage(), 2) << "working out the last bar shows no other page";
 }
 
 TEST_F(FrameCommandsTest, NoteEntryKeysStepTheNextNotesProperties)

@@ -36,6 +36,7 @@
 #include "qscore/editors/settings/listboxargs.h"
 #include "qscore/io/midifilewriter.h"
 #include "qscore/io/qs2filewriter.h"
+#include "qscore/io/songformat.h"
 #include "qscore/markings/sharedfont.h"
 #include "qscore/page/pagewindow.h"
 #include "qscore/panes/playbar.h"
@@ -509,6 +510,40 @@ TEST_F(FrameFileCommands, MergeTakesTheFilesSettingsAndItsTextsWhereTheFilterLet
         EXPECT_EQ(context.SongTexts().GetSongTitle(), textsLetIn ? "Other tune" : "Mine");
         EXPECT_EQ(context.PageGeometry().GetLineGap(), lineGap + 4);
     }
+}
+
+// What a merge takes of the merged file's settings and texts is part of its
+// step: Undo gives the song's own back, Redo takes the file's again.
+TEST_F(FrameFileCommands, UndoOfAMergeGivesTheSongsSettingsAndTextsBack)
+{
+    const int lineGap = context.PageGeometry().GetLineGap();
+    context.SongTexts().SetSongTitle("Other tune");
+    context.SongTexts().SetCopyright("");
+    context.PageGeometry().SetLineGap(lineGap + 4);
+    const auto other = WriteSong("other.qsw");
+    context.SongTexts().SetSongTitle("Mine");
+    context.SongTexts().SetCopyright("All Rights Reserved");
+    context.PageGeometry().SetLineGap(lineGap);
+    ASSERT_TRUE(frame->Open(WriteMidi("mine.mid"), FilterList::Default));
+    const auto saved = [this] {
+        return io::QS2FileWriter(&context, kCaption)
+            .SaveImage(SongOf(context).get(), 0, io::songformat::kNewestRevision, true, nullptr);
+    };
+    const auto opened = saved();
+    interaction.QueuePath(other);
+    frame->CMMerge();
+    const auto merged = saved();
+    ASSERT_EQ(context.SongTexts().GetSongTitle(), "Other tune");
+    ASSERT_EQ(context.SongTexts().GetCopyright(), "");
+    frame->CMUndo();
+    EXPECT_EQ(context.SongTexts().GetSongTitle(), "Mine");
+    EXPECT_EQ(context.SongTexts().GetCopyright(), "All Rights Reserved");
+    EXPECT_EQ(context.PageGeometry().GetLineGap(), lineGap);
+    EXPECT_EQ(saved(), opened);
+    frame->CMRedo();
+    EXPECT_EQ(context.SongTexts().GetCopyright(), "");
+    EXPECT_EQ(context.PageGeometry().GetLineGap(), lineGap + 4);
+    EXPECT_EQ(saved(), merged);
 }
 
 TEST_F(FrameFileCommands, OpenSpecialReadsWithTheInputFilterChosenInItsDialog)

@@ -307,6 +307,13 @@ TEST_F(FramePrintTest, PageSetupKeepsThePaperInMillimetres)
         << "nothing changed, nothing moves";
     EXPECT_EQ(context.PageGeometry().GetPageSize()->GetMargins().left, 1000);
 
+    // A paper near a standard size is no standard paper.
+    for (const geom::Size<int> paper : {geom::Size<int>{10475, 14850}, geom::Size<int>{10550, 14850}}) {
+        context.PageGeometry().GetPageSize()->SetPaperSize(paper);
+        frame->CMPageSetup();
+        EXPECT_EQ(context.PageGeometry().GetPageSize()->GetPaperSize(), paper) << paper.cx;
+    }
+
     AnswerPrintDialogs([](int, dlg::PrintDialogRequest& request) {
         QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(25.4, 10, 10, 10),
                            QPageLayout::Millimeter);

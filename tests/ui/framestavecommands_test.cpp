@@ -155,14 +155,21 @@ TEST_F(FrameStaveCommandsTest, DeletingATrackTakesItsObjectsWithItAndUndoBringsT
 {
     const auto other = AddTrack("Organ");
     AddNote({.tick = 0, .pitch = 35, .duration = 240, .stave = stave, .track = other});
+    song->SetCurrentTrack(track);
     frame->DeleteTrack(track);
     EXPECT_EQ(UndoCaption(), "Delete Track");
     ASSERT_EQ(song->GetTracks().size(), 1U);
     EXPECT_EQ(song->GetTracks().front(), other);
+    EXPECT_EQ(song->GetCurrentTrack().lock(), other);
     EXPECT_EQ(song->CountObjectsOfType(ObjectType::Note), 1);
     song->Undo();
-    EXPECT_EQ(song->GetTracks().size(), 2U);
+    // Back in its place, and current again.
+    EXPECT_EQ(song->GetTracks(), (TrackVector{track, other}));
+    EXPECT_EQ(song->GetCurrentTrack().lock(), track);
     EXPECT_EQ(song->CountObjectsOfType(ObjectType::Note), 9);
+    song->Redo();
+    EXPECT_EQ(song->GetTracks(), TrackVector{other});
+    EXPECT_EQ(song->GetCurrentTrack().lock(), other);
 }
 
 TEST_F(FrameStaveCommandsTest, EditSelectedGoesToTheLyricsDialogWhenOnlyLyricsAreSelected)

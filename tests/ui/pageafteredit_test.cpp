@@ -15,7 +15,13 @@
 #include "qscore/base/scaleregionappliesto.h"
 #include "qscore/base/scoreservices.h"
 #include "qscore/context/displayini.h"
+#include "qscore/context/istatefactory.h"
 #include "qscore/context/iviewsettings.h"
+#include "qscore/context/pageviewstate.h"
+#include "qscore/editors/edit/regionlengthargs.h"
+#include "qscore/editors/framework/transferrequest.h"
+#include "qscore/io/qs2filewriter.h"
+#include "qscore/io/songformat.h"
 #include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
@@ -81,6 +87,29 @@ protected:
         ExpectShownAsRefreshShows(what + "_undone");
         QTest::keyClick(frame.get(), Qt::Key_Y, Qt::ControlModifier);
         ExpectShownAsRefreshShows(what + "_redone");
+    }
+
+    // Where Merge and the region commands start.
+    void SetPosition(Tick tick)
+    {
+        auto& state = context.Ports().GetStateFactory()->GetState();
+        state.marker.tick = tick;
+        state.current.tick = tick;
+    }
+    // Delete Region of the length (bars:beats:ticks) on every stave from the tick.
+    void DeleteRegion(Tick from, const std::string& length)
+    {
+        constexpr int kDeleteRegionCommand = 320;
+        SetPosition(from);
+        interaction.SetDialogHandler([length](int, std::any& record) {
+            if (auto* region = dlg::RecordOf<dlg::RegionLengthArgs>(record)) {
+                region->length = length;
+                region->staves = 1;
+            }
+            return platform::Answer::Ok;
+        });
+        ASSERT_TRUE(frame->DispatchCommand(kDeleteRegionCommand));
+        interaction.SetDialogHandler([](int, std::any&) { return platform::Answer::Ok; });
     }
 
     std::shared_ptr<Stave> bass;
@@ -194,6 +223,32 @@ TEST_F(PageAfterEditTest, ATieAfterItsNoteMovesStaveShowsAsRefreshBuildsIt)
         ExpectShownAsRefreshShows("tied_note_moved_stave");
         UndoAndRedo("tied_note_moved_stave");
     }
+}
+
+// A bass clef inside the region deleted comes to stand at its start: every
+// later line of the stave opens with it, as a whole build draws them.
+TEST_F(PageAfterEditTest, DeleteRegionOverAClefChangeShowsAsRefreshBuildsIt)
+{
+    AddClef(stave, 1440, ClefType::Bass);
+    Refresh();
+    DeleteRegion(0, "1:3:120");
+    ExpectShownAsRefreshShows("region_deleted_over_clef");
+    UndoAndRedo("region_deleted_over_clef");
+
+    // The song merged after itself brings its clef change along; the region
+    // deleted from the merge's start takes it in.
+    const auto file = folder / "itself.qsw";
+    ASSERT_TRUE(io::QS2FileWriter(&context, "test")
+                    .SaveFile(song.get(), file, 0, io::songformat::kNewestRevision, true, nullptr));
+    constexpr int kMergeCommand = 110;
+    SetPosition(3840);
+    interaction.QueuePath(file);
+    ASSERT_TRUE(frame->DispatchCommand(kMergeCommand));
+    Settle();
+    ExpectShownAsRefreshShows("merged");
+    DeleteRegion(3840, "1:3:120");
+    ExpectShownAsRefreshShows("region_deleted_after_merge");
+    UndoAndRedo("region_deleted_after_merge");
 }
 
 } // namespace

@@ -342,8 +342,8 @@ TEST_F(PageWindowTest, ARightDoubleClickReachesTheToolWhenThePressIsSwitchedOff)
 }
 
 // The scroll settings of User Preferences: the units are device pixels per
-// step of the bars, the line sizes are steps, and a negative line size turns
-// the arrows and the wheel round.
+// step of the bars and the line sizes are steps; arrows and wheels move the
+// way they point, whatever the sign of a line size.
 TEST_F(PageWindowTest, ScrollsByTheUnitsAndLineSizesOfTheSettings)
 {
     context.ViewSettings().SetZoomScale(2.0, 1);
@@ -359,8 +359,16 @@ TEST_F(PageWindowTest, ScrollsByTheUnitsAndLineSizesOfTheSettings)
     v->setValue(6);
     h->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     v->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-    EXPECT_EQ(h->value(), 3) << "the horizontal line size of -2 runs against the arrow";
+    EXPECT_EQ(h->value(), 7) << "the horizontal line size of -2 moves 2 the way the arrow points";
     EXPECT_EQ(v->value(), 8);
+    h->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    EXPECT_EQ(h->value(), 5);
+    // The wheel tilted right moves the page to the right as well.
+    QWheelEvent tilt({100, 100}, window->viewport()->mapToGlobal(QPoint(100, 100)), {}, {-120, 0}, Qt::NoButton,
+                     Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(window->viewport(), &tilt);
+    EXPECT_EQ(h->value(), 5 + QApplication::wheelScrollLines() * 2);
+    h->setValue(7);
 
     const int pageHeight = v->maximum() + v->pageStep();
     auto flags = std::make_shared<ControlFlags>(*context.Services().GetControlFlags());
@@ -369,12 +377,12 @@ TEST_F(PageWindowTest, ScrollsByTheUnitsAndLineSizesOfTheSettings)
     flags->scrollerUseTrackMode = false;
     context.Services().SetControlFlags(flags);
     notifier.Notify("Config.ImportantChange", "");
-    EXPECT_EQ(window->ScrollPosition(), QPoint(3, 8)) << "a new unit keeps the page where it stood";
+    EXPECT_EQ(window->ScrollPosition(), QPoint(7, 8)) << "a new unit keeps the page where it stood";
     EXPECT_NEAR(v->maximum() + v->pageStep(), pageHeight / 4, 1);
     EXPECT_FALSE(h->hasTracking());
     h->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     v->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-    EXPECT_EQ(window->ScrollPosition(), QPoint(6, 28)) << "one line is 5 units of 4 pixels";
+    EXPECT_EQ(window->ScrollPosition(), QPoint(10, 28)) << "one line is 5 units of 4 pixels";
 
     // One notch down the wheel: the system's lines, each of the line size.
     const int before = v->value();

@@ -2,9 +2,13 @@
 // space and the multi-bar rest, each placed by the note tool.
 #include <gtest/gtest.h>
 
+#include <any>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "qscore/editors/framework/transferrequest.h"
+#include "qscore/editors/markings/scaleregionargs.h"
 #include "qscore/markings/crescendoregion.h"
 #include "qscore/markings/numberedregion.h"
 #include "qscore/markings/regionimpl.h"
@@ -104,6 +108,28 @@ TEST_F(RegionPaletteTest, AChosenHairpinIsPlacedWhereThePageIsClicked)
     ClickOnPage(1200, 28);
     EXPECT_EQ(count(), before + 1);
     SaveShown("regionpalette_placed");
+}
+
+// The custom space's dialog opens as it is placed, on the place clicked; a
+// position typed there is where the space goes.
+TEST_F(RegionPaletteTest, APositionTypedAsACustomSpaceIsPlacedStands)
+{
+    auto& regions = Shown<RegionPalette>();
+    Click(regions, 3013);
+    std::vector<std::string> offered;
+    interaction.SetDialogHandler([&offered](int id, std::any& record) {
+        if (auto* args = dlg::RecordOf<dlg::ScaleRegionArgs>(record); args && id == dlg::kScaleRegionDialogId) {
+            offered.push_back(args->bar);
+            args->bar = "1:1:0";
+        }
+        return platform::Answer::Ok;
+    });
+    ClickOnPage(960, 28);
+    ASSERT_EQ(offered.size(), 1U);
+    ASSERT_NE(offered.front(), "1:1:0") << "the click is elsewhere";
+    const auto placed = ObjectsIn<ScaleRegion>(song->GetGlobalList());
+    ASSERT_EQ(placed.size(), 1U);
+    EXPECT_EQ(placed.front()->GetTick(), 0);
 }
 
 } // namespace

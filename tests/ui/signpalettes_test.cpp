@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "qscore/context/iconfig.h"
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/ipagesize.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/iwindowports.h"
 #include "qscore/context/musictooltype.h"
@@ -163,6 +165,32 @@ TEST_F(SignPalettesTest, AChosenKeySignatureIsPlacedWhereThePageIsClicked)
     EXPECT_EQ((*added)->GetKeySigType(), KeySigType::DMajor);
     EXPECT_EQ((*added)->GetStave(), stave);
     SaveShown("keysigpalette_placed");
+}
+
+// The grey beside the paper is no place in the score: a key signature is
+// refused there as a note is, with no step that would clear Redo.
+TEST_F(SignPalettesTest, NothingIsPlacedBesideThePaper)
+{
+    constexpr int kDMajor = 2208, kCrotchet = 2107;
+    const auto paper = context.PageGeometry().GetPageSize()->GetPaperSize();
+    const struct {
+        const char* palette;
+        int button;
+    } cases[] = {{"Key Sigs", kDMajor}, {"Notes", kCrotchet}};
+    for (const auto& c : cases) {
+        Click(Shown(c.palette), c.button);
+        const int y = PixelOfNote(1920, 35).y();
+        const QPoint at(PixelOf({paper.cx, 0}).x() + 20, y);
+        ASSERT_LT(at.x(), Surface()->width()) << "the window shows grey right of the paper";
+        const auto keys = song->GetKeySigList().size();
+        const auto notes = song->GetNoteList().size();
+        Move(at);
+        QTest::mouseClick(Surface(), Qt::LeftButton, {}, at);
+        Settle();
+        EXPECT_EQ(song->GetKeySigList().size(), keys) << c.palette;
+        EXPECT_EQ(song->GetNoteList().size(), notes) << c.palette;
+        EXPECT_TRUE(undoManager.GetUndo().IsUndoListEmpty()) << c.palette;
+    }
 }
 
 // The tool asks for an event's values before it places it: confirmed, the

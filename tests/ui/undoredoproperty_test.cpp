@@ -1,8 +1,9 @@
 // Undo and Redo give back exactly what they took: seeded random runs of the
-// menus' commands and the tools' edits (a placed note, a dropped object, a
-// typed lyric or text) over the shipped songs, then everything undone (the saved
-// image equals the song as opened, byte for byte) and everything redone (it
-// equals the edited song). A failing run names its song, seed and commands.
+// menus' commands and the tools' edits (a placed note or sign, a dropped
+// object, a typed lyric or text) over the shipped songs and an imported MIDI
+// file of a few thousand notes, then everything undone (the saved image
+// equals the song as opened, byte for byte) and everything redone (it equals
+// the edited song). A failing run names its song, seed and commands.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -12,15 +13,20 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "platform/outputdevicetypeof.h"
+#include "platform/qt/qtclipboard.h"
+#include "qscore/context/dialogargs/autolayoutargs.h"
 #include "qscore/context/dialogargs/compressargs.h"
 #include "qscore/context/filtersets.h"
 #include "qscore/context/imusictool.h"
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/isongtexts.h"
 #include "qscore/context/istatefactory.h"
 #include "qscore/context/iwindowports.h"
 #include "qscore/context/pageviewstate.h"
@@ -29,6 +35,7 @@
 #include "qscore/editors/edit/shiftargs.h"
 #include "qscore/editors/edit/transposeargs.h"
 #include "qscore/editors/framework/transferrequest.h"
+#include "qscore/io/midifilewriter.h"
 #include "qscore/io/qs2filewriter.h"
 #include "qscore/io/songformat.h"
 #include "qscore/layout/ipagelayout.h"
@@ -70,6 +77,10 @@ constexpr int kDeleteRegion = 320;
 constexpr int kTuplet = 333;
 constexpr int kSlur = 355;
 constexpr int kAutoLayout = 356;
+constexpr int kDeleteTrack = 353;
+constexpr int kDeleteStave = 354;
+constexpr int kAddBassStave = 358;
+constexpr int kAddTrack = 363;
 constexpr int kUndo = 24321;
 constexpr int kCopy = 24323;
 constexpr int kPaste = 24324;
@@ -85,8 +96,16 @@ constexpr int kPlace = -1;
 constexpr int kMove = -2;
 constexpr int kLyric = -3;
 constexpr int kText = -4;
+// Merge and Paste of another song, with its own texts and settings.
+constexpr int kMergeOther = -5;
+constexpr int kPasteOther = -6;
+// A copy of one of the song's signs placed at the start, as its palette places it.
+constexpr int kSignAtStart = -7;
+// One object dropped onto another stave.
+constexpr int kMoveToStave = -8;
 
 constexpr int kCommandsPerRun = 6;
+constexpr int kBigFileNotes = 3000;
 constexpr Tick kBar = 960;
 constexpr Tick kBeat = 240;
 
@@ -119,7 +138,15 @@ const std::vector<Command>& Commands()
                                                {"place", kPlace},
                                                {"move", kMove},
                                                {"lyric", kLyric},
-                                               {"text", kText}};
+                                               {"text", kText},
+                                               {"delete track", kDeleteTrack},
+                                               {"delete stave", kDeleteStave},
+                                               {"add track", kAddTrack},
+                                               {"add stave", kAddBassStave},
+                                               {"merge other", kMergeOther},
+                                               {"paste other", kPasteOther},
+                                               {"sign at start", kSignAtStart},
+                                               {"move to stave", kMoveToStave}};
     return commands;
 }
 
@@ -165,12 +192,49 @@ protected:
         return text;
     }
 
-    // Where Merge and Paste land and where a region starts.
-    void SetPosition(Tick tick)
+    // Where Merge and Paste land, where a region starts, and the stave
+    // "Current Stave" and Delete Stave act on.
+    void SetPosition(Tick tick, std::mt19937& random)
     {
         auto& state = context.Ports().GetStateFactory()->GetState();
         state.marker.tick = tick;
         state.current.tick = tick;
+        const auto& staves = SongOf(context)->GetStaves();
+        state.current.stave = staves.empty() ? nullptr : staves[random() % staves.size()];
+    }
+
+    // A song of another name, texts and settings, written as a file to merge
+    // and held as a clipboard image to paste.
+    void MakeOtherSong()
+    {
+        ASSERT_TRUE(frame->Open(ShippedSongs().back(), FilterList::Default));
+        context.SongTexts().SetSongTitle("Another tune");
+        context.SongTexts().SetComposer("Somebody else");
+        context.SongTexts().SetCopyright("Theirs");
+        context.PageGeometry().SetLineGap(context.PageGeometry().GetLineGap() + 2);
+        otherSong = folder / "other.qsw";
+        ASSERT_TRUE(io::QS2FileWriter(&context, "test")
+                        .SaveFile(SongOf(context).get(), otherSong, 0, io::songformat::kNewestRevision, true, nullptr));
+        otherImage = Saved();
+        ASSERT_TRUE(otherImage);
+    }
+
+    // A MIDI file of a few thousand notes on two staves, imported as a user opens it.
+    fs::path MakeBigMidiFile()
+    {
+        const auto lower = AddStave("Lower", 1, ClefType::Bass);
+        const auto left = AddTrack("Left hand");
+        for (int i = 0; i < kBigFileNotes; ++i) {
+            const bool low = i % 2 == 1;
+            AddNote({.tick = (i / 2) * kBeat,
+                     .pitch = (low ? 10 : 30) + i % 9,
+                     .duration = kBeat * (1 + i % 3 / 2),
+                     .stave = low ? lower : stave,
+                     .track = low ? left : track});
+        }
+        const auto path = folder / "big.mid";
+        EXPECT_TRUE(MidiFileWriter(&context, "test").SaveFile(song.get(), path, 0, 77, true, nullptr));
+        return path;
     }
 
     // Every score object of the song, in list order.
@@ -226,6 +290,13 @@ protected:
             } else if (auto* compress = dlg::RecordOf<data::CompressArgs>(record)) {
                 compress->beatPercent = pick(50, 200);
                 compress->pitchPercent = pick(50, 150);
+            } else if (auto* layout = dlg::RecordOf<dlg::AutoLayoutArgs>(record)) {
+                for (bool* step : {&layout->ConcatenateNotes, &layout->AudioQuantise, &layout->VisualQuantise,
+                                   &layout->AutoResolution, &layout->AutoSplit, &layout->AutoRest, &layout->AutoOrient,
+                                   &layout->AutoFlip, &layout->AutoAccident, &layout->AutoBeam})
+                    *step = pick(0, 1) == 1;
+                layout->DotsOrTiesIndex = pick(0, 1);
+                layout->StaccatoIndex = pick(0, 2);
             }
             return platform::Answer::Ok;
         });
@@ -246,20 +317,46 @@ protected:
                                      .pitch = original->GetPitch()});
     }
 
-    // One object dropped a beat later and a step higher, as the pointer drops it.
-    void Move(std::mt19937& random)
+    // A copy of one of the song's clefs, signatures or tempos placed at the
+    // start on its stave, at a pitch of the mouse's, where it takes over the
+    // one of its kind.
+    void PlaceSignAtStart(std::mt19937& random)
+    {
+        std::vector<const MusicObjectImpl*> signs;
+        const auto current = SongOf(context);
+        for (const ObjectList* list : {&current->GetKeySigList(), &current->GetGlobalList()}) {
+            for (const auto& [key, object] : *list) {
+                const auto* sign = dynamic_cast<const MusicObjectImpl*>(object.get());
+                const auto type = sign != nullptr ? sign->GetObjectType() : ObjectType::Note;
+                if (type == ObjectType::Clef || type == ObjectType::KeySig || type == ObjectType::TimeSig ||
+                    type == ObjectType::Tempo)
+                    signs.push_back(sign);
+            }
+        }
+        if (signs.empty()) return;
+        const auto* sign = signs[random() % signs.size()];
+        (void)FileCopyAt(*sign, FilingPlace{.tick = 0,
+                                            .track = sign->GetTrack(),
+                                            .stave = sign->GetStave(),
+                                            .pitch = static_cast<NotePitch>(20 + random() % 30)});
+    }
+
+    // One object dropped a beat later and a step higher, on its own stave or
+    // another, as the pointer drops it.
+    void Move(std::mt19937& random, bool toAnotherStave)
     {
         const auto all = Selectables();
         if (all.empty()) return;
         auto* object = dynamic_cast<MusicObjectImpl*>(all[random() % all.size()].get());
         if (object == nullptr || !object->GetStave()) return;
         const Tick tick = object->GetTick() + kBeat;
+        auto onto = object->GetStave();
+        if (const auto& staves = SongOf(context)->GetStaves(); toAnotherStave && !staves.empty())
+            onto = staves[random() % staves.size()];
         // The pointer does not drop a stave's first clef elsewhere.
-        if (const auto* clef = KindEditOf<IClefEdit>(*object);
-            clef != nullptr && !clef->MayMoveTo(tick, object->GetStave()))
-            return;
+        if (const auto* clef = KindEditOf<IClefEdit>(*object); clef != nullptr && !clef->MayMoveTo(tick, onto)) return;
         IMusicObjectEdit& edit = EditOf(*object);
-        if (edit.StartOperation("Move")) edit.MoveTo(tick, object->GetPitch() + 1, object->GetStave());
+        if (edit.StartOperation("Move")) edit.MoveTo(tick, object->GetPitch() + 1, onto);
     }
 
     // Typed as a user types with the lyric or text tool: the insertion marker
@@ -302,40 +399,38 @@ protected:
     {
         const Command& command = Commands()[random() % Commands().size()];
         SelectSome(random);
-        // Insert and Delete Region at the song's very start are left out.
-        SetPosition(kBar * static_cast<Tick>(1 + random() % 3));
+        SetPosition(kBar * static_cast<Tick>(random() % 4), random);
+        const auto current = SongOf(context);
+        // The song keeps a track and a stave for the lyrics and texts typed after.
+        if ((command.id == kDeleteTrack && current->GetTracks().size() < 2) ||
+            (command.id == kDeleteStave && current->GetStaves().size() < 2))
+            return std::string(command.name) + " (kept the last)";
         if (command.id == kMerge) interaction.QueuePath(song);
+        if (command.id == kMergeOther) interaction.QueuePath(otherSong);
         if (command.id == kPaste || command.id == kPasteSpecial) frame->DispatchCommand(kCopy);
+        if (command.id == kPasteOther) clipboard.SetData({{"application/x-qsw", *otherImage}});
         if (command.id == kPlace) {
             Place(random);
-        } else if (command.id == kMove) {
-            Move(random);
+        } else if (command.id == kSignAtStart) {
+            PlaceSignAtStart(random);
+        } else if (command.id == kMove || command.id == kMoveToStave) {
+            Move(random, command.id == kMoveToStave);
         } else if (command.id == kLyric || command.id == kText) {
             Type(random, command.id == kLyric ? kLyricTool : kTextTool);
         } else {
-            frame->DispatchCommand(command.id);
+            frame->DispatchCommand(command.id == kMergeOther   ? kMerge
+                                   : command.id == kPasteOther ? kPaste
+                                                               : command.id);
         }
         QApplication::processEvents();
         return command.name;
     }
 
-    // Until the list is used up, or a step that does not replay.
-    void ReplayAll(int command)
+    // Every run of the seeds over the file: the edits, then Undo and Redo of all of them.
+    void RunSeeds(const fs::path& file, std::initializer_list<unsigned> seeds)
     {
-        const IUndo& undo = undoManager.GetUndo();
-        const auto left = [&] { return command == kUndo ? undo.GetUndoCount() : undo.GetRedoCount(); };
-        for (int before = -1; left() != before;) {
-            before = left();
-            frame->DispatchCommand(command);
-        }
-    }
-};
-
-TEST_F(UndoRedoPropertyTest, UndoingEverythingGivesBackTheSongAndRedoingItGivesBackTheEdits)
-{
-    for (const auto& file : ShippedSongs()) {
         ASSERT_TRUE(fs::exists(file)) << file;
-        for (const unsigned seed : {1U, 2U, 3U, 4U, 5U, 6U, 7U, 8U}) {
+        for (const unsigned seed : seeds) {
             undoManager.ResetOperation();
             ASSERT_TRUE(frame->Open(file, FilterList::Default));
             std::mt19937 random(seed);
@@ -361,6 +456,30 @@ TEST_F(UndoRedoPropertyTest, UndoingEverythingGivesBackTheSongAndRedoingItGivesB
             interaction.SetDialogHandler({});
         }
     }
+
+    platform::qt::QtClipboard clipboard;
+    fs::path otherSong;
+    Bytes otherImage;
+
+    // Until the list is used up, or a step that does not replay.
+    void ReplayAll(int command)
+    {
+        const IUndo& undo = undoManager.GetUndo();
+        const auto left = [&] { return command == kUndo ? undo.GetUndoCount() : undo.GetRedoCount(); };
+        for (int before = -1; left() != before;) {
+            before = left();
+            frame->DispatchCommand(command);
+        }
+    }
+};
+
+TEST_F(UndoRedoPropertyTest, UndoingEverythingGivesBackTheSongAndRedoingItGivesBackTheEdits)
+{
+    const auto bigFile = MakeBigMidiFile();
+    MakeOtherSong();
+    for (const auto& file : ShippedSongs()) RunSeeds(file, {1U, 2U, 3U, 4U, 5U, 6U, 7U, 8U});
+    // A real-size song: a few runs keep the time modest.
+    RunSeeds(bigFile, {1U, 2U});
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTest>
+#include <QWidget>
 
 #include <cstdlib>
 #include <memory>
@@ -72,6 +74,14 @@ int PixelsOtherThan(const QImage& image, const QRect& area, QRgb colour)
         }
     }
     return count;
+}
+
+bool ShowActive(QWidget& window)
+{
+    if (window.isActiveWindow()) return true;
+    window.show();
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window);
 }
 
 } // namespace qs::test

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QRect>
 
+class QWidget;
+
 #include <filesystem>
 #include <string>
 
@@ -14,6 +16,9 @@ namespace qs::test {
 [[nodiscard]] std::filesystem::path ShownPicture(const std::string& name);
 // The music fonts the build made.
 [[nodiscard]] std::filesystem::path FontsFolder();
+// Shows the window and makes it the active one, so that the focus moves
+// between its fields as when a user moves it; false when it did not become active.
+[[nodiscard]] bool ShowActive(QWidget& window);
 // Pixels of the area that are not the given colour.
 [[nodiscard]] int PixelsOtherThan(const QImage& image, const QRect& area, QRgb colour);
 

@@ -9,9 +9,11 @@
 #include <cmath>
 #include <numbers>
 #include <utility>
+#include <vector>
 
 #include "platform/findfromlast.h"
 #include "platform/qt/glyphruncache.h"
+#include "platform/qt/outlinepoints.h"
 #include "platform/qt/sametransform.h"
 
 namespace platform::qt {
@@ -99,6 +101,11 @@ constexpr double kMostShiftPixels = 0.5;
 // From this many dots to the inch a point moved by half a device unit, to
 // the nearest whole one, moves by less than a fiftieth of a millimetre.
 constexpr int kFineDotsPerInch = 600;
+
+// Device units by which a point of a printed outline may stand off the line
+// through its neighbours and still be left out: half a unit, no more than
+// the rounding to whole device units that every printed point gets anyway.
+constexpr double kUnseenOnPaper = 0.5;
 
 // Device units a clipped text's glyphs keep from the clip's edge to be
 // drawn unclipped: an edge's smoothing may spill past the glyph's box.
@@ -278,6 +285,17 @@ QPolygonF QPainterDc::Place(std::span<const geom::Point<int>> points) const
     QPolygonF polygon;
     polygon.reserve(static_cast<qsizetype>(points.size()));
     for (const auto& p : points) polygon << Place(p);
+    return polygon;
+}
+
+QPolygonF QPainterDc::PlaceOnPaper(std::span<const geom::Point<int>> points) const
+{
+    const QTransform& m = MappingTransform();
+    std::vector<QPointF> exact;
+    exact.reserve(points.size());
+    for (const auto& p : points) exact.push_back(m.map(QPointF(p.x, p.y)));
+    QPolygonF polygon;
+    for (const std::size_t i : OutlinePointsThatShow(exact, kUnseenOnPaper)) polygon << Place(points[i]);
     return polygon;
 }
 
@@ -481,7 +499,7 @@ bool QPainterDc::Polygon(std::span<const geom::Point<int>> points)
 {
     if (points.size() < 2) return false;
     if (!Prepare(Fill::Brush)) return IsValid();
-    const QPolygonF polygon = Place(points);
+    const QPolygonF polygon = m_technology == Technology::RasterPrinter ? PlaceOnPaper(points) : Place(points);
     m_painter.drawPolygon(polygon, Qt::OddEvenFill);
     MarkDrawn(polygon.boundingRect());
     return true;

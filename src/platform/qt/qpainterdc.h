@@ -104,6 +104,9 @@ private:
     QPointF Place(geom::Point<int> p) const;
     QRectF Place(const geom::Rect<int>& rect) const;
     QPolygonF Place(std::span<const geom::Point<int>> points) const;
+    // As placed, less the points a printer could not show apart from the
+    // lines between their neighbours.
+    QPolygonF PlaceOnPaper(std::span<const geom::Point<int>> points) const;
     bool DrawText(geom::Point<int> p, std::string_view text, unsigned options,
                   const std::optional<geom::Rect<int>>& rect);
     // Whether cutting the text at the rectangle would leave it whole: then

@@ -1,6 +1,7 @@
 #include "platform/qt/qtfontregistry.h"
 
 #include <QFontDatabase>
+#include <QStringList>
 
 #include <fmt/format.h>
 
@@ -18,6 +19,13 @@ bool QtFontRegistry::RemovePrivateFont(int id)
 {
     if (m_ids.erase(id) == 0) return false;
     return QFontDatabase::removeApplicationFont(id);
+}
+
+bool QtFontRegistry::HasFamily(const std::string& family) const
+{
+    // Only a family of that very name counts, from the families the program
+    // registered and those installed on the system.
+    return QFontDatabase::families().contains(QString::fromStdString(family), Qt::CaseInsensitive);
 }
 
 } // namespace platform::qt

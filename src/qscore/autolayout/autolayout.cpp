@@ -83,20 +83,7 @@ std::expected<void, Error> AutoLayout::Execute()
     if (options.VisualQuantise) {
         // Quantising replaces each note by new pieces; their ids join the use
         // list so that the later steps work on them.
-        RunStep("Visual quantising...", [&] {
-            // Only notes quantise; the walk is over a copy, as each note
-            // leaves the song (and the selection) once its pieces are filed.
-            const auto selected = song->GetSelectList().GetObjects();
-            // The selection is rebuilt from the use list after the step, so it
-            // is emptied now: a quantised note leaving the song then has no
-            // entry to be taken out of.
-            song->GetSelectList().Reset();
-            for (std::size_t i = 0; i < selected.size(); ++i) {
-                ReadAhead(selected, i);
-                const auto& entry = selected[i];
-                if (auto* note = AsNote(entry.get())) note->VisualQuantise(props, m_crotchet, m_useList);
-            }
-        });
+        RunStep("Visual quantising...", [&] { VisualQuantiseSelected(props); });
         RebuildSelectionFromUseFlag(m_useList);
         SetUseFlagOnSelectedObjects();
     }

@@ -22,6 +22,7 @@ class ISong;
 class Note;
 class NoteValueNames;
 class Ornament;
+struct SmartQuantiseProps;
 class Stave;
 class Track;
 enum class BeamWarning : int;
@@ -76,8 +77,11 @@ public:
     void ClearUseList();
     [[nodiscard]] const std::vector<unsigned>& GetUseList() const { return m_useList; }
 
-    // --- joining and cutting notes ---
+    // --- joining, quantising and cutting notes ---
     void CollapseConsecutiveNotes(DoubleDotted doubleDotted);
+    // Writes each selected note again as pieces on a grid; the ids of the
+    // pieces and their ties join the use list.
+    void VisualQuantiseSelected(const SmartQuantiseProps& props);
     void SplitOverlaps();
     // Cuts the notes of a group that start together at the end of the
     // shortest, over and over, up to the limit; the pieces that still reach

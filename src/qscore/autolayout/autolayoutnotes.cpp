@@ -2,14 +2,21 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <map>
+#include <optional>
+#include <unordered_map>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "qscore/autolayout/autolayout.h"
 #include "qscore/autolayout/chordwalk.h"
 #include "qscore/autolayout/listwalk.h"
 #include "qscore/autolayout/notecast.h"
+#include "qscore/layout/bararithmetic.h"
 #include "qscore/markings/tieimpl.h"
 #include "qscore/objects/note.h"
+#include "qscore/objects/smartquantiseprops.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/locksong.h"
@@ -91,24 +98,99 @@ void Absorb(ISong& song, const std::shared_ptr<Note>& first, const std::shared_p
     if (auto* curve = dynamic_cast<TieImpl*>(onward.get())) curve->SetTieFrom(first);
 }
 
+using Owners = std::pair<const Stave*, const Track*>;
+
+// Selected notes still to learn where the next note of their stave and track
+// starts; all stand at one tick, as a later note settles those before it.
+struct Waiting {
+    Tick tick{0};
+    std::vector<const Note*> notes;
+};
+
+// For each selected note, the tick of the next later note of its stave and
+// track, selected or not. The walk is one pass over the stretch of the note
+// list from the first selected note up to where no written length could
+// reach: past the furthest played end by a crotchet (more than the staccato
+// compensation and half a grid step together).
+std::unordered_map<const Note*, Tick> NextNoteStarts(const ISong& song, const ISelectList::Objects& selected,
+                                                     Tick crotchet)
+{
+    std::unordered_map<const Note*, Tick> next;
+    auto lowest = std::numeric_limits<ObjectList::key_type>::max();
+    std::int64_t reach = std::numeric_limits<std::int64_t>::min();
+    for (const auto& entry : selected) {
+        if (const auto* note = AsNote(entry.get())) {
+            lowest = std::min(lowest, note->GetKey());
+            reach = std::max(reach, PlayedEnd(*note) + crotchet);
+        }
+    }
+    const ObjectList& notes = song.GetNoteList();
+    const ISelectList& selection = song.GetSelectList();
+    std::map<Owners, Waiting> waiting;
+    for (auto entry = notes.lower_bound(lowest); entry != notes.end(); ++entry) {
+        const Note* note = AsNote(static_cast<const IPersistable*>(entry->second.get()));
+        if (!note) continue;
+        if (note->GetTick() > reach) break;
+        Waiting& here = waiting[{note->GetStave().get(), note->GetTrack().get()}];
+        if (here.tick < note->GetTick()) {
+            for (const Note* earlier : here.notes) next.emplace(earlier, note->GetTick());
+            here.notes.clear();
+        }
+        here.tick = note->GetTick();
+        if (selection.IsSelected(static_cast<const ISelectable*>(note))) here.notes.push_back(note);
+    }
+    return next;
+}
+
 } // namespace
+
+void AutoLayout::VisualQuantiseSelected(const SmartQuantiseProps& props)
+{
+    const auto song = LockSong(m_song);
+    if (!song) return;
+    // The walk is over a copy, as each note leaves the song (and the
+    // selection) once its pieces are filed.
+    const auto selected = song->GetSelectList().GetObjects();
+    // Found before any note is written again: the pieces of a note cut at a
+    // bar line are no later notes.
+    const auto nextStarts = NextNoteStarts(*song, selected, m_crotchet);
+    // The selection is rebuilt from the use list after the step, so it is
+    // emptied now: a quantised note leaving the song then has no entry to be
+    // taken out of.
+    song->GetSelectList().Reset();
+    for (std::size_t i = 0; i < selected.size(); ++i) {
+        ReadAhead(selected, i);
+        auto* note = AsNote(selected[i].get());
+        if (!note) continue;
+        const auto next = nextStarts.find(note);
+        note->VisualQuantise(props, m_crotchet, m_useList,
+                             next != nextStarts.end() ? std::optional<Tick>(next->second) : std::nullopt);
+    }
+}
 
 void AutoLayout::CollapseConsecutiveNotes(DoubleDotted doubleDotted)
 {
     const auto song = LockSong(m_song);
     if (!song) return;
     const auto selected = song->GetSelectList().GetObjects();
+    const auto& globals = song->GetGlobalList();
     std::unordered_set<const Note*> absorbed;
     for (std::size_t i = 0; i < selected.size(); ++i) {
         ReadAhead(selected, i);
         const auto& entry = selected[i];
         auto first = AsNote(entry);
         if (!first || absorbed.contains(first.get())) continue;
+        // A joined note that ran over the bar line would fill its bar past
+        // its time signature and leave the next bar short; there the tie is
+        // how the music is written.
+        const Bar bar = TickToBar(globals, first->GetTick(), m_crotchet, m_defaultNumerator, m_defaultDenominator);
+        const std::int64_t barEnd = BarToTick(globals, bar + 1, m_crotchet, m_defaultNumerator, m_defaultDenominator);
         std::shared_ptr<TieImpl> tie;
         while (const auto next = NextTiedNote(*first, tie)) {
             // A note whose slur or tuplet cannot come along stays, with its tie.
             if (!KeepsEveryCurve(*first, *next)) break;
             const Tick joined = first->GetPlayDuration() + next->GetPlayDuration();
+            if (first->GetTick() + static_cast<std::int64_t>(joined) > barEnd) break;
             first->SetDuration(joined, doubleDotted);
             // A note that refuses the new length (its track is locked) keeps the next note.
             if (first->GetDuration() != joined) break;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -21,27 +20,15 @@ ObjectList::iterator ObjectList::insert(key_type key, std::shared_ptr<IPersistab
     return position;
 }
 
-ObjectList::iterator ObjectList::InsertAt(key_type key, std::shared_ptr<IPersistable> object, size_type place)
+ObjectList::iterator ObjectList::InsertBefore(iterator next, std::shared_ptr<IPersistable> object)
 {
-    auto [before, end] = m_map.equal_range(key);
-    for (; place > 0 && before != end; --place) ++before;
-    // A multimap puts an entry given a hint right before the hint.
-    const bool followed = before != end;
-    auto position = m_map.emplace_hint(before, key, std::move(object));
+    // Given a hint of an equal key, a multimap files the entry right before
+    // it, without a search: however many entries share the key, as the beams
+    // of a song do.
+    auto position = m_map.emplace_hint(next, next->first, std::move(object));
     m_index.Add(position);
-    if (m_byTick) {
-        if (followed) {
-            m_byTick->AddBefore(position, before);
-        } else {
-            m_byTick->Add(position);
-        }
-    }
+    if (m_byTick) m_byTick->AddBefore(position, next);
     return position;
-}
-
-ObjectList::size_type ObjectList::PlaceOf(const_iterator position) const
-{
-    return static_cast<size_type>(std::distance(m_map.lower_bound(position->first), position));
 }
 
 ObjectList::iterator ObjectList::erase(const_iterator position)

@@ -57,11 +57,8 @@ public:
     iterator insert(key_type key, std::shared_ptr<IPersistable> object);
     iterator insert(const value_type& entry) { return insert(entry.first, entry.second); }
     iterator emplace(key_type key, std::shared_ptr<IPersistable> object) { return insert(key, std::move(object)); }
-    // Files the object after that many entries of an equal key, or after all
-    // of them when there are fewer.
-    iterator InsertAt(key_type key, std::shared_ptr<IPersistable> object, size_type place);
-    // How many entries of its key stand before the entry.
-    [[nodiscard]] size_type PlaceOf(const_iterator position) const;
+    // Files the object right before the entry, under the entry's key.
+    iterator InsertBefore(iterator next, std::shared_ptr<IPersistable> object);
     iterator erase(const_iterator position);
     iterator erase(iterator position) { return erase(const_iterator{position}); }
     // Erases the entries of the objects (those filed here), walking each list

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <unordered_set>
 
 namespace qs {
@@ -16,6 +17,12 @@ void EraseFrom(Lists& lists, const Key& key, const Going& going)
     if (list == lists.end()) return;
     std::erase_if(list->second, going);
     if (list->second.empty()) lists.erase(list);
+}
+
+// Whether an entry of the index is the one at this position of the list.
+auto SameEntry(ObjectIndex::Map::const_iterator position)
+{
+    return [node = &*position](const TickIndex::Position& candidate) { return &*candidate == node; };
 }
 
 } // namespace
@@ -38,8 +45,7 @@ void TickIndex::Add(Position position)
 
 void TickIndex::Forget(std::vector<Position>& entries, ObjectIndex::Map::const_iterator position)
 {
-    const auto entry =
-        std::ranges::find_if(entries, [&position](const Position& candidate) { return &*candidate == &*position; });
+    const auto entry = std::ranges::find_if(entries, SameEntry(position));
     if (entry != entries.end()) entries.erase(entry);
 }
 
@@ -49,10 +55,19 @@ void TickIndex::AddBefore(Position position, Position next)
     const auto tick = m_tickOf(*position->second);
     if (!tick) return;
     auto& entries = m_atTick[*tick];
-    const auto follower =
-        std::ranges::find_if(entries, [&next](const Position& candidate) { return &*candidate == &*next; });
-    entries.insert(follower, position);
-    m_filedAt.emplace(&*position, *tick);
+    const auto added = entries.insert(std::ranges::find_if(entries, SameEntry(next)), position);
+    const void* group = m_groupOf != nullptr ? m_groupOf(*position->second) : nullptr;
+    m_filedAt.emplace(&*position, Filed{*tick, group});
+    if (m_groupOf == nullptr) return;
+    // Its group keeps list order too: the entry goes before the first one of
+    // the group that follows it at the tick. Left out, the signs of a stave
+    // would not find it.
+    auto& inGroup = m_atPlace[Place{*tick, group}];
+    const auto later = std::find_if(std::next(added), entries.end(), [&](const Position& entry) {
+        const auto filed = m_filedAt.find(&*entry);
+        return filed != m_filedAt.end() && filed->second.group == group;
+    });
+    inGroup.insert(later == entries.end() ? inGroup.end() : std::ranges::find_if(inGroup, SameEntry(*later)), position);
 }
 
 void TickIndex::Remove(ObjectIndex::Map::const_iterator position)

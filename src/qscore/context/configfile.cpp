@@ -73,7 +73,21 @@ std::expected<void, Error> LoadConfigFile(IConfig& config, const fs::path& path)
 
 std::expected<void, Error> SaveConfigFile(IConfig& config, const fs::path& path)
 {
-    return SafeFileWriter::Write(path, [&](std::ostream& out) { config.Save(out, ' ', 4); });
+    std::ostringstream text;
+    try {
+        config.Save(text, ' ', 4);
+    } catch (const boost::property_tree::ptree_error& e) {
+        return ErrorResult(fmt::format("cannot save configuration file {}: {}", path.string(), e.what()));
+    }
+    // A file the next start would refuse loses every setting, not only the
+    // session's: the one that was read stays.
+    const std::string bytes = std::move(text).str();
+    if (bytes.size() > kLargestConfigFileBytes) {
+        return ErrorResult(fmt::format("cannot save configuration file {}: the settings take {} bytes, more than the "
+                                       "{} a configuration is read with; the file is left as it was",
+                                       path.string(), bytes.size(), kLargestConfigFileBytes));
+    }
+    return SafeFileWriter::Write(path, [&](std::ostream& out) { out << bytes; });
 }
 
 } // namespace qs

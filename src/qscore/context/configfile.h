@@ -24,7 +24,8 @@ std::filesystem::path BadConfigFilePath(const std::filesystem::path& path);
 std::expected<void, Error> LoadConfigFile(IConfig& config, const std::filesystem::path& path);
 
 // Replaces the file with the store's content (indented by four blanks), through
-// the safe writer: on failure the old file is left as it was.
+// the safe writer: on failure the old file is left as it was. Content larger
+// than LoadConfigFile reads is not written: that too is a failure.
 std::expected<void, Error> SaveConfigFile(IConfig& config, const std::filesystem::path& path);
 
 } // namespace qs

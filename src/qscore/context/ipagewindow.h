@@ -45,6 +45,9 @@ public:
     virtual void DrawOnPage(const std::function<void(platform::Dc&)>& /*draw*/) {}
     // Paints what is waiting to be painted now, so that a placed object shows at once.
     virtual void UpdateWindow() {}
+    // Shows at once what editing code drew on the page so far: a message or
+    // a dialog that comes next must not show a mark already taken off it.
+    virtual void ShowDrawnNow() {}
     // The insertion marker: taken off the page, put back at a point, and
     // moved to the click at a point on a stave.
     virtual void HideMarker() {}

@@ -249,8 +249,7 @@ void DisplayList::RefreshObject(int id, const std::shared_ptr<const IPartOwner>&
         return;
     }
     if (object->IsStaveAttribute()) {
-        MarkForEdits();
-        if (m_surface != nullptr) m_surface->InvalidateAll();
+        MarkLinesForRebuild();
         return;
     }
     RemoveParts(object, false);
@@ -299,15 +298,30 @@ void DisplayList::AddObjectToDisplay(int id, const std::shared_ptr<const IPartOw
 void DisplayList::ClearObjectFromDisplay(int id, const std::shared_ptr<const IPartOwner>& given)
 {
     QS_LOG(debug) << "with id " << id;
+    bool signGone = given && given->IsStaveAttribute();
     // Every object known by the id goes, as a copy may stand beside the original.
-    while (const auto object = FindOwner(id, given.get())) RemoveParts(object, true);
+    while (const auto object = FindOwner(id, given.get())) {
+        signGone = signGone || object->IsStaveAttribute();
+        RemoveParts(object, true);
+    }
+    if (signGone) MarkLinesForRebuild();
 }
 
 void DisplayList::ClearObjectFromDisplay(const std::shared_ptr<const IPartOwner>& object)
 {
     if (!object) return;
     QS_LOG(debug) << "with object id " << object->GetId();
+    if (object->IsStaveAttribute()) MarkLinesForRebuild();
     RemoveParts(object, true);
+}
+
+// A clef, key or time signature that goes takes its copies at the starts of
+// later lines and the room it held on its own line with it: the lines from
+// its tick on are laid out again, as they are for one that changes.
+void DisplayList::MarkLinesForRebuild()
+{
+    MarkForEdits();
+    if (m_surface != nullptr) m_surface->InvalidateAll();
 }
 
 void DisplayList::ShowObjectOnDisplay(const std::shared_ptr<IPartOwner>& object)
@@ -329,16 +343,12 @@ void DisplayList::ShowParts(const std::shared_ptr<IPartOwner>& object, const std
         QS_LOG(debug) << "invalidating id " << object->GetId() << " at tick " << object->GetTick() << " loc "
                       << rect.left << "," << rect.top << "," << rect.right << "," << rect.bottom;
         if (object->IsStaveAttribute()) {
-            MarkForEdits();
-            if (m_surface != nullptr) m_surface->InvalidateAll();
+            MarkLinesForRebuild();
         } else if (m_surface != nullptr) {
             m_surface->InvalidateLogicalRect(rect);
         }
     }
-    if (places.empty()) {
-        MarkForEdits();
-        if (m_surface != nullptr) m_surface->InvalidateAll();
-    }
+    if (places.empty()) MarkLinesForRebuild();
 }
 
 void DisplayList::HighlightSelection(platform::Dc& dc, const geom::Rect<int>* region)

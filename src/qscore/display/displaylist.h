@@ -185,6 +185,8 @@ private:
 
     void MarkForRebuild();
     void MarkForEdits();
+    // The lines from the edit's ticks on are laid out again and the window painted anew.
+    void MarkLinesForRebuild();
     void AppendParts(const std::shared_ptr<IPartOwner>& object);
     // Repaints where the object's parts at those places in the list lie.
     void ShowParts(const std::shared_ptr<IPartOwner>& object, const std::vector<std::size_t>& places);

@@ -77,9 +77,9 @@ void MidiFileReader::ReportDamage(const std::filesystem::path& path, std::string
 std::string MidiFileReader::CheckHeader(const smfblok& file)
 {
     // A format past 2 is read as format 1, and a header that announces no
-    // tracks gives an empty song: both are the writer's mistake, not damage
-    // that would lose music. A header that announces tracks none of which is
-    // there is not a MIDI file worth opening.
+    // tracks reads as a file without music: both are the writer's mistake,
+    // not damage that would lose music. A header that announces tracks none
+    // of which is there is not a MIDI file worth opening.
     if (file.trackCount > 0 && file.ChunkCount() == 0) {
         return "the file holds no track chunk (\"MTrk\")";
     }
@@ -182,9 +182,14 @@ MidiFileReader::LoadResult MidiFileReader::LoadFile(const std::filesystem::path&
     if (flags.deleteEmptyStaves) {
         DeleteEmptyStaves(*owned);
     }
+    file.Close();
+    // An empty song in place of the user's, with no word why, looks like a
+    // file that opened wrong.
+    if (m_song->GetTracks().empty()) {
+        return Fail(path, "the file holds no music to import: no notes, and no track of four events or more");
+    }
     MakeImportedNamesUnique();
     StaveList::Renumber(m_song->GetStaves());
-    file.Close();
     return {.song = m_song, .counts = m_counts, .ok = true, .damage = m_damage};
 }
 

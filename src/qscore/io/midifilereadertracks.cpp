@@ -32,8 +32,10 @@ namespace qs {
 namespace {
 
 constexpr int kTrackVelocity = 127;
-// An import leaves a track or stave with fewer objects than this as empty;
-// a stave starts with its clef and key signature.
+// An import leaves a track or stave with fewer objects than this as empty,
+// unless one of them is a note: a stave starts with its clef and key
+// signature, and a track of a few events is the set-up of a part that plays
+// nothing, but a short tune or two drum hits are music.
 constexpr int kEmptyBelow = 4;
 constexpr NotePitch kMiddleC = 35;
 
@@ -67,9 +69,10 @@ void RemoveFromLists(ISong& song, const std::vector<OwnedObjects::Owned>& leavin
     if (!texts.empty()) std::erase_if(song.GetTextList(), [&](const auto& text) { return texts.contains(text.get()); });
 }
 
-// Removes every owner (track or stave) with fewer than kEmptyBelow objects,
-// and the objects it has, keeping the others in their order. The counts
-// follow: a stave loses the objects of the tracks removed before it.
+// Removes every owner (track or stave) with no note and fewer than
+// kEmptyBelow objects, and the objects it has, keeping the others in their
+// order. The counts follow: a stave loses the objects of the tracks removed
+// before it.
 template <typename Owner, typename OwnedOf, typename OwnerOf>
 std::unordered_set<const Owner*> RemoveNearlyEmpty(ISong& song, std::vector<std::shared_ptr<Owner>>& owners,
                                                    OwnedObjects& owned, OwnedOf ownedOf, OwnerOf ownerOf)
@@ -79,7 +82,7 @@ std::unordered_set<const Owner*> RemoveNearlyEmpty(ISong& song, std::vector<std:
     bool known = true;
     for (const auto& owner : owners) {
         const OwnedObjects::Owner& objects = ownedOf(owned, owner.get());
-        if (objects.count >= kEmptyBelow) continue;
+        if (objects.count >= kEmptyBelow || objects.notes > 0) continue;
         going.insert(owner.get());
         known = known && objects.IsWhole();
         leaving.insert(leaving.end(), objects.first.begin(), objects.first.end());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/objecttype.h"
 #include "qscore/objects/imusicobjectview.h"
 #include "qscore/objects/scoreobjectptr.h"
 #include "qscore/song/isong.h"
@@ -24,7 +25,9 @@ OwnedObjects::OwnedObjects(const ISong& song, std::size_t kept) : m_kept(kept)
 void OwnedObjects::Count(List list, const std::shared_ptr<MusicObjectImpl>& object)
 {
     const IMusicObjectView& view = ViewOf(*object);
+    const bool note = view.GetObjectType() == ObjectType::Note;
     for (Owner* owner : {&m_tracks[view.GetTrack().get()], &m_staves[view.GetStave().get()]}) {
+        if (note) ++owner->notes;
         if (++owner->count <= static_cast<int>(m_kept)) owner->first.push_back({list, object});
     }
 }
@@ -32,6 +35,7 @@ void OwnedObjects::Count(List list, const std::shared_ptr<MusicObjectImpl>& obje
 void OwnedObjects::Drop(Owner& owner, const MusicObjectImpl& object)
 {
     --owner.count;
+    if (ViewOf(object).GetObjectType() == ObjectType::Note) --owner.notes;
     const auto kept = std::ranges::find_if(owner.first, [&](const Owned& o) { return o.object.get() == &object; });
     if (kept != owner.first.end()) owner.first.erase(kept);
 }

@@ -15,8 +15,8 @@ class Track;
 // The score objects of each track and each stave of a song, counted in one
 // walk over its lists (note, extras, key-signature, global and text lists),
 // with the first few of each kept. The import removes the tracks and staves
-// that hold fewer than a few objects, and finds their objects here rather
-// than by walking the whole song again for each kind of owner.
+// that hold no note and fewer than a few objects, and finds their objects
+// here rather than by walking the whole song again for each kind of owner.
 class OwnedObjects {
 public:
     // One of the song's lists, in the order they are walked.
@@ -27,6 +27,8 @@ public:
     };
     struct Owner {
         int count{0};
+        // Of them, notes: an owner that holds one is never empty.
+        int notes{0};
         // The first `kept` objects in list order, less those forgotten.
         std::vector<Owned> first;
 

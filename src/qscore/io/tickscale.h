@@ -1,12 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <numeric>
 
 namespace qs::io {
 
-// Converts file ticks to song ticks. A division up to the crotchet length
-// scales by the whole quotient, as files have always been read; a finer
-// division scales by the exact ratio so that its ticks do not all become 0.
+// Converts file ticks to song ticks at the exact ratio of the song's crotchet
+// to the file's, so that a beat of the file is a beat of the song whatever
+// the two tick units. Where the file's divides the song's (every file this
+// program writes, and the old ones of 48 ticks) the ratio is the whole
+// quotient, as files have always been read.
 struct TickScale {
     std::int64_t numerator{1};
     std::int64_t denominator{1};
@@ -14,8 +17,8 @@ struct TickScale {
     static constexpr TickScale For(int crotchet, int division)
     {
         if (division <= 0 || crotchet <= 0) return {};
-        if (division <= crotchet) return {crotchet / division, 1};
-        return {crotchet, division};
+        const int common = std::gcd(crotchet, division);
+        return {crotchet / common, division / common};
     }
     // Truncated toward zero.
     [[nodiscard]] constexpr std::int64_t Apply(std::int64_t value) const { return value * numerator / denominator; }

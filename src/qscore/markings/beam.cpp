@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "common/logger.h"
-#include "common/rounding.h"
 #include "qscore/base/iscoresettings.h"
 #include "qscore/objects/note.h"
 #include "qscore/song/isong.h"
@@ -24,41 +23,6 @@ bool Earlier(const std::weak_ptr<ITieable>& a, const std::weak_ptr<ITieable>& b)
     if (!left || !right) return !left && right;
     if (left->GetTick() != right->GetTick()) return left->GetTick() < right->GetTick();
     return left->GetPitch() < right->GetPitch();
-}
-
-// The top (or bottom) note of the chord at a tick.
-std::shared_ptr<ITieable> ChordEnd(const NoteList& notes, Tick tick, bool top)
-{
-    std::shared_ptr<ITieable> found;
-    for (const auto& note : notes) {
-        if (note->GetTick() != tick) continue;
-        if (!found || (top ? note->GetPitch() > found->GetPitch() : note->GetPitch() < found->GetPitch())) found = note;
-    }
-    return found;
-}
-
-// The note lying furthest beyond the line from first to last: above it for a
-// beam on top, below it otherwise. Below, the line is taken at whole steps
-// (halves away from zero), so of notes that lie the same whole step below it
-// the earlier one counts.
-std::shared_ptr<ITieable> FurthestFromSlope(const NoteList& notes, const ITieable& first, const ITieable& last,
-                                            const std::shared_ptr<ITieable>& start, bool top)
-{
-    const double t0 = first.GetTick();
-    const double span = last.GetTick() - t0;
-    const double rise = last.GetPitch() - first.GetPitch();
-    auto best = start;
-    double bestDistance = 0;
-    for (const auto& note : notes) {
-        const double along = span == 0 ? 0 : (note->GetTick() - t0) * rise / span;
-        const double line = first.GetPitch() + (top ? along : RoundHalfAwayFromZero(along));
-        const double distance = top ? note->GetPitch() - line : line - note->GetPitch();
-        if (distance > bestDistance) {
-            bestDistance = distance;
-            best = note;
-        }
-    }
-    return best;
 }
 
 } // namespace
@@ -223,11 +187,11 @@ std::pair<int, int> Beam::AutoEnds(int orientation) const
     const auto first = m_notes.front().lock();
     if (!first) return unchanged;
     const int extension = Extension(*first);
-    const auto notes = GetNotes();
     const bool top = orientation == 1;
-    const auto from = ChordEnd(notes, notes.front()->GetTick(), top);
-    const auto to = ChordEnd(notes, notes.back()->GetTick(), top);
-    const auto beyond = FurthestFromSlope(notes, *from, *to, from, top);
+    const auto from = top ? BeamGeometry::FirstChordHighest(m_notes) : BeamGeometry::FirstChordLowest(m_notes);
+    const auto to = top ? BeamGeometry::LastChordHighest(m_notes) : BeamGeometry::LastChordLowest(m_notes);
+    const auto beyond = top ? BeamGeometry::FurthestAboveLine(m_notes) : BeamGeometry::FurthestBelowLine(m_notes);
+    if (!from || !to || !beyond) return unchanged;
     int left = beyond->GetPitch() + (top ? extension : -extension);
     const Tick t0 = from->GetTick();
     const Tick t1 = to->GetTick();

@@ -9,7 +9,7 @@
 
 #include "common/error.h"
 #include "qscore/base/scoreservices.h"
-#include "qscore/layout/beamgeometry.h"
+#include "qscore/markings/beamgeometry.h"
 #include "qscore/markings/ibeamview.h"
 #include "qscore/objects/musicobjectimpl.h"
 

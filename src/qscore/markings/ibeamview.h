@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "qscore/layout/beamgeometry.h"
+#include "qscore/markings/beamgeometry.h"
 
 namespace qs {
 

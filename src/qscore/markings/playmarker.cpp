@@ -73,16 +73,19 @@ bool PlayMarker::IsMarkerKind(PlayMarkerKind kind)
     return false;
 }
 
+bool PlayMarker::LeavesSongMarker(ISong& song, Tick tick) const
+{
+    auto& markers = song.GetMarkers();
+    return markers.IsPlaced(m_kind) == (tick != -1) && markers.GetMarker(m_kind)->GetTick() == tick;
+}
+
 void PlayMarker::MoveSongMarker(ISong& song, Tick tick)
 {
-    if (!IsMarkerKind(m_kind)) {
+    if (!IsMarkerKind(m_kind) || LeavesSongMarker(song, tick)) {
         return;
     }
     auto& markers = song.GetMarkers();
     const auto& marker = markers.GetMarker(m_kind);
-    if (markers.IsPlaced(m_kind) && marker->GetTick() == tick) {
-        return;
-    }
     marker->SetTick(tick);
     // A marker dropped beside the line is unset: it no longer bounds playing
     // or recording, nor counts in the song's end. Set after the tick, because
@@ -93,6 +96,9 @@ void PlayMarker::MoveSongMarker(ISong& song, Tick tick)
 
 void PlayMarker::PlaceSongMarker(ISong& song, Tick tick)
 {
+    // A placing that changes nothing is no step: it would mark the song
+    // edited, clear Redo and leave an Undo that undoes nothing.
+    if (!IsMarkerKind(m_kind) || LeavesSongMarker(song, tick)) return;
     // A step of its own, so that undo takes the placing back alone.
     song.StartNewOperation("Add Marker", ISong::kOpenOperation);
     MoveSongMarker(song, tick);

@@ -38,10 +38,14 @@ public:
     // Moves the song's marker of this kind to the tick; tick -1 unsets it. The
     // song is the one being edited: a palette's prototype belongs to none.
     void MoveSongMarker(ISong& song, Tick tick) override;
-    // A marker placed on the page: one undoable step "Add Marker".
+    // A marker placed on the page: one undoable step "Add Marker", none when
+    // the song's marker stays as it is.
     void PlaceSongMarker(ISong& song, Tick tick) override;
 
 private:
+    // The song's marker already placed at the tick, or unset and to be unset.
+    [[nodiscard]] bool LeavesSongMarker(ISong& song, Tick tick) const;
+
     PlayMarkerKind m_kind;
 };
 

@@ -36,9 +36,9 @@ public:
     // The ticks the object covers, which widen the range of the undo step
     // that records it; none for an object that stands at no tick.
     [[nodiscard]] virtual std::optional<TickRange> GetTickRange() const { return std::nullopt; }
-    // How many entries of the same key stand before it in its song's list,
-    // for a replay to put it back among them as it stood; -1 for an object
-    // that no tick-keyed list holds.
+    // Where it stands among the entries of its key in its song's list, for a
+    // replay to put it back among them as it stood (ISong::PlaceInList); -1
+    // for an object that no tick-keyed list holds.
     [[nodiscard]] virtual int PlaceInSong() const { return -1; }
 };
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -128,6 +129,11 @@ public:
     // grid and respect bar lines; play offsets keep the sound where it was.
     // The ids of the new notes and ties are appended in the order made.
     void VisualQuantise(const SmartQuantiseProps& props, Tick crotchet, std::vector<unsigned>& newIds) override;
+    // The same, knowing where the next later note on the note's stave and
+    // track starts: a note played on a step and let go before that start is
+    // not written past it.
+    void VisualQuantise(const SmartQuantiseProps& props, Tick crotchet, std::vector<unsigned>& newIds,
+                        std::optional<Tick> nextStart);
     // Cuts the note at the tick; the second half is a new note tied to the
     // first, which also takes over a tie onward. Empty when nothing was split.
     std::shared_ptr<Note> SplitAtBeat(Tick at, DoubleDotted doubleDotted, std::vector<unsigned>& newIds);
@@ -196,6 +202,10 @@ public:
 private:
     // A new note with this note's pitch, owners and looks at another place;
     // no links, no after-touch, head not flipped, no horizontal adjustment.
+    // The slurs, tuplets and ties of a note written again as pieces go to
+    // the pieces: what spans the note spans them all, a tie to a neighbour
+    // joins the piece beside it.
+    void HandConnectorsTo(const std::shared_ptr<Note>& first, const std::shared_ptr<Note>& last);
     [[nodiscard]] std::shared_ptr<Note> MakePiece(Tick tick, Tick duration, int playTickOffset,
                                                   int playDurationTickOffset) const;
     void StoreVelocity(long long velocity);

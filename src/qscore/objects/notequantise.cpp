@@ -1,7 +1,9 @@
 // A note's timing clean-up: quantising its start and length, the automatic
 // layout's audio and visual quantising, and splitting it at a beat.
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "qscore/context/controlflags.h"
@@ -97,6 +99,47 @@ NoteGrids GridsKeepingRhythm(Tick grid, long long start, long long length, Tick 
     return {step, step};
 }
 
+// The plain or dotted value nearest the length, in whole ticks at this
+// crotchet, the longer of two equally near; 0 when no value is whole.
+Tick NearestPlainOrDotted(long long length, Tick crotchet)
+{
+    Tick nearest = 0;
+    for (const auto& row : NoteLengthTable::Rows(DoubleDotted::No)) {
+        const long long scaled = static_cast<long long>(row.units) * crotchet;
+        if (scaled % kCrotchetUnits != 0) continue;
+        const auto ticks = static_cast<Tick>(scaled / kCrotchetUnits);
+        if (nearest == 0 || std::llabs(ticks - length) <= std::llabs(nearest - length)) nearest = ticks;
+    }
+    return nearest;
+}
+
+// Recorded music is never exact: a note played on a step but let go early
+// (7/8 or 90% of its value, or a few ticks short) has a length on no step,
+// and the grid its length gives is coarser than the note itself, which would
+// move a semiquaver onto the next beat. Such a note keeps its start and is
+// written as the plain or dotted value nearest its played length. A value
+// further off than half that grid is no value the player meant (a note of
+// five crotchets is a minim tied to a dotted minim, not a semibreve): the
+// length is rounded to the grid as before.
+Tick LetGoEarlyLength(long long target, Tick grid, Tick crotchet, Tick onGrid)
+{
+    const Tick value = NearestPlainOrDotted(target, crotchet);
+    return value > 0 && 2 * std::llabs(value - target) <= grid ? value : onGrid;
+}
+
+// A note played on a step and let go before the next note starts is not
+// written past that start, where rounding up or the staccato compensation
+// would make a chord nobody played; it ends there, on the step before. A
+// note still sounding a step after that start is held under the next note,
+// and keeps its length.
+Tick LengthBeforeNext(Tick length, long long written, long long playedEnd, Tick nextStart, Tick shortest)
+{
+    const long long room = (nextStart - written) / shortest * shortest;
+    const bool heldOver = playedEnd >= static_cast<long long>(nextStart) + shortest;
+    if (heldOver || room < shortest || length <= room) return length;
+    return static_cast<Tick>(room);
+}
+
 // Where a piece of a note stands in its bar.
 struct BarRoom {
     Tick offset;
@@ -145,9 +188,40 @@ std::shared_ptr<Note> Note::MakePiece(Tick tick, Tick duration, int playTickOffs
                                   MusicObjectFlags{m_isVisible, m_isPrintable, m_isEditable});
 }
 
+void Note::VisualQuantise(const SmartQuantiseProps& props, Tick crotchet, std::vector<unsigned>& newIds)
+{
+    VisualQuantise(props, crotchet, newIds, std::nullopt);
+}
+
+void Note::HandConnectorsTo(const std::shared_ptr<Note>& first, const std::shared_ptr<Note>& last)
+{
+    using Get = std::shared_ptr<ITieable> (ITieable::*)() const;
+    using Set = void (ITieable::*)(const std::shared_ptr<ITieable>&);
+    const auto handOver = [this](Get get, Set set, const std::shared_ptr<Note>& piece, bool endsHere) {
+        const auto connector = (this->*get)();
+        if (!connector) return;
+        // Let go here first, so that the note's leaving does not take it along.
+        (this->*set)({});
+        ((*piece).*set)(connector);
+        if (auto* curve = dynamic_cast<TieImpl*>(connector.get())) {
+            if (endsHere)
+                curve->SetTieTo(piece);
+            else
+                curve->SetTieFrom(piece);
+        }
+    };
+    handOver(&ITieable::GetTieLeft, &ITieable::SetTieLeft, first, true);
+    handOver(&ITieable::GetTieRight, &ITieable::SetTieRight, last, false);
+    handOver(&ITieable::GetSlurLeft, &ITieable::SetSlurLeft, last, true);
+    handOver(&ITieable::GetSlurRight, &ITieable::SetSlurRight, first, false);
+    handOver(&ITieable::GetTripletLeft, &ITieable::SetTripletLeft, last, true);
+    handOver(&ITieable::GetTripletRight, &ITieable::SetTripletRight, first, false);
+}
+
 // The note is written again as tied pieces that start on the grid and respect
 // bar lines; the play offsets keep it sounding where it did.
-void Note::VisualQuantise(const SmartQuantiseProps& props, Tick crotchet, std::vector<unsigned>& newIds)
+void Note::VisualQuantise(const SmartQuantiseProps& props, Tick crotchet, std::vector<unsigned>& newIds,
+                          std::optional<Tick> nextStart)
 {
     const auto song = LockSong();
     if (!song) return;
@@ -162,9 +236,17 @@ void Note::VisualQuantise(const SmartQuantiseProps& props, Tick crotchet, std::v
                                                  : NoteGrids{props.resolution, props.resolution};
     if (grids.start <= 0 || grids.length <= 0) return;
 
-    const Tick written = RoundToGrid(start, grids.start);
-    const Tick length =
-        std::max<Tick>(grids.length, RoundToGrid(static_cast<long long>(played) + staccato, grids.length));
+    Tick written = RoundToGrid(start, grids.start);
+    Tick length = std::max<Tick>(grids.length, RoundToGrid(static_cast<long long>(played) + staccato, grids.length));
+    // A note in tuplet time plays two thirds of what is written: what it
+    // plays names no plain value, and it is quantised as before.
+    if (props.autoResolution && start % shortest == 0 && GetTripletFlag() == 0) {
+        if (played % shortest != 0) {
+            written = static_cast<Tick>(start);
+            length = LetGoEarlyLength(static_cast<long long>(played) + staccato, lengthGrid, crotchet, length);
+        }
+        if (nextStart) length = LengthBeforeNext(length, written, start + played, *nextStart, shortest);
+    }
     // The note leaves the song for its pieces, which carry these offsets; the
     // note itself keeps its own, so it needs no undo copy before it goes.
     const int startOffset = static_cast<int>(start - written);
@@ -207,6 +289,8 @@ void Note::VisualQuantise(const SmartQuantiseProps& props, Tick crotchet, std::v
         pos += pieceLength;
         remaining -= pieceLength;
     }
+    // What the user joined to the note stays joined to what is written in its place.
+    HandConnectorsTo(pieces.front(), pieces.back());
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         song->AddToList(pieces[i]);
         newIds.push_back(static_cast<unsigned>(pieces[i]->GetId()));

@@ -51,6 +51,12 @@ const QColor kWindowBackground{Qt::white};
 
 int RoundToInt(double value) { return static_cast<int>(std::lround(value)); }
 
+// The window's pixels a client device context reports it drew on.
+QRect DeviceRect(const geom::Rect<int>& drawn)
+{
+    return {QPoint(drawn.left, drawn.top), QPoint(drawn.right, drawn.bottom)};
+}
+
 } // namespace
 
 PageWindow::PageWindow(IQSContext& context, INotifier& notifier, QWidget* parent)
@@ -64,10 +70,6 @@ PageWindow::PageWindow(IQSContext& context, INotifier& notifier, QWidget* parent
     setObjectName("PageWindow");
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    connect(horizontalScrollBar(), &QAbstractSlider::actionTriggered, this,
-            [this](int action) { ScrollLine(horizontalScrollBar(), action, m_scrollLines.x()); });
-    connect(verticalScrollBar(), &QAbstractSlider::actionTriggered, this,
-            [this](int action) { ScrollLine(verticalScrollBar(), action, m_scrollLines.y()); });
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     viewport()->setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -290,7 +292,9 @@ void PageWindow::UpdateScrollBars()
     if (const auto flags = m_context.Services().GetControlFlags()) {
         // A unit below one pixel would never move the page.
         m_scrollUnits = {std::max(1, flags->scrollerUnits.x), std::max(1, flags->scrollerUnits.y)};
-        m_scrollLines = {flags->scrollerLine.x, flags->scrollerLine.y};
+        // Only the size counts: an arrow or a wheel that moved the page away
+        // from where it points (the stored -2 across) is plainly wrong.
+        m_scrollLines = {std::abs(flags->scrollerLine.x), std::abs(flags->scrollerLine.y)};
         track = flags->scrollerUseTrackMode;
     }
     const auto extent = ViewportExtent();
@@ -300,20 +304,12 @@ void PageWindow::UpdateScrollBars()
     verticalScrollBar()->setRange(0, units(extent.cy - client.height(), m_scrollUnits.y()));
     horizontalScrollBar()->setPageStep(std::max(1, client.width() / m_scrollUnits.x()));
     verticalScrollBar()->setPageStep(std::max(1, client.height() / m_scrollUnits.y()));
-    // The line steps are taken by ScrollLine, which knows their direction.
-    horizontalScrollBar()->setSingleStep(std::abs(m_scrollLines.x()));
-    verticalScrollBar()->setSingleStep(std::abs(m_scrollLines.y()));
+    horizontalScrollBar()->setSingleStep(m_scrollLines.x());
+    verticalScrollBar()->setSingleStep(m_scrollLines.y());
     horizontalScrollBar()->setTracking(track);
     verticalScrollBar()->setTracking(track);
     // A change of unit keeps the page where it stood.
     if (pixels != ScrollPosition()) ScrollToPixels(pixels);
-}
-
-void PageWindow::ScrollLine(QScrollBar* bar, int action, int lineSize)
-{
-    if (action != QAbstractSlider::SliderSingleStepAdd && action != QAbstractSlider::SliderSingleStepSub) return;
-    const int direction = action == QAbstractSlider::SliderSingleStepAdd ? 1 : -1;
-    bar->setSliderPosition(bar->value() + direction * lineSize);
 }
 
 void PageWindow::AddDirty(QRegion& area, const QRect& deviceRect)
@@ -443,7 +439,7 @@ void PageWindow::WithClientDc(const std::function<void(platform::Dc&)>& draw)
         draw(dc);
         drawn = dc.GetDrawnBounds();
     }
-    if (drawn) viewport()->update(QRect(QPoint(drawn->left, drawn->top), QPoint(drawn->right, drawn->bottom)));
+    if (drawn) viewport()->update(DeviceRect(*drawn));
 }
 
 void PageWindow::DrawOnPage(const std::function<void(platform::Dc&)>& draw)
@@ -455,6 +451,12 @@ void PageWindow::UpdateWindow()
 {
     PaintPending();
     viewport()->update();
+}
+
+void PageWindow::ShowDrawnNow()
+{
+    if (m_clientDc == nullptr) return;
+    if (const auto drawn = m_clientDc->GetDrawnBounds()) viewport()->repaint(DeviceRect(*drawn));
 }
 
 void PageWindow::ShowBusyCursor(bool busy)

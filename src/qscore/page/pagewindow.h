@@ -24,9 +24,10 @@
 namespace platform {
 class BandPool;
 class Dc;
+namespace qt {
+class ImageDc;
+} // namespace qt
 } // namespace platform
-
-class QScrollBar;
 
 namespace qs {
 
@@ -60,6 +61,7 @@ public:
     [[nodiscard]] std::optional<geom::Rect<int>> MeasureTextBox(const LogFont& font,
                                                                 std::string_view text) const override;
     void UpdateWindow() override;
+    void ShowDrawnNow() override;
     void ShowBusyCursor(bool busy) override;
 
     // IPageSurface
@@ -180,9 +182,6 @@ private:
     [[nodiscard]] int BandCount(const QRect& deviceRect) const;
     void UpdateScrollBars();
     [[nodiscard]] bool RightButtonSetsPointer() const;
-    // One line up or down the bar: the settings' line size, whose sign may
-    // turn the bar's own direction round.
-    void ScrollLine(QScrollBar* bar, int action, int lineSize);
     // Scroll-bar units a wheel turn of the delta moves with the line size.
     [[nodiscard]] static int WheelSteps(int delta, int lineSize, int& remainder);
     [[nodiscard]] geom::Size<int> ViewportExtent() const;
@@ -258,16 +257,15 @@ private:
     // Invalidated logical areas gathered while the invalidation is held.
     std::vector<geom::Rect<int>> m_heldRects;
     int m_invalidationHolds{0};
-    // Device pixels in one scroll-bar unit, and the line sizes in units, as
-    // the settings hold them.
+    // Device pixels in one scroll-bar unit, and the line sizes in units.
     QPoint m_scrollUnits{1, 1};
-    QPoint m_scrollLines{-2, 2};
+    QPoint m_scrollLines{2, 2};
     // What a fine wheel turned short of a whole unit, kept for its next turn.
     QPoint m_wheelRemainder{};
     // The left button went down on the page and its release has not come yet.
     bool m_leftButtonHeld{false};
     // The client device context open on the buffer, while one is.
-    platform::Dc* m_clientDc{nullptr};
+    platform::qt::ImageDc* m_clientDc{nullptr};
 
     geom::Point<int> m_markerPoint{};
     bool m_markerShown{false};

@@ -86,7 +86,7 @@ void PlayBar::wheelEvent(QWheelEvent* event)
     const int steps = m_wheelDelta / QWheelEvent::DefaultDeltasPerStep;
     if (steps == 0) return;
     m_wheelDelta -= steps * QWheelEvent::DefaultDeltasPerStep;
-    // Turned away from the user, the wheel moves on through the song.
+    // Turned toward the user, the wheel moves on through the song.
     for (int i = 0; i < std::abs(steps); ++i) triggerAction(steps > 0 ? SliderSingleStepSub : SliderSingleStepAdd);
     // With the button held on the bar its release ends the scroll.
     if (!m_dragging) EndScroll();

@@ -69,7 +69,7 @@ QSContext::~QSContext()
     m_server.reset();
     m_importantChangeConnection.disconnect();
     if (m_config) GetControlFlags()->WriteBack(*m_config);
-    SaveConfiguration();
+    SaveConfiguration(SaveMoment::Exit);
     m_song.reset();
     RemoveFonts();
 }

@@ -387,10 +387,15 @@ private:
     void AnnounceChangedSettings(int lineGapBefore, Tick ticksPerDivisionBefore);
     // The store when it exists; settings written before start-up go nowhere.
     IConfig* ConfigIfAny() const { return m_config.get(); }
-    // Writes the configuration file; failures are logged, never raised.
-    void SaveConfiguration() const;
+    // Writes the configuration file; failures are never raised but logged,
+    // and while the program runs also told, once: the session's settings
+    // will be lost.
+    enum class SaveMoment { Running, Exit };
+    void SaveConfiguration(SaveMoment moment) const;
     void RegisterFonts();
     void InstallFontsForTheUser() const;
+    // Once the settings name the music and guitar-tab faces.
+    void TellMissingMusicFonts() const;
     void RemoveFonts();
     void RunVersionStep();
     // Loads the configuration file into the store and makes the control flags
@@ -482,6 +487,7 @@ private:
     std::shared_ptr<IConfig> m_config;
     // Set when the configuration file could not be read, so it is never overwritten.
     bool m_configLoadFailed{false};
+    mutable bool m_saveFailureTold{false};
     bool m_startupAbandoned{false};
     std::string m_activeUnitName{"mm"};
     bool m_abortPrint{false};

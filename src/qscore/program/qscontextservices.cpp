@@ -1,9 +1,11 @@
 // The log, the program's fonts, the listener and the configuration's saving, started and ended with the context.
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <system_error>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "common/logger.h"
 #include "common/privatetempfile.h"
@@ -104,6 +106,27 @@ void QSContext::InstallFontsForTheUser() const
     }
 }
 
+void QSContext::TellMissingMusicFonts() const
+{
+    if (m_fontRegistry == nullptr) return;
+    const auto flags = GetControlFlags();
+    std::vector<std::string> missing;
+    for (const std::string& family : {flags->musicFontName, flags->musicFontName2, GetTabFont().FaceName()}) {
+        if (!family.empty() && !m_fontRegistry->HasFamily(family) &&
+            std::ranges::find(missing, family) == missing.end())
+            missing.push_back(family);
+    }
+    if (missing.empty()) return;
+    // Without them every clef, note and sign is drawn as a box, and nothing
+    // else would say why.
+    const std::string text = fmt::format(
+        "The program's fonts {} were not found in {} nor among the system's fonts: clefs, notes, chord boxes and "
+        "other signs will show as boxes.",
+        fmt::join(missing, ", "), m_folderManager->GetFontsFolder().string());
+    QS_LOG(error) << text;
+    if (m_userInteraction != nullptr) m_userInteraction->ShowError(text);
+}
+
 void QSContext::RemoveFonts()
 {
     if (m_fontRegistry == nullptr) return;
@@ -113,8 +136,8 @@ void QSContext::RemoveFonts()
 
 void QSContext::ConnectImportantChange()
 {
-    m_importantChangeConnection =
-        m_notifier->ConnectKey("Config.ImportantChange", false, [this](const std::string&) { SaveConfiguration(); });
+    m_importantChangeConnection = m_notifier->ConnectKey(
+        "Config.ImportantChange", false, [this](const std::string&) { SaveConfiguration(SaveMoment::Running); });
 }
 
 void QSContext::StartServer(int port, const ServerCallback& callback)

@@ -21,6 +21,7 @@
 #include "qscore/program/qscontext.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/iundomanager.h"
+#include "qscore/song/songstaterecord.h"
 #include "qscore/song/undorecordingpause.h"
 
 namespace qs {
@@ -85,6 +86,9 @@ void QSContext::TakeSongSettings(SongSettings read)
 {
     // The song's ticks stay counted in its own crotchet length.
     read.crotchetDuration.reset();
+    // Taken in the open step: its Undo gives the song's own settings back.
+    if (IUndoManager* undo = GetUndoManager(); undo && m_song)
+        RecordSongState(m_song, m_notifier, *undo, SongStatePart::Settings);
     const int lineGap = GetLineGap();
     const Tick ticksPerDivision = GetTicksPerDivision();
     SettingsToChange() = read.Over(SettingsToChange());
@@ -93,10 +97,8 @@ void QSContext::TakeSongSettings(SongSettings read)
 
 void QSContext::AnnounceChangedSettings(int lineGapBefore, Tick ticksPerDivisionBefore)
 {
-    // The page's music fonts follow the staff space, and its grid the divisions.
-    if (GetLineGap() != lineGapBefore && m_notifier) m_notifier->Notify(PropertyType::ToolPropertiesChanged);
-    if (const Tick ticks = GetTicksPerDivision(); ticks != ticksPerDivisionBefore) {
-        Announce("Context.TicksPerDivision", fmt::format("{}", ticks));
+    if (m_notifier) {
+        AnnounceSettingsChange(*m_notifier, lineGapBefore, ticksPerDivisionBefore, GetLineGap(), GetTicksPerDivision());
     }
 }
 

@@ -94,6 +94,7 @@ void QSContext::Init(const std::filesystem::path& /*programPath*/, const std::fi
                  << " " << RunningVersion.ToString();
 
     ReadSettings();
+    TellMissingMusicFonts();
     MakeFirstSong();
     LoadSupportLists();
     LoadGuitarTabs();
@@ -326,11 +327,16 @@ void QSContext::SaveColours()
     colours.Save(*GetConfig());
 }
 
-void QSContext::SaveConfiguration() const
+void QSContext::SaveConfiguration(SaveMoment moment) const
 {
     if (!m_config || m_configFileName.empty() || m_configLoadFailed || m_startupAbandoned) return;
     if (auto saved = SaveConfigFile(*m_config, m_configFileName); !saved) {
         QS_LOG(error) << saved.error().text;
+        // At exit no window is left to show it in.
+        if (moment == SaveMoment::Running && !m_saveFailureTold && m_userInteraction != nullptr) {
+            m_saveFailureTold = true;
+            m_userInteraction->ShowError(saved.error().text);
+        }
     }
 }
 

@@ -1,7 +1,7 @@
 // The support lists, guitar tabs, user symbols and the symbol font map, read at start-up.
-#include <fstream>
+#include <sstream>
 
-#include "common/logger.h"
+#include "common/supportfile.h"
 #include "qscleancore/fontsymbolmap.h"
 #include "qscore/base/names/builtintables.h"
 #include "qscore/context/folderfunctions.h"
@@ -50,11 +50,12 @@ std::vector<std::string> QSContext::LoadSupportList(const std::string& key, cons
                                                     const char* title)
 {
     const auto read = [&](const std::filesystem::path& path) {
-        std::ifstream in(path);
-        if (!in) {
-            QS_LOG(warning) << "cannot read support list " << path.string();
+        const auto text = ReadSupportFile(path);
+        if (!text) {
+            ShowSupportListError(path, text.error().text);
             return io::NumberedSupportList(count);
         }
+        std::istringstream in(*text);
         return io::SupportListReader(in, count, title,
                                      [&](const std::string& message) { ShowSupportListError(path, message); })
             .Read();
@@ -112,8 +113,13 @@ void QSContext::LoadGuitarTabs()
 
 void QSContext::LoadUserSymbols()
 {
-    const auto read = [this](const std::filesystem::path& path) {
-        std::ifstream in(path);
+    const auto read = [this](const std::filesystem::path& path) -> SymbolDefinitions {
+        const auto text = ReadSupportFile(path);
+        if (!text) {
+            ShowSupportListError(path, text.error().text);
+            return {};
+        }
+        std::istringstream in(*text);
         return SymbolDefinitionReader(in, [&](const std::string& message) { ShowSupportListError(path, message); })
             .GetSymbols();
     };

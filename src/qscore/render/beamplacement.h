@@ -5,7 +5,7 @@
 
 #include "common/error.h"
 #include "common/musictypes.h"
-#include "qscore/layout/beamgeometry.h"
+#include "qscore/markings/beamgeometry.h"
 #include "qscore/markings/ibeamview.h"
 #include "qswindows/chord.h"
 

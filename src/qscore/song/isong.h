@@ -105,12 +105,15 @@ public:
     // nothing is announced, nothing recorded for undo and the selection keeps
     // it. False when no such list holds it.
     virtual bool Refile(const std::shared_ptr<const IPersistable>& object) = 0;
-    // How many entries of its key stand before the object in its tick-keyed
-    // list; -1 when no such list holds it.
+    static constexpr int kNoPlace = -1;
+    static constexpr int kLastOfItsKey = 0;
+    // Where the object stands among the entries of its key in its
+    // tick-keyed list: the id of the object filed right after it under the
+    // same key, kLastOfItsKey when none is, kNoPlace when no such list holds it.
     [[nodiscard]] virtual int PlaceInList(const IPersistable& object) const = 0;
-    // Puts a filed object after that many entries of its key (after all of
-    // them when there are fewer), as the same entry: nothing is announced or
-    // recorded and the selection keeps it.
+    // Puts a filed object back at such a place, as the same entry: nothing is
+    // announced or recorded and the selection keeps it. A follower that no
+    // longer stands under the object's key leaves it where it is.
     virtual void MoveToPlace(const IPersistable& object, int place) = 0;
 
     // Joining the selected notes. Tie, slur and beam open one undo step each;

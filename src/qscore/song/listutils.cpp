@@ -34,8 +34,12 @@ const void* FiledStave(const IPersistable& object)
     return score != nullptr ? score->GetStave().get() : nullptr;
 }
 
-// The matching object takes the new object's data and id; the new one is not filed.
-std::shared_ptr<MusicObjectImpl> TakeOverMatching(ObjectList::iterator match, IPersistable& object)
+// The matching object takes the new object's data and id; the new one is not
+// filed. Given the list, the object is filed again under the key its new
+// pitch gives, as Redo files it: kept under the key of the sign it replaced,
+// it stood elsewhere among the signs at its tick after a Redo. A reader's
+// list keeps it where it stands.
+std::shared_ptr<MusicObjectImpl> TakeOverMatching(ObjectList* list, ObjectList::iterator match, IPersistable& object)
 {
     auto existing = std::dynamic_pointer_cast<MusicObjectImpl>(match->second);
     if (!existing) {
@@ -45,6 +49,10 @@ std::shared_ptr<MusicObjectImpl> TakeOverMatching(ObjectList::iterator match, IP
     existing->BuildUndoObject();
     object.SetId(existing->GetId());
     existing->CopyFrom(object);
+    if (list != nullptr && match->first != existing->GetKey()) {
+        list->erase(match);
+        list->insert(existing->GetKey(), existing);
+    }
     return existing;
 }
 
@@ -111,7 +119,7 @@ std::shared_ptr<const IPersistable> ListUtils::Add(ObjectList& list, INotifier& 
     if (shouldDelete == ShouldDelete::Yes && !list.empty()) {
         auto match = FindMatching(list, *object);
         if (match != list.end()) {
-            return TakeOverMatching(match, *object);
+            return TakeOverMatching(&list, match, *object);
         }
     }
     // A sign filed again by a redo takes the place of one of its kind at its
@@ -127,7 +135,7 @@ int ListUtils::Add(ObjectList& list, const std::shared_ptr<IPersistable>& object
     if (shouldDelete == ShouldDelete::Yes) {
         auto match = FindMatching(list, *object);
         if (match != list.end()) {
-            return TakeOverMatching(match, *object) ? id : 0;
+            return TakeOverMatching(nullptr, match, *object) ? id : 0;
         }
     }
     list.insert(object->GetKey(), object);

@@ -42,12 +42,12 @@ void RenameTrack(Track& track, const std::string& name)
 void RemoveTrack(TrackVector& tracks, ISong& song, INotifier& notifier, IUndoManager& undoManager,
                  const std::shared_ptr<Track>& track)
 {
-    const bool recording = undoManager.IsEnabled();
-    const auto dropped = std::ranges::remove(tracks, track);
-    if (!dropped.empty() && recording) {
-        RegisterRemoved(undoManager, track);
+    const auto found = std::ranges::find(tracks, track);
+    if (found != tracks.end()) {
+        // Recorded while the track still stands in its place, for Undo to put it back there.
+        if (undoManager.IsEnabled()) RegisterRemoved(undoManager, track);
+        std::erase(tracks, track);
     }
-    tracks.erase(dropped.begin(), dropped.end());
     // The caller still holds the removed track, so "current track has gone" is
     // not enough: a removed current track must not stay current.
     auto current = song.GetCurrentTrack().lock();
@@ -55,6 +55,24 @@ void RemoveTrack(TrackVector& tracks, ISong& song, INotifier& notifier, IUndoMan
         song.SetCurrentTrack(GetFirst(tracks));
     }
     notifier.Notify(SignalType::TracksChanged);
+}
+
+int PlaceOfTrack(const TrackVector& tracks, const IPersistable& track)
+{
+    const auto found = std::ranges::find_if(tracks, [&](const auto& each) { return each.get() == &track; });
+    return found == tracks.end() ? -1 : static_cast<int>(found - tracks.begin());
+}
+
+void MoveTrackToPlace(TrackVector& tracks, const IPersistable& track, int place)
+{
+    const int from = PlaceOfTrack(tracks, track);
+    if (from < 0 || place < 0 || place >= static_cast<int>(tracks.size()) || from == place) return;
+    const auto begin = tracks.begin();
+    if (from < place) {
+        std::rotate(begin + from, begin + from + 1, begin + place + 1);
+    } else {
+        std::rotate(begin + place, begin + from, begin + from + 1);
+    }
 }
 
 std::shared_ptr<Track> FindByName(const TrackVector& tracks, const std::string& name)
@@ -71,12 +89,10 @@ bool TrackNameExists(const TrackVector& tracks, const std::string& name)
 std::string MakeTrackName(const TrackVector& tracks, const std::string& base, int start)
 {
     const std::string stem = base.empty() ? "Untitled Track" : base;
-    for (int number = start;; ++number) {
-        auto name = fmt::format("{} {}", stem, number);
-        if (!TrackNameExists(tracks, name)) {
-            return name;
-        }
-    }
+    // Taken in any case, as the track is filed: a name free only byte for
+    // byte would be numbered once more when the track joins the song.
+    const auto taken = [&](const std::string& name) { return FindByName(tracks, name) != nullptr; };
+    return fmt::format("{} {}", stem, FirstFreeNumber(stem, taken, start));
 }
 
 void FilterObjects(ISong& song, const std::function<bool(const std::shared_ptr<MusicObjectImpl>&)>& predicate)

@@ -23,6 +23,12 @@ void AddTrackWithId(TrackVector& tracks, const std::shared_ptr<Track>& track, IN
 void RemoveTrack(TrackVector& tracks, ISong& song, INotifier& notifier, IUndoManager& undoManager,
                  const std::shared_ptr<Track>& track);
 
+// Where the track stands among the tracks, or -1 when it is not one of them.
+[[nodiscard]] int PlaceOfTrack(const TrackVector& tracks, const IPersistable& track);
+// Moves one of the tracks to the place, so that a track Undo files again
+// stands where it stood; the others keep their order.
+void MoveTrackToPlace(TrackVector& tracks, const IPersistable& track, int place);
+
 template <typename T>
 [[nodiscard]] std::shared_ptr<T> GetFirst(const std::vector<std::shared_ptr<T>>& items)
 {
@@ -41,7 +47,7 @@ void RenameTrack(Track& track, const std::string& name);
 [[nodiscard]] std::shared_ptr<Track> FindByName(const TrackVector& tracks, const std::string& name);
 
 // The base (or "Untitled Track" when empty), a blank and the first number from
-// start on that gives a name no track has.
+// start on that gives a name no track has in any case.
 [[nodiscard]] std::string MakeTrackName(const TrackVector& tracks, const std::string& base, int start);
 
 // True when some track's name equals the name exactly.

@@ -1,3 +1,5 @@
+#include <iterator>
+
 #include "common/actiontype.h"
 #include "common/logger.h"
 #include "common/signaltype.h"
@@ -13,6 +15,7 @@
 #include "qscore/song/song.h"
 #include "qscore/song/songbuilder.h"
 #include "qscore/song/songmarkers.h"
+#include "qscore/song/songstaterecord.h"
 #include "qscore/song/track.h"
 #include "qscore/song/undorecords.h"
 
@@ -199,6 +202,10 @@ void Song::DetachFromList(const std::shared_ptr<const IPersistable>& object, Sho
         break;
     case kTrackList:
         if (auto track = std::dynamic_pointer_cast<Track>(Mutable(object))) {
+            // Recorded before the track's removal, so that Undo makes the
+            // track current again once it has put it back.
+            if (m_currentTrack.lock() == track && IsInSong(track))
+                RecordSongState(shared_from_this(), m_notifier, *m_undoManager, SongStatePart::CurrentTrack);
             RemoveTrack(m_tracks, *this, *m_notifier, *m_undoManager, track);
             RebuildWholePage();
         }
@@ -276,24 +283,48 @@ bool Song::Refile(const std::shared_ptr<const IPersistable>& object)
     return true;
 }
 
+// A place is told by the entry that follows: undo replays a step's records
+// newest first, so when an object goes back its follower stands where it
+// stood then, and both are found through the list's index however many
+// entries share their key.
 int Song::PlaceInList(const IPersistable& object) const
 {
+    if (object.GetListType() == kTrackList) return PlaceOfTrack(m_tracks, object);
     const auto* list = KeyedList(object.GetListType());
-    if (list == nullptr) return -1;
+    if (list == nullptr) return kNoPlace;
     const auto entry = list->FindObject(&object);
-    return entry == list->end() ? -1 : static_cast<int>(list->PlaceOf(entry));
+    if (entry == list->end()) return kNoPlace;
+    const auto next = std::next(entry);
+    return next != list->end() && next->first == entry->first ? next->second->GetId() : kLastOfItsKey;
 }
 
 void Song::MoveToPlace(const IPersistable& object, int place)
 {
+    if (object.GetListType() == kTrackList) {
+        MoveTrackToPlace(m_tracks, object, place);
+        return;
+    }
     auto* list = KeyedList(object.GetListType());
-    if (list == nullptr || place < 0) return;
+    if (list == nullptr || place == kNoPlace) return;
     const auto entry = list->FindObject(&object);
-    if (entry == list->end() || list->PlaceOf(entry) == static_cast<std::size_t>(place)) return;
+    if (entry == list->end()) return;
+    const auto next = std::next(entry);
+    const bool lastOfItsKey = next == list->end() || next->first != entry->first;
+    if (place == kLastOfItsKey) {
+        if (lastOfItsKey) return;
+        const auto key = entry->first;
+        auto filed = entry->second;
+        list->erase(entry);
+        list->insert(key, std::move(filed));
+        return;
+    }
+    // A follower gone or filed under another key since leaves the object
+    // where filing put it, after the others of its key.
+    const auto follower = list->FindById(place);
+    if (follower == list->end() || follower == entry || follower == next || follower->first != entry->first) return;
     auto filed = entry->second;
-    const auto key = entry->first;
     list->erase(entry);
-    list->InsertAt(key, std::move(filed), static_cast<std::size_t>(place));
+    list->InsertBefore(follower, std::move(filed));
 }
 
 bool Song::IsInSong(const std::shared_ptr<const IPersistable>& object) const

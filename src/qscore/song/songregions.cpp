@@ -60,6 +60,23 @@ bool IsOpeningClef(const MusicObjectImpl& object)
     return object.GetObjectType() == ObjectType::Clef && object.GetTick() == 0;
 }
 
+// What a piece opens with: its first clefs, key and time signatures and
+// tempo. A gap opened at the song's start is written in them, and measured
+// in them; moved past it, the gap would count in the default 4/4.
+bool IsOpeningSign(const MusicObjectImpl& object)
+{
+    if (object.GetTick() != 0) return false;
+    switch (object.GetObjectType()) {
+    case ObjectType::Clef:
+    case ObjectType::KeySig:
+    case ObjectType::TimeSig:
+    case ObjectType::Tempo:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // A signature holds from its tick until the next of its kind: a key
 // signature on its own stave, a time signature or tempo on all of them.
 std::optional<std::pair<ObjectType, const Stave*>> SignatureKind(const MusicObjectImpl& object)
@@ -199,7 +216,7 @@ void Song::DeleteRegion(Tick start, const BarBeatTick& length, const std::shared
 }
 
 // Every object moves by the ticks the region spans where it opens, measured
-// before any signature has moved.
+// before any signature has moved; what the piece opens with stays at its start.
 bool Song::InsertRegion(Tick start, const BarBeatTick& length, const std::shared_ptr<Stave>& stave)
 {
     if (length.IsZero()) return true;
@@ -208,7 +225,7 @@ bool Song::InsertRegion(Tick start, const BarBeatTick& length, const std::shared
     auto moving = ObjectsInRegion(start, std::nullopt, stave);
     std::erase_if(moving, [](const auto& entry) {
         const auto* object = dynamic_cast<const MusicObjectImpl*>(entry.get());
-        return object != nullptr && IsOpeningClef(*object);
+        return object != nullptr && IsOpeningSign(*object);
     });
     const bool fits = std::ranges::all_of(moving, [ticks](const auto& entry) {
         const auto* object = dynamic_cast<const MusicObjectImpl*>(entry.get());

@@ -102,6 +102,12 @@ void Track::AddToSelectText(SelectionSummary& /*summary*/) const {}
 
 bool Track::IsTuplet() const { return false; }
 
+int Track::PlaceInSong() const
+{
+    const auto song = m_song.lock();
+    return song ? song->PlaceInList(*this) : -1;
+}
+
 void Track::NotifyRemoved() const { m_notifier->Notify(ActionType::Deleted, static_cast<const IPersistable*>(this)); }
 
 void Track::NotifyRefresh() const { m_notifier->Notify(ActionType::Refresh, static_cast<const IPersistable*>(this)); }

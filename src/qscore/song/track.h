@@ -47,6 +47,8 @@ public:
     void RestoreUndoData(const std::shared_ptr<const IUndoable>& saved) override;
     [[nodiscard]] bool IsLastOpCount(int opCount) const override { return opCount == m_lastOpCount; }
     void CopyFrom(const IPersistable& other) override;
+    // Its place among the song's tracks, where Undo puts it back.
+    [[nodiscard]] int PlaceInSong() const override;
     [[nodiscard]] int GetListType() const override;
     [[nodiscard]] ObjectType GetObjectType() const override;
     [[nodiscard]] std::string GetTypeName() const override;

@@ -19,8 +19,8 @@ class UndoObject {
 public:
     static UndoObject MakeMarker(std::string caption);
     static UndoObject MakeAdded(std::shared_ptr<IUndoable> object);
-    // The place is the object's place among the entries of its key, where a
-    // replay puts it back (IUndoable::PlaceInSong); -1 where none is kept.
+    // The place is where the object stood among the entries of its key, where
+    // a replay puts it back (IUndoable::PlaceInSong); -1 where none is kept.
     static UndoObject MakeRemoved(std::shared_ptr<IUndoable> object, int place = -1);
     static UndoObject MakeChanged(std::shared_ptr<IUndoable> object, std::shared_ptr<const IUndoable> savedState,
                                   int place = -1);

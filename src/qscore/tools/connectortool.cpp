@@ -71,6 +71,7 @@ void ConnectorTool::HideUserCursor(platform::Dc& dc)
 void ConnectorTool::LButtonUpHandle(platform::Dc& dc, geom::Point<int> point, unsigned /*keys*/)
 {
     HideUserCursor(dc);
+    ShowPageNow();
     auto* list = DisplayListOf(Context());
     const auto hit = list ? list->HitTest(PickArea(dc, point)) : nullptr;
     if (!hit) return;

@@ -128,6 +128,11 @@ void MusicToolBase::OnPageScroll(const std::string& text)
 
 std::shared_ptr<ISong> MusicToolBase::Song() const { return SongOf(m_context); }
 
+void MusicToolBase::ShowPageNow() const
+{
+    if (auto* page = m_context != nullptr ? m_context->Ports().GetPageWindow() : nullptr) page->ShowDrawnNow();
+}
+
 std::shared_ptr<Track> MusicToolBase::TrackToPlaceOn() const
 {
     const auto song = Song();

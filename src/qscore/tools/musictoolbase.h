@@ -92,6 +92,9 @@ protected:
     [[nodiscard]] static std::vector<RuleMarkType> SnapTypesOf(const MusicObjectImpl* object);
     // Makes the snapped position the page's current position when it differs.
     void SetCurrentPosition(const ScoreCoord& coord) const;
+    // Shows at once what the tool drew or took off the page: a message or a
+    // dialog that comes next must not show a line or band already erased.
+    void ShowPageNow() const;
     // The square around the point in which objects are hit: the setting
     // "Preferences.PickArea" is half its side in device pixels.
     [[nodiscard]] geom::Rect<int> PickArea(platform::Dc& dc, geom::Point<int> point) const;

@@ -11,6 +11,7 @@
 #include "qscore/context/ieditsettings.h"
 #include "qscore/context/iframewindow.h"
 #include "qscore/context/ipagegeometry.h"
+#include "qscore/context/ipagesize.h"
 #include "qscore/context/ipagewindow.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/iviewsettings.h"
@@ -48,6 +49,14 @@ NoteTool::~NoteTool()
 }
 
 int NoteTool::GetToolType() const { return static_cast<int>(MusicToolType::Note); }
+
+bool NoteTool::IsOnPaper(geom::Point<int> point) const
+{
+    const IPageSize* page = Context() ? Context()->PageGeometry().GetPageSize() : nullptr;
+    if (page == nullptr) return true;
+    const auto paper = page->GetPaperSize();
+    return point.x >= 0 && point.y >= 0 && point.x <= paper.cx && point.y <= paper.cy;
+}
 
 void NoteTool::DrawOnPage(const std::function<void(platform::Dc&)>& draw) const
 {
@@ -155,8 +164,10 @@ bool NoteTool::PlaceCopy(platform::Dc& dc, geom::Point<int> point)
                                            point, EditOf(*m_dragObject).ObjectView().GetGroup());
     m_lastCoord = place.coord;
     HideUserCursor(dc);
-    // A copy goes only where the click lands on a line of the page and a stave.
-    if (!place.coord.isValid || !place.coord.stave.lock()) return false;
+    // A copy goes only where the click lands on a line of the page and a
+    // stave, and on the paper: from the grey beside it the nearest mark of a
+    // line is still found, and a sign would be filed where nobody clicked.
+    if (!place.coord.isValid || !place.coord.stave.lock() || !IsOnPaper(point)) return false;
     // A song without tracks would keep a note or text only until it is saved.
     const bool keptByTrack = IsKeptByTrack(EditOf(*m_dragObject).Persistable());
     if (!track && keptByTrack) return false;
@@ -166,10 +177,14 @@ bool NoteTool::PlaceCopy(platform::Dc& dc, geom::Point<int> point)
     const auto [edited, confirmed] = EditedCopy(place, track);
     if (!confirmed) return false;
     MusicObjectImpl& original = edited ? *edited : *m_dragObject;
+    // A position typed in the editor stands over the click's: the dialog
+    // showed it as the place the copy would take.
+    ClickPlacement filed = place;
+    if (edited) filed.coord.tick = EditOf(*edited).ObjectView().GetTick();
     // The click is the whole edit: its step ends with it, so that the page
     // shows the copy as the click returns. A copy filed by the model ends its
     // step itself; a kind placed in its own way leaves its step to the tool.
-    if (GestureTable::Get().For(EditOf(original).ObjectView()).Place(*Context(), original, point, place, track)) {
+    if (GestureTable::Get().For(EditOf(original).ObjectView()).Place(*Context(), original, point, filed, track)) {
         if (auto* undo = UndoManagerOf(Context())) undo->GetUndo().EndStep();
     }
     return true;

@@ -255,7 +255,10 @@ void PointerTool::ReleaseOnPage(platform::Dc& dc, geom::Point<int> point, unsign
         click = true;
     }
     if (!m_dragging) return;
-    if (m_bandShown) DrawBand(dc, m_cursorPos.dragPt);
+    if (m_bandShown) {
+        DrawBand(dc, m_cursorPos.dragPt);
+        ShowPageNow();
+    }
     m_bandShown = false;
     if (click) return;
     const auto song = Song();

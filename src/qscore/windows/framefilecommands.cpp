@@ -410,11 +410,12 @@ void QSFrameWindow::CMMerge()
     }
     const auto song = SongOf(m_context);
     if (!song) return;
-    // The merged file's settings become the song's, and the definitions of
-    // the symbols and chords it brings join the lists.
+    // The merged file's settings become the song's, in the merge's step so
+    // that Undo gives them back, and the definitions of the symbols and
+    // chords it brings join the lists.
+    song->StartNewOperation("Merge Song", 1);
     CurrentSongOf(m_context).TakeSongSettings(read.song->GetSettings());
     CurrentSongOf(m_context).AddSongDefinitions(read.definitions);
-    song->StartNewOperation("Merge Song", 1);
     MergeSong(read.song.get(), song, tick, m_context.ViewSettings().GetCurrentPage(), &m_notifier,
               UndoManagerOf(m_context));
     ShowSongReplaced();

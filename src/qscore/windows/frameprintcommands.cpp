@@ -99,7 +99,10 @@ void QSFrameWindow::CMPageSetup()
     // the units the system shows make no difference to what is stored.
     const auto paper = size->GetPaperSize();
     const auto margins = size->GetMargins();
-    const QPageSize pageSize(QSizeF(Millimetres(paper.cx), Millimetres(paper.cy)), QPageSize::Millimeter);
+    // Taken as it stands: a paper near a standard size would otherwise come
+    // back as that size, and OK without a change would rewrite the song's paper.
+    const QPageSize pageSize(QSizeF(Millimetres(paper.cx), Millimetres(paper.cy)), QPageSize::Millimeter, QString(),
+                             QPageSize::ExactMatch);
     const QMarginsF pageMargins(Millimetres(margins.left), Millimetres(margins.top), Millimetres(margins.right),
                                 Millimetres(margins.bottom));
     QPageLayout layout(pageSize, QPageLayout::Portrait, pageMargins, QPageLayout::Millimeter);

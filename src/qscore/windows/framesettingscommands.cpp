@@ -1,15 +1,20 @@
 // The main window's settings and information commands: Go To, which shows a
 // page or puts the marker at the start of a bar.
+#include <algorithm>
 #include <memory>
 
+#include "qscore/base/listkey.h"
 #include "qscore/base/middleline.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/context/iviewsettings.h"
 #include "qscore/context/iwindowports.h"
 #include "qscore/context/pageviewstate.h"
 #include "qscore/context/viewstateof.h"
 #include "qscore/editors/settings/gotoeditor.h"
+#include "qscore/layout/ipagelayout.h"
+#include "qscore/layout/pagedetails.h"
 #include "qscore/page/pagewindow.h"
 #include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
@@ -17,11 +22,6 @@
 #include "qscore/windows/qsframewindow.h"
 
 namespace qs {
-namespace {
-
-// The middle line of a five-line stave, where Go To puts the marker.
-
-} // namespace
 
 void QSFrameWindow::AddSettingsCommands()
 {
@@ -34,10 +34,7 @@ void QSFrameWindow::CMGoto()
     const auto song = SongOf(m_context);
     if (!song) return;
     const SongBars bars(*song, *m_context.Services().GetControlFlags());
-    const Tick end = song->GetSongEnd();
-    // The song ends where its last bar does, at the first tick after it.
-    const int lastBar = end <= 0 ? 1 : static_cast<int>(bars.TickToBar(end - 1)) + 1;
-    const auto target = dlg::RunGoto(*m_interaction, LastScreenPage(), lastBar);
+    const auto target = dlg::RunGoto(*m_interaction, LastGotoPage(), [&] { return LastGotoBar(bars); });
     if (!target) return;
     if (target->isPage) {
         LayOutScreenPage(target->number);
@@ -48,6 +45,29 @@ void QSFrameWindow::CMGoto()
         if (stave) Page().SetMarkerPosBP(bars.BarToTick(target->number - 1), kMiddleLinePitch, stave);
     }
     RebuildPage();
+}
+
+int QSFrameWindow::LastGotoPage() const
+{
+    const auto flags = m_context.Services().GetControlFlags();
+    int last = flags ? flags->maxNumPages : 1;
+    if (const auto* details = PageDetailsOf(m_context)) last = std::min(last, details->GetPageLimit());
+    return std::max(last, 1);
+}
+
+int QSFrameWindow::LastGotoBar(const SongBars& bars) const
+{
+    auto* details = PageDetailsOf(m_context);
+    if (details == nullptr) return 1;
+    // Laying the pages out moves the current page; the window stays where it was.
+    const int current = m_context.ViewSettings().GetCurrentPage();
+    const int last = LastGotoPage();
+    details->GotoPage(OutputDeviceType::Screen, last);
+    m_context.ViewSettings().SetCurrentPage(current);
+    // Past an end-of-song mark a page is empty and ends where the music does.
+    const Tick end = details->GetPage(last).endTick;
+    if (end <= 0) return 1;
+    return static_cast<int>(bars.TickToBar(std::min(end - 1, kLastKeyedTick))) + 1;
 }
 
 } // namespace qs

@@ -54,6 +54,7 @@ class IconWindow;
 class PageWindow;
 class RecentFilesMenu;
 class RulerWindow;
+class SongBars;
 class StatusWindow;
 class PlayWindow;
 class WorkWindow;
@@ -357,6 +358,11 @@ private:
     QPrinter& Printer();
     // The last page of music, or of a text placed after it.
     [[nodiscard]] int LastScreenPage() const;
+    // The last page and bar Go To reaches: the last page Next Page goes to,
+    // and the last bar that page shows that starts before the last tick a
+    // song holds. The bar lays every page out up to that page.
+    [[nodiscard]] int LastGotoPage() const;
+    [[nodiscard]] int LastGotoBar(const SongBars& bars) const;
     // Lays out the page for the screen; it becomes the current page.
     void LayOutScreenPage(int page);
     // Marks the page for building again and has it painted.

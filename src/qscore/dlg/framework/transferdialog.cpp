@@ -56,7 +56,11 @@ bool TransferDialog::CanClose()
         ValidatorAdaptor* adaptor = ValidatorAdaptor::Of(edit);
         if (adaptor != nullptr && edit->isEnabled() && !adaptor->CheckComplete()) return false;
     }
-    // A number field is never read as a number it does not hold.
+    return true;
+}
+
+bool TransferDialog::NumberFieldsHold()
+{
     for (QLineEdit* edit : findChildren<QLineEdit*>()) {
         if (!IsNumberField(edit) || !edit->isEnabled() || NumberFieldValue(edit->text().toStdString())) continue;
         ShowValidatorMessage(m_ui, kNotANumber);
@@ -68,7 +72,9 @@ bool TransferDialog::CanClose()
 
 bool TransferDialog::TryOk()
 {
-    if (!CanClose()) return false;
+    // A dialog's own close check replaces the validators' but never this
+    // one: a number field is not read as a number it does not hold.
+    if (!CanClose() || !NumberFieldsHold()) return false;
     DoTransferData(TransferDirection::Get);
     if (m_recordCheck) {
         if (const auto reason = m_recordCheck()) {

@@ -34,9 +34,10 @@ public:
     int Execute();
     // What opening does: the controls show the record.
     void SetupWindow();
-    // What OK does: every validated field is checked, the controls are read
-    // back and the record check runs; true when the dialog closed with OK.
-    // A refused value shows its message and keeps the dialog open.
+    // What OK does: the dialog's close check runs, every number field must
+    // hold a whole number, the controls are read back and the record check
+    // runs; true when the dialog closed with OK. A refused value shows its
+    // message and keeps the dialog open.
     bool TryOk();
     // Run after the controls are read back on OK; a reason keeps the dialog open.
     void SetRecordCheck(RecordCheck check) { m_recordCheck = std::move(check); }
@@ -45,7 +46,8 @@ protected:
     // Moves every field of the record, in its order, in the direction given.
     virtual void DoTransferData(TransferDirection direction) = 0;
     // Asks the validator of every enabled validated field of the dialog; the
-    // first that refuses reports and keeps the dialog open.
+    // first that refuses reports and keeps the dialog open. A dialog with a
+    // check of its own may replace it.
     virtual bool CanClose();
 
     [[nodiscard]] platform::IUserInteraction& UserInteraction() const { return m_ui; }
@@ -55,6 +57,10 @@ protected:
     [[nodiscard]] QDialogButtonBox* Buttons() const { return m_buttons; }
 
 private:
+    // Every enabled number field holds a whole number; the first that does
+    // not is reported and gets the focus back.
+    bool NumberFieldsHold();
+
     platform::IUserInteraction& m_ui;
     QFormLayout* m_form;
     QDialogButtonBox* m_buttons;

@@ -50,6 +50,8 @@ ValidatorAdaptor::ValidatorAdaptor(QLineEdit* edit, std::shared_ptr<Validator> v
       m_ui(ui)
 {
     edit->installEventFilter(this);
+    // An editable combo box takes the keys typed into its edit first.
+    if (QWidget* holder = edit->focusProxy()) holder->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, &ValidatorAdaptor::OnFocusChanged);
 }
 
@@ -64,10 +66,15 @@ QValidator::State ValidatorAdaptor::validate(QString& input, int& /*pos*/) const
 
 bool ValidatorAdaptor::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_edit && event->type() == QEvent::KeyPress) {
+    const bool ofEdit = m_edit && (watched == m_edit || watched == m_edit->focusProxy());
+    if (ofEdit && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         m_deleting = key == Qt::Key_Backspace || key == Qt::Key_Delete;
-    } else if (watched == m_edit && event->type() == QEvent::KeyRelease) {
+        // Tab checks the field wherever it would go, OK and Cancel included;
+        // a refused text keeps the focus.
+        if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && !m_reporting && m_edit->isEnabled())
+            return !CheckComplete();
+    } else if (ofEdit && event->type() == QEvent::KeyRelease) {
         m_deleting = false;
     }
     return QValidator::eventFilter(watched, event);
@@ -75,8 +82,13 @@ bool ValidatorAdaptor::eventFilter(QObject* watched, QEvent* event)
 
 void ValidatorAdaptor::OnFocusChanged(QWidget* old, QWidget* now)
 {
-    if (old != m_edit || m_reporting || IsOkOrCancel(now) || !m_edit->isEnabled()) return;
-    if (now != nullptr && now->window() != m_edit->window()) return; // the message box itself, or another window
+    if (!m_edit || old == nullptr || m_reporting || IsOkOrCancel(now) || !m_edit->isEnabled()) return;
+    // The edit of an editable combo box hands its focus to the box, so the
+    // box is what the user leaves.
+    if (old != m_edit && old != m_edit->focusProxy()) return;
+    // Focus that goes nowhere in the dialog (the dialog closing, the message
+    // box itself, another window) is no move to another field.
+    if (now == nullptr || now->window() != m_edit->window() || !m_edit->window()->isVisible()) return;
     CheckComplete();
 }
 

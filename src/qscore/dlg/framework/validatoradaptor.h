@@ -16,8 +16,9 @@ class Validator;
 
 // Puts one of our validators on a Qt edit field: a keystroke whose text the
 // validator refuses is taken back (deleting is always allowed, so a field
-// can be cleared), and leaving the field for anything but the dialog's OK or
-// Cancel with a refused text reports the error and returns the focus.
+// can be cleared), and Tab, or leaving the field for anything but the
+// dialog's OK or Cancel, with a refused text reports the error and returns
+// the focus. The field may be the edit of an editable combo box.
 class ValidatorAdaptor : public QValidator {
     Q_OBJECT
 

@@ -16,6 +16,7 @@
 #include "qscore/editors/notes/accidentalbuttons.h"
 #include "qscore/editors/notes/pitchfields.h"
 #include "qscore/editors/validators/compositevalidator.h"
+#include "qscore/editors/validators/digitsonlyvalidator.h"
 #include "qscore/editors/validators/doublerangevalidator.h"
 #include "qscore/editors/validators/rangevalidator.h"
 #include "qscore/editors/validators/requiredfieldvalidator.h"
@@ -142,10 +143,14 @@ void EditNoteDlg::InstallValidators()
     ValidatorAdaptor::Install(m_playStartOffset, offset(), ui);
     ValidatorAdaptor::Install(m_durationOffset, offset(), ui);
     ValidatorAdaptor::Install(m_xOffset, std::make_shared<DoubleRangeValidator>(-100.0, 100.0), ui);
-    ValidatorAdaptor::Install(
-        m_velocity, std::make_shared<RequiredFieldValidator>(std::make_shared<RangeValidator>(std::pair{0, 127})), ui);
-    ValidatorAdaptor::Install(
-        m_midi, std::make_shared<RequiredFieldValidator>(std::make_shared<RangeValidator>(std::pair{0, 127})), ui);
+    // Velocity and MIDI take digits alone: a sign would make the MIDI number
+    // read as a change, which one note has no use for.
+    const auto digitsFrom0To127 = [] {
+        return std::make_shared<RequiredFieldValidator>(
+            std::make_shared<DigitsOnlyValidator>(std::make_shared<RangeValidator>(std::pair{0, 127})));
+    };
+    ValidatorAdaptor::Install(m_velocity, digitsFrom0To127(), ui);
+    ValidatorAdaptor::Install(m_midi, digitsFrom0To127(), ui);
     m_duration->SetValidator(std::make_shared<CompositeValidator>(
         std::vector<std::shared_ptr<Validator>>{std::make_shared<RangeValidator>(std::pair{0, 16 * m_args.crotchet}),
                                                 std::make_shared<StringLookupValidator>(m_args.durationList.strings)}));

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -14,7 +15,6 @@
 #include "qscore/dlg/framework/validatedcombobox.h"
 #include "qscore/dlg/framework/validatoradaptor.h"
 #include "qscore/editors/framework/songcombolists.h"
-#include "qscore/editors/notes/pitchfields.h"
 #include "qscore/editors/select/selectcommand.h"
 #include "qscore/editors/validators/compositevalidator.h"
 #include "qscore/editors/validators/rangevalidator.h"
@@ -163,14 +163,16 @@ void SelectDlg::ConnectPitchGroup(PitchControls& controls)
         connect(button, &QRadioButton::clicked, this, [this, side] { RecomputeMidiValue(*side); });
     }
     connect(controls.midiValue, &QComboBox::activated, this, [this, side] { MidiValueChanged(*side); });
-    controls.midiValue->lineEdit()->installEventFilter(this);
+    // The box, not its edit, has the focus while the user types in it.
+    controls.midiValue->installEventFilter(this);
 }
 
 bool SelectDlg::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusOut) {
+    // A box's own list opening takes the focus without the user leaving the box.
+    if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
         for (PitchControls* side : {&m_low, &m_high}) {
-            if (watched == side->midiValue->lineEdit()) MidiValueChanged(*side);
+            if (watched == side->midiValue) MidiValueChanged(*side);
             if (watched == side->octave || watched == side->pitch) RecomputeMidiValue(*side);
         }
     }
@@ -214,7 +216,7 @@ std::string SelectDlg::MidiTextOfFields(const PitchControls& controls) const
     const std::string octave = TextOf(controls.octave);
     const std::string letter = TextOf(controls.pitch);
     if (octave == kAllEntry || letter == kAllEntry) return kAllEntry;
-    const auto pitch = PitchFromFields(KeySigDetails{}, octave, letter, CheckedAccidental(controls.accidentals));
+    const auto pitch = PitchOfSelectFields(octave, letter, CheckedAccidental(controls.accidentals));
     // A pitch beyond the MIDI range has no value to show.
     return pitch ? std::to_string(pitch->value) : std::string();
 }
@@ -234,7 +236,7 @@ void SelectDlg::MidiValueChanged(PitchControls& controls)
     if (text == kAllEntry) {
         ShowText(controls.octave, kAllEntry);
         ShowText(controls.pitch, kAllEntry);
-    } else if (const auto fields = FieldsFromMidiText(KeySigDetails{}, text)) {
+    } else if (const auto fields = SelectFieldsOfMidiText(text)) {
         // An octave the list does not offer leaves the box as it was.
         ShowText(controls.octave, fields->octaveText);
         if (controls.pitch->currentIndex() != fields->step) controls.pitch->setCurrentIndex(fields->step);

@@ -43,6 +43,10 @@ void GotoDlg::DoTransferData(TransferDirection direction)
     if (direction == TransferDirection::Set) {
         m_entry->setText(QString::fromStdString(ComposeGotoEntry(m_args.number, m_args.isPage)));
         TickFromText();
+        // What the user types after Ctrl+G is the place to go to: it takes
+        // the place of the entry offered, and Enter then goes there.
+        m_entry->selectAll();
+        m_entry->setFocus();
     } else {
         m_args = ParseGotoEntry(m_entry->text().toStdString());
     }

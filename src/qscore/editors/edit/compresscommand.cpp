@@ -11,7 +11,7 @@
 namespace qs::dlg {
 std::expected<data::CompressArgs, std::string> ConvertCompressArgs(const data::CompressArgs& args)
 {
-    if (args.beatPercent < kLowestCompressPercent || args.pitchPercent < kLowestCompressPercent)
+    if (args.beatPercent < kLowestCompressPercent)
         return std::unexpected(fmt::format("value must be at least {}", kLowestCompressPercent));
     return args;
 }

@@ -15,9 +15,11 @@ class IQSContext;
 
 namespace qs::dlg {
 
-// The smallest percentage a Compress/Expand may use: a scale of 0 would put
+// The smallest Beat % a Compress/Expand may use: a scale of 0 would put
 // every note at one place, and one below 0 would turn the music round. A
 // large one is no fault: positions and lengths stop at the largest tick.
+// Pitch % has no such floor: 0 gathers the notes on the reference pitch,
+// and pitches stop at the ends of the MIDI range.
 inline constexpr int kLowestCompressPercent = 1;
 
 [[nodiscard]] std::expected<data::CompressArgs, std::string> ConvertCompressArgs(const data::CompressArgs& args);

@@ -60,13 +60,6 @@ std::optional<BarBeatTick> ParseLength(const std::string& text)
     }
 }
 
-std::optional<int> ShiftAmount(const std::string& text)
-{
-    const auto value = WholeNumber(text);
-    if (!value || *value < -kShiftLimit || *value > kShiftLimit) return std::nullopt;
-    return static_cast<int>(*value);
-}
-
 // Done to the song from the region's start; false when the song refused it.
 using RegionOperation = std::function<bool(ISong&, Tick, const RegionEdit&)>;
 
@@ -105,9 +98,9 @@ std::expected<RegionEdit, std::string> ConvertRegionLengthArgs(const RegionLengt
 
 std::expected<ShiftEdit, std::string> ConvertShiftArgs(const ShiftArgs& args)
 {
-    const auto bars = ShiftAmount(args.bars);
+    const auto bars = NumberFieldWithin(args.bars, kShiftLimit);
     if (!bars) return std::unexpected(fmt::format("value must be in range {} to {}", -kShiftLimit, kShiftLimit));
-    const auto beats = ShiftAmount(args.beats);
+    const auto beats = NumberFieldWithin(args.beats, kShiftLimit);
     if (!beats) return std::unexpected(fmt::format("value must be in range {} to {}", -kShiftLimit, kShiftLimit));
     return ShiftEdit{*bars, *beats};
 }

@@ -30,13 +30,6 @@ constexpr int kMaxSemitones = 100;
 constexpr int kSemitonesPerOctave = 12;
 constexpr int kHalfOctave = 6;
 
-std::optional<int> NumberWithin(const std::string& text, int limit)
-{
-    const auto value = WholeNumber(text);
-    if (!value || *value < -limit || *value > limit) return std::nullopt;
-    return static_cast<int>(*value);
-}
-
 // The selected note with the smallest tick; the first of equals.
 std::shared_ptr<IMusicObjectView> EarliestSelectedNote(const ISong& song)
 {
@@ -118,9 +111,9 @@ std::optional<KeySigType> KeyAfterSemitones(KeySigType currentKey, int semitones
 
 std::expected<TransposeEdit, std::string> ConvertTransposeArgs(const TransposeArgs& args)
 {
-    const auto octaves = NumberWithin(args.octaves, kMaxOctaves);
+    const auto octaves = NumberFieldWithin(args.octaves, kMaxOctaves);
     if (!octaves) return std::unexpected("m_octave must be between -10 and 10.");
-    const auto semitones = NumberWithin(args.semitones, kMaxSemitones);
+    const auto semitones = NumberFieldWithin(args.semitones, kMaxSemitones);
     if (!semitones) return std::unexpected("Semitones must be between -100 and 100.");
     TransposeEdit edit;
     edit.delta.semitones = *octaves * kSemitonesPerOctave + *semitones;

@@ -64,7 +64,11 @@ int ParseNumberText(std::string_view text)
 std::optional<long long> WholeNumber(std::string_view text)
 {
     text = TrimSpace(text);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+        // One sign only: "+-5" is no number.
+        if (!text.empty() && text.front() == '-') return std::nullopt;
+    }
     long long value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
@@ -77,6 +81,13 @@ std::optional<int> NumberFieldValue(std::string_view text)
     const auto value = WholeNumber(text);
     if (!value || *value < INT_MIN || *value > INT_MAX) return std::nullopt;
     return static_cast<int>(*value);
+}
+
+std::optional<int> NumberFieldWithin(std::string_view text, int limit)
+{
+    const auto value = NumberFieldValue(text);
+    if (!value || *value < -limit || *value > limit) return std::nullopt;
+    return value;
 }
 
 std::string MidiByteText(int value, bool hex)

@@ -21,6 +21,8 @@ namespace qs::dlg {
 // A number field's text as an int by that rule, an empty or blank text
 // counting 0; empty for any other text, or a number too large for an int.
 [[nodiscard]] std::optional<int> NumberFieldValue(std::string_view text);
+// A number field's value by that rule when it lies from -limit to limit.
+[[nodiscard]] std::optional<int> NumberFieldWithin(std::string_view text, int limit);
 
 // A MIDI data byte as shown: "0x%02X" with hexadecimal display, else
 // decimal. Read back in base 16 with hexadecimal display, else with the base

@@ -1,9 +1,5 @@
 #include "qscore/editors/markings/ornamenteditor.h"
 
-#include <fmt/format.h>
-
-#include <charconv>
-
 #include "common/playerstatus.h"
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iprogramservices.h"
@@ -13,6 +9,7 @@
 #include "qscore/editors/framework/runeditordialog.h"
 #include "qscore/editors/framework/songcombolists.h"
 #include "qscore/editors/framework/transferrequest.h"
+#include "qscore/editors/framework/unitlength.h"
 #include "qscore/editors/validators/doublerangevalidator.h"
 #include "qscore/editors/validators/validator.h"
 #include "qscore/objects/imusicobjectedit.h"
@@ -24,13 +21,6 @@ namespace {
 
 constexpr double kLargestOffset = 100.0;
 
-// Page units per unit shown; a setting that could not divide counts as page units.
-double UnitFactor(const IQSContext& context)
-{
-    const double factor = context.PageGeometry().GetActiveUnitsToQsUnits();
-    return factor > 0 ? factor : 1.0;
-}
-
 } // namespace
 
 OrnamentArgs FillOrnamentArgs(const MusicObjectImpl& ornament, const IQSContext& context, std::string caption)
@@ -41,22 +31,19 @@ OrnamentArgs FillOrnamentArgs(const MusicObjectImpl& ornament, const IQSContext&
         args.stave = StaveComboData(*song, object.GetStave().get(), false);
         args.track = TrackComboData(*song, object.GetTrack().get());
     }
-    args.xOffset = fmt::format("{:.2f}", object.GetXAdjust() / UnitFactor(context));
+    args.xOffset = UnitLengthText(object.GetXAdjust(), UnitFactor(context.PageGeometry()));
     args.units = context.PageGeometry().GetActiveUnitName();
     args.caption = std::move(caption);
     return args;
 }
 
-std::expected<OrnamentEdit, std::string> ConvertOrnamentArgs(const OrnamentArgs& args, const IQSContext& context)
+std::expected<OrnamentEdit, std::string> ConvertOrnamentArgs(const OrnamentArgs& args, const std::string& filledOffset,
+                                                             const IQSContext& context)
 {
     DoubleRangeValidator range(-kLargestOffset, kLargestOffset);
     if (!range.IsValid(args.xOffset)) return std::unexpected(range.GetErrorString());
-    // The validator accepted a plain decimal numeral; from_chars takes no plus sign.
-    const std::string& text = args.xOffset;
-    const char* begin = text.data() + (text.front() == '+' ? 1 : 0);
-    double offset = 0;
-    std::from_chars(begin, text.data() + text.size(), offset);
-    return OrnamentEdit{offset * UnitFactor(context), args.stave.GetSelection(), args.track.GetSelection()};
+    return OrnamentEdit{ChangedUnitLength(args.xOffset, filledOffset, UnitFactor(context.PageGeometry())),
+                        args.stave.GetSelection(), args.track.GetSelection()};
 }
 
 void ApplyOrnamentEdit(MusicObjectImpl& ornament, const OrnamentEdit& edit, const std::string& undoCaption)
@@ -67,7 +54,7 @@ void ApplyOrnamentEdit(MusicObjectImpl& ornament, const OrnamentEdit& edit, cons
     song->StartNewOperation(undoCaption, ISong::kOpenOperation);
     object.SetStaveFromName(edit.stave);
     object.SetTrackFromName(edit.track);
-    object.SetXAdjust(edit.xAdjust);
+    if (edit.xAdjust) object.SetXAdjust(*edit.xAdjust);
     object.NotifyRefresh();
 }
 
@@ -77,7 +64,10 @@ bool EditOrnament(const EditorContext& editors, MusicObjectImpl& object, const s
     IQSContext& context = *editors.context;
     if (context.Services().GetPlayerStatus() == PlayerStatus::Playing) return false;
     OrnamentArgs args = FillOrnamentArgs(object, context, title);
-    const auto convert = [&context](const OrnamentArgs& confirmed) { return ConvertOrnamentArgs(confirmed, context); };
+    const std::string filledOffset = args.xOffset;
+    const auto convert = [&](const OrnamentArgs& confirmed) {
+        return ConvertOrnamentArgs(confirmed, filledOffset, context);
+    };
     const auto edit = RunEditorDialog(*editors.ui, kOrnamentDialogId, args, convert);
     if (!edit) return false;
     ApplyOrnamentEdit(object, *edit, undoCaption);

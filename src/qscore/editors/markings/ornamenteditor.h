@@ -1,6 +1,7 @@
 #pragma once
 
 #include <expected>
+#include <optional>
 #include <string>
 
 #include "qscore/editors/markings/ornamentargs.h"
@@ -15,9 +16,10 @@ namespace qs::dlg {
 struct EditorContext;
 
 // What a confirmed ornament dialog changes: the horizontal adjustment in
-// page units, and the stave and track by name.
+// page units (none when its text was left as shown), and the stave and track
+// by name.
 struct OrnamentEdit {
-    double xAdjust{0};
+    std::optional<int> xAdjust;
     std::string stave;
     std::string track;
 
@@ -29,9 +31,10 @@ struct OrnamentEdit {
 // user's units with two decimals, the units' name and the dialog's title.
 [[nodiscard]] OrnamentArgs FillOrnamentArgs(const MusicObjectImpl& object, const IQSContext& context,
                                             std::string caption);
-// The offset must be a number from -100 to 100 in the user's units.
-[[nodiscard]] std::expected<OrnamentEdit, std::string> ConvertOrnamentArgs(const OrnamentArgs& args,
-                                                                           const IQSContext& context);
+// The offset must be a number from -100 to 100 in the user's units; it is
+// taken only when it differs from the text the record was filled with.
+[[nodiscard]] std::expected<OrnamentEdit, std::string>
+ConvertOrnamentArgs(const OrnamentArgs& args, const std::string& filledOffset, const IQSContext& context);
 // Applies the edit as one undoable step under the caption.
 void ApplyOrnamentEdit(MusicObjectImpl& object, const OrnamentEdit& edit, const std::string& undoCaption);
 

@@ -19,6 +19,7 @@
 #include "qscore/context/isupportlists.h"
 #include "qscore/context/iwindowports.h"
 #include "qscore/editors/framework/conversioncheck.h"
+#include "qscore/editors/framework/numbertext.h"
 #include "qscore/editors/framework/positiontext.h"
 #include "qscore/editors/framework/songcombolists.h"
 #include "qscore/editors/framework/transferrequest.h"
@@ -35,9 +36,11 @@ namespace {
 constexpr std::array kAccidentals{SharpOrFlat::Flat, SharpOrFlat::Sharp, SharpOrFlat::Natural, SharpOrFlat::DoubleFlat,
                                   SharpOrFlat::DoubleSharp};
 constexpr int kNaturalIndex = 2;
-// The octaves of the MIDI range, as the note dialogs number them.
-constexpr int kLowestOctave = -1;
-constexpr int kHighestOctave = 9;
+// The octaves of the MIDI range, numbered as the status bar numbers them
+// (middle C in octave 5): one above the note dialogs' numbers.
+constexpr int kLowestOctave = 0;
+constexpr int kHighestOctave = 10;
+constexpr int kNoteDialogOctaveBelow = 1;
 // The pitch range when no pitch is chosen, and the bounds outside every pitch.
 constexpr int kLowestPitchBound = 1;
 constexpr int kHighestPitchBound = 180;
@@ -98,18 +101,19 @@ int ParseOctave(const std::string& text)
 }
 
 // One end of the pitch range from its octave, letter and accidental, by the
-// conversion the dialog shows: a staff step numbered as the note dialogs
-// number it, or with MIDI comparison the MIDI number (the bound just outside
-// the MIDI range for a pitch beyond it).
+// conversion the dialog shows: a staff step (octave 5's C is middle C), or
+// with MIDI comparison the MIDI number (the bound just outside the MIDI
+// range for a pitch beyond it).
 int PitchBound(const std::string& octaveText, const std::string& letter, int accidentalIndex, bool midi)
 {
     if (!midi) {
         const auto step = kPitchLetters.find(letter.empty() ? 'C' : letter.front());
-        return 7 * ParseOctave(octaveText) + static_cast<int>(step == std::string_view::npos ? 0 : step) + 7;
+        return 7 * ParseOctave(octaveText) + static_cast<int>(step == std::string_view::npos ? 0 : step);
     }
-    const auto pitch = PitchFromFields(KeySigDetails{}, octaveText, letter, AccidentalOfIndex(accidentalIndex));
+    const auto pitch = PitchOfSelectFields(octaveText, letter, AccidentalOfIndex(accidentalIndex));
     if (pitch) return pitch->value;
-    return ParseOctave(octaveText) < 0 ? kBelowEveryPitch : kAboveEveryMidiPitch;
+    // Only the ends of the lowest and the highest octave lie outside the range.
+    return ParseOctave(octaveText) <= kLowestOctave ? kBelowEveryPitch : kAboveEveryMidiPitch;
 }
 
 // The range of pitches to select. It applies once one side has both its
@@ -159,6 +163,23 @@ int IndexOfAccidental(SharpOrFlat accidental)
 {
     const auto found = std::ranges::find(kAccidentals, accidental);
     return found != kAccidentals.end() ? static_cast<int>(found - kAccidentals.begin()) : -1;
+}
+
+std::optional<FieldPitch> PitchOfSelectFields(const std::string& octaveText, const std::string& letter,
+                                              SharpOrFlat accidental)
+{
+    const auto octave = WholeNumber(octaveText);
+    if (!octave) return std::nullopt;
+    return PitchFromFields(KeySigDetails{}, fmt::format("{}", *octave - kNoteDialogOctaveBelow), letter, accidental);
+}
+
+std::optional<MidiTextFields> SelectFieldsOfMidiText(const std::string& text)
+{
+    auto fields = FieldsFromMidiText(KeySigDetails{}, text);
+    if (fields && fields->absolute) {
+        fields->octaveText = fmt::format("{}", ParseOctave(fields->octaveText) + kNoteDialogOctaveBelow);
+    }
+    return fields;
 }
 
 SelectArgs MakeSelectArgs(const SelectFilter& kept, const ISong& song, const IQSContext& context)

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <expected>
+#include <optional>
 #include <string>
 
 #include "common/sharporflat.h"
 #include "qscore/context/dialogargs/selectfilter.h"
+#include "qscore/editors/notes/pitchfields.h"
 #include "qscore/editors/select/selectargs.h"
 #include "qscore/objects/selectfilter.h"
 
@@ -27,6 +29,16 @@ inline constexpr const char* kUsePatchFromLayer = "[Use Patch from Layer]";
 [[nodiscard]] SharpOrFlat AccidentalOfIndex(int index);
 // The index of the button of an accidental; -1 for None.
 [[nodiscard]] int IndexOfAccidental(SharpOrFlat accidental);
+
+// Select numbers its octaves as the status bar does (middle C is "5" "C"),
+// one above the note dialogs. The pitch of an octave, letter and accidental
+// of the dialog in C major; empty when the octave is no number or the pitch
+// lies outside the MIDI range.
+[[nodiscard]] std::optional<FieldPitch> PitchOfSelectFields(const std::string& octaveText, const std::string& letter,
+                                                            SharpOrFlat accidental);
+// The dialog's octave, letter and accidental for a MIDI value text in C
+// major; a signed change is given as the note dialogs give it.
+[[nodiscard]] std::optional<MidiTextFields> SelectFieldsOfMidiText(const std::string& text);
 
 // The record as the Select command opens it: lists built afresh from the
 // song and the settings, each on its kept choice while it still has it, the

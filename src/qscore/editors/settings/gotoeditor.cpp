@@ -48,13 +48,13 @@ std::expected<std::optional<GotoTarget>, std::string> ConvertGotoArgs(const Goto
     return GotoTarget{args.isPage, number};
 }
 
-std::optional<GotoTarget> RunGoto(platform::IUserInteraction& ui, int lastPage, int lastBar)
+std::optional<GotoTarget> RunGoto(platform::IUserInteraction& ui, int lastPage, const std::function<int()>& lastBar)
 {
     // The kind is given as a bar even though the text says page: the entry the
     // user first sees is "b1".
     GotoArgs args{"p1", false};
     const auto target = RunEditorDialog(ui, kGotoDialogId, args, [&](const GotoArgs& confirmed) {
-        return ConvertGotoArgs(confirmed, lastPage, lastBar);
+        return ConvertGotoArgs(confirmed, lastPage, confirmed.isPage ? 1 : lastBar());
     });
     if (!target) return std::nullopt;
     return *target;

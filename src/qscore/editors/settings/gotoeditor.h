@@ -1,6 +1,7 @@
 #pragma once
 
 #include <expected>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,11 +23,13 @@ namespace qs::dlg {
 [[nodiscard]] std::string ComposeGotoEntry(std::string_view number, bool isPage);
 
 // The page or bar to show, nothing for an entry that names none (no digits,
-// or 0), or the message of one outside the song: past its last page or bar,
-// or too long to be a number at all.
+// or 0), or the message of one past the last page or bar Go To reaches, or
+// too long to be a number at all.
 [[nodiscard]] std::expected<std::optional<GotoTarget>, std::string> ConvertGotoArgs(const GotoArgs& args, int lastPage,
                                                                                     int lastBar);
-// Runs Go To, starting at bar 1, over a song of that many pages and bars.
-[[nodiscard]] std::optional<GotoTarget> RunGoto(platform::IUserInteraction& ui, int lastPage, int lastBar);
+// Runs Go To, starting at bar 1, over that many pages and the bars that
+// lastBar gives, asked only for an entry that names a bar.
+[[nodiscard]] std::optional<GotoTarget> RunGoto(platform::IUserInteraction& ui, int lastPage,
+                                                const std::function<int()>& lastBar);
 
 } // namespace qs::dlg

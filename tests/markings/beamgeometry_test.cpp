@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "qscore/layout/beamgeometry.h"
+#include "qscore/markings/beamgeometry.h"
 #include "qscore/objects/imusicobjectview.h"
 #include "qscore/objects/itieable.h"
 #include "testsupport/songkit.h"

@@ -1,4 +1,4 @@
-#include "qscore/layout/beamgeometry.h"
+#include "qscore/markings/beamgeometry.h"
 
 #include <functional>
 
