@@ -6,11 +6,10 @@
 #include "common/signaltype.h"
 #include "qscleancore/inotifier.h"
 #include "qscore/base/ipersistable.h"
-#include "qscore/base/kindcast.h"
 #include "qscore/layout/istaveview.h"
 #include "qscore/objects/imusicobjectview.h"
 #include "qscore/objects/iselectable.h"
-#include "qscore/objects/musicobjectimpl.h"
+#include "qscore/objects/scoreobjectbehind.h"
 #include "qscore/song/isong.h"
 
 namespace qs {
@@ -69,11 +68,8 @@ bool DeleteSelectedObjects(const std::shared_ptr<ISong>& song, INotifier* notifi
     }
     bool wholePage = false;
     SelectedStaves selectedStaves(objects);
-    // Asked once for each class: a cross cast of every object of a whole
-    // song walks the class tree comparing type names.
-    KindCast<MusicObjectImpl, ISelectable> asScoreObject;
     for (const auto& entry : objects) {
-        MusicObjectImpl* score = asScoreObject(entry.get());
+        MusicObjectImpl* score = ScoreObjectBehind(entry.get());
         const IMusicObjectView* object = score != nullptr ? score : dynamic_cast<const IMusicObjectView*>(entry.get());
         if (beforeDelete) beforeDelete(entry.get());
         if (object && IsKeptOpeningClef(*object, selectedStaves)) continue;
