@@ -31,6 +31,7 @@
 #include "qscore/editors/warning/warningargs.h"
 #include "qscore/markings/clef.h"
 #include "qscore/markings/keysig.h"
+#include "qscore/markings/keysigutils.h"
 #include "qscore/markings/triplet.h"
 #include "qscore/objects/tiewarning.h"
 #include "qscore/song/iselectlist.h"
@@ -360,6 +361,31 @@ TEST_F(EditCommandsTest, ClearRemovesTheSelectionInOneStepThatUndoes)
     EXPECT_EQ(context.EditSettings().GetEditMode(), EditMode::Null);
     song->Undo();
     EXPECT_EQ(NoteCount(), 4);
+}
+
+// Every stave keeps the clef its pitches are read from, unless the stave
+// itself goes in the same clear.
+TEST_F(EditCommandsTest, ClearKeepsEachStavesOpeningClefUnlessTheStaveGoesToo)
+{
+    const auto lower = AddStave("Lower", 2);
+    AddClef(lower, 0, ClefType::Bass);
+    const auto later = AddClef(stave, 480, ClefType::Alto);
+    const auto opening = [this](const std::shared_ptr<Stave>& on) {
+        return bl::KeySigUtils::ClefForTick(song->GetKeySigList(), 0, on.get()).has_value();
+    };
+    ASSERT_TRUE(opening(stave) && opening(lower));
+    song->SelectAll();
+    EXPECT_TRUE(dlg::ClearSelection(context));
+    EXPECT_EQ(NoteCount(), 0);
+    EXPECT_TRUE(opening(stave));
+    EXPECT_TRUE(opening(lower));
+    EXPECT_EQ(song->GetKeySigList().FindObject(later.get()), song->GetKeySigList().end());
+
+    song->SelectAll();
+    song->GetSelectList().AddObject(lower);
+    EXPECT_TRUE(dlg::ClearSelection(context));
+    EXPECT_TRUE(opening(stave));
+    EXPECT_FALSE(opening(lower));
 }
 
 TEST_F(EditCommandsTest, HideAndShowSelectedChangeOnlyWhatDiffersInOneStep)

@@ -6,6 +6,7 @@
 #include "common/logger.h"
 #include "qscleancore/inotifier.h"
 #include "qscore/objects/musicobjectimpl.h"
+#include "qscore/objects/scoreobjectbehind.h"
 #include "qscore/song/iundomanager.h"
 #include "qscore/song/undorecords.h"
 
@@ -22,7 +23,7 @@ bool Matches(const MusicObjectImpl& candidate, const MusicObjectImpl& object)
 // Only score objects have a tick; anything else in a list never matches.
 std::optional<Tick> FiledTick(const IPersistable& object)
 {
-    const auto* score = dynamic_cast<const MusicObjectImpl*>(&object);
+    const auto* score = ScoreObjectBehind(&object);
     if (score == nullptr) return std::nullopt;
     return score->GetTick();
 }
@@ -30,7 +31,7 @@ std::optional<Tick> FiledTick(const IPersistable& object)
 // Signs of a kind are matched on one stave: the entries are grouped by it.
 const void* FiledStave(const IPersistable& object)
 {
-    const auto* score = dynamic_cast<const MusicObjectImpl*>(&object);
+    const auto* score = ScoreObjectBehind(&object);
     return score != nullptr ? score->GetStave().get() : nullptr;
 }
 
@@ -83,7 +84,7 @@ int ListUtils::Insert(ObjectList& list, INotifier& notifier, IUndoManager& undoM
 
 ObjectList::iterator ListUtils::FindMatching(ObjectList& list, const IPersistable& object)
 {
-    const auto* score = dynamic_cast<const MusicObjectImpl*>(&object);
+    const auto* score = ScoreObjectBehind(&object);
     if (score == nullptr) {
         return list.end();
     }
@@ -113,7 +114,7 @@ std::shared_ptr<const IPersistable> ListUtils::Add(ObjectList& list, INotifier& 
                                                    const std::shared_ptr<IPersistable>& object,
                                                    ShouldDelete shouldDelete, FilingNotice notice)
 {
-    if (!std::dynamic_pointer_cast<MusicObjectImpl>(object)) {
+    if (ScoreObjectBehind(object.get()) == nullptr) {
         return nullptr;
     }
     if (shouldDelete == ShouldDelete::Yes && !list.empty()) {
@@ -150,7 +151,7 @@ int ListUtils::Detach(ObjectList& list, INotifier& notifier, IUndoManager& undoM
     }
     std::shared_ptr<IPersistable> forUndo;
     if (undoManager.IsEnabled()) {
-        if (auto score = std::dynamic_pointer_cast<MusicObjectImpl>(object)) {
+        if (auto* score = ScoreObjectBehind(object.get())) {
             forUndo = object;
             score->Disconnect();
             if (shouldDelete == ShouldDelete::No) {

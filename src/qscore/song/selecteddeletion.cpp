@@ -1,6 +1,6 @@
 #include "qscore/song/selecteddeletion.h"
 
-#include <algorithm>
+#include <unordered_set>
 
 #include "common/logger.h"
 #include "common/signaltype.h"
@@ -9,6 +9,7 @@
 #include "qscore/layout/istaveview.h"
 #include "qscore/objects/imusicobjectview.h"
 #include "qscore/objects/iselectable.h"
+#include "qscore/objects/scoreobjectbehind.h"
 #include "qscore/song/isong.h"
 
 namespace qs {
@@ -22,16 +23,38 @@ void RebuildWholePage(INotifier* notifier)
     if (notifier) notifier->Notify(SignalType::Repaint);
 }
 
+// The staves the selection holds. Looked for once, when the first opening
+// clef is met: a walk of the whole selection for each such clef read every
+// object once more per stave, a third of clearing a big song.
+class SelectedStaves {
+public:
+    explicit SelectedStaves(const ISelectList::Objects& objects) : m_objects(objects) {}
+
+    [[nodiscard]] bool Contains(const IStaveView* stave)
+    {
+        if (!m_found) {
+            m_found = true;
+            for (const auto& entry : m_objects) {
+                if (const auto* selected = dynamic_cast<const IStaveView*>(entry.get())) m_staves.insert(selected);
+            }
+        }
+        return m_staves.contains(stave);
+    }
+
+private:
+    const ISelectList::Objects& m_objects;
+    std::unordered_set<const IStaveView*> m_staves;
+    bool m_found{false};
+};
+
 // Where every pitch of a stave stands is read from its clef at tick 0: that
 // clef goes only together with its stave. Clearing everything else leaves a
 // song as a new one starts, with a line to write on.
-bool IsKeptOpeningClef(const IMusicObjectView& object, const ISelectList::Objects& objects)
+bool IsKeptOpeningClef(const IMusicObjectView& object, SelectedStaves& selectedStaves)
 {
     if (object.GetObjectType() != ObjectType::Clef || object.GetTick() > 0) return false;
     const auto stave = ViewOf(object.GetStave());
-    return stave && std::ranges::none_of(objects, [&stave](const std::shared_ptr<ISelectable>& entry) {
-               return dynamic_cast<const IStaveView*>(entry.get()) == stave.get();
-           });
+    return stave && !selectedStaves.Contains(stave.get());
 }
 
 } // namespace
@@ -44,14 +67,17 @@ bool DeleteSelectedObjects(const std::shared_ptr<ISong>& song, INotifier* notifi
         return false;
     }
     bool wholePage = false;
+    SelectedStaves selectedStaves(objects);
     for (const auto& entry : objects) {
-        const auto* object = dynamic_cast<const IMusicObjectView*>(entry.get());
+        MusicObjectImpl* score = ScoreObjectBehind(entry.get());
+        const IMusicObjectView* object = score != nullptr ? score : dynamic_cast<const IMusicObjectView*>(entry.get());
         if (beforeDelete) beforeDelete(entry.get());
-        if (object && IsKeptOpeningClef(*object, objects)) continue;
+        if (object && IsKeptOpeningClef(*object, selectedStaves)) continue;
         if (object) wholePage = wholePage || object->IsStaveAttribute();
-        if (auto persistable = std::dynamic_pointer_cast<const IPersistable>(entry)) {
-            song->DetachFromList(persistable, ShouldDelete::Yes);
-        }
+        const std::shared_ptr<const IPersistable> persistable =
+            score != nullptr ? std::shared_ptr<const IPersistable>(entry, score)
+                             : std::dynamic_pointer_cast<const IPersistable>(entry);
+        if (persistable) song->DetachFromList(persistable, ShouldDelete::Yes);
     }
     if (wholePage) RebuildWholePage(notifier);
     return wholePage;

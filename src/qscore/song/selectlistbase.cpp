@@ -5,6 +5,7 @@
 #include "qscleancore/inotifier.h"
 #include "qscore/base/ipersistable.h"
 #include "qscore/objects/iselectable.h"
+#include "qscore/objects/scoreobjectbehind.h"
 #include "qscore/song/selecteddeletion.h"
 #include "qscore/song/selectionqueries.h"
 
@@ -23,7 +24,9 @@ SelectListBase::~SelectListBase() = default;
 void SelectListBase::Announce(ActionType action, const ISelectable* object) const
 {
     if (!m_notifier) return;
-    m_notifier->Notify(action, dynamic_cast<const IPersistable*>(object));
+    const IPersistable* persistable = ScoreObjectBehind(object);
+    if (persistable == nullptr) persistable = dynamic_cast<const IPersistable*>(object);
+    m_notifier->Notify(action, persistable);
 }
 
 void SelectListBase::ForgetDeleted(const IPersistable* object)
@@ -31,7 +34,8 @@ void SelectListBase::ForgetDeleted(const IPersistable* object)
     // An empty selection (as while Auto Layout replaces every note) has
     // nothing to forget: no type question is asked.
     if (m_deletingSelection || !object || m_entries.Empty()) return;
-    m_entries.Remove(dynamic_cast<const ISelectable*>(object));
+    const ISelectable* selectable = ScoreObjectBehind(object);
+    m_entries.Remove(selectable != nullptr ? selectable : dynamic_cast<const ISelectable*>(object));
 }
 
 void SelectListBase::SetObjects(Objects& objects)

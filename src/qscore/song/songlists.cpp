@@ -9,6 +9,7 @@
 #include "qscore/layout/stavelist.h"
 #include "qscore/markings/playmarker.h"
 #include "qscore/objects/musicobjectimpl.h"
+#include "qscore/objects/scoreobjectbehind.h"
 #include "qscore/song/iundo.h"
 #include "qscore/song/iundomanager.h"
 #include "qscore/song/listutils.h"
@@ -35,7 +36,7 @@ std::shared_ptr<IPersistable> Mutable(const std::shared_ptr<const IPersistable>&
 // kind's record holds its rule. A refusal is logged.
 bool IsFileable(const IPersistable& object)
 {
-    const auto* scoreObject = dynamic_cast<const MusicObjectImpl*>(&object);
+    const auto* scoreObject = ScoreObjectBehind(&object);
     if (scoreObject == nullptr) return true;
     const ObjectKind* kind = ObjectKinds::ByClassNumber(scoreObject->GetClassNumber());
     if (kind == nullptr || kind->isFileable == nullptr || kind->isFileable(*scoreObject)) return true;

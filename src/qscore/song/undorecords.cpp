@@ -3,6 +3,7 @@
 #include "qscore/base/ipersistable.h"
 #include "qscore/objects/iundoable.h"
 #include "qscore/objects/objectid.h"
+#include "qscore/objects/scoreobjectbehind.h"
 #include "qscore/song/iundo.h"
 #include "qscore/song/iundomanager.h"
 
@@ -20,6 +21,12 @@ int GiveObjectId(IPersistable& object)
 
 namespace {
 
+std::shared_ptr<IUndoable> UndoableOf(const std::shared_ptr<IPersistable>& object)
+{
+    if (MusicObjectImpl* score = ScoreObjectBehind(object.get())) return {object, score};
+    return std::dynamic_pointer_cast<IUndoable>(object);
+}
+
 // Records the object's filing unless this operation saved it already; the
 // object recorded, or null.
 std::shared_ptr<IUndoable> RegisterFiling(IUndoManager& undoManager, const std::shared_ptr<IPersistable>& object)
@@ -27,7 +34,7 @@ std::shared_ptr<IUndoable> RegisterFiling(IUndoManager& undoManager, const std::
     if (!object || object->IsLastOpCount(undoManager.GetSequence()) || !undoManager.IsEnabled()) {
         return nullptr;
     }
-    auto undoable = std::dynamic_pointer_cast<IUndoable>(object);
+    auto undoable = UndoableOf(object);
     if (undoable) undoManager.GetUndo().Register(undoable, nullptr, "");
     return undoable;
 }
@@ -46,7 +53,7 @@ void RegisterFiledNew(IUndoManager& undoManager, const std::shared_ptr<IPersista
 
 void RegisterRemoved(IUndoManager& undoManager, const std::shared_ptr<IPersistable>& object)
 {
-    if (auto undoable = std::dynamic_pointer_cast<IUndoable>(object)) {
+    if (auto undoable = UndoableOf(object)) {
         undoManager.GetUndo().Register(nullptr, undoable, "");
     }
 }

@@ -1,8 +1,11 @@
 #include "qscore/song/undoreplaytarget.h"
 
+#include <memory>
+
 #include "qscore/base/ipersistable.h"
 #include "qscore/objects/iselectable.h"
 #include "qscore/objects/iundoable.h"
+#include "qscore/objects/scoreobjectbehind.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/isong.h"
 
@@ -12,7 +15,14 @@ namespace {
 
 std::shared_ptr<const IPersistable> AsPersistable(const std::shared_ptr<IUndoable>& object)
 {
+    if (MusicObjectImpl* score = ScoreObjectBehind(object.get())) return {object, score};
     return std::dynamic_pointer_cast<const IPersistable>(object);
+}
+
+const ISelectable* AsSelectable(const IUndoable* object)
+{
+    if (const MusicObjectImpl* score = ScoreObjectBehind(object)) return score;
+    return dynamic_cast<const ISelectable*>(object);
 }
 
 } // namespace
@@ -27,17 +37,17 @@ UndoReplayTarget MakeUndoReplayTarget(const std::shared_ptr<ISong>& song)
             if (auto persistable = AsPersistable(object)) song->AddToList(persistable, ShouldDelete::No);
         },
         [song](const std::shared_ptr<IUndoable>& object) {
-            if (auto persistable = AsPersistable(object)) song->DetachFromList(persistable, ShouldDelete::No);
+            if (auto persistable = AsPersistable(object)) {
+                song->DetachFromList(persistable, ShouldDelete::No);
+            }
         },
         [song](const std::shared_ptr<IUndoable>& object) {
-            if (const auto* selectable = dynamic_cast<const ISelectable*>(object.get())) {
+            if (const auto* selectable = AsSelectable(object.get())) {
                 song->GetSelectList().RemoveObject(selectable);
             }
         },
         [song](const std::shared_ptr<IUndoable>& object, int place) {
-            if (const auto* persistable = dynamic_cast<const IPersistable*>(object.get())) {
-                song->MoveToPlace(*persistable, place);
-            }
+            if (const auto persistable = AsPersistable(object)) song->MoveToPlace(*persistable, place);
         },
     };
 }

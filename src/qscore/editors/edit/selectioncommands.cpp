@@ -11,6 +11,7 @@
 #include "qscore/editors/edit/selectededit.h"
 #include "qscore/objects/imusicobjectedit.h"
 #include "qscore/objects/iselectable.h"
+#include "qscore/objects/scoreobjectbehind.h"
 #include "qscore/song/icurrentsong.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/isong.h"
@@ -54,7 +55,8 @@ bool ClearSelection(IQSContext& context)
         const BulkClearScope scope(bulk);
         INotifier* notifier = context.Services().GetNotifier();
         DeleteSelectedObjects(SongOf(context), notifier, objects, [notifier](const ISelectable* object) {
-            const auto* persistable = dynamic_cast<const IPersistable*>(object);
+            const IPersistable* persistable = ScoreObjectBehind(object);
+            if (persistable == nullptr) persistable = dynamic_cast<const IPersistable*>(object);
             if (notifier && persistable) notifier->Notify(ActionType::Deselected, persistable);
         });
     }
