@@ -188,8 +188,8 @@ TEST_F(LayoutPositions, YLookupsFindTheStaveAndItsPitch)
     EXPECT_EQ(
         layout.PositionForTextObject(kScreen, staves[0], ClefType::Bass, 0, PitchType::ByClef, kUpperMiddle).second,
         29);
-    EXPECT_EQ(line->NearestStave(kTop), staves[0]);
-    EXPECT_EQ(line->NearestStave(kTop + 900), staves[1]);
+    EXPECT_EQ(line->NearestStave(kScreen, kTop), staves[0]);
+    EXPECT_EQ(line->NearestStave(kScreen, kTop + 900), staves[1]);
 }
 
 } // namespace

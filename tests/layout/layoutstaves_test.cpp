@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/layout/ipagelayout.h"
+#include "qscore/layout/istaveview.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/pagesize.h"
 #include "qscore/layout/ruler.h"
@@ -79,10 +81,55 @@ TEST_F(LayoutStaves, NearestStaveToYTakesTheEarlierOnATie)
     test::EditStave(*staves[1], {.screenOffset = 480});
     test::EditStave(*staves[2], {.screenOffset = 960});
     // Band centres lie 480 apart; halfway between the first two is a tie.
+    // The printer shows the stave hidden on the screen.
     const int centre = 1000 + 6 * context.PageGeometry().GetLineGap();
-    EXPECT_EQ(TheLayout().NearestStaveToY(centre + 240), staves[0]);
-    EXPECT_EQ(TheLayout().NearestStaveToY(centre + 241), staves[1]);
-    EXPECT_EQ(TheLayout().NearestStaveToY(centre + 5000), staves[2]);
+    constexpr auto kPrinter = OutputDeviceType::Printer;
+    EXPECT_EQ(TheLayout().NearestStaveToY(kPrinter, centre + 240), staves[0]);
+    EXPECT_EQ(TheLayout().NearestStaveToY(kPrinter, centre + 241), staves[1]);
+    EXPECT_EQ(TheLayout().NearestStaveToY(kPrinter, centre + 5000), staves[2]);
+}
+
+// The stave hidden on the screen keeps the offset it was last laid out at,
+// where the stave below it is drawn now. Every lookup by y finds the stave
+// the device shows there; the printer shows both and takes the earlier.
+TEST_F(LayoutStaves, LookupsByYFindOnlyStavesTheDeviceShows)
+{
+    UseLine(staves[0], staves[2]);
+    test::EditStave(*staves[1], {.screenOffset = 480});
+    test::EditStave(*staves[2], {.screenOffset = 480});
+    Layout& layout = TheLayout();
+    const auto line = layout.GetCurrentRuler();
+    const int y = 1000 + 480 + 6 * context.PageGeometry().GetLineGap(); // the shared middle line
+    const auto& hidden = staves[1];
+
+    EXPECT_FALSE(line->IsYOnStave(OutputDeviceType::Screen, hidden, y));
+    EXPECT_TRUE(line->IsYOnStave(OutputDeviceType::Printer, hidden, y));
+    const struct {
+        const char* lookup;
+        std::function<std::shared_ptr<Stave>(OutputDeviceType)> find;
+        std::shared_ptr<Stave> onPaper;
+    } cases[] = {
+        {"Ruler::NearestStave", [&](OutputDeviceType device) { return line->NearestStave(device, y); }, hidden},
+        {"Layout::NearestStaveToY", [&](OutputDeviceType device) { return layout.NearestStaveToY(device, y); }, hidden},
+        {"Layout::FindStaveAndRulerAtY",
+         [&](OutputDeviceType device) { return layout.FindStaveAndRulerAtY(device, hidden, y).first; }, hidden},
+        {"Layout::YToDisplayPitch",
+         [&](OutputDeviceType device) { return layout.YToDisplayPitch(device, hidden, y).first; }, hidden},
+        // Read for the screen whatever the device.
+        {"Layout::FindStaveForY", [&](OutputDeviceType) { return layout.FindStaveForY(hidden, y); }, staves[2]},
+        {"Layout::NotePitchAtY",
+         [&](OutputDeviceType) { return layout.NotePitchAtY(hidden, ClefType::Treble, y, -1).first.lock(); },
+         staves[2]},
+    };
+    const auto name = [](const std::shared_ptr<Stave>& stave) { return stave ? ViewOf(*stave).GetName() : "none"; };
+    for (const auto& entry : cases) {
+        EXPECT_EQ(name(entry.find(OutputDeviceType::Screen)), "s2") << entry.lookup;
+        EXPECT_EQ(name(entry.find(OutputDeviceType::Printer)), name(entry.onPaper)) << entry.lookup;
+    }
+    // With every stave of the line hidden, nothing is found on the screen.
+    test::EditStave(*staves[0], {.visible = false});
+    test::EditStave(*staves[2], {.visible = false});
+    EXPECT_EQ(layout.FindStaveAndRulerAtY(OutputDeviceType::Screen, hidden, y).first, nullptr);
 }
 
 TEST_F(LayoutStaves, PagePackingReadsTheStavesAndThePage)

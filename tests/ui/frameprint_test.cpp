@@ -15,6 +15,7 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "qscore/context/idialogmemory.h"
@@ -25,6 +26,7 @@
 #include "qscore/layout/pagedetails.h"
 #include "qscore/markings/sharedfont.h"
 #include "qscore/song/songmarkers.h"
+#include "qscore/song/songnumbering.h"
 #include "testsupport/kitmarkers.h"
 #include "testsupport/kitsigns.h"
 #include "testsupport/kitstaves.h"
@@ -281,6 +283,33 @@ TEST_F(FramePrintTest, PagesAreCountedAsThePrinterLaysThemOut)
     PrintTo(pdf, 1);
     EXPECT_EQ(offered, 2);
     EXPECT_EQ(PdfPages(pdf), 2);
+}
+
+// The visible flag is the screen's: a stave hidden there prints as it prints
+// when shown, with its staff lines, bar lines, brace and title and, the top
+// one, the bar numbers, not its clef and notes floating on blank paper.
+TEST_F(FramePrintTest, AStaveHiddenOnTheScreenPrintsWhole)
+{
+    const auto lower = AddStave("Bass", 1, ClefType::Bass);
+    test::SetBraceToLast(lower, true);
+    for (int i = 0; i < 8; ++i)
+        AddNote({.tick = i * 480, .pitch = 22 - i % 4, .duration = 480, .stave = lower, .track = track});
+    song->GetNumbering().startBarNumber = 1;
+    song->GetNumbering().barNumberType = BarNumberType::All;
+    const auto shown = test::ShownPicture("printed_staves_shown").replace_extension(".pdf");
+    PrintTo(shown, 1);
+    const auto expected = PagesPainted(shown);
+    ASSERT_EQ(expected.size(), 1U);
+    for (const auto& [hidden, name] : {std::pair{stave, "top"}, std::pair{lower, "lower"}}) {
+        test::SetStaveVisible(hidden, false);
+        const auto pdf = test::ShownPicture(std::string("printed_hidden_") + name + "_stave").replace_extension(".pdf");
+        PrintTo(pdf, 1);
+        const auto painted = PagesPainted(pdf);
+        EXPECT_TRUE(painted == expected) << "the " << name << " stave hidden on the screen prints "
+                                         << (painted.empty() ? 0 : painted[0].size()) << " operations, shown "
+                                         << expected[0].size();
+        test::SetStaveVisible(hidden, true);
+    }
 }
 
 TEST_F(FramePrintTest, CancellingThePrintDialogPrintsNothing)

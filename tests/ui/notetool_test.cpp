@@ -5,13 +5,16 @@
 #include <string>
 
 #include "common/playerstatus.h"
+#include "common/signaltype.h"
 #include "qscleancore/symbolindex.h"
 #include "qscore/context/ieditsettings.h"
+#include "qscore/layout/istaveview.h"
 #include "qscore/layout/pitchutils.h"
 #include "qscore/markings/markingfactory.h"
 #include "qscore/objects/imusicobjectview.h"
 #include "qscore/song/isong.h"
 #include "qscore/tools/notetool.h"
+#include "testsupport/kitstaves.h"
 #include "testsupport/kitviews.h"
 #include "testsupport/notesin.h"
 #include "ui/toolfixture.h"
@@ -88,6 +91,30 @@ TEST_F(NoteToolTest, APlacedNoteIsOnThePageAsThePressReturns)
     Page().Invalidate(false);
     EXPECT_EQ(Page().BackBuffer(), shown);
     Release(at);
+}
+
+// The top stave hidden on the screen keeps the place it had, where the stave
+// below it is drawn now: a click there places the note on the stave drawn.
+TEST_F(NoteToolTest, AClickWhereAHiddenStaveWasPlacesTheNoteOnTheStaveDrawnThere)
+{
+    const auto below = AddStave("Below", 1, ClefType::Treble);
+    Settle();
+    test::SetStaveVisible(stave, false);
+    notifier.Notify(SignalType::RebuildPage); // as the stave dialog's OK does
+    Settle();
+    ASSERT_EQ(ViewOf(*below).GetScreenOffset(), ViewOf(*stave).GetScreenOffset());
+    NoteToolWithCrotchet();
+    const QPoint at = PixelOfNote(480, 34, below);
+    ASSERT_NE(at, QPoint(-1, -1));
+    Move(at);
+    QTest::mouseClick(Surface(), Qt::LeftButton, {}, at);
+    std::shared_ptr<const IMusicObjectView> placed;
+    for (const auto& note : test::NotesIn(song->GetNoteList())) {
+        if (note->GetTick() == 480 && note->GetPitch() == 34) placed = note;
+    }
+    ASSERT_NE(placed, nullptr);
+    EXPECT_EQ(ViewOf(*placed->GetStave()).GetName(), "Below");
+    EXPECT_NE(DisplayListOf(context)->WholePartOf(placed.get()), nullptr) << "shown where it was placed";
 }
 
 TEST_F(NoteToolTest, TwoClicksAtOnePlacePlaceTwoCopiesInTwoSteps)

@@ -44,6 +44,9 @@ public:
 
     // --- how the page shows it ---
     [[nodiscard]] virtual bool IsVisible() const = 0;
+    // Whether its parts draw on the device. Most objects have one flag for
+    // every device; a stave may be hidden on the screen and still printed.
+    [[nodiscard]] virtual bool IsShownOn(OutputDeviceType device) const = 0;
     // True when a change to it needs the whole page laid out again.
     [[nodiscard]] virtual bool IsStaveAttribute() const = 0;
     // Its track's colour on the device; empty when it has no track.

@@ -109,8 +109,9 @@ bool DisplayObject::OwnerSongStands() const
 
 void DisplayObject::DrawObject(platform::Dc& dc)
 {
-    if (!m_musicObject || !m_musicObject->IsVisible()) return;
-    const auto colour = m_musicObject->GetTrackColour(platform::OutputDeviceTypeOf(dc));
+    const auto device = platform::OutputDeviceTypeOf(dc);
+    if (!m_musicObject || !m_musicObject->IsShownOn(device)) return;
+    const auto colour = m_musicObject->GetTrackColour(device);
     if (!colour) {
         DrawPart(dc);
         return;

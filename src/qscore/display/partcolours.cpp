@@ -36,7 +36,7 @@ bool SameObject(const Link& link, const Held& held)
 void PartColours::Resolve(const IPartOwner& owner)
 {
     m_owner = &owner;
-    m_visible = owner.IsVisible();
+    m_visible = owner.IsShownOn(m_device);
     if (!m_visible) {
         m_songStands = false;
         m_crotchet = 0;

@@ -216,9 +216,10 @@ int Layout::GetStaveOffset(OutputDeviceType device, const std::shared_ptr<Stave>
            (previous->GetScreenOffset() + g * previous->GetSpaceAbove());
 }
 
-std::shared_ptr<Stave> Layout::NearestStaveToY(int y) const
+std::shared_ptr<Stave> Layout::NearestStaveToY(OutputDeviceType device, int y) const
 {
-    return NearestStaveByCentre(SongStaves(), CurrentTop(), LineGap(), y, [](const Stave&) { return true; });
+    return NearestStaveByCentre(SongStaves(), CurrentTop(), LineGap(), y,
+                                [device](const Stave& stave) { return IsStaveShown(stave, device); });
 }
 
 int Layout::CurrentTop() const
@@ -387,9 +388,9 @@ Layout::FindStaveAndRulerAtY(OutputDeviceType device, const std::shared_ptr<Stav
     if (!m_currentRuler || !HoldsLines()) return {nullptr, nullptr};
     if (m_currentRuler->IsYOnStave(device, stave, y)) return {stave, m_currentRuler};
     auto within = [y](const Ruler& ruler) { return ruler.GetTopY() <= y && y <= ruler.GetBottomY(); };
-    if (within(*m_currentRuler)) return {m_currentRuler->NearestStave(y), m_currentRuler};
+    if (within(*m_currentRuler)) return {m_currentRuler->NearestStave(device, y), m_currentRuler};
     for (const auto& ruler : m_rulers) {
-        if (within(*ruler)) return {ruler->NearestStave(y), ruler};
+        if (within(*ruler)) return {ruler->NearestStave(device, y), ruler};
     }
     return {nullptr, nullptr};
 }
@@ -400,14 +401,18 @@ std::shared_ptr<Stave> Layout::FindStaveForY(const std::shared_ptr<Stave>& stave
     auto chosen = stave;
     if (!chosen || !m_currentRuler->ContainsStave(chosen)) chosen = m_currentRuler->GetFirstStave();
     if (!chosen) return nullptr;
+    constexpr auto kScreen = OutputDeviceType::Screen;
+    // A stave hidden on the screen keeps the offset it was last laid out at,
+    // where a shown stave may stand now.
+    if (!IsStaveShown(*chosen, kScreen)) return NearestStaveToY(kScreen, y);
     const int gap = LineGap();
     int top = CurrentTop() + chosen->GetScreenOffset();
     int bottom = top + StaveBandHeight(*chosen, gap);
-    const auto previous = GetPreviousStaveInRuler(OutputDeviceType::Screen, chosen);
-    const auto next = GetNextStaveInRuler(OutputDeviceType::Screen, chosen);
+    const auto previous = GetPreviousStaveInRuler(kScreen, chosen);
+    const auto next = GetNextStaveInRuler(kScreen, chosen);
     if (previous) top -= gap * previous->GetSpaceBelow();
     if (next) bottom += gap * next->GetSpaceAbove();
-    if ((previous && y < top) || (next && y > bottom)) return NearestStaveToY(y);
+    if ((previous && y < top) || (next && y > bottom)) return NearestStaveToY(kScreen, y);
     return chosen;
 }
 

@@ -84,8 +84,9 @@ public:
     [[nodiscard]] bool HasStaveInRuler(OutputDeviceType device, const std::shared_ptr<Stave>& stave) const;
     // Distance between the middle lines of the stave and the shown one above it.
     [[nodiscard]] int GetStaveOffset(OutputDeviceType device, const std::shared_ptr<Stave>& stave) const;
-    // The stave whose band centre on the current line is nearest; the earlier wins a tie.
-    [[nodiscard]] std::shared_ptr<Stave> NearestStaveToY(int y) const;
+    // The stave shown on the device whose band centre on the current line is
+    // nearest; the earlier wins a tie.
+    [[nodiscard]] std::shared_ptr<Stave> NearestStaveToY(OutputDeviceType device, int y) const;
 
     // The page point of a tick on a stave; pitch -1 asks for the middle line.
     // With useClef the pitch is read in the clef in force at the tick, else
@@ -137,11 +138,13 @@ public:
                                                const std::weak_ptr<Stave>& stave, DisplayPitch pitch, int offset) const;
 
     // The stave at y and its line: the given stave when y is on its band of
-    // the current line, else the nearest stave of the line holding y.
+    // the current line, else the nearest stave of the line holding y; only
+    // staves the device shows.
     [[nodiscard]] std::pair<std::shared_ptr<Stave>, std::shared_ptr<Ruler>>
     FindStaveAndRulerAtY(OutputDeviceType device, const std::shared_ptr<Stave>& stave, int y) const;
-    // The given stave of the current line (or its first) unless y lies beyond
-    // the room it shares with a shown neighbour; then the nearest stave.
+    // The given stave of the current line (or its first) unless it is hidden
+    // on the screen or y lies beyond the room it shares with a shown
+    // neighbour; then the nearest stave shown on the screen.
     [[nodiscard]] std::shared_ptr<Stave> FindStaveForY(const std::shared_ptr<Stave>& stave, int y) const;
 
     // The rulers' text forms joined with ", ".

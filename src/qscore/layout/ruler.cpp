@@ -10,6 +10,7 @@
 #include "qscore/layout/layout.h"
 #include "qscore/layout/stave.h"
 #include "qscore/layout/stavegeometry.h"
+#include "qscore/layout/staveshown.h"
 #include "qscore/song/isong.h"
 
 namespace qs {
@@ -220,7 +221,7 @@ std::expected<NotePitch, Error> Ruler::GetStavePitchY(const std::shared_ptr<Stav
 
 bool Ruler::IsYOnStave(OutputDeviceType device, const std::shared_ptr<Stave>& stave, int y) const
 {
-    if (!ContainsStave(stave)) {
+    if (!ContainsStave(stave) || !IsStaveShown(*stave, device)) {
         return false;
     }
     const int gap = LineGap();
@@ -232,7 +233,7 @@ bool Ruler::IsYOnStave(OutputDeviceType device, const std::shared_ptr<Stave>& st
     return upper <= y && y <= lower;
 }
 
-std::shared_ptr<Stave> Ruler::NearestStave(int y) const
+std::shared_ptr<Stave> Ruler::NearestStave(OutputDeviceType device, int y) const
 {
     const auto first = m_firstStave.lock();
     const auto last = m_lastStave.lock();
@@ -242,7 +243,7 @@ std::shared_ptr<Stave> Ruler::NearestStave(int y) const
     const int from = first->GetNumber();
     const int to = last->GetNumber();
     return NearestStaveByCentre(m_layout->SongStaves(), m_topY, LineGap(), y, [&](const Stave& stave) {
-        return from <= stave.GetNumber() && stave.GetNumber() <= to;
+        return from <= stave.GetNumber() && stave.GetNumber() <= to && IsStaveShown(stave, device);
     });
 }
 

@@ -64,10 +64,13 @@ public:
     [[nodiscard]] std::expected<NotePitch, Error> GetStavePitchY(const std::shared_ptr<Stave>& stave, Tick tick,
                                                                  NotePitch pitch) const;
     // Whether y lies on the stave's band widened by the room of its shown
-    // neighbours on the current line; neighbouring bands overlap.
+    // neighbours on the current line; neighbouring bands overlap. Never on a
+    // stave the device does not show: it keeps the offset it was last laid
+    // out at, which may now be a shown stave's.
     [[nodiscard]] bool IsYOnStave(OutputDeviceType device, const std::shared_ptr<Stave>& stave, int y) const;
-    // The stave of this line whose band centre is nearest y; the earlier wins a tie.
-    [[nodiscard]] std::shared_ptr<Stave> NearestStave(int y) const;
+    // The stave of this line shown on the device whose band centre is
+    // nearest y; the earlier wins a tie.
+    [[nodiscard]] std::shared_ptr<Stave> NearestStave(OutputDeviceType device, int y) const;
 
     [[nodiscard]] Tick GetStartTick() const { return m_startTick; }
     void SetStartTick(Tick tick) { m_startTick = tick; }

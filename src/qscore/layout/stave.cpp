@@ -11,6 +11,7 @@
 #include "qscore/base/classnumbers.h"
 #include "qscore/layout/clefoffsets.h"
 #include "qscore/layout/stavelist.h"
+#include "qscore/layout/staveshown.h"
 #include "qscore/layout/stavesignlookups.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/iundomanager.h"
@@ -220,6 +221,8 @@ void Stave::EditIgnoringLock(const T& value, T& field)
     field = value;
     NotifyRefresh();
 }
+
+bool Stave::IsShownOn(OutputDeviceType device) const { return IsStaveShown(*this, device); }
 
 void Stave::SetVisible(bool isVisible) { EditIgnoringLock(isVisible, m_isVisible); }
 

@@ -67,6 +67,8 @@ public:
     [[nodiscard]] std::weak_ptr<ISong> GetSong() const override { return MusicObjectImpl::GetSong(); }
     [[nodiscard]] bool IsVisible() const override { return MusicObjectImpl::IsVisible(); }
     [[nodiscard]] bool IsPrintable() const override { return MusicObjectImpl::IsPrintable(); }
+    // Its visible flag is the screen's: on paper it follows its printable flag.
+    [[nodiscard]] bool IsShownOn(OutputDeviceType device) const override;
 
     [[nodiscard]] int GetNumber() const override { return m_staveNumber; }
     // A stave's number, or 0 where there is none.

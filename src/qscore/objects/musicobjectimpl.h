@@ -270,6 +270,7 @@ public:
 
     SharpOrFlat GetAccidental() const { return m_accidental; }
     bool IsVisible() const override { return m_isVisible; }
+    bool IsShownOn(OutputDeviceType) const override { return IsVisible(); }
     // Hide Selected and Show Selected: an undo copy, the flag and a refresh
     // notice; nothing on a locked track or when the flag is already so.
     void EditVisibility(bool isVisible) { EditField(isVisible, m_isVisible); }
