@@ -89,10 +89,11 @@ bool BigSong::SetPatchOfNote(qs::ISelectable& object, std::uint16_t patch)
     return true;
 }
 
-std::shared_ptr<qs::Stave> BigSong::FileStave(const ScoreServices& services, int number, qs::ClefType clef)
+std::shared_ptr<qs::Stave> BigSong::FileStave(const ScoreServices& services, int number, qs::ClefType clef,
+                                              const std::string& name)
 {
     const auto song = services.song.lock();
-    auto stave = qs::MakeStave(services, "Stave", number);
+    auto stave = qs::MakeStave(services, name, number);
     song->AddToList(stave);
     song->AddToList(std::make_shared<qs::Clef>(services, stave, 0, clef, 100));
     return stave;

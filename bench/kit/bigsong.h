@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "common/keysigtype.h"
@@ -72,9 +73,10 @@ struct BigSong {
 
     // Makers for a benchmark that builds a song or a list of its own with
     // the services given, so that it too compiles without the classes.
-    // A stave named "Stave" with its clef at tick 0, both filed.
+    // A stave with its clef at tick 0, both filed.
     static std::shared_ptr<qs::Stave> FileStave(const ScoreServices& services, int number,
-                                                qs::ClefType clef = qs::ClefType::Treble);
+                                                qs::ClefType clef = qs::ClefType::Treble,
+                                                const std::string& name = "Stave");
     // Of no track, in the key's major mode, filed.
     static void FileKeySig(const ScoreServices& services, const std::shared_ptr<qs::Stave>& stave, qs::Tick tick,
                            qs::KeySigType type);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 #include "qscore/layout/pagesize.h"
 #include "qscore/layout/ruler.h"
 #include "qscore/layout/stavepacking.h"
+#include "qscore/layout/stavepackingscope.h"
 #include "qscore/song/isong.h"
 #include "testsupport/kitedits.h"
 #include "testsupport/kitviews.h"
@@ -145,6 +147,49 @@ TEST_F(LayoutStaves, PagePackingReadsTheStavesAndThePage)
     const auto range = StaveRangeForPage(staves, page, gap, OutputDeviceType::Screen, 1);
     EXPECT_EQ(range.first, staves[0]);
     EXPECT_EQ(range.last, staves[2]);
+}
+
+// A printout asks one packing of the staves for every page's group; each
+// page must get the staves it gets when it walks them itself.
+TEST_F(LayoutStaves, PagesTakeTheirStavesFromOnePackingAsFromTheirOwnWalk)
+{
+    for (int i = 3; i < 90; ++i) {
+        auto stave = MakeStave("s" + std::to_string(i), i);
+        // Bands of 320 to 1120, a few hidden on the screen or left out of print.
+        test::EditStave(
+            *stave, {.spaceAbove = i % 7, .spaceBelow = (i * 5) % 11, .visible = i % 9 != 0, .printable = i % 13 != 0});
+        song->AddToList(test::PersistableOf(stave));
+        staves.push_back(stave);
+    }
+    PageSize page;
+    page.SetPaperSize({10500, 14850});
+    page.SetMargins(1000, 1000, 1000, 1000);
+    const int gap = 40;
+    const StaveVector& songStaves = song->GetStaves();
+    const auto place = [&](const std::shared_ptr<Stave>& stave) {
+        return std::to_string(std::ranges::find(songStaves, stave) - songStaves.begin());
+    };
+    std::vector<int> groups;
+    const auto ranges = [&] {
+        std::vector<std::string> found;
+        groups.clear();
+        for (const auto device : {OutputDeviceType::Screen, OutputDeviceType::Printer}) {
+            const auto packing = ComputePageDetails(songStaves, page, gap, device);
+            groups.push_back(packing.groupCount);
+            found.push_back(std::to_string(packing.lineHeight));
+            for (int number = -1; number <= 12; ++number) {
+                const auto range = StaveRangeForPage(songStaves, page, gap, device, number);
+                found.push_back(place(range.first) + "-" + place(range.last));
+            }
+        }
+        return found;
+    };
+    const auto walked = ranges();
+    // Several pages' worth, so that the pages cycle through their groups.
+    EXPECT_GT(groups.front(), 2);
+    EXPECT_GT(groups.back(), 2);
+    const StavePackingScope scope(songStaves);
+    EXPECT_EQ(ranges(), walked);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "qscore/layout/pagedetails.h"
@@ -66,6 +68,19 @@ TEST(PagePacking, PagesCycleThroughTheGroups)
     // Page 0 folds onto a group rather than a negative one.
     EXPECT_EQ(StaveGroupForPage(bands, kUsable, 0).first, 2);
     EXPECT_EQ(StaveGroupForPage({}, kUsable, 1).first, -1);
+}
+
+TEST(PagePacking, GroupsOfManyStavesEndWhereTheNextWouldNotFit)
+{
+    std::vector<StaveBand> bands = Bands(60);
+    // A hidden stave takes no room: the first group holds one stave more.
+    bands[10].shown = false;
+    ASSERT_EQ(PackStaveBands(bands, kUsable).groupCount, 3);
+    const std::vector<std::pair<int, int>> expected{{0, 26}, {27, 52}, {53, 59}, {0, 26}};
+    for (int page = 1; page <= 4; ++page) {
+        const auto range = StaveGroupForPage(bands, kUsable, page);
+        EXPECT_EQ(std::pair(range.first, range.last), expected[static_cast<std::size_t>(page - 1)]) << page;
+    }
 }
 
 TEST(PageDetails, RecordsRangesInsideTheTableOnly)

@@ -171,6 +171,7 @@ TEST_F(KeySigUtilsTest, SignLookupsAnswerTheSameWithinAScope)
     AddKeySig(upper, 2400, KeySigType::EMajor);
     AddClef(lower, 2400, ClefType::Alto);
     AddClef(upper, 3840, ClefType::Tenor);
+    const auto bare = NewStave("Bare");
 
     const auto onlyUpper = [this](const IMusicObjectView* object) { return object->GetStave() == upper; };
     const std::vector<KeySigUtils::Predicate> predicates{Any(), onlyUpper};
@@ -188,9 +189,12 @@ TEST_F(KeySigUtilsTest, SignLookupsAnswerTheSameWithinAScope)
                 const auto clef = KeySigUtils::GetSizeOfNextClefForTick(list, tick, accepts);
                 found.push_back(fmt::format("{} {} {}", tick, clef ? clef->tick : -2,
                                             KeySigUtils::GetWidthOfClefsAtTick(list, tick, accepts)));
-                for (const auto& on : {upper, lower}) {
-                    found.push_back(
-                        fmt::format("{}", fmt::ptr(KeySigUtils::KeySigForTick(list, tick, on.get()).get())));
+                // A stave of no sign at all answers too: no key, and an error for its clef.
+                for (const auto& on : {upper, lower, bare}) {
+                    const auto clef = KeySigUtils::ClefForTick(list, tick, on.get());
+                    found.push_back(fmt::format("{} {}",
+                                                fmt::ptr(KeySigUtils::KeySigForTick(list, tick, on.get()).get()),
+                                                clef ? fmt::format("{}", fmt::ptr(clef->get())) : clef.error().text));
                 }
             }
         }
@@ -201,8 +205,11 @@ TEST_F(KeySigUtilsTest, SignLookupsAnswerTheSameWithinAScope)
         const KeySigUtils::ClefScope scope(list);
         EXPECT_EQ(answers(), walked);
         // A sign filed while the scope lives is found: the list's length changed.
-        AddKeySig(upper, 5280, KeySigType::BMajor);
+        const auto filed = AddKeySig(upper, 5280, KeySigType::BMajor);
         EXPECT_EQ(KeySigUtils::GetSizeOfNextKeySigForTick(list, 4900, false, onlyUpper), (TickAndSpace{5280, 5}));
+        EXPECT_EQ(KeySigUtils::KeySigForTick(list, 5300, upper.get()), filed);
+        const auto clef = AddClef(bare, 0, ClefType::Bass);
+        EXPECT_EQ(KeySigUtils::ClefForTick(list, 5300, bare.get()), clef);
     }
 }
 

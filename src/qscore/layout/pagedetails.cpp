@@ -132,9 +132,11 @@ PageDetails::LayOutLinesForParts(OutputDeviceType device, int page, const TitleM
     ForgetAnotherSongsPages();
     const auto pass = Pass();
     if (!pass) return nullptr;
+    // Laying out files no sign, so the lines read the signs the parts will.
+    auto signs = std::make_unique<bl::StaveSignLookups::ClefScope>(pass->song->GetKeySigList());
     LayOutLines(*pass, device, page, GetPage(page).startTick, measure, keep);
     FileEndMarksOnClosingBars(pass->layout, pass->song->GetGlobalList());
-    return std::make_unique<bl::StaveSignLookups::ClefScope>(pass->song->GetKeySigList());
+    return signs;
 }
 
 int PageDetails::GotoPage(OutputDeviceType device, int page)

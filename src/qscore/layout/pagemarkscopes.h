@@ -1,5 +1,6 @@
 #pragma once
 
+#include "qscore/layout/stavepackingscope.h"
 #include "qscore/layout/stavesignlookups.h"
 #include "qscore/layout/widthmarkscope.h"
 #include "qscore/song/isong.h"
@@ -9,14 +10,20 @@ namespace qs {
 // Held around a run that lays out pages one after another and files nothing
 // meanwhile (going to a page, a printout): each line then reads the song's
 // width marks, clefs and key signatures near it from what was gathered once,
-// instead of searching the song's lists from an end.
+// instead of searching the song's lists from an end, and each page its
+// staves from one packing of them.
 class PageMarkScopes {
 public:
-    explicit PageMarkScopes(const ISong& song) : m_widths(song.GetGlobalList()), m_signs(song.GetKeySigList()) {}
+    explicit PageMarkScopes(const ISong& song)
+        : m_widths(song.GetGlobalList()),
+          m_signs(song.GetKeySigList()),
+          m_packing(song.GetStaves())
+    {}
 
 private:
     WidthMarkScope m_widths;
     bl::StaveSignLookups::ClefScope m_signs;
+    StavePackingScope m_packing;
 };
 
 } // namespace qs

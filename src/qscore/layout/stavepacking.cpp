@@ -5,6 +5,7 @@
 #include "qscore/context/ipagesize.h"
 #include "qscore/layout/istaveview.h"
 #include "qscore/layout/stavegeometry.h"
+#include "qscore/layout/stavepackingscope.h"
 #include "qscore/layout/staveshown.h"
 
 namespace qs {
@@ -60,24 +61,35 @@ StavePacking PackStaveBands(const std::vector<StaveBand>& bands, int usableHeigh
     return {total, groups};
 }
 
-StaveGroupRange StaveGroupForPage(const std::vector<StaveBand>& bands, int usableHeight, int page)
+std::vector<int> StaveGroupStarts(const std::vector<StaveBand>& bands, int usableHeight)
 {
-    const StavePacking packing = PackStaveBands(bands, usableHeight);
-    if (bands.empty() || packing.groupCount == 0) {
-        return {};
-    }
-    const int n = packing.groupCount;
-    // Page 0 and negative pages fold onto a group instead of a negative remainder.
-    const int group = (((page - 1) % n) + n) % n;
-    StaveGroupRange range{0, -1};
+    std::vector<int> starts{0};
     int total = 0;
     int groups = 0;
-    WalkGroups(bands, usableHeight, total, groups, [&](int k, int index) {
-        if (k == group) range.first = index;
-        if (k == group + 1) range.last = index - 1;
-    });
-    if (range.last == -1) range.last = static_cast<int>(bands.size()) - 1;
-    return range;
+    if (!WalkGroups(bands, usableHeight, total, groups, [&](int, int index) { starts.push_back(index); }) ||
+        groups == 0) {
+        return {};
+    }
+    return starts;
+}
+
+namespace {
+
+// Page 0 and negative pages fold onto a group instead of a negative remainder.
+StaveGroupRange GroupForPage(const std::vector<int>& starts, std::size_t bandCount, int page)
+{
+    if (bandCount == 0 || starts.empty()) return {};
+    const int n = static_cast<int>(starts.size());
+    const auto group = static_cast<std::size_t>((((page - 1) % n) + n) % n);
+    const int last = group + 1 < starts.size() ? starts[group + 1] - 1 : static_cast<int>(bandCount) - 1;
+    return {starts[group], last};
+}
+
+} // namespace
+
+StaveGroupRange StaveGroupForPage(const std::vector<StaveBand>& bands, int usableHeight, int page)
+{
+    return GroupForPage(StaveGroupStarts(bands, usableHeight), bands.size(), page);
 }
 
 std::vector<StaveBand> StaveBandsFor(const PageStaves& staves, int lineGap, OutputDeviceType device)
@@ -105,13 +117,18 @@ int UsablePageHeight(const IPageSize& pageSize)
 StavePacking ComputePageDetails(const PageStaves& staves, const IPageSize& pageSize, int lineGap,
                                 OutputDeviceType device)
 {
-    return PackStaveBands(StaveBandsFor(staves, lineGap, device), UsablePageHeight(pageSize));
+    const int usable = UsablePageHeight(pageSize);
+    if (const auto* kept = StavePackingScope::For(staves, lineGap, device, usable)) return kept->packing;
+    return PackStaveBands(StaveBandsFor(staves, lineGap, device), usable);
 }
 
 PageStaveRange StaveRangeForPage(const PageStaves& staves, const IPageSize& pageSize, int lineGap,
                                  OutputDeviceType device, int page)
 {
-    const auto range = StaveGroupForPage(StaveBandsFor(staves, lineGap, device), UsablePageHeight(pageSize), page);
+    const int usable = UsablePageHeight(pageSize);
+    const auto* kept = StavePackingScope::For(staves, lineGap, device, usable);
+    const auto range = kept != nullptr ? GroupForPage(kept->groupStarts, staves.size(), page)
+                                       : StaveGroupForPage(StaveBandsFor(staves, lineGap, device), usable, page);
     auto at = [&](int index) { return index < 0 ? nullptr : staves[static_cast<std::size_t>(index)]; };
     return {at(range.first), at(range.last)};
 }

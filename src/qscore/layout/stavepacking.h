@@ -37,6 +37,8 @@ struct StaveGroupRange {
 [[nodiscard]] StavePacking PackStaveBands(const std::vector<StaveBand>& bands, int usableHeight);
 // The staves a page shows; pages count from 1.
 [[nodiscard]] StaveGroupRange StaveGroupForPage(const std::vector<StaveBand>& bands, int usableHeight, int page);
+// The index of each group's first stave; empty when a stave cannot fit.
+[[nodiscard]] std::vector<int> StaveGroupStarts(const std::vector<StaveBand>& bands, int usableHeight);
 
 struct PageStaveRange {
     std::shared_ptr<Stave> first;

@@ -94,7 +94,11 @@ std::unexpected<Error> ClefError(Tick tick, const char* what)
 struct StaveSignLookups::ClefScope::Memo {
     const ObjectList* list{nullptr};
     std::size_t length{0};
-    std::unordered_map<const Stave*, Clefs> clefs;
+    // Each stave's clefs and key signatures in list order, dealt out in one
+    // walk over every sign of the kind when a stave's are first asked: a
+    // page of many staves asks for each of them.
+    std::optional<std::unordered_map<const Stave*, Clefs>> clefs;
+    std::optional<std::unordered_map<const Stave*, KeySigs>> keySigs;
     // Every clef and every key signature of the list in list order, each
     // gathered when first asked.
     std::optional<Clefs> everyClef;
@@ -109,6 +113,16 @@ struct StaveSignLookups::ClefScope::Memo {
             return everyKeySig;
         }
     }
+
+    template <class S>
+    std::optional<std::unordered_map<const Stave*, std::vector<Kept<S>>>>& ByStave()
+    {
+        if constexpr (std::is_same_v<S, ClefSpacing>) {
+            return clefs;
+        } else {
+            return keySigs;
+        }
+    }
 };
 
 namespace {
@@ -118,7 +132,8 @@ thread_local StaveSignLookups::ClefScope::Memo* t_clefMemo = nullptr;
 void ForgetIfChanged(StaveSignLookups::ClefScope::Memo& memo, const ObjectList& keySigList)
 {
     if (memo.length == keySigList.size()) return;
-    memo.clefs.clear();
+    memo.clefs.reset();
+    memo.keySigs.reset();
     memo.everyClef.reset();
     memo.everyKeySig.reset();
     memo.length = keySigList.size();
@@ -137,22 +152,30 @@ const std::vector<Kept<S>>* ScopedSigns(const ObjectList& keySigList, ObjectType
     return &*kept;
 }
 
-// The stave's clefs in list order: kept by the live scope of the list (taken
-// from the list's clefs, gathered once for every stave), else gathered into own.
+// The stave's signs of one kind in list order, kept by the live scope of the
+// list, or null when none holds.
+template <class S>
+const std::vector<Kept<S>>* ScopedSignsOnStave(const ObjectList& keySigList, ObjectType kind, const Stave* stave)
+{
+    const auto* every = ScopedSigns<S>(keySigList, kind);
+    if (every == nullptr) return nullptr;
+    auto& byStave = t_clefMemo->ByStave<S>();
+    if (!byStave) {
+        byStave.emplace();
+        for (const auto& sign : *every) (*byStave)[sign.sign.object->GetStave().get()].push_back(sign);
+    }
+    static const std::vector<Kept<S>> kNone;
+    const auto found = byStave->find(stave);
+    return found != byStave->end() ? &found->second : &kNone;
+}
+
+// The stave's clefs in list order: kept by the live scope of the list, else
+// gathered into own.
 const Clefs& ClefsOnStave(const ObjectList& keySigList, const Stave* stave, Clefs& own)
 {
-    const auto* every = ScopedSigns<ClefSpacing>(keySigList, ObjectType::Clef);
-    if (every == nullptr) {
-        own = Filter<ClefSpacing>(keySigList, ObjectType::Clef, OnStave(stave));
-        return own;
-    }
-    const auto [found, fresh] = t_clefMemo->clefs.try_emplace(stave);
-    if (fresh) {
-        std::ranges::copy_if(*every, std::back_inserter(found->second), [stave](const Kept<ClefSpacing>& clef) {
-            return clef.sign.object->GetStave().get() == stave;
-        });
-    }
-    return found->second;
+    if (const auto* kept = ScopedSignsOnStave<ClefSpacing>(keySigList, ObjectType::Clef, stave)) return *kept;
+    own = Filter<ClefSpacing>(keySigList, ObjectType::Clef, OnStave(stave));
+    return own;
 }
 
 template <class S>
@@ -213,6 +236,9 @@ std::vector<Kept<S>> SignsAt(const ObjectList& keySigList, ObjectType kind, Tick
 
 std::optional<Kept<KeySigSpacing>> KeySigOnStave(const ObjectList& keySigList, Tick tick, const Stave* stave)
 {
+    if (const auto* kept = ScopedSignsOnStave<KeySigSpacing>(keySigList, ObjectType::KeySig, stave)) {
+        return LastAtOrBefore(*kept, tick);
+    }
     return LastSignAtOrBefore<KeySigSpacing>(keySigList, ObjectType::KeySig, tick, OnStave(stave));
 }
 
@@ -325,7 +351,7 @@ StaveSignLookups::ClefScope::ClefScope(const ObjectList& keySigList) : m_outer(t
 {
     // Within a scope of the same list, as a page within a printout, the outer memo serves.
     if (m_outer != nullptr && m_outer->list == &keySigList) return;
-    m_memo = std::make_unique<Memo>(Memo{&keySigList, keySigList.size(), {}, {}, {}});
+    m_memo = std::make_unique<Memo>(Memo{&keySigList, keySigList.size(), {}, {}, {}, {}});
     t_clefMemo = m_memo.get();
 }
 
