@@ -115,8 +115,8 @@ TEST_F(SignDisplay, AnOrnamentStandsAtItsStaffPositionInItsGlyphsBox)
 
 // Automatic layout puts the shorter rests on the bottom line and the font
 // draws them two line gaps higher, across the middle of the stave: a click on
-// any rest's sign takes it, not only one at its anchor. An ornament keeps its
-// anchor, and a hidden rest shows no sign to be clicked.
+// any rest's or other sign's box takes it, not only one at its anchor. A
+// hidden rest shows no sign to be clicked.
 TEST_F(SignDisplay, ARestAnswersAClickAnywhereOnItsDrawnSign)
 {
     using S = SymbolIndex;
@@ -152,7 +152,7 @@ TEST_F(SignDisplay, ARestAnswersAClickAnywhereOnItsDrawnSign)
     };
     for (const S rest : rests) check(static_cast<int>(rest), false, true);
     check(static_cast<int>(S::CROTCHETREST), true, false);
-    check(130, false, false);
+    check(130, false, true);
 }
 
 TEST_F(SignDisplay, APlaceNoLineHoldsGivesNoPartAndATrace)

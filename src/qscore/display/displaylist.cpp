@@ -515,6 +515,21 @@ std::shared_ptr<IDisplayable> DisplayList::HitTest(const geom::Rect<int>& pickAr
     return hit != m_displayObjects.end() ? *hit : nullptr;
 }
 
+// The staff's lines are what the user sees of a stave, so a double click on
+// them opens it. Only a double click: a press on the lines away from every
+// sign must stay free to place the insertion marker or start a rubber band,
+// where taking the staff would start moving the stave.
+std::shared_ptr<IDisplayable> DisplayList::DoubleClickHit(const geom::Rect<int>& pickArea) const
+{
+    if (auto hit = HitTest(pickArea)) return hit;
+    const auto staff = std::ranges::find_if(m_displayObjects, [&pickArea](const auto& part) {
+        if (!part || part->GetType() != DisplayObjectType::Stave) return false;
+        const IPartOwner* owner = part->GetOwner();
+        return owner != nullptr && owner->IsOnEditableTrack() && part->GetRect().Normalized().Intersects(pickArea);
+    });
+    return staff != m_displayObjects.end() ? *staff : nullptr;
+}
+
 void DisplayList::SelectObjectsInRect(geom::Rect<int>& rect)
 {
     if (rect.right < rect.left) std::swap(rect.left, rect.right);

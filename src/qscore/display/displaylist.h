@@ -140,6 +140,9 @@ public:
     // list order; failing that, the first hit anywhere on what it draws.
     std::shared_ptr<IDisplayable> FindHit(const geom::Rect<int>& pickArea, const HitCallback& callback) const;
     std::shared_ptr<IDisplayable> HitTest(const geom::Rect<int>& pickArea) const;
+    // What a double click takes: the part hit, or else the staff whose lines
+    // the pick rectangle meets.
+    std::shared_ptr<IDisplayable> DoubleClickHit(const geom::Rect<int>& pickArea) const;
     // The light images of the selected objects that go along with the dragged
     // part: each moved by the cursor's tick offset and, over the dragged
     // object's own stave, by the pitch offset in staff steps. Changes nothing.

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cmath>
 
+#include "qscore/base/ipartowner.h"
 #include "qscore/base/middleline.h"
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/display/idisplayable.h"
@@ -36,6 +37,12 @@ geom::Rect<int> KindRenderer::DrawnBoxOf(const IDisplayable&, const geom::Rect<i
 }
 
 bool KindRenderer::AnswersOnDrawnBox(const IDisplayable&) const { return false; }
+
+bool KindRenderer::OwnerShown(const IDisplayable& part)
+{
+    const IPartOwner* owner = part.GetOwner();
+    return owner != nullptr && owner->IsVisible();
+}
 
 std::vector<RuleMarkType> KindRenderer::HitParts() const { return hitparts::EveryMark(); }
 

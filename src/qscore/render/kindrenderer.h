@@ -76,6 +76,11 @@ public:
     // input keeps the renderer's painter.
     [[nodiscard]] std::size_t GetNumber() const { return m_number; }
 
+protected:
+    // Whether the part's owner is shown: a hidden object draws nothing for a
+    // click to land on, and answers only at its anchor.
+    [[nodiscard]] static bool OwnerShown(const IDisplayable& part);
+
 private:
     std::size_t m_number;
 };

@@ -91,4 +91,6 @@ LogFont LyricRenderer::DrawingFont(const ILyricView& lyric, const RenderInput& i
     return font;
 }
 
+bool LyricRenderer::AnswersOnDrawnBox(const IDisplayable& part) const { return OwnerShown(part); }
+
 } // namespace qs

@@ -17,6 +17,8 @@ public:
     [[nodiscard]] std::vector<RuleMarkType> HitParts() const override;
     void Draw(const IMusicObjectView& object, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
               const std::shared_ptr<IDisplayable>& part, Tick tick) const override;
+    // A click anywhere on the syllable's letters, not only at their start takes it, as on any sign the user sees.
+    [[nodiscard]] bool AnswersOnDrawnBox(const IDisplayable& part) const override;
 
     // The text's box grown by a line gap on every side, so the lyric is hit a
     // little outside its letters.

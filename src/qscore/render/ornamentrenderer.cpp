@@ -4,11 +4,9 @@
 
 #include "common/logger.h"
 #include "qscleancore/symbolindex.h"
-#include "qscore/base/ipartowner.h"
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/pagefonts.h"
-#include "qscore/display/idisplayable.h"
 #include "qscore/markings/iornamentview.h"
 #include "qscore/objects/imusicobjectview.h"
 #include "qscore/render/devicemeasure.h"
@@ -53,13 +51,7 @@ void OrnamentRenderer::Draw(const IMusicObjectView& object, const RenderInput& i
     win::DrawPageSymbol(dc, symbol, {point.x + glyph.offset.cx, point.y + glyph.offset.cy});
 }
 
-bool OrnamentRenderer::AnswersOnDrawnBox(const IDisplayable& part) const
-{
-    const IPartOwner* owner = part.GetOwner();
-    if (owner == nullptr || !owner->IsVisible()) return false;
-    const IOrnamentView* ornament = AsOrnament(*owner);
-    return ornament != nullptr && ornament->IsRest();
-}
+bool OrnamentRenderer::AnswersOnDrawnBox(const IDisplayable& part) const { return OwnerShown(part); }
 
 std::vector<RuleMarkType> OrnamentRenderer::HitParts() const { return hitparts::NotePlaces(); }
 

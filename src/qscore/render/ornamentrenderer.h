@@ -21,9 +21,9 @@ public:
     void Draw(const IMusicObjectView& object, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
               const std::shared_ptr<IDisplayable>& part, Tick tick) const override;
 
-    // A rest's sign stands away from its anchor (the shorter rests two line
-    // gaps above it), so a click on what the user sees must take it; a
-    // hidden rest shows nothing there to be clicked.
+    // A sign stands away from its anchor (the shorter rests two line gaps
+    // above it, a dynamic or trill on its foot), so a click on what the user
+    // sees must take it.
     [[nodiscard]] bool AnswersOnDrawnBox(const IDisplayable& part) const override;
 
     // The glyph's ink with half a line gap around it, reaching four line

@@ -36,4 +36,6 @@ void PlayMarkerRenderer::Draw(const IMusicObjectView& object, const RenderInput&
     win::DrawPageSymbol(dc, marker.GetCharCode(), {point.x - gap, point.y + gap});
 }
 
+bool PlayMarkerRenderer::AnswersOnDrawnBox(const IDisplayable& part) const { return OwnerShown(part); }
+
 } // namespace qs

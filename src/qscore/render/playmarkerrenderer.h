@@ -14,6 +14,8 @@ public:
     [[nodiscard]] geom::Rect<int> GetExtents(const IMusicObjectView& object, const RenderInput& input) const override;
     void Draw(const IMusicObjectView& object, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
               const std::shared_ptr<IDisplayable>& part, Tick tick) const override;
+    // A click anywhere on the marker's sign takes it, as on any sign the user sees.
+    [[nodiscard]] bool AnswersOnDrawnBox(const IDisplayable& part) const override;
 };
 
 } // namespace qs

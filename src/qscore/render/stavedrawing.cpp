@@ -75,10 +75,10 @@ void DrawStaveText(platform::Dc& dc, const IQSContext& context, unsigned alignme
     win::DrawClippedText(dc, at, clip, text);
 }
 
-// A name starting with '#' keeps the stave untitled while still naming it.
-bool IsTitleShown(const std::string& name) { return !name.empty() && name.front() != '#'; }
-
 } // namespace
+
+// A name starting with '#' keeps the stave untitled while still naming it.
+bool StaveDrawing::IsTitleShown(const std::string& name) { return !name.empty() && name.front() != '#'; }
 
 void StaveDrawing::Draw(platform::Dc& dc, const IStaveView& stave, const RenderInput& input, const IDisplayable& part)
 {

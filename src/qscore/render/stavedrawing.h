@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/dc.h"
 
 namespace qs {
@@ -14,6 +16,8 @@ class IStaveView;
 // whatever it changes in the device context.
 class StaveDrawing {
 public:
+    // Whether the stave's name is drawn as its title.
+    [[nodiscard]] static bool IsTitleShown(const std::string& name);
     // Picks the painter by the part's type; other types draw nothing.
     static void Draw(platform::Dc& dc, const IStaveView& stave, const RenderInput& input, const IDisplayable& part);
 

@@ -1,5 +1,7 @@
 #include "qscore/render/staverenderer.h"
 
+#include "common/displayobjecttype.h"
+#include "qscore/display/idisplayable.h"
 #include "qscore/layout/istaveview.h"
 #include "qscore/objects/imusicobjectview.h"
 #include "qscore/render/stavedrawing.h"
@@ -18,6 +20,14 @@ void StaveRenderer::Draw(const IMusicObjectView& object, const RenderInput& inpu
 {
     const auto* stave = dynamic_cast<const IStaveView*>(&object);
     if (part && stave != nullptr) StaveDrawing::Draw(dc, *stave, input, *part);
+}
+
+bool StaveRenderer::AnswersOnDrawnBox(const IDisplayable& part) const
+{
+    const DisplayObjectType type = part.GetType();
+    if (type != DisplayObjectType::StaveTitle && type != DisplayObjectType::StaveShortTitle) return false;
+    const auto* stave = dynamic_cast<const IStaveView*>(part.GetOwner());
+    return stave != nullptr && StaveDrawing::IsTitleShown(stave->GetName());
 }
 
 } // namespace qs

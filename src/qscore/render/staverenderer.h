@@ -15,6 +15,10 @@ public:
     // Everything is read from the part, not from the point or tick.
     void Draw(const IMusicObjectView& object, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
               const std::shared_ptr<IDisplayable>& part, Tick tick) const override;
+    // A click anywhere on a shown title takes it, not only at its left end:
+    // its anchor is where the text starts, and a right-aligned title starts
+    // wherever its length puts it.
+    [[nodiscard]] bool AnswersOnDrawnBox(const IDisplayable& part) const override;
 };
 
 } // namespace qs

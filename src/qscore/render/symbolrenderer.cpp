@@ -108,4 +108,6 @@ LogFont SymbolRenderer::SymbolFont(const SymbolDefinition& definition, int lineG
     return font;
 }
 
+bool SymbolRenderer::AnswersOnDrawnBox(const IDisplayable& part) const { return OwnerShown(part); }
+
 } // namespace qs

@@ -21,6 +21,8 @@ public:
     [[nodiscard]] std::vector<RuleMarkType> HitParts() const override;
     void Draw(const IMusicObjectView& object, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
               const std::shared_ptr<IDisplayable>& part, Tick tick) const override;
+    // A click anywhere on the symbol's text takes it, as on any sign the user sees.
+    [[nodiscard]] bool AnswersOnDrawnBox(const IDisplayable& part) const override;
 
     // The x past the signs at the tick, without the horizontal adjustment:
     // drawing and the extents add it themselves.

@@ -152,4 +152,6 @@ LogFont TextRenderer::PageFont(const ILyricView& text, const RenderInput& input)
     return font;
 }
 
+bool TextRenderer::AnswersOnDrawnBox(const IDisplayable& part) const { return OwnerShown(part); }
+
 } // namespace qs

@@ -18,6 +18,8 @@ public:
                                              OutputDeviceType device) const override;
     void Draw(const IMusicObjectView& object, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
               const std::shared_ptr<IDisplayable>& part, Tick tick) const override;
+    // A click anywhere on the text's letters, not only at their start takes it, as on any sign the user sees.
+    [[nodiscard]] bool AnswersOnDrawnBox(const IDisplayable& part) const override;
 
     // Its stored place on the paper.
     [[nodiscard]] std::expected<int, Error> FindXPos(const IMusicObjectView& object,

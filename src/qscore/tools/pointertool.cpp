@@ -357,7 +357,7 @@ void PointerTool::DrawBand(platform::Dc& dc, geom::Point<int> to) const
 bool PointerTool::LButtonDblClk(platform::Dc& dc, geom::Point<int> point, unsigned /*keys*/)
 {
     m_doubleClicked = true;
-    ClickHit(dc, point, &KindGestures::LButtonDblClk);
+    ClickHit(dc, point, &KindGestures::LButtonDblClk, true);
     return true;
 }
 
@@ -420,14 +420,15 @@ bool PointerTool::RButtonUp(platform::Dc& /*dc*/, geom::Point<int> /*point*/, un
 
 bool PointerTool::RButtonDblClk(platform::Dc& dc, geom::Point<int> point, unsigned /*keys*/)
 {
-    ClickHit(dc, point, &KindGestures::RButtonDblClk);
+    ClickHit(dc, point, &KindGestures::RButtonDblClk, false);
     return true;
 }
 
-void PointerTool::ClickHit(platform::Dc& dc, geom::Point<int> point, Click click) const
+void PointerTool::ClickHit(platform::Dc& dc, geom::Point<int> point, Click click, bool doubleClick) const
 {
     auto* list = DisplayListOf(Context());
-    const auto hit = list ? list->HitTest(PickArea(dc, point)) : nullptr;
+    const auto pick = PickArea(dc, point);
+    const auto hit = !list ? nullptr : doubleClick ? list->DoubleClickHit(pick) : list->HitTest(pick);
     const auto object = hit ? ScoreObjectOf(hit->GetMusicObject()) : nullptr;
     if (object)
         (GestureTable::Get().For(EditOf(*object).ObjectView()).*click)(*Context(), *object, point, hit->GetType());

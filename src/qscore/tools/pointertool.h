@@ -97,7 +97,7 @@ private:
     void MoveSelected(DisplayList& list, const CursorPos& drop, DeltaPitch delta);
     // A double click hands the object hit to its kind's gesture of that click.
     using Click = void (KindGestures::*)(IQSContext&, MusicObjectImpl&, geom::Point<int>, DisplayObjectType) const;
-    void ClickHit(platform::Dc& dc, geom::Point<int> point, Click click) const;
+    void ClickHit(platform::Dc& dc, geom::Point<int> point, Click click, bool doubleClick) const;
 
     bool m_objectGrabbed{false};
     bool m_buttonDown{false};
