@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -96,16 +97,18 @@ TEST_F(DisplayListTest, FindsPartsByTheirObjectFirstThenByTheIdTheyWereFiledUnde
     EXPECT_EQ(list().GetCount(), 0);
 }
 
-TEST_F(DisplayListTest, RefreshErasesTheOldBoxOnlyOfAnUnselectedObject)
+// A selected object's boxes are drawn again where its new parts stand, so
+// the old ones are erased too: one that moved would leave them behind.
+TEST_F(DisplayListTest, RefreshErasesTheOldBoxesOfASelectedObjectToo)
 {
-    auto object = Show({{kNote, {100, 100}}});
+    auto object = Show({{kNote, {100, 100}}, {kStem, {100, 50}}});
     list().RefreshObject(object->GetId());
-    EXPECT_EQ(surface.unhighlighted.size(), 1U);
+    EXPECT_EQ(surface.unhighlighted.size(), 2U);
 
     surface.unhighlighted.clear();
     Select(object);
     list().RefreshObject(object->GetId());
-    EXPECT_TRUE(surface.unhighlighted.empty());
+    EXPECT_EQ(surface.unhighlighted, (std::vector<geom::Point<int>>{{100, 100}}));
 }
 
 TEST_F(DisplayListTest, RefreshOfAnObjectNotOnThePageAddsIt)
@@ -137,6 +140,7 @@ TEST_F(DisplayListTest, RefreshAsksThePartsMakerForTheObjectsParts)
             asked.push_back({object.get(), device});
             return {};
         }
+        DrawOrder DrawOrderOf(const IDisplayable&) const override { return {}; }
         mutable std::vector<std::pair<const IPartOwner*, OutputDeviceType>> asked;
     };
     auto object = Show({{kNote, {100, 100}}});
@@ -342,18 +346,64 @@ TEST_F(DisplayListTest, DrawingLeavesTheDeviceContextAsItWas)
     EXPECT_FALSE(dc.RestoreDc(-1)); // every save was given back
 }
 
-// A note above the stave makes its ledger lines first, at the stave's top:
-// the handle goes on the head all the same.
-TEST_F(DisplayListTest, ApplyToFirstFindsTheWholeObjectPart)
+// The paint marks a selected object's whole parts and handles, wherever they
+// stand (a note's ledger lines may come first), and nothing else; a
+// selection change reaches each of them.
+TEST_F(DisplayListTest, ApplyToHandlesReachesEveryPartThePaintMarks)
 {
     auto object = Show({{DisplayObjectType::NoteLedgerLines, {100, 200}}, {kHandle, {120, 90}}, {kNote, {100, 100}}});
     auto bare = Show({{kStem, {300, 50}}});
     std::vector<DisplayObjectType> seen;
     const auto note = [&seen](const auto& part) { seen.push_back(part->GetType()); };
-    list().ApplyToFirst(object.get(), note);
-    list().ApplyToFirst(bare.get(), note);
-    list().ApplyToFirst(nullptr, note);
-    EXPECT_EQ(seen, (std::vector<DisplayObjectType>{kNote}));
+    list().ApplyToHandles(object.get(), note);
+    list().ApplyToHandles(bare.get(), note);
+    list().ApplyToHandles(nullptr, note);
+    EXPECT_EQ(seen, (std::vector<DisplayObjectType>{kHandle, kNote}));
+}
+
+// An object made again after an edit stays last in the list (hit tests find
+// it last), but a repaint draws it, and its handles, where a build of the
+// whole page draws them: under the parts of the objects after it.
+TEST_F(DisplayListTest, APartMadeAgainIsDrawnWhereAWholeBuildDrawsIt)
+{
+    auto early = Show({{kNote, {100, 100}}, {kStem, {100, 50}}}, 0);
+    auto late = Show({{kNote, {110, 100}}}, 240);
+    auto later = Show({{kNote, {120, 100}}}, 480);
+    Select(early);
+    Select(late);
+    list().RefreshObject(early->GetId());
+    ASSERT_EQ(IdsInOrder(list()), (std::vector<int>{late->GetId(), later->GetId(), early->GetId(), early->GetId()}));
+    const auto name = [](const auto& object, int type) {
+        return "draw " + std::to_string(object->GetId()) + "/" + std::to_string(type);
+    };
+    const DrawLog built{name(early, 10), name(early, 2031), name(late, 10), name(later, 10)};
+
+    RecordingDc dc;
+    list().ShowObjects(dc, {0, 0, 200, 200});
+    EXPECT_EQ(log, built);
+    EXPECT_EQ(surface.handles, (std::vector<geom::Point<int>>{{100, 100}, {110, 100}}));
+    log.clear();
+    list().ShowObjects(dc);
+    EXPECT_EQ(log, built);
+}
+
+// A small part's handle box reaches past its box (a tie's or a hairpin's end
+// is a point): a repaint that meets only the box draws the handle again, and
+// a selected object made again repaints its old handles and its new ones.
+TEST_F(DisplayListTest, HandlesReachingPastTheirPartsAreRepaintedWhole)
+{
+    surface.handleReach = 30;
+    auto tie = Show({{DisplayObjectType::Tie, {100, 100}}, {kHandle, {300, 100}}});
+    Select(tie);
+    RecordingDc dc;
+    list().ShowObjects(dc, {320, 80, 400, 120});
+    EXPECT_EQ(surface.handles, (std::vector<geom::Point<int>>{{300, 100}}));
+
+    ShapeOf(*tie).offset = 50;
+    list().RefreshObject(tie->GetId());
+    EXPECT_EQ(surface.unhighlighted, (std::vector<geom::Point<int>>{{100, 100}, {300, 100}}));
+    const auto handleBox = geom::Rect<int>{320, 70, 380, 130};
+    EXPECT_NE(std::ranges::find(surface.invalidated, handleBox), surface.invalidated.end());
 }
 
 } // namespace

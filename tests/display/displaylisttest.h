@@ -37,10 +37,12 @@ protected:
 
     DisplayList& list() { return m_list; }
 
-    // Files an object in the song and puts its parts on the page.
-    std::shared_ptr<IMusicObjectView> Show(std::vector<std::pair<DisplayObjectType, geom::Point<int>>> shape)
+    // Files an object in the song and puts its parts on the page; a page is
+    // built in the order of its objects' ticks.
+    std::shared_ptr<IMusicObjectView> Show(std::vector<std::pair<DisplayObjectType, geom::Point<int>>> shape,
+                                           Tick tick = 0)
     {
-        auto object = MakePartsObject(Services(), TestObjectPlace{0, 30, 240});
+        auto object = MakePartsObject(Services(), TestObjectPlace{tick, 30, 240});
         ShapeOf(*object).parts = std::move(shape);
         ShapeOf(*object).log = &log;
         song->AddToList(std::dynamic_pointer_cast<IPersistable>(object));

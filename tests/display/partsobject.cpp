@@ -1,7 +1,10 @@
 #include "partsobject.h"
 
+#include <cstdint>
 #include <stdexcept>
 
+#include "qscore/base/ipartowner.h"
+#include "qscore/display/idisplayable.h"
 #include "testsupport/testscoreobject.h"
 
 namespace qs::test {
@@ -51,6 +54,13 @@ std::vector<std::shared_ptr<IDisplayable>> ShapePartsMaker::MakeParts(const std:
                                                                       OutputDeviceType) const
 {
     return PartsMadeBy(std::dynamic_pointer_cast<IMusicObjectView>(object));
+}
+
+DrawOrder ShapePartsMaker::DrawOrderOf(const IDisplayable& part) const
+{
+    const auto* owner = part.GetOwner();
+    if (owner == nullptr) return {.stage = DrawOrder::Stage::Lines};
+    return {.stage = DrawOrder::Stage::Tracks, .key = static_cast<std::uint64_t>(owner->GetTick())};
 }
 
 } // namespace qs::test

@@ -43,6 +43,8 @@ class ShapePartsMaker final : public IPartsMaker {
 public:
     std::vector<std::shared_ptr<IDisplayable>> MakeParts(const std::shared_ptr<IPartOwner>& object,
                                                          OutputDeviceType) const override;
+    // A page of parts objects is built in the order of their ticks.
+    DrawOrder DrawOrderOf(const IDisplayable& part) const override;
 };
 
 } // namespace qs::test

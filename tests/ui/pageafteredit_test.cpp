@@ -7,6 +7,8 @@
 
 #include <any>
 #include <functional>
+#include <iterator>
+#include <limits>
 #include <memory>
 #include <set>
 #include <string>
@@ -15,26 +17,48 @@
 #include "qscore/base/scaleregionappliesto.h"
 #include "qscore/base/scoreservices.h"
 #include "qscore/context/displayini.h"
+#include "qscore/context/filtersets.h"
 #include "qscore/context/istatefactory.h"
 #include "qscore/context/iviewsettings.h"
 #include "qscore/context/pageviewstate.h"
 #include "qscore/editors/edit/regionlengthargs.h"
+#include "qscore/editors/edit/transposeargs.h"
 #include "qscore/editors/framework/transferrequest.h"
+#include "qscore/io/midifilewriter.h"
 #include "qscore/io/qs2filewriter.h"
 #include "qscore/io/songformat.h"
 #include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/ruler.h"
+#include "qscore/markings/iregionedit.h"
 #include "qscore/markings/markingfactory.h"
+#include "qscore/objects/imusicobjectedit.h"
 #include "qscore/objects/note.h"
+#include "qscore/song/isong.h"
 #include "ui/palettefixture.h"
 
 namespace qs {
 namespace {
 
+// The song's notes before the tick, in the list's order.
+std::vector<std::shared_ptr<Note>> NotesFrom(const ISong& song, Tick before = std::numeric_limits<Tick>::max())
+{
+    std::vector<std::shared_ptr<Note>> found;
+    for (const auto& [key, object] : song.GetNoteList()) {
+        auto note = std::dynamic_pointer_cast<Note>(std::const_pointer_cast<IPersistable>(object));
+        if (note && note->GetTick() < before) found.push_back(note);
+    }
+    return found;
+}
+
 class PageAfterEditTest : public test::PaletteFixture {
 protected:
     static constexpr int kClearCommand = 24326;
+    static constexpr int kHideSelected = 220;
+    static constexpr int kShowSelected = 221;
+    static constexpr int kTranspose = 311;
+    static constexpr int kBeam = 314;
+    static constexpr int kTupletTool = 8;
     PageAfterEditTest()
     {
         song->SetCurrentTrack(track);
@@ -74,6 +98,13 @@ protected:
         std::vector<Tick> starts;
         for (const auto& line : LayoutOf(context)->GetRulers()) starts.push_back(line->GetStartTick());
         return starts;
+    }
+    // The note dropped on the staff position, at its tick and on its stave, as the pointer drops it.
+    static void MoveTo(Note& note, NotePitch pitch)
+    {
+        IMusicObjectEdit& edit = EditOf(note);
+        ASSERT_TRUE(edit.StartOperation("Move"));
+        edit.MoveTo(note.GetTick(), pitch, note.GetStave());
     }
     void Delete(IPartOwner& object)
     {
@@ -249,6 +280,151 @@ TEST_F(PageAfterEditTest, DeleteRegionOverAClefChangeShowsAsRefreshBuildsIt)
     DeleteRegion(3840, "1:3:120");
     ExpectShownAsRefreshShows("region_deleted_after_merge");
     UndoAndRedo("region_deleted_after_merge");
+}
+
+// A selected hairpin, pedal mark, octave line or tie is marked at both its
+// ends. Selected, deselected and selected again, and with the notes about
+// its ends moved a step and back, it shows its handles as Refresh shows them.
+TEST_F(PageAfterEditTest, ASpanningObjectKeepsBothItsHandlesAsTheSelectionAndItsNeighboursChange)
+{
+    const auto notes = NotesFrom(*song);
+    ASSERT_GE(notes.size(), 12u);
+    AddTie(notes[2], notes[3]);
+    Refresh();
+    struct Spanner {
+        const char* kind;
+        int button;
+        // The notes it spans, by their places in the note list.
+        std::size_t from;
+        std::size_t to;
+    };
+    const Spanner spanners[] = {
+        {"crescendo", 3006, 1, 4}, {"pedal", 3000, 4, 7}, {"low_octave", 3008, 6, 9}, {"tie", 0, 2, 3}};
+    for (const auto& [kind, button, from, to] : spanners) {
+        SCOPED_TRACE(kind);
+        std::shared_ptr<MusicObjectImpl> spanner;
+        if (button != 0) {
+            const auto before = Owners();
+            Click(Shown("Regions"), button);
+            ClickOnPage(notes[from]->GetTick(), 28);
+            ChooseTool(IMusicTool::kPointer);
+            spanner = std::dynamic_pointer_cast<MusicObjectImpl>(NewOwner(before));
+            ASSERT_TRUE(spanner);
+            ASSERT_TRUE(EditOf(*spanner).StartOperation("Region Length"));
+            KindEditOf<IRegionEdit>(*spanner)->SetEndTick(notes[to]->GetTick());
+        } else {
+            spanner = std::dynamic_pointer_cast<MusicObjectImpl>(notes[from]->GetTieRight());
+        }
+        ASSERT_TRUE(spanner);
+        Refresh();
+        for (const bool selected : {true, false, true}) {
+            song->DeselectAll();
+            Settle();
+            if (selected) spanner->AddToSelection();
+            ExpectShownAsRefreshShows(std::string(kind) + (selected ? "_selected" : "_deselected"));
+        }
+        for (std::size_t i = from - 1; i <= to + 1; ++i) {
+            for (const int step : {-1, 1}) {
+                MoveTo(*notes[i], notes[i]->GetPitch() + step);
+                ExpectShownAsRefreshShows(std::string(kind) + "_beside_" + std::to_string(i));
+            }
+        }
+    }
+}
+
+// A dense piece as sequencers write it: two parts in chords of seconds on
+// every quaver, sharps among them, written as a MIDI file and opened as a
+// user opens it, each part in its colour, shown zoomed in. Heads,
+// accidentals and the handles of selected notes overlap all over it, so a
+// part drawn in another order than a whole build draws it shows.
+class DensePageAfterEditTest : public PageAfterEditTest {
+protected:
+    static constexpr Tick kDenseEnd = 3840;
+    DensePageAfterEditTest()
+    {
+        const auto left = AddTrack("Left hand");
+        for (Tick tick = 0; tick < kDenseEnd; tick += 120) {
+            const int i = static_cast<int>(tick / 120);
+            const auto p = static_cast<NotePitch>(33 + (i * 3) % 7);
+            const auto sharp = [i](int every) { return i % every == 1 ? SharpOrFlat::Sharp : SharpOrFlat::None; };
+            AddNote({.tick = tick, .pitch = p, .duration = 120, .stave = stave, .track = track});
+            AddNote({.tick = tick,
+                     .pitch = p + 1,
+                     .duration = 120,
+                     .stave = stave,
+                     .track = track,
+                     .accidental = sharp(3)});
+            AddNote({.tick = tick, .pitch = p - 14, .duration = 240, .stave = bass, .track = left});
+            AddNote(
+                {.tick = tick, .pitch = p - 13, .duration = 240, .stave = bass, .track = left, .accidental = sharp(4)});
+        }
+        const auto path = folder / "dense.mid";
+        EXPECT_TRUE(MidiFileWriter(&context, "test").SaveFile(song.get(), path, 0, 77, true, nullptr));
+        EXPECT_TRUE(frame->Open(path, FilterList::Default));
+        // Each part in a colour of its own, as a user tells them apart.
+        const int colours[] = {0x00B04000, 0x000030C0, 0x00008000};
+        const auto& tracks = SongOf(context)->GetTracks();
+        for (std::size_t i = 0; i < tracks.size(); ++i) tracks[i]->SetColour(colours[i % std::size(colours)]);
+        context.ViewSettings().SetZoomScale(1.6, 1);
+        Refresh();
+    }
+    void Select(const std::vector<std::shared_ptr<Note>>& notes)
+    {
+        SongOf(context)->DeselectAll();
+        for (const auto& note : notes) note->AddToSelection();
+        Settle();
+    }
+};
+
+TEST_F(DensePageAfterEditTest, EachEditOfTheImportedPieceShowsAsRefreshBuildsIt)
+{
+    const auto notes = NotesFrom(*SongOf(context), kDenseEnd);
+    ASSERT_GE(notes.size(), 60u);
+    SaveShown("dense_opened");
+
+    // Notes of the first beats moved onto the neighbouring step, into or out
+    // of a second or a unison with the note beside them, selected or not.
+    for (std::size_t i = 0; i < 32; ++i) {
+        SCOPED_TRACE(i);
+        Select(i % 3 == 0 ? std::vector{notes[i]} : std::vector<std::shared_ptr<Note>>{});
+        MoveTo(*notes[i], notes[i]->GetPitch() + (i % 2 == 0 ? 1 : -1));
+        ExpectShownAsRefreshShows("dense_moved_" + std::to_string(i));
+    }
+
+    // A chord hidden, then shown again over its neighbours.
+    const std::vector chord(notes.begin() + 40, notes.begin() + 46);
+    Select(chord);
+    ASSERT_TRUE(frame->DispatchCommand(kHideSelected));
+    ExpectShownAsRefreshShows("dense_hidden");
+    Select(chord);
+    ASSERT_TRUE(frame->DispatchCommand(kShowSelected));
+    ExpectShownAsRefreshShows("dense_shown");
+
+    // A decrescendo placed under the chords.
+    Click(Shown("Regions"), 3007);
+    ClickOnPage(960, 25);
+    ChooseTool(IMusicTool::kPointer);
+    ExpectShownAsRefreshShows("dense_decrescendo");
+
+    // A beat's chords transposed a semitone up, then beamed.
+    Select(std::vector(notes.begin() + 48, notes.begin() + 56));
+    interaction.SetDialogHandler([](int, std::any& record) {
+        if (auto* transpose = dlg::RecordOf<dlg::TransposeArgs>(record)) transpose->semitones = "1";
+        return platform::Answer::Ok;
+    });
+    ASSERT_TRUE(frame->DispatchCommand(kTranspose));
+    ExpectShownAsRefreshShows("dense_transposed");
+    ASSERT_TRUE(frame->DispatchCommand(kBeam));
+    ExpectShownAsRefreshShows("dense_beamed");
+    interaction.SetDialogHandler([](int, std::any&) { return platform::Answer::Ok; });
+
+    // The tuplet tool's band drawn over chords, and its dialog cancelled.
+    ChooseTool(kTupletTool);
+    interaction.SetDialogHandler([](int, std::any&) { return platform::Answer::Cancel; });
+    Drag(PixelOfNote(1440 - 60, 44), PixelOfNote(1680 + 60, 20));
+    ChooseTool(IMusicTool::kPointer);
+    interaction.SetDialogHandler([](int, std::any&) { return platform::Answer::Ok; });
+    ExpectShownAsRefreshShows("dense_tuplet_cancelled");
 }
 
 } // namespace

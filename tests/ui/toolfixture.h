@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cstdlib>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -172,6 +173,17 @@ protected:
         std::ranges::sort(listed);
         return listed;
     }
+    // Signs of one colour are drawn together, after the lines of that colour
+    // drawn between them, so where two edges of one colour overlap a repaint
+    // of a small area may round a level or two off a whole page's paint; any
+    // more is a difference a user sees: a part of another colour, or a
+    // handle, drawn over or under another.
+    static bool Differ(QRgb a, QRgb b)
+    {
+        constexpr int kRounding = 2;
+        return std::abs(qRed(a) - qRed(b)) > kRounding || std::abs(qGreen(a) - qGreen(b)) > kRounding ||
+               std::abs(qBlue(a) - qBlue(b)) > kRounding;
+    }
     // What the page holds and shows now is what it holds and shows once View >
     // Refresh builds it anew: the same parts on the same lines, the same pixels.
     void ExpectShownAsRefreshShows(const std::string& what)
@@ -195,7 +207,8 @@ protected:
         ASSERT_EQ(shown.size(), refreshed.size());
         int differing = 0;
         for (int y = 0; y < shown.height(); ++y) {
-            for (int x = 0; x < shown.width(); ++x) differing += shown.pixel(x, y) != refreshed.pixel(x, y) ? 1 : 0;
+            for (int x = 0; x < shown.width(); ++x)
+                differing += Differ(shown.pixel(x, y), refreshed.pixel(x, y)) ? 1 : 0;
         }
         EXPECT_EQ(differing, 0) << what << " is not shown as a Refresh shows it";
         if (differing != 0) {

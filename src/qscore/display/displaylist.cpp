@@ -1,6 +1,7 @@
 #include "qscore/display/displaylist.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "common/logger.h"
 #include "platform/drawingbatch.h"
@@ -84,6 +85,7 @@ void DisplayList::flush()
     m_lineParts.clear();
     m_displayObjects.clear();
     m_rects.clear();
+    m_remadeFrom = kNoneRemade;
     m_holes = 0;
     m_spans.clear();
     m_owners.clear();
@@ -180,9 +182,11 @@ std::shared_ptr<IPartOwner> DisplayList::OwnerWithId(int id) const
 }
 
 // A refreshed object erases its box when it is not selected (it will be drawn
-// again elsewhere); a removed one when it is (the box would stay behind). The
-// parts leave holes, closed when the holes come to outweigh the parts or the
-// whole list is read.
+// again elsewhere); a removed one when it is (the box would stay behind). A
+// refreshed selected object erases its boxes too: its new parts draw theirs
+// again, and one that moved would leave the old ones behind. The parts leave
+// holes, closed when the holes come to outweigh the parts or the whole list
+// is read.
 void DisplayList::RemoveParts(const std::shared_ptr<const IPartOwner>& object, bool eraseWhenSelected)
 {
     const IPartOwner* owner = object.get();
@@ -190,7 +194,8 @@ void DisplayList::RemoveParts(const std::shared_ptr<const IPartOwner>& object, b
     for (const std::size_t i : PlacesOf(owner)) {
         auto& part = m_displayObjects[i];
         if (m_surface != nullptr) {
-            if (selected == eraseWhenSelected) m_surface->UnHighlightHandle(part->GetPosition());
+            if (selected == eraseWhenSelected || (selected && IsHighlighted(part)))
+                m_surface->UnHighlightHandle(part->GetPosition());
             m_surface->InvalidateLogicalRect(part->GetDrawnBox());
         }
         part.reset();
@@ -213,6 +218,7 @@ void DisplayList::CloseHoles() const
 {
     if (m_holes == 0) return;
     std::size_t kept = 0;
+    std::size_t keptBuilt = 0;
     const bool withRects = m_rects.size() == m_displayObjects.size();
     for (std::size_t i = 0; i < m_displayObjects.size(); ++i) {
         if (!m_displayObjects[i]) continue;
@@ -221,8 +227,10 @@ void DisplayList::CloseHoles() const
             if (withRects) m_rects[kept] = m_rects[i];
         }
         ++kept;
+        if (i < m_remadeFrom) keptBuilt = kept;
     }
     m_displayObjects.resize(kept);
+    if (m_remadeFrom != kNoneRemade) m_remadeFrom = keptBuilt;
     ++m_generation;
     m_rects.resize(withRects ? kept : 0);
     m_holes = 0;
@@ -261,6 +269,7 @@ void DisplayList::RefreshObject(int id, const std::shared_ptr<const IPartOwner>&
 void DisplayList::AppendParts(const std::shared_ptr<IPartOwner>& object)
 {
     const std::size_t from = m_displayObjects.size();
+    m_remadeFrom = std::min(m_remadeFrom, from);
     ++m_generation;
     if (m_partsMaker != nullptr) {
         std::ranges::copy(m_partsMaker->MakeParts(object, OutputDeviceType::Screen),
@@ -337,6 +346,7 @@ void DisplayList::ShowParts(const std::shared_ptr<IPartOwner>& object, const std
         QS_LOG(debug) << "object is hidden";
         return;
     }
+    const bool selected = SongOf(m_context) && object->IsSelected();
     for (const std::size_t i : places) {
         const auto& part = m_displayObjects[i];
         const auto rect = part->GetDrawnBox();
@@ -346,6 +356,9 @@ void DisplayList::ShowParts(const std::shared_ptr<IPartOwner>& object, const std
             MarkLinesForRebuild();
         } else if (m_surface != nullptr) {
             m_surface->InvalidateLogicalRect(rect);
+            // A handle reaches past a small part: a tie's or a hairpin's end is a point.
+            if (selected && IsHighlighted(part))
+                m_surface->InvalidateLogicalRect(m_surface->HandleBox(part->GetPosition()));
         }
     }
     if (places.empty()) MarkLinesForRebuild();
@@ -359,14 +372,76 @@ void DisplayList::HighlightSelection(platform::Dc& dc, const geom::Rect<int>* re
     if (!song || song->GetSelectList().IsEmpty()) return;
     const Colour colour = m_context->ViewSettings().GetHighlightColour();
     const auto& rects = PartRects();
-    Objects collected;
+    // A handle drawn over the region is drawn again, though its part lie outside.
+    const geom::Rect<int> handle = m_surface->HandleBox({0, 0});
+    std::vector<std::size_t> collected;
     for (std::size_t i = 0; i < m_displayObjects.size(); ++i) {
         const auto& part = m_displayObjects[i];
-        if (!part || (region != nullptr && !rects[i].Intersects(*region))) continue;
+        if (!part) continue;
         const auto* object = part->GetOwner();
-        if (object != nullptr && object->IsSelected() && IsHighlighted(part)) collected.push_back(part);
+        if (object == nullptr || !object->IsSelected() || !IsHighlighted(part)) continue;
+        const auto at = part->GetPosition();
+        if (region == nullptr || rects[i].Intersects(*region) || handle.Offset(at.x, at.y).Intersects(*region))
+            collected.push_back(i);
     }
-    for (const auto& part : collected) m_surface->DrawHandle(dc, part->GetPosition(), colour);
+    InBuildOrder(collected);
+    for (const std::size_t i : collected) m_surface->DrawHandle(dc, m_displayObjects[i]->GetPosition(), colour);
+}
+
+std::vector<std::size_t> DisplayList::DrawSequence(const geom::Rect<int>* region) const
+{
+    const auto& rects = PartRects();
+    std::vector<std::size_t> sequence;
+    for (std::size_t i = 0; i < m_displayObjects.size(); ++i) {
+        if (m_displayObjects[i] && (region == nullptr || rects[i].Intersects(*region))) sequence.push_back(i);
+    }
+    InBuildOrder(sequence);
+    return sequence;
+}
+
+// The build's own parts keep their order; each object made again since goes,
+// its parts together and in the order made, where the build would draw it.
+// Only the places of the objects made again are asked for their order, and
+// the build's parts at the steps of a search among them.
+void DisplayList::InBuildOrder(std::vector<std::size_t>& places) const
+{
+    const auto remade = std::ranges::lower_bound(places, m_remadeFrom);
+    if (remade == places.end() || m_partsMaker == nullptr) return;
+    struct Remade {
+        DrawOrder order;
+        std::size_t first;
+        std::size_t last;
+    };
+    std::vector<Remade> objects;
+    for (auto at = remade; at != places.end();) {
+        const IPartOwner* owner = m_displayObjects[*at]->GetOwner();
+        const auto end =
+            std::find_if(at, places.end(), [&](std::size_t i) { return m_displayObjects[i]->GetOwner() != owner; });
+        objects.push_back({m_partsMaker->DrawOrderOf(*m_displayObjects[*at]),
+                           static_cast<std::size_t>(at - places.begin()),
+                           static_cast<std::size_t>(end - places.begin())});
+        at = end;
+    }
+    std::ranges::stable_sort(objects, {}, &Remade::order);
+    const auto orderOf = [this](std::size_t i) { return m_partsMaker->DrawOrderOf(*m_displayObjects[i]); };
+    std::vector<std::size_t> ordered;
+    ordered.reserve(places.size());
+    auto built = places.begin();
+    for (const Remade& object : objects) {
+        const auto before = std::upper_bound(built, remade, object.order,
+                                             [&](const DrawOrder& order, std::size_t i) { return order < orderOf(i); });
+        ordered.insert(ordered.end(), built, before);
+        ordered.insert(ordered.end(), places.begin() + static_cast<std::ptrdiff_t>(object.first),
+                       places.begin() + static_cast<std::ptrdiff_t>(object.last));
+        built = before;
+    }
+    ordered.insert(ordered.end(), built, remade);
+    places = std::move(ordered);
+}
+
+void DisplayList::ForEachInDrawOrder(const Action& action) const
+{
+    for (const std::size_t i : DrawSequence(nullptr)) action(m_displayObjects[i]);
 }
 
 const std::vector<geom::Rect<int>>& DisplayList::PartRects() const
@@ -402,8 +477,8 @@ void DisplayList::ShowObjects(platform::Dc& dc)
     const int extents = ShowObjectExtentsFlags();
     const std::optional<PageSettings> settings = ReadPageSettings();
     PartColours colours(dc, settings ? &*settings : nullptr);
-    for (const auto& part : m_displayObjects) {
-        auto* drawable = part ? part->Drawable() : nullptr;
+    for (const std::size_t i : DrawSequence(nullptr)) {
+        auto* drawable = m_displayObjects[i]->Drawable();
         if (drawable == nullptr) continue;
         drawable->DrawOnPage(dc, colours);
         if ((extents & 2) != 0) drawable->DrawExtents(dc, extents);
@@ -421,25 +496,24 @@ void DisplayList::ShowObjects(platform::Dc& dc, const geom::Rect<int>& rect)
     const win::BaseDeviceContext music = MusicScope(dc);
     // A repaint of a small area looks at the parts' boxes, kept side by side
     // and brought up to date here, and touches only the parts that meet it.
-    PartRects();
-    DrawPartsMeeting(dc, region, ReadPageSettings(), ShowObjectExtentsFlags(), nullptr, 0);
+    DrawPartsMeeting(dc, DrawSequence(&region), region, ReadPageSettings(), ShowObjectExtentsFlags(), nullptr, 0);
     DrawOverParts(dc, region);
     dc.RestoreDc(save);
     if (m_context != nullptr) m_context->ViewSettings().SetIsRedrawing(false);
 }
 
-void DisplayList::DrawPartsMeeting(platform::Dc& dc, const geom::Rect<int>& region,
-                                   const std::optional<PageSettings>& settings, int extents, const PartBands* bands,
-                                   std::size_t band) const
+void DisplayList::DrawPartsMeeting(platform::Dc& dc, const std::vector<std::size_t>& sequence,
+                                   const geom::Rect<int>& region, const std::optional<PageSettings>& settings,
+                                   int extents, const PartBands* bands, std::size_t band) const
 {
     const bool printer = dc.GetTechnology() == platform::Technology::RasterPrinter;
     // A band's share lies inside the region: meeting it is meeting both.
     const geom::Rect<int>& area = bands != nullptr ? bands->bands[band] : region;
     PartColours colours(dc, settings ? &*settings : nullptr);
-    for (std::size_t i = 0; i < m_displayObjects.size(); ++i) {
+    for (const std::size_t i : sequence) {
         if (printer && m_context != nullptr && m_context->ViewSettings().GetAbortPrint()) break;
         const auto& part = m_displayObjects[i];
-        if (!part || !m_rects[i].Intersects(area)) continue;
+        if (!m_rects[i].Intersects(area)) continue;
         auto* drawable = part->Drawable();
         if (drawable == nullptr) continue;
         // A part that other bands draw too is drawn by one at a time: drawing
@@ -480,11 +554,14 @@ std::shared_ptr<IDisplayable> DisplayList::WholePartOf(const IPartOwner* owner) 
     return nullptr;
 }
 
-void DisplayList::ApplyToFirst(const IPartOwner* object, const Action& action)
+void DisplayList::ApplyToHandles(const IPartOwner* object, const Action& action)
 {
     if (object == nullptr) return;
     const auto owner = FindOwner(object->GetId(), object);
-    if (const auto part = WholePartOf(owner.get())) action(part);
+    if (!owner) return;
+    for (const std::size_t i : PlacesOf(owner.get())) {
+        if (IsHighlighted(m_displayObjects[i])) action(m_displayObjects[i]);
+    }
 }
 
 void DisplayList::ForEachIf(const Action& action, const Predicate& predicate)

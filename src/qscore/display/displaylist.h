@@ -128,13 +128,16 @@ public:
     void ShowOverlays(platform::Dc& dc, const geom::Rect<int>& rect);
 
     void DrawObjects(const Action& action, const Predicate& predicate);
-    // The object's handle stands on its first whole part, where the page's
-    // paint draws it too: a note's first part may be its ledger lines, on
-    // the stave's edge. None for an object without a whole part here.
-    void ApplyToFirst(const IPartOwner* object, const Action& action);
+    // Every part of the object that the page marks with a handle when the
+    // object is selected, where the page's paint draws them: a spanning
+    // object's start and end, a tie's curve and both its ends. None for an
+    // object without parts here.
+    void ApplyToHandles(const IPartOwner* object, const Action& action);
     // Found through the index, never by walking the page.
     [[nodiscard]] std::shared_ptr<IDisplayable> WholePartOf(const IPartOwner* owner) const;
     void ForEachIf(const Action& action, const Predicate& predicate);
+    // Every part, in the order the page draws them.
+    void ForEachInDrawOrder(const Action& action) const;
 
     // The first display object hit by the pick rectangle at its anchor, in
     // list order; failing that, the first hit anywhere on what it draws.
@@ -202,12 +205,20 @@ private:
     [[nodiscard]] std::shared_ptr<IPartOwner> OwnerWithId(int id) const;
     [[nodiscard]] std::shared_ptr<IPartOwner> OwnerOfSpan(const IPartOwner* owner) const;
     void CloseHoles() const;
-    // Every selected part's handle, or those whose box meets the region.
+    // Every selected part's handle, or those whose box or handle meets the region.
     void HighlightSelection(platform::Dc& dc, const geom::Rect<int>* region);
-    // The parts whose box meets the region, in order; with bands, those
-    // meeting the band, and a part that other bands draw too under its lock.
-    void DrawPartsMeeting(platform::Dc& dc, const geom::Rect<int>& region, const std::optional<PageSettings>& settings,
-                          int extents, const PartBands* bands, std::size_t band) const;
+    // The places of the parts whose box meets the region (every part
+    // without one), in the order a build of the whole page draws them.
+    [[nodiscard]] std::vector<std::size_t> DrawSequence(const geom::Rect<int>* region) const;
+    // Puts the places, given in the list's order, in the order a build of
+    // the whole page draws their parts.
+    void InBuildOrder(std::vector<std::size_t>& places) const;
+    // The parts at the places of the sequence whose box meets the region, in
+    // that order; with bands, those meeting the band, and a part that other
+    // bands draw too under its lock.
+    void DrawPartsMeeting(platform::Dc& dc, const std::vector<std::size_t>& sequence, const geom::Rect<int>& region,
+                          const std::optional<PageSettings>& settings, int extents, const PartBands* bands,
+                          std::size_t band) const;
     void DrawOverParts(platform::Dc& dc, const geom::Rect<int>& region);
     // The lock under which a band draws a part that other bands draw too.
     [[nodiscard]] std::unique_lock<std::mutex> LockSharedPart(const IDisplayable& part) const;
@@ -236,6 +247,11 @@ private:
     mutable std::unordered_multimap<int, const IPartOwner*> m_owners;
     mutable std::size_t m_indexed{0};
     mutable std::vector<geom::Rect<int>> m_rects;
+    // Where the parts made again since the page's build begin: those before
+    // stand in the order the build drew them, those from here on in the
+    // order they were made again, each object's together.
+    static constexpr std::size_t kNoneRemade = static_cast<std::size_t>(-1);
+    mutable std::size_t m_remadeFrom{kNoneRemade};
     // Counts the changes to the list of parts, so that what was gathered from it is known to be current.
     mutable std::uint64_t m_generation{0};
     mutable std::optional<DragImages> m_dragImages;

@@ -33,8 +33,8 @@ PartBands DisplayList::PrepareBands(const geom::Rect<int>& rect, const std::vect
         prepared.bands.push_back({region.left, top, region.right, bottom});
     }
     prepared.surveys.resize(bands.size());
-    // Brought up to date here: the bands only read them.
-    (void)PartRects();
+    // Brought up to date here, with the order they are drawn in: the bands only read them.
+    prepared.sequence = DrawSequence(&prepared.region);
     prepared.settings = ReadPageSettings();
     prepared.extents = ShowObjectExtentsFlags();
     return prepared;
@@ -46,9 +46,9 @@ void DisplayList::SurveyBand(PartBands& bands, std::size_t band) const
     survey = {};
     const geom::Rect<int>& area = bands.bands[band];
     const IPartOwner* last = nullptr;
-    for (std::size_t i = 0; i < m_displayObjects.size(); ++i) {
+    for (const std::size_t i : bands.sequence) {
         const auto& part = m_displayObjects[i];
-        if (!part || !m_rects[i].Intersects(area)) continue;
+        if (!m_rects[i].Intersects(area)) continue;
         // Counted by the first band it meets.
         if (band == 0 || !m_rects[i].Intersects(bands.bands[band - 1])) ++survey.parts;
         // An object's parts lie together and answer alike: each owner's
@@ -70,7 +70,7 @@ void DisplayList::ShowBand(platform::Dc& dc, const PartBands& bands, std::size_t
     const platform::DrawingBatch batch(dc);
     const int save = dc.SaveDc();
     const win::BaseDeviceContext music = MusicScope(dc);
-    DrawPartsMeeting(dc, bands.region, bands.settings, bands.extents, &bands, band);
+    DrawPartsMeeting(dc, bands.sequence, bands.region, bands.settings, bands.extents, &bands, band);
     dc.RestoreDc(save);
 }
 

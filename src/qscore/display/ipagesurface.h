@@ -19,6 +19,9 @@ public:
     virtual void InvalidateLogicalRect(const geom::Rect<int>& rect) = 0;
     // Erases the highlight box at a point on the page window.
     virtual void UnHighlightHandle(geom::Point<int> position) = 0;
+    // What a handle box at the point covers on the page window, in logical
+    // units: what erasing it repaints. The same box moved, at any point.
+    [[nodiscard]] virtual geom::Rect<int> HandleBox(geom::Point<int> position) const = 0;
     // Draws a handle box at a point on the given device context.
     virtual void DrawHandle(platform::Dc& dc, geom::Point<int> position, Colour colour) = 0;
     // Draws the handles of every object, when the page shows them.

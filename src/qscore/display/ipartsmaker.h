@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/outputdevicetype.h"
+#include "qscore/display/draworder.h"
 
 namespace qs {
 
@@ -19,6 +20,9 @@ public:
 
     [[nodiscard]] virtual std::vector<std::shared_ptr<IDisplayable>>
     MakeParts(const std::shared_ptr<IPartOwner>& object, OutputDeviceType device) const = 0;
+    // Where a build of the whole page would draw the part now, for a repaint
+    // to draw the parts made again after an edit in the same order.
+    [[nodiscard]] virtual DrawOrder DrawOrderOf(const IDisplayable& part) const = 0;
 };
 
 } // namespace qs

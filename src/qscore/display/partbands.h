@@ -24,6 +24,10 @@ struct PartBands {
     int extents{0};
     // How many parts meet the region.
     std::size_t parts{0};
+    // The places in the list of the parts that meet the region, in the
+    // order a build of the whole page draws them: every band draws its
+    // share in this order.
+    std::vector<std::size_t> sequence;
 
     // What one band found among its parts before any band draws; each band
     // writes its own.

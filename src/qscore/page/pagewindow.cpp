@@ -633,8 +633,16 @@ void PageWindow::PaintRect(platform::Dc& dc, const QRect& deviceRect, bool rebui
                     platform::Brush::Solid(m_context.ViewSettings().GetPageColour()));
     }
     dc.SelectPen(oldPen);
-    list->ShowObjects(dc, logical);
+    list->ShowObjects(dc, PartsReach(dc, deviceRect).value_or(logical));
     if (!rebuilt && layout) layout->SetCurrentRuler(ruler);
+}
+
+std::optional<geom::Rect<int>> PageWindow::PartsReach(const platform::Dc& dc, const QRect& deviceRect)
+{
+    const auto a = dc.DPtoLP({deviceRect.left() - 1, deviceRect.top() - 1});
+    const auto b = dc.DPtoLP({deviceRect.right() + 2, deviceRect.bottom() + 2});
+    if (!a || !b) return std::nullopt;
+    return geom::Rect<int>{a->x, a->y, b->x, b->y}.Normalized();
 }
 
 void PageWindow::DoPage(platform::Dc& dc)

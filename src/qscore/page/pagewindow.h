@@ -68,6 +68,7 @@ public:
     void InvalidateAll() override { Invalidate(false); }
     void InvalidateLogicalRect(const geom::Rect<int>& rect) override;
     void UnHighlightHandle(geom::Point<int> position) override;
+    [[nodiscard]] geom::Rect<int> HandleBox(geom::Point<int> position) const override;
     void DrawHandle(platform::Dc& dc, geom::Point<int> position, Colour colour) override;
     void ShowHandles(platform::Dc& dc) override;
 
@@ -164,6 +165,10 @@ private:
     void Paint(const QRegion& dirty, const std::vector<geom::Rect<int>>& held);
     // A page just built keeps the line its building left current.
     void PaintRect(platform::Dc& dc, const QRect& deviceRect, bool rebuilt);
+    // Where the parts lie that a repaint of the device rectangle draws, in
+    // logical units on the mapped device: a pixel past it on every side, as
+    // a part's antialiased edge reaches a pixel past its box.
+    [[nodiscard]] static std::optional<geom::Rect<int>> PartsReach(const platform::Dc& dc, const QRect& deviceRect);
     // The page built, when it is to be, before any of it is painted; true when it was.
     bool BuildPageIfAsked();
     // The parts of what the last edit changed are made again, and their

@@ -98,6 +98,7 @@ bool PageWindow::PaintInBands(const QRect& deviceRect)
     Ground ground{deviceRect, {}, PaperSize(), m_context.ViewSettings().GetMarginColour(), std::nullopt, std::nullopt};
     std::vector<int> tops;
     std::optional<PartBands> bands;
+    geom::Rect<int> reach;
     auto* layout = LayoutOf(m_context);
     const auto ruler = layout != nullptr ? layout->GetCurrentRuler() : nullptr;
     {
@@ -119,7 +120,8 @@ bool PageWindow::PaintInBands(const QRect& deviceRect)
             if (!from || !to) return false;
             rows.push_back({from->x, from->y, to->x, to->y});
         }
-        bands = list->PrepareBands(ground.logical, rows, std::abs(o1->y - o0->y) + 1);
+        reach = PartsReach(dc, deviceRect).value_or(ground.logical);
+        bands = list->PrepareBands(reach, rows, std::abs(o1->y - o0->y) + 1);
     }
     if (!m_bandPool) m_bandPool = std::make_unique<platform::BandPool>(m_paintThreads - 1);
     m_bandPool->Run(count, [&](int band) { list->SurveyBand(*bands, static_cast<std::size_t>(band)); });
@@ -161,7 +163,7 @@ bool PageWindow::PaintInBands(const QRect& deviceRect)
             dc.KeepDrawnBounds(false);
             SetupDC(dc);
             dc.SelectClipRect(ground.logical);
-            list->ShowOverlays(dc, ground.logical);
+            list->ShowOverlays(dc, reach);
         }
     }
     if (layout != nullptr) layout->SetCurrentRuler(ruler);

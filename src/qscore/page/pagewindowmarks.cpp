@@ -239,9 +239,10 @@ void PageWindow::ShowHandles(platform::Dc& dc)
     auto* list = DisplayListOf(m_context);
     if (!list) return;
     const Colour colour = m_context.ViewSettings().GetHandleColour();
-    for (const auto& object : list->GetObjects()) {
-        if (object && HasHandle(*object)) DrawHandle(dc, object->GetPosition(), colour);
-    }
+    // In the order the parts are drawn, so that boxes that overlap show as a whole build shows them.
+    list->ForEachInDrawOrder([&](const std::shared_ptr<IDisplayable>& part) {
+        if (HasHandle(*part)) DrawHandle(dc, part->GetPosition(), colour);
+    });
 }
 
 void PageWindow::HideHandles(platform::Dc& /*dc*/)
@@ -258,10 +259,13 @@ void PageWindow::HighlightHandle(platform::Dc& dc, geom::Point<int> point)
     DrawHandle(dc, point, m_context.ViewSettings().GetHighlightColour());
 }
 
-void PageWindow::UnHighlightHandle(geom::Point<int> position)
+void PageWindow::UnHighlightHandle(geom::Point<int> position) { InvalidateLogicalRect(HandleBox(position)); }
+
+// Wider than the box DrawHandle fills, with its edge, at any zoom.
+geom::Rect<int> PageWindow::HandleBox(geom::Point<int> position) const
 {
     const int d = DeviceLength(5);
-    InvalidateLogicalRect({position.x - d, position.y - d, position.x + d, position.y + d});
+    return {position.x - d, position.y - d, position.x + d, position.y + d};
 }
 
 void PageWindow::OnSelectionChange(ActionType action, const IPersistable* object)
@@ -272,12 +276,12 @@ void PageWindow::OnSelectionChange(ActionType action, const IPersistable* object
     const auto* target = dynamic_cast<const IPartOwner*>(object);
     switch (action) {
     case ActionType::Selected:
-        list->ApplyToFirst(target, [this](const std::shared_ptr<IDisplayable>& part) {
+        list->ApplyToHandles(target, [this](const std::shared_ptr<IDisplayable>& part) {
             WithClientDc([&](platform::Dc& dc) { HighlightHandle(dc, part->GetPosition()); });
         });
         break;
     case ActionType::Deselected:
-        list->ApplyToFirst(
+        list->ApplyToHandles(
             target, [this](const std::shared_ptr<IDisplayable>& part) { UnHighlightHandle(part->GetPosition()); });
         break;
     case ActionType::SelectionCleared:

@@ -1,9 +1,12 @@
 #include "qscore/render/objectpartsmaker.h"
 
+#include "qscore/context/iqscontext.h"
 #include "qscore/objects/imusicobjectview.h"
 #include "qscore/render/objectparts.h"
+#include "qscore/render/partdraworder.h"
 #include "qscore/render/renderinput.h"
 #include "qscore/render/stavesonpage.h"
+#include "qscore/song/icurrentsong.h"
 
 namespace qs {
 
@@ -15,6 +18,12 @@ std::vector<std::shared_ptr<IDisplayable>> ObjectPartsMaker::MakeParts(const std
     // note) shows only where the page builder would have put it.
     if (scoreObject && !StavesOnPage(m_input.GetLayout(), device).Shows(*scoreObject)) return {};
     return PartsOf(scoreObject, m_input, device);
+}
+
+DrawOrder ObjectPartsMaker::DrawOrderOf(const IDisplayable& part) const
+{
+    const auto song = SongOf(m_input.Context());
+    return song ? PartDrawOrder(*song, part) : DrawOrder{};
 }
 
 } // namespace qs
