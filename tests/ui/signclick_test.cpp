@@ -59,7 +59,7 @@ protected:
         symbol->font = "DejaVu Sans";
         symbol->pointSize = 20;
         context.SupportLists().GetSymbols().push_back(symbol);
-        context.SupportLists().GetGuitarTabs().push_back(std::make_shared<GuitarTabDefinition>("Am7", "", ""));
+        context.SupportLists().GetGuitarTabs().push_back(std::make_shared<GuitarTabDefinition>("Ebm11", "Ebm11", ""));
         Refresh();
     }
 
@@ -189,7 +189,7 @@ TEST_F(SignClickTest, SymbolsChordNamesLyricsAndTextsAnswerAClickOnTheirInk)
         int dialog;
     } placed[] = {
         {"symbol", objectfactory::MakeSymbol(Services(), "Segno"), 1440, dlg::kOrnamentDialogId},
-        {"chord name", markingfactory::MakeGuitarTab(Services(), "Am7"), 1920, dlg::kTabDialogId},
+        {"chord name", markingfactory::MakeGuitarTab(Services(), "Ebm11"), 1920, dlg::kTabDialogId},
     };
     for (const auto& c : placed) {
         SCOPED_TRACE(c.kind);
