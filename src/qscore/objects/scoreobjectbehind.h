@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <type_traits>
 
 #include "qscore/base/kindcast.h"
@@ -17,6 +18,22 @@ template <class Side>
     using Target = std::conditional_t<std::is_const_v<Side>, const MusicObjectImpl, MusicObjectImpl>;
     thread_local KindCast<Target, Side> cast;
     return cast(side);
+}
+
+// The object seen from another of its sides: through the score object behind
+// it when it is one, else by a cast (a track, a song record).
+template <class To, class Side>
+[[nodiscard]] To* SideAs(Side* side)
+{
+    if (auto* score = ScoreObjectBehind(side)) return score;
+    return dynamic_cast<To*>(side);
+}
+
+template <class To, class Side>
+[[nodiscard]] std::shared_ptr<To> SideAs(const std::shared_ptr<Side>& side)
+{
+    if (auto* score = ScoreObjectBehind(side.get())) return std::shared_ptr<To>(side, score);
+    return std::dynamic_pointer_cast<To>(side);
 }
 
 } // namespace qs

@@ -69,15 +69,12 @@ bool DeleteSelectedObjects(const std::shared_ptr<ISong>& song, INotifier* notifi
     bool wholePage = false;
     SelectedStaves selectedStaves(objects);
     for (const auto& entry : objects) {
-        MusicObjectImpl* score = ScoreObjectBehind(entry.get());
-        const IMusicObjectView* object = score != nullptr ? score : dynamic_cast<const IMusicObjectView*>(entry.get());
+        const auto* object = SideAs<const IMusicObjectView>(entry.get());
         if (beforeDelete) beforeDelete(entry.get());
         if (object && IsKeptOpeningClef(*object, selectedStaves)) continue;
         if (object) wholePage = wholePage || object->IsStaveAttribute();
-        const std::shared_ptr<const IPersistable> persistable =
-            score != nullptr ? std::shared_ptr<const IPersistable>(entry, score)
-                             : std::dynamic_pointer_cast<const IPersistable>(entry);
-        if (persistable) song->DetachFromList(persistable, ShouldDelete::Yes);
+        if (const auto persistable = SideAs<const IPersistable>(entry))
+            song->DetachFromList(persistable, ShouldDelete::Yes);
     }
     if (wholePage) RebuildWholePage(notifier);
     return wholePage;

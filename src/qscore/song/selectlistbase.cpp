@@ -24,9 +24,7 @@ SelectListBase::~SelectListBase() = default;
 void SelectListBase::Announce(ActionType action, const ISelectable* object) const
 {
     if (!m_notifier) return;
-    const IPersistable* persistable = ScoreObjectBehind(object);
-    if (persistable == nullptr) persistable = dynamic_cast<const IPersistable*>(object);
-    m_notifier->Notify(action, persistable);
+    m_notifier->Notify(action, SideAs<const IPersistable>(object));
 }
 
 void SelectListBase::ForgetDeleted(const IPersistable* object)
@@ -34,8 +32,7 @@ void SelectListBase::ForgetDeleted(const IPersistable* object)
     // An empty selection (as while Auto Layout replaces every note) has
     // nothing to forget: no type question is asked.
     if (m_deletingSelection || !object || m_entries.Empty()) return;
-    const ISelectable* selectable = ScoreObjectBehind(object);
-    m_entries.Remove(selectable != nullptr ? selectable : dynamic_cast<const ISelectable*>(object));
+    m_entries.Remove(SideAs<const ISelectable>(object));
 }
 
 void SelectListBase::SetObjects(Objects& objects)

@@ -21,12 +21,6 @@ int GiveObjectId(IPersistable& object)
 
 namespace {
 
-std::shared_ptr<IUndoable> UndoableOf(const std::shared_ptr<IPersistable>& object)
-{
-    if (MusicObjectImpl* score = ScoreObjectBehind(object.get())) return {object, score};
-    return std::dynamic_pointer_cast<IUndoable>(object);
-}
-
 // Records the object's filing unless this operation saved it already; the
 // object recorded, or null.
 std::shared_ptr<IUndoable> RegisterFiling(IUndoManager& undoManager, const std::shared_ptr<IPersistable>& object)
@@ -34,7 +28,7 @@ std::shared_ptr<IUndoable> RegisterFiling(IUndoManager& undoManager, const std::
     if (!object || object->IsLastOpCount(undoManager.GetSequence()) || !undoManager.IsEnabled()) {
         return nullptr;
     }
-    auto undoable = UndoableOf(object);
+    auto undoable = SideAs<IUndoable>(object);
     if (undoable) undoManager.GetUndo().Register(undoable, nullptr, "");
     return undoable;
 }
@@ -53,7 +47,7 @@ void RegisterFiledNew(IUndoManager& undoManager, const std::shared_ptr<IPersista
 
 void RegisterRemoved(IUndoManager& undoManager, const std::shared_ptr<IPersistable>& object)
 {
-    if (auto undoable = UndoableOf(object)) {
+    if (auto undoable = SideAs<IUndoable>(object)) {
         undoManager.GetUndo().Register(nullptr, undoable, "");
     }
 }

@@ -15,14 +15,7 @@ namespace {
 
 std::shared_ptr<const IPersistable> AsPersistable(const std::shared_ptr<IUndoable>& object)
 {
-    if (MusicObjectImpl* score = ScoreObjectBehind(object.get())) return {object, score};
-    return std::dynamic_pointer_cast<const IPersistable>(object);
-}
-
-const ISelectable* AsSelectable(const IUndoable* object)
-{
-    if (const MusicObjectImpl* score = ScoreObjectBehind(object)) return score;
-    return dynamic_cast<const ISelectable*>(object);
+    return SideAs<const IPersistable>(object);
 }
 
 } // namespace
@@ -37,12 +30,10 @@ UndoReplayTarget MakeUndoReplayTarget(const std::shared_ptr<ISong>& song)
             if (auto persistable = AsPersistable(object)) song->AddToList(persistable, ShouldDelete::No);
         },
         [song](const std::shared_ptr<IUndoable>& object) {
-            if (auto persistable = AsPersistable(object)) {
-                song->DetachFromList(persistable, ShouldDelete::No);
-            }
+            if (auto persistable = AsPersistable(object)) song->DetachFromList(persistable, ShouldDelete::No);
         },
         [song](const std::shared_ptr<IUndoable>& object) {
-            if (const auto* selectable = AsSelectable(object.get())) {
+            if (const auto* selectable = SideAs<const ISelectable>(object.get())) {
                 song->GetSelectList().RemoveObject(selectable);
             }
         },

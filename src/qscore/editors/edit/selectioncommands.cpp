@@ -55,8 +55,7 @@ bool ClearSelection(IQSContext& context)
         const BulkClearScope scope(bulk);
         INotifier* notifier = context.Services().GetNotifier();
         DeleteSelectedObjects(SongOf(context), notifier, objects, [notifier](const ISelectable* object) {
-            const IPersistable* persistable = ScoreObjectBehind(object);
-            if (persistable == nullptr) persistable = dynamic_cast<const IPersistable*>(object);
+            const auto* persistable = SideAs<const IPersistable>(object);
             if (notifier && persistable) notifier->Notify(ActionType::Deselected, persistable);
         });
     }
