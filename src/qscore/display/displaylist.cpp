@@ -252,8 +252,10 @@ void DisplayList::RefreshObject(int id, const std::shared_ptr<const IPartOwner>&
         AddObjectToDisplay(id, given);
         return;
     }
+    // A stave's own change (shown, hidden, renamed, renumbered) comes with a
+    // whole build of the page, which draws it; its parts are not made one by one.
     if (object->GetObjectType() == ObjectType{0}) {
-        QS_LOG(warning) << "object id " << id << " type stave cannot be refreshed";
+        QS_LOG(debug) << "object id " << id << " type stave cannot be refreshed";
         return;
     }
     if (object->IsStaveAttribute()) {
