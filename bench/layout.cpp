@@ -146,11 +146,11 @@ void BM_BuildPageOfManyStaves(benchmark::State& state)
     }
     state.counters["parts"] = DisplayListOf(song.context)->GetCount();
 }
-BENCHMARK(BM_BuildPageOfManyStaves)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildPageOfManyStaves)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond);
 
 // A printout of every page, as the program prints: the pages the song needs
 // counted first, then each laid out and built for the printer in turn, all
-// reading the song's marks gathered once.
+// reading the song's marks and objects gathered once.
 void BM_PrintManyStaves(benchmark::State& state)
 {
     constexpr auto kPrinter = qs::OutputDeviceType::Printer;
@@ -168,6 +168,6 @@ void BM_PrintManyStaves(benchmark::State& state)
     }
     state.counters["pages"] = printed;
 }
-BENCHMARK(BM_PrintManyStaves)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PrintManyStaves)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
