@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "qscore/base/stavetitleposition.h"
 #include "qscore/context/ieditsettings.h"
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/ipagesize.h"
@@ -133,10 +134,13 @@ TEST_F(StaveGroupsTest, EveryNoteIsDrawnOnceOnItsOwnStaveOnEveryDevice)
 }
 
 // A printout builds its pages in one run that gathers the song's objects by
-// stave once: each page still holds exactly the parts it holds built alone,
-// in the same order, a track's notes on two staves of a page included.
+// stave and measures the titles once: each page still holds exactly the parts
+// it holds built alone, in the same order and places, a track's notes on two
+// staves of a page included.
 TEST_F(StaveGroupsTest, PagesBuiltInOneRunHoldTheirOwnStavesPartsInOrder)
 {
+    context.PageGeometry().SetStaveTitlePosition(StaveTitlePosition::Left);
+    context.PageGeometry().SetShowFirstNCharsStaveTitleAfterPage1(3);
     const auto& staves = song->GetStaves();
     std::shared_ptr<Track> track;
     for (const auto& [key, object] : song->GetNoteList()) {

@@ -51,6 +51,15 @@ const TrackPlaces& PageObjectsScope::Places(const ISong& song, std::optional<Tra
     return *scope->m_places;
 }
 
+int PageObjectsScope::WidestTitle(const ISong& song, const TitleWidthKey& key, const std::function<int()>& measure)
+{
+    PageObjectsScope* scope = For(song);
+    if (scope == nullptr) return measure();
+    auto found = scope->m_titleWidths.find(key);
+    if (found == scope->m_titleWidths.end()) found = scope->m_titleWidths.emplace(key, measure()).first;
+    return found->second;
+}
+
 StaveVector PageObjectsScope::StavesNumbered(const ISong& song, int first, int last)
 {
     const StaveVector& staves = song.GetStaves();

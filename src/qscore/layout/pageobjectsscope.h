@@ -9,16 +9,20 @@
 #include <vector>
 
 #include "common/musictypes.h"
+#include "common/outputdevicetype.h"
 #include "qscore/layout/staveentries.h"
 #include "qscore/layout/trackplaces.h"
 #include "qscore/song/isong.h"
 
 namespace qs {
 
+class IFont;
+
 // Held around a run that lays out and builds pages one after another and
 // files nothing meanwhile (a printout; PageMarkScopes holds one): while one
 // lives on a thread for a song, the pages built there take the objects of
-// their ticks, the staves of their lines and the places of the tracks from
+// their ticks, the staves of their lines, the places of the tracks and the
+// room for the stave titles from
 // what it gathered once for the run, each page only those of its own staves.
 // The pages of a song whose staves fill many pages show the same bars in
 // turn; gathered for each page, every page would look at every stave's
@@ -30,6 +34,18 @@ namespace qs {
 class PageObjectsScope {
 public:
     using MakeEntries = std::function<StaveEntries()>;
+
+    // How the widest stave title is measured: on which device, in which
+    // font, cut to how many characters (none for whole names), and whether
+    // for the room the lines keep or for the titles drawn. A run measures
+    // the titles of one device one way, as the device's page draws them.
+    struct TitleWidthKey {
+        OutputDeviceType device{};
+        const IFont* font{nullptr};
+        std::optional<int> shortened;
+        bool forLines{false};
+        auto operator<=>(const TitleWidthKey&) const = default;
+    };
 
     explicit PageObjectsScope(const ISong& song);
     ~PageObjectsScope();
@@ -43,6 +59,11 @@ public:
                                                      const std::pair<Tick, Tick>& ticks, const MakeEntries& make);
     // The places of the song's tracks, as the entries are kept or made.
     [[nodiscard]] static const TrackPlaces& Places(const ISong& song, std::optional<TrackPlaces>& own);
+    // The widest of the song's stave titles, as measure gives it: kept by
+    // the live scope of the song for the key, measured when first asked;
+    // measured afresh without one.
+    [[nodiscard]] static int WidestTitle(const ISong& song, const TitleWidthKey& key,
+                                         const std::function<int()>& measure);
     // The song's staves numbered first to last, in the order of its list.
     [[nodiscard]] static StaveVector StavesNumbered(const ISong& song, int first, int last);
 
@@ -55,6 +76,7 @@ private:
     PageObjectsScope* m_outer;
     std::map<Key, StaveEntries> m_entries;
     std::optional<TrackPlaces> m_places;
+    std::map<TitleWidthKey, int> m_titleWidths;
     // Each stave's number and place in the list, by number then place.
     std::vector<std::pair<int, std::size_t>> m_staveNumbers;
     const StaveVector* m_numbered{nullptr};

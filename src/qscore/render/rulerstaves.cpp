@@ -98,20 +98,26 @@ RulerStaves::RulerStaves(const RenderInput& input, const ISong& song, OutputDevi
 RulerStaves::TitleWidths RulerStaves::MeasureTitleWidths() const
 {
     TitleWidths widths;
-    if (m_context.PageGeometry().GetStaveTitlePosition() != StaveTitlePosition::Left || !m_measure) {
+    const IPageGeometry& geometry = m_context.PageGeometry();
+    if (geometry.GetStaveTitlePosition() != StaveTitlePosition::Left || !m_measure) {
         return widths;
     }
     // Every stave counts, shown or not, so the staves start at the same x
     // whichever of them a device shows.
-    for (const auto& stave : m_song.GetStaves()) {
-        widths.full = std::max(widths.full, m_measure(stave->GetName()).cx);
-    }
-    widths.shortened = widths.full;
-    if (m_context.PageGeometry().GetShowFirstNCharsStaveTitleAfterPage1()) {
-        widths.shortened = 0;
+    const auto widest = [&](bool lineAtSongStart) {
+        int width = 0;
         for (const auto& stave : m_song.GetStaves()) {
-            widths.shortened = std::max(widths.shortened, m_measure(TitleText(*stave, false)).cx);
+            width = std::max(width, m_measure(TitleText(*stave, lineAtSongStart)).cx);
         }
+        return width;
+    };
+    const IFont* font = geometry.GetStaveFont();
+    widths.full =
+        PageObjectsScope::WidestTitle(m_song, {m_device, font, std::nullopt, false}, [&] { return widest(true); });
+    widths.shortened = widths.full;
+    if (const auto shortened = geometry.GetShowFirstNCharsStaveTitleAfterPage1()) {
+        widths.shortened =
+            PageObjectsScope::WidestTitle(m_song, {m_device, font, shortened, false}, [&] { return widest(false); });
     }
     return widths;
 }
