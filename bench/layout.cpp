@@ -2,8 +2,9 @@
 // and pages for the screen, every page of the song and one page of it. And a
 // song of many short tracks, each on a stave of its own, as a MIDI file of
 // many tracks reads: its first page built for the screen, and every page
-// laid out and built for a printout, at 1,000 to 4,000 staves, so that a
-// doubling shows how the page building grows with the stave count.
+// laid out and built for a printout, at 1,000 to 8,000 staves (the printout
+// to 4,000: 8,000 staves need more pages than the program's page limit), so
+// that a doubling shows how the page building grows with the stave count.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -168,6 +169,6 @@ void BM_PrintManyStaves(benchmark::State& state)
     }
     state.counters["pages"] = printed;
 }
-BENCHMARK(BM_PrintManyStaves)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PrintManyStaves)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
