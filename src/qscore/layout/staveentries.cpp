@@ -7,15 +7,6 @@
 
 namespace qs {
 
-namespace {
-
-bool ByStaveThenOrder(const auto& a, const auto& b)
-{
-    return a.stave != b.stave ? a.stave < b.stave : a.order < b.order;
-}
-
-} // namespace
-
 StaveEntries::StaveEntries(const std::vector<MusicObjectImpl*>& inOrder)
 {
     for (std::size_t order = 0; order < inOrder.size(); ++order) {
@@ -27,7 +18,9 @@ StaveEntries::StaveEntries(const std::vector<MusicObjectImpl*>& inOrder)
             m_loose.push_back({0, order, object});
         }
     }
-    std::ranges::sort(m_onStaves, [](const Entry& a, const Entry& b) { return ByStaveThenOrder(a, b); });
+    std::ranges::sort(m_onStaves, [](const Entry& a, const Entry& b) {
+        return a.stave != b.stave ? a.stave < b.stave : a.order < b.order;
+    });
 }
 
 void StaveEntries::ForStaves(int first, int last, const std::function<void(MusicObjectImpl&)>& take) const

@@ -22,8 +22,6 @@ public:
     // numbered from first to last, in drawing order.
     void ForStaves(int first, int last, const std::function<void(MusicObjectImpl&)>& take) const;
 
-    [[nodiscard]] std::size_t size() const { return m_onStaves.size() + m_loose.size(); }
-
 private:
     struct Entry {
         int stave{0};
