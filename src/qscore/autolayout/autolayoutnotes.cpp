@@ -116,6 +116,8 @@ std::unordered_map<const Note*, Tick> NextNoteStarts(const ISong& song, const IS
                                                      Tick crotchet)
 {
     std::unordered_map<const Note*, Tick> next;
+    // Nearly every selected note finds its next note: its table is made whole at once.
+    next.reserve(selected.size());
     auto lowest = std::numeric_limits<ObjectList::key_type>::max();
     std::int64_t reach = std::numeric_limits<std::int64_t>::min();
     for (const auto& entry : selected) {
