@@ -226,6 +226,17 @@ protected:
         placing = true;
     }
 
+    // Places a sign from its palette button at the page place and takes the
+    // pointer back: the sign placed, or null.
+    IMusicObjectView* PlaceFromPalette(const char* palette, int button, Tick tick, NotePitch pitch)
+    {
+        const auto before = Owners();
+        Click(Shown(palette), button);
+        ClickOnPage(tick, pitch);
+        ChooseTool(IMusicTool::kPointer);
+        return Placed(before);
+    }
+
     void TypeInBox(const std::string& text)
     {
         auto& box = frame->GetStatusWindow().GetEdit();
@@ -259,11 +270,7 @@ TEST_F(SignClickTest, EachSignAnswersAClickOnItsInk)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
-        const auto before = Owners();
-        Click(Shown(c.palette), c.button);
-        ClickOnPage(c.tick, c.pitch);
-        ChooseTool(IMusicTool::kPointer);
-        auto* object = Placed(before);
+        auto* object = PlaceFromPalette(c.palette, c.button, c.tick, c.pitch);
         ASSERT_NE(object, nullptr);
         const auto ink = FarthestInk(*object);
         ASSERT_TRUE(ink);
@@ -298,11 +305,7 @@ TEST_F(SignClickTest, SignsAnswerOnTheirInkAndNotOnThePaperAroundIt)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
-        const auto before = Owners();
-        Click(Shown(c.palette), c.button);
-        ClickOnPage(c.tick, c.pitch);
-        ChooseTool(IMusicTool::kPointer);
-        auto* object = Placed(before);
+        auto* object = PlaceFromPalette(c.palette, c.button, c.tick, c.pitch);
         ASSERT_NE(object, nullptr);
         const auto ink = FarthestInk(*object);
         ASSERT_TRUE(ink);
