@@ -81,9 +81,6 @@ def precompile(build_dir, directory, arguments):
     key = hashlib.sha1("\0".join(arguments).encode()).hexdigest()[:16]
     folder = os.path.abspath(os.path.join(build_dir, "checkalone", key))
     made = os.path.join(folder, PRECOMPILED + ".gch")
-    # Made afresh each time: g++ would take one made from an older header.
-    if os.path.exists(folder):
-        shutil.rmtree(folder)
     # Where the header is, as these flags find it.
     found = subprocess.run(
         arguments + ["-x", "c++", "-E", "-H", "-o", os.devnull, "-"],
@@ -107,6 +104,9 @@ def precompile(build_dir, directory, arguments):
 def with_precompiled(build_dir, jobs):
     """The jobs, those whose file includes the precompiled header first
     searching its folder before all others."""
+    # Made afresh each run: g++ would take one made from an older header, and
+    # those of flags no longer used would stay (some 90 MB each).
+    shutil.rmtree(os.path.join(build_dir, "checkalone"), ignore_errors=True)
     flags = {}
     for source, directory, arguments in jobs:
         if first_include(source) == PRECOMPILED:
