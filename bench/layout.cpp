@@ -2,8 +2,9 @@
 // and pages for the screen, every page of the song and one page of it. And a
 // song of many short tracks, each on a stave of its own, as a MIDI file of
 // many tracks reads: its first page built for the screen, and every page
-// laid out and built for a printout, at 1,000 to 4,000 staves, so that a
-// doubling shows how the page building grows with the stave count.
+// laid out and built for a printout, at 1,000 to 8,000 staves (the printout
+// to 4,000: 8,000 staves need more pages than the program's page limit), so
+// that a doubling shows how the page building grows with the stave count.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -146,11 +147,11 @@ void BM_BuildPageOfManyStaves(benchmark::State& state)
     }
     state.counters["parts"] = DisplayListOf(song.context)->GetCount();
 }
-BENCHMARK(BM_BuildPageOfManyStaves)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildPageOfManyStaves)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond);
 
 // A printout of every page, as the program prints: the pages the song needs
 // counted first, then each laid out and built for the printer in turn, all
-// reading the song's marks gathered once.
+// reading the song's marks and objects gathered once.
 void BM_PrintManyStaves(benchmark::State& state)
 {
     constexpr auto kPrinter = qs::OutputDeviceType::Printer;

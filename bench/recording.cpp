@@ -222,7 +222,8 @@ void BM_LandRecordedNotes(benchmark::State& state)
         qs::Recorder recorder;
         const auto target = qs::Recorder::FindTarget(big->context, *big->song);
         (void)recorder.Start(big->context, big->song, *target, 0, qs::Recorder::Mode::RealTime);
-        recorder.Take(events);
+        // The events stay inside the song's length, so the overrun answer is always false.
+        (void)recorder.Take(events);
         state.ResumeTiming();
         recorder.Land();
         state.PauseTiming();

@@ -7,10 +7,11 @@
 //   python3 bench/makemidi.py big184000.mid 184000
 //   QS_BENCH_MIDI=big184000.mid bench_wholesongundo
 //
-// Each run reports the seconds of every step it took as a counter beside the
-// entries the song holds; without the variable it reports an error and
-// times nothing.
+// Each run reports the seconds of every step it took, and the page faults
+// it took, as counters beside the entries the song holds; without the
+// variable it reports an error and times nothing.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -57,13 +58,36 @@ struct OpenedFile : qs::bench::BigSong {
     }
 };
 
-// The seconds the step took.
-template <class Step>
-double Timed(Step&& step)
+// The page faults this thread has taken so far: a step's first touch of
+// fresh memory costs one per page, and unlike its seconds their count does
+// not change with what else the machine is doing.
+double PageFaults()
 {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return static_cast<double>(usage.ru_minflt + usage.ru_majflt);
+}
+
+// The seconds the step took, and the page faults it took.
+struct StepTime {
+    double wall;
+    double faults;
+};
+
+template <class Step>
+StepTime Timed(Step&& step)
+{
+    const double faultsBefore = PageFaults();
     const auto start = std::chrono::steady_clock::now();
     step();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+            PageFaults() - faultsBefore};
+}
+
+void Report(benchmark::State& state, const char* name, const StepTime& time)
+{
+    state.counters[std::string(name) + "_s"] = time.wall;
+    state.counters[std::string(name) + "_faults"] = time.faults;
 }
 
 // Reads the file into a fresh song, untimed; null (and the run marked failed) when it cannot.
@@ -89,14 +113,14 @@ void BM_AutoLayoutUndoRedo(benchmark::State& state)
         if (!file) return;
         file->song->SelectAll();
         const qs::dlg::AutoLayoutArgs args;
-        const double layout = Timed([&] { (void)qs::dlg::RunAutoLayoutCommand(file->context, args, {}, {}); });
+        const auto layout = Timed([&] { (void)qs::dlg::RunAutoLayoutCommand(file->context, args, {}, {}); });
         const double laidOut = file->Entries();
-        const double undo = Timed([&] { file->song->Undo(); });
-        const double redo = Timed([&] { file->song->Redo(); });
-        state.SetIterationTime(layout + undo + redo);
-        state.counters["autolayout_s"] = layout;
-        state.counters["undo_s"] = undo;
-        state.counters["redo_s"] = redo;
+        const auto undo = Timed([&] { file->song->Undo(); });
+        const auto redo = Timed([&] { file->song->Redo(); });
+        state.SetIterationTime(layout.wall + undo.wall + redo.wall);
+        Report(state, "autolayout", layout);
+        Report(state, "undo", undo);
+        Report(state, "redo", redo);
         state.counters["entries"] = laidOut;
         state.counters["entries_redone"] = file->Entries();
     }
@@ -114,11 +138,11 @@ void BM_ClearAllUndo(benchmark::State& state)
         file->song->ClearUndo();
         const double entries = file->Entries();
         file->song->SelectAll();
-        const double clear = Timed([&] { (void)qs::dlg::ClearSelection(file->context); });
-        const double undo = Timed([&] { file->song->Undo(); });
-        state.SetIterationTime(clear + undo);
-        state.counters["clear_s"] = clear;
-        state.counters["undo_s"] = undo;
+        const auto clear = Timed([&] { (void)qs::dlg::ClearSelection(file->context); });
+        const auto undo = Timed([&] { file->song->Undo(); });
+        state.SetIterationTime(clear.wall + undo.wall);
+        Report(state, "clear", clear);
+        Report(state, "undo", undo);
         state.counters["entries"] = entries;
         state.counters["entries_undone"] = file->Entries();
     }

@@ -8,9 +8,11 @@
 
 #include "common/signaltype.h"
 #include "displaylisttest.h"
+#include "fakepart.h"
 #include "qscore/context/ieditsettings.h"
 #include "qscore/context/iviewsettings.h"
 #include "qscore/display/ipartsmaker.h"
+#include "qscore/layout/stave.h"
 #include "testsupport/kitviews.h"
 #include "testsupport/logcapture.h"
 #include "testsupport/recordingdc.h"
@@ -218,6 +220,23 @@ TEST_F(DisplayListTest, TheRecordsOfOneObjectsChangesAreDebugRecords)
                                           "object is hidden"};
     for (const std::string& start : starts) {
         EXPECT_EQ(levelOf(start), logger::severity_level::debug) << start;
+    }
+}
+
+// A stave shown or hidden, renamed or renumbered is announced as changed, and
+// its edit lays the page out again whole; that announcement is no fault.
+TEST_F(DisplayListTest, AStaveAnnouncedAsChangedIsLeftToTheWholeBuild)
+{
+    auto stave = MakeStave(Services(), "Upper", 0);
+    list().GetObjects().push_back(
+        std::make_shared<FakePart>(stave, DisplayObjectType::Stave, geom::Point<int>{100, 100}, &log));
+    LogCapture capture;
+    stave->SetVisible(false);
+    list().RefreshObject(stave->GetId(), stave);
+
+    EXPECT_EQ(list().GetCount(), 1);
+    for (const auto& record : capture.Records()) {
+        EXPECT_LT(record.severity, logger::severity_level::warning) << record.message;
     }
 }
 

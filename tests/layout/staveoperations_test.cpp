@@ -373,5 +373,28 @@ TEST_F(StaveOperationsTest, DraggedStaveTakesItsPlaceByOffset)
     EXPECT_EQ(song->GetStaves().size(), 3u);
 }
 
+// A stave hidden on the screen keeps the offset it was last drawn at, which
+// says nothing of where it stands now; the user sees only the shown staves.
+TEST_F(StaveOperationsTest, AStaveHiddenOnTheScreenDoesNotDecideWhereADraggedStaveLands)
+{
+    auto a = AddStave("A");
+    auto b = AddStave("B");
+    auto hidden = AddStave("Hidden");
+    b->SetScreenOffset(480);
+    hidden->SetScreenOffset(960);
+    hidden->SetVisible(false);
+
+    // A dragged below B goes after it; the hidden stave stays beside B.
+    EXPECT_TRUE(StaveList::ReorderByOffset(song->GetStaves(), AddLine(0, 960, 1000, a, hidden), a, 700));
+    EXPECT_EQ(song->GetStaves(), (StaveList::Staves{b, hidden, a}));
+
+    // Laid out again, B is drawn at the top and A under it; B dragged below A
+    // goes after it, though the hidden stave's old offset lies further down.
+    b->SetScreenOffset(0);
+    a->SetScreenOffset(480);
+    EXPECT_TRUE(StaveList::ReorderByOffset(song->GetStaves(), AddLine(0, 960, 1000, b, a), b, 700));
+    EXPECT_EQ(song->GetStaves(), (StaveList::Staves{hidden, a, b}));
+}
+
 } // namespace
 } // namespace qs

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "qscore/base/stavetitleposition.h"
 #include "qscore/context/ieditsettings.h"
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/ipagesize.h"
@@ -22,6 +23,7 @@
 #include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/istaveview.h"
 #include "qscore/layout/pagedetails.h"
+#include "qscore/layout/pagemarkscopes.h"
 #include "qscore/layout/stavepacking.h"
 #include "qscore/objects/imusicobjectview.h"
 #include "qscore/objects/inoteview.h"
@@ -128,6 +130,47 @@ TEST_F(StaveGroupsTest, EveryNoteIsDrawnOnceOnItsOwnStaveOnEveryDevice)
         }
         EXPECT_EQ(drawn.size(), static_cast<std::size_t>(kNotes));
         for (const auto& [note, count] : drawn) EXPECT_EQ(count, 1) << ViewOf(*note->GetStave()).GetName();
+    }
+}
+
+// A printout builds its pages in one run that gathers the song's objects by
+// stave and measures the titles once: each page still holds exactly the parts
+// it holds built alone, in the same order and places, a track's notes on two
+// staves of a page included.
+TEST_F(StaveGroupsTest, PagesBuiltInOneRunHoldTheirOwnStavesPartsInOrder)
+{
+    context.PageGeometry().SetStaveTitlePosition(StaveTitlePosition::Left);
+    context.PageGeometry().SetShowFirstNCharsStaveTitleAfterPage1(3);
+    const auto& staves = song->GetStaves();
+    std::shared_ptr<Track> track;
+    for (const auto& [key, object] : song->GetNoteList()) {
+        const auto note = test::ObjectOf(object);
+        if (note && AsNote(*note) && note->GetStave() == staves.front()) track = note->GetTrack();
+    }
+    ASSERT_TRUE(track);
+    // Filed in this order, the lower first; on the page the later stave's.
+    AddNote({.tick = 0, .pitch = 20, .stave = staves[12], .track = track});
+    AddNote({.tick = 0, .pitch = 40, .stave = staves[11], .track = track});
+    struct Part {
+        const IPartOwner* owner;
+        DisplayObjectType type;
+        geom::Point<int> position;
+        bool operator==(const Part&) const = default;
+    };
+    const auto parts = [this](int page) {
+        std::vector<Part> found;
+        for (const auto& part : Build(OutputDeviceType::Printer, page))
+            found.push_back({part->GetOwner(), part->GetType(), part->GetPosition()});
+        return found;
+    };
+    std::vector<std::vector<Part>> alone;
+    for (int page = 1; page <= kPages; ++page) alone.push_back(parts(page));
+    PageDetailsOf(context)->Clear();
+    const PageMarkScopes run(*song);
+    for (int page = 1; page <= kPages; ++page) {
+        const auto built = parts(page);
+        EXPECT_FALSE(built.empty()) << page;
+        EXPECT_TRUE(built == alone[static_cast<std::size_t>(page - 1)]) << "page " << page;
     }
 }
 

@@ -247,6 +247,33 @@ TEST(UndoList, UndoneChangeKeepsTheStateBeforeTheUndo)
     EXPECT_EQ(redo.At(1).GetObject(), object);
 }
 
+// An operation longer than a replay takes out at once, whose replay records
+// into the list it leaves: the list ends as if the operation had left whole
+// before the replay, with what was recorded after the older operations in the
+// order it was recorded, and the redo list holds the inverse of every record.
+TEST(UndoList, ReplayOfAnOperationOfManyBatchesKeepsWhatItsReplayRecords)
+{
+    UndoScript script;
+    const int count = 2 * static_cast<int>(UndoList::kReplayBatch) + 5;
+    script.Run("op:x add:9 op:a");
+    std::string changed;
+    for (int i = 0; i < count; ++i) {
+        const std::string id = std::to_string(1 + i % 3);
+        script.Run("add:" + id);
+        changed = " C" + id + changed;
+    }
+    std::string removed;
+    for (int i = 0; i < count; ++i) removed = " R" + std::to_string(1 + i % 3) + removed;
+    UndoReplayTarget target = script.Target();
+    target.detachFromList = [&script](const std::shared_ptr<IUndoable>& object) {
+        script.undo.Register(object, object->CloneForUndo(), "");
+    };
+    script.undo.Undo(target);
+    EXPECT_EQ(UndoScript::Describe(script.undo.GetUndoRecords()), "M(x) A9 M(x)" + changed);
+    EXPECT_EQ(UndoScript::Describe(script.undo.GetRedoRecords()), "M(a)" + removed + " M(a)");
+    EXPECT_EQ(script.undo.GetUndoCaption(), "x");
+}
+
 // Builds an undo list of exactly `count` records: operations of about ten records each.
 void FillTo(UndoScript& script, int count)
 {

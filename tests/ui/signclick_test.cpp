@@ -15,14 +15,21 @@
 #include <string>
 #include <vector>
 
+#include "qscore/context/displayini.h"
 #include "qscore/context/guitartabdefinition.h"
 #include "qscore/context/isupportlists.h"
 #include "qscore/context/iviewsettings.h"
 #include "qscore/context/symboldefinition.h"
+#include "qscore/editors/events/channelpressureeditor.h"
+#include "qscore/editors/events/eventeditor.h"
 #include "qscore/editors/framework/transferrequest.h"
+#include "qscore/editors/markings/clefargs.h"
+#include "qscore/editors/markings/keysigargs.h"
 #include "qscore/editors/markings/markerargs.h"
 #include "qscore/editors/markings/ornamentargs.h"
 #include "qscore/editors/markings/tabargs.h"
+#include "qscore/editors/markings/tempoargs.h"
+#include "qscore/editors/markings/timesigargs.h"
 #include "qscore/editors/staves/editstaveargs.h"
 #include "qscore/editors/staves/stavetitleargs.h"
 #include "qscore/editors/texts/lyricargs.h"
@@ -49,8 +56,9 @@ protected:
     SignClickTest()
     {
         song->SetCurrentTrack(track);
-        interaction.SetDialogHandler([this](int id, std::any&) {
+        interaction.SetDialogHandler([this](int id, std::any& record) {
             opened.push_back(id);
+            if (auto* tempo = dlg::RecordOf<dlg::TempoArgs>(record); tempo && placing) tempo->tempo = 96;
             return placing ? platform::Answer::Ok : platform::Answer::Cancel;
         });
         auto symbol = std::make_shared<SymbolDefinition>();
@@ -85,36 +93,102 @@ protected:
         return const_cast<IMusicObjectView*>(dynamic_cast<const IMusicObjectView*>(placed));
     }
 
-    // The pixel of the object's ink farthest from its anchors: the page drawn
-    // with the object hidden and shown tells its ink apart.
-    std::optional<QPoint> FarthestInk(IMusicObjectView& object)
-    {
+    // What the page shows of an object, in window pixels: the anchors of its
+    // parts, the boxes a repaint of them covers, and its ink, told apart by
+    // drawing the page with the object hidden and shown.
+    struct Seen {
         std::vector<QPoint> anchors;
-        for (const auto& part : DisplayListOf(context)->GetObjects())
-            if (part && part->GetOwner() == dynamic_cast<const IPartOwner*>(&object))
-                anchors.push_back(PixelOf(part->GetPosition()));
+        QRect drawn;
+        std::vector<QPoint> ink;
+    };
+    Seen SeenOf(IMusicObjectView& object)
+    {
+        Seen seen;
+        for (const auto& part : DisplayListOf(context)->GetObjects()) {
+            if (!part || part->GetOwner() != dynamic_cast<const IPartOwner*>(&object) || !Answers(*part)) continue;
+            seen.anchors.push_back(PixelOf(part->GetPosition()));
+            const auto box = part->GetDrawnBox().Normalized();
+            seen.drawn |= QRect(PixelOf(box.TopLeft()), PixelOf(box.BottomRight()));
+        }
         test::SetObjectVisible(object, false);
         Refresh();
         const QImage without = Page().BackBuffer().copy();
         test::SetObjectVisible(object, true);
         Refresh();
         const QImage with = Page().BackBuffer().copy();
+        // Only there: hiding a clef or key redraws the notes after it.
+        for (int y = 0; y < with.height(); ++y) {
+            for (int x = 0; x < with.width(); ++x)
+                if (seen.drawn.contains(x, y) && with.pixel(x, y) != without.pixel(x, y)) seen.ink.emplace_back(x, y);
+        }
+        return seen;
+    }
+    // Whether a click can take the part at all: a copy that a later line
+    // repeats at its start, say, is drawn and never hit.
+    static bool Answers(const IDisplayable& part)
+    {
+        constexpr int kFirstDecoration = 2000;
+        return static_cast<int>(ValidateDisplayObjectType(static_cast<int>(part.GetType()))) < kFirstDecoration;
+    }
+    static int Distance(QPoint a, QPoint b) { return std::max(std::abs(a.x() - b.x()), std::abs(a.y() - b.y())); }
+
+    // Where the parts of other objects have their anchors, which a click
+    // within the pick square takes before any sign's ink.
+    std::vector<QPoint> AnchorsBesides(const IMusicObjectView& object)
+    {
+        std::vector<QPoint> anchors;
+        for (const auto& part : DisplayListOf(context)->GetObjects())
+            if (part && Answers(*part) && part->GetOwner() != dynamic_cast<const IPartOwner*>(&object))
+                anchors.push_back(PixelOf(part->GetPosition()));
+        return anchors;
+    }
+    static bool NearAny(const std::vector<QPoint>& anchors, QPoint at)
+    {
+        return std::ranges::any_of(anchors, [at](QPoint a) { return Distance(a, at) <= kPickPixels; });
+    }
+
+    // The pixel of the object's ink farthest from its anchors, away from
+    // every other object's.
+    std::optional<QPoint> FarthestInk(IMusicObjectView& object)
+    {
+        const Seen seen = SeenOf(object);
+        const auto others = AnchorsBesides(object);
         std::optional<QPoint> farthest;
         int distance = 0;
-        for (int y = 0; y < with.height(); ++y) {
-            for (int x = 0; x < with.width(); ++x) {
-                if (with.pixel(x, y) == without.pixel(x, y)) continue;
-                int nearest = INT_MAX;
-                for (const QPoint a : anchors)
-                    nearest = std::min(nearest, std::max(std::abs(a.x() - x), std::abs(a.y() - y)));
-                if (nearest > distance) {
-                    distance = nearest;
-                    farthest = QPoint(x, y);
-                }
+        for (const QPoint at : seen.ink) {
+            if (NearAny(others, at)) continue;
+            int nearest = INT_MAX;
+            for (const QPoint a : seen.anchors) nearest = std::min(nearest, Distance(a, at));
+            if (nearest > distance) {
+                distance = nearest;
+                farthest = at;
             }
         }
         // Within the pick square the anchor alone would take the click.
         EXPECT_GT(distance, kPickPixels) << "the ink lies around the anchor";
+        return farthest;
+    }
+
+    // Paper inside what a repaint of the object covers, farthest from its
+    // ink, where no part of the page has its anchor within the pick square.
+    std::optional<QPoint> PaperBeside(IMusicObjectView& object)
+    {
+        const Seen seen = SeenOf(object);
+        QRect ink;
+        for (const QPoint at : seen.ink) ink |= QRect(at, QSize(1, 1));
+        auto anchors = AnchorsBesides(object);
+        anchors.insert(anchors.end(), seen.anchors.begin(), seen.anchors.end());
+        std::optional<QPoint> farthest;
+        int distance = kPickPixels;
+        for (int y = seen.drawn.top(); y <= seen.drawn.bottom(); ++y) {
+            for (int x = seen.drawn.left(); x <= seen.drawn.right(); ++x) {
+                const QPoint at(x, y);
+                const int away = std::max({ink.left() - x, x - ink.right(), ink.top() - y, y - ink.bottom()});
+                if (away <= distance || NearAny(anchors, at)) continue;
+                distance = away;
+                farthest = at;
+            }
+        }
         return farthest;
     }
 
@@ -132,6 +206,23 @@ protected:
         QTest::mouseDClick(Surface(), Qt::LeftButton, {}, at);
         Settle();
         EXPECT_EQ(opened, std::vector<int>{dialog});
+        placing = true;
+    }
+
+    // A click there leaves the object alone, and a double click opens no
+    // dialog of its.
+    void ExpectPassesOver(IMusicObjectView& object, QPoint at, int dialog)
+    {
+        placing = false;
+        opened.clear();
+        song->GetSelectList().Clear();
+        QTest::mouseClick(Surface(), Qt::LeftButton, {}, at);
+        Settle();
+        for (const auto& selected : song->GetSelectList().GetObjects())
+            EXPECT_NE(dynamic_cast<const IMusicObjectView*>(selected.get()), &object) << "a click on paper selects it";
+        QTest::mouseDClick(Surface(), Qt::LeftButton, {}, at);
+        Settle();
+        EXPECT_EQ(std::ranges::find(opened, dialog), opened.end()) << "a double click on paper opens it";
         placing = true;
     }
 
@@ -177,6 +268,49 @@ TEST_F(SignClickTest, EachSignAnswersAClickOnItsInk)
         const auto ink = FarthestInk(*object);
         ASSERT_TRUE(ink);
         ExpectAnswers(*object, *ink, c.dialog);
+    }
+}
+
+// A MIDI event, a tempo mark and the signs that open a stave or change it
+// answer on what they draw as the other signs do; the paper that a repaint of
+// a sign covers beyond its ink, above a dynamic or beside a clef, takes none.
+TEST_F(SignClickTest, SignsAnswerOnTheirInkAndNotOnThePaperAroundIt)
+{
+    context.ViewSettings().GetDisplayIni()->midiEvents = 200;
+    Refresh();
+    const struct {
+        const char* kind;
+        const char* palette;
+        int button;
+        Tick tick;
+        NotePitch pitch;
+        int dialog;
+        // Whether a repaint of it covers paper beyond the pick square around its ink.
+        bool paperAround;
+    } cases[] = {
+        {"dynamic", "Dyn.", 2906, 960, 26, dlg::kOrnamentDialogId, true},
+        {"controller", "Midi", 3100, 240, 33, dlg::kMidiEventDialogId, true},
+        {"channel pressure", "Midi", 3102, 720, 33, dlg::kChannelPressureDialogId, true},
+        {"tempo", "Midi", 3200, 1200, 44, dlg::kTempoDialogId, true},
+        {"clef", "Clefs", 2401, 2160, 35, dlg::kClefDialogId, true},
+        {"key signature", "Key Sigs", 2208, 2400, 35, dlg::kKeySigDialogId, true},
+        {"time signature", "Time Signatures", 2304, 2880, 35, dlg::kTimeSigDialogId, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const auto before = Owners();
+        Click(Shown(c.palette), c.button);
+        ClickOnPage(c.tick, c.pitch);
+        ChooseTool(IMusicTool::kPointer);
+        auto* object = Placed(before);
+        ASSERT_NE(object, nullptr);
+        const auto ink = FarthestInk(*object);
+        ASSERT_TRUE(ink);
+        ExpectAnswers(*object, *ink, c.dialog);
+        if (!c.paperAround) continue;
+        const auto paper = PaperBeside(*object);
+        ASSERT_TRUE(paper);
+        ExpectPassesOver(*object, *paper, c.dialog);
     }
 }
 

@@ -1,11 +1,13 @@
 #include "qscore/autolayout/autolayout.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <limits>
 #include <map>
 #include <optional>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "common/logger.h"
 #include "qscore/autolayout/listwalk.h"
@@ -49,6 +51,22 @@ AutoLayout::AutoLayout(const std::shared_ptr<ISong>& song, gsl::not_null<INotifi
 {
     // With no one to ask, a beaming rule that objects is obeyed.
     if (!m_beamWarning) m_beamWarning = [](BeamWarning) { return false; };
+}
+
+AutoLayout::~AutoLayout() = default;
+
+AutoLayout::Entries AutoLayout::TakeSpareEntries()
+{
+    Entries entries;
+    entries.swap(m_spareEntries);
+    entries.clear();
+    return entries;
+}
+
+void AutoLayout::KeepSpareEntries(Entries& entries)
+{
+    entries.clear();
+    if (entries.capacity() > m_spareEntries.capacity()) m_spareEntries.swap(entries);
 }
 
 void AutoLayout::ConnectProgress(const std::function<void(const std::string&)>& slot) { m_progress.connect(slot); }
@@ -139,14 +157,15 @@ void AutoLayout::RebuildSelectionFromUseFlag(std::vector<unsigned>& ids)
     // quantised note), so room is made for the objects found, not for every
     // id: a selection table sized by the ids was twice as big as it needed to
     // be, and every probe into it the slower.
-    UsedEntries used;
+    if (!m_used) m_used = std::make_unique<UsedEntries>();
+    UsedEntries& used = *m_used;
     used.Find(song->GetNoteList(), song->GetExtrasList(), ids);
     ids.clear();
 
     // Rebuilt without a notice per object: the page is laid out and drawn
     // afresh when the run ends, and drawing shows what is selected. The
     // entries name each object once, so none is asked after first.
-    ISelectList::Objects selecting;
+    Entries selecting = TakeSpareEntries();
     selecting.reserve(used.Notes().size() + used.Extras().size());
     KindCast<MusicObjectImpl, IPersistable> asScoreObject;
     const auto select = [&](const std::shared_ptr<IPersistable>& object) {
@@ -155,14 +174,26 @@ void AutoLayout::RebuildSelectionFromUseFlag(std::vector<unsigned>& ids)
         if (!selectable) selectable = std::dynamic_pointer_cast<ISelectable>(object);
         if (selectable) selecting.push_back(std::move(selectable));
     };
-    for (const UsedEntries::Entry entry : used.Notes()) select(*entry);
-    for (const UsedEntries::Entry entry : used.Extras()) select(*entry);
+    // Each entry lies in its list's node and names an object elsewhere: the
+    // node is read into the cache further ahead than its object, which can
+    // only be found once the node is there.
+    const auto selectAll = [&](const std::vector<UsedEntries::Entry>& entries) {
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            if (i + 2 * kReadAhead < entries.size()) __builtin_prefetch(entries[i + 2 * kReadAhead]);
+            if (i + kReadAhead < entries.size()) __builtin_prefetch(entries[i + kReadAhead]->get());
+            select(*entries[i]);
+        }
+    };
+    selectAll(used.Notes());
+    selectAll(used.Extras());
     // The selection's former entries come back in the vector and are let go
     // with the selection already whole.
     song->GetSelectList().ReplaceObjects(selecting);
+    KeepSpareEntries(selecting);
 }
 
-void AutoLayout::ClearUseList() { std::vector<unsigned>().swap(m_useList); }
+// The list keeps its room: the next step names as many objects again.
+void AutoLayout::ClearUseList() { m_useList.clear(); }
 
 namespace {
 

@@ -18,6 +18,7 @@
 namespace qs {
 
 class INotifier;
+class ISelectable;
 class ISong;
 class Note;
 class NoteValueNames;
@@ -25,6 +26,7 @@ class Ornament;
 struct SmartQuantiseProps;
 class Stave;
 class Track;
+class UsedEntries;
 enum class BeamWarning : int;
 namespace dlg {
 struct AutoLayoutArgs;
@@ -66,6 +68,9 @@ public:
     AutoLayout(const std::shared_ptr<ISong>& song, gsl::not_null<INotifier*> notifier, const Settings& settings,
                const NoteValueNames& noteValues, const dlg::AutoLayoutArgs& options, OrnamentFactory ornamentFactory,
                BeamWarningCallback beamWarning);
+    ~AutoLayout() override;
+    AutoLayout(const AutoLayout&) = delete;
+    AutoLayout& operator=(const AutoLayout&) = delete;
 
     std::expected<void, Error> Execute() override;
     void ConnectProgress(const std::function<void(const std::string&)>& slot) override;
@@ -106,6 +111,14 @@ public:
     void AutoBeamOrientation();
 
 private:
+    using Entries = std::vector<std::shared_ptr<ISelectable>>;
+
+    // An empty list of selection entries with the room the last one
+    // handed back had: the steps walk and rebuild a whole song's selection
+    // several times, and fresh room for each cost a page fault per page.
+    [[nodiscard]] Entries TakeSpareEntries();
+    // Lets go of the entries and keeps their room for the next step.
+    void KeepSpareEntries(Entries& entries);
     // Announces the step's text, then runs it.
     void RunStep(const char* text, const std::function<void()>& step);
     [[nodiscard]] NoteGroups SelectedNotesByStaveAndTrack(const ISong& song) const;
@@ -127,6 +140,9 @@ private:
     int m_defaultNumerator;
     int m_defaultDenominator;
     std::vector<unsigned> m_useList;
+    Entries m_spareEntries;
+    // Kept from one rebuild of the selection to the next, for its room.
+    std::unique_ptr<UsedEntries> m_used;
 };
 
 } // namespace qs

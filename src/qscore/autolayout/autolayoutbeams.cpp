@@ -1,7 +1,9 @@
 // Beams over the selected notes of each beat, and the side each beam lies on.
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -53,7 +55,9 @@ void AutoLayout::AutoBeams(const NoteGroups& groups)
         // optional's value may be read uninitialised in optimised builds.
         Tick groupEnd{};
         bool groupOpen = false;
-        for (const auto& note : notes) {
+        for (std::size_t i = 0; i < notes.size(); ++i) {
+            ReadAhead(notes, i);
+            const auto& note = notes[i];
             if (!groupOpen) {
                 const Tick first = (lastNote ? lastNote : note)->GetTick();
                 groupEnd = LastTickOfBeat(globals, first, m_crotchet, m_defaultNumerator, m_defaultDenominator);
@@ -121,15 +125,24 @@ void AutoLayout::AutoBeamOrientation()
     if (!song) return;
     // Each stave's clefs are gathered once for the whole step; it files no sign.
     const bl::StaveSignLookups::ClefScope clefs(song->GetKeySigList());
-    const auto selected = song->GetSelectList().GetObjects();
-    KindCast<Beam, ISelectable> asBeam;
-    for (std::size_t i = 0; i < selected.size(); ++i) {
-        ReadAhead(selected, i);
-        const auto& entry = selected[i];
-        // Notes are most of the selection and never beams.
-        if (AsNote(entry.get())) continue;
-        auto* beam = asBeam(entry.get());
-        if (!beam) continue;
+    // The selected beams are gathered before any is changed, as a copy of
+    // the selection would keep them; a copy of a whole song's selection, most
+    // of it notes, cost fresh memory for every entry.
+    std::vector<std::shared_ptr<Beam>> beams;
+    {
+        const auto& selected = song->GetSelectList().GetObjects();
+        KindCast<Beam, ISelectable> asBeam;
+        for (std::size_t i = 0; i < selected.size(); ++i) {
+            ReadAhead(selected, i);
+            const auto& entry = selected[i];
+            // Notes are most of the selection and never beams.
+            if (AsNote(entry.get())) continue;
+            if (auto beam = asBeam(entry)) beams.push_back(std::move(beam));
+        }
+    }
+    for (std::size_t i = 0; i < beams.size(); ++i) {
+        ReadAhead(beams, i);
+        Beam* beam = beams[i].get();
         auto anchor = beam->GetFirstTiedNote();
         if (!anchor) {
             const auto notes = beam->GetNotes();

@@ -116,6 +116,8 @@ std::unordered_map<const Note*, Tick> NextNoteStarts(const ISong& song, const IS
                                                      Tick crotchet)
 {
     std::unordered_map<const Note*, Tick> next;
+    // Nearly every selected note finds its next note: its table is made whole at once.
+    next.reserve(selected.size());
     auto lowest = std::numeric_limits<ObjectList::key_type>::max();
     std::int64_t reach = std::numeric_limits<std::int64_t>::min();
     for (const auto& entry : selected) {
@@ -148,16 +150,15 @@ void AutoLayout::VisualQuantiseSelected(const SmartQuantiseProps& props)
 {
     const auto song = LockSong(m_song);
     if (!song) return;
-    // The walk is over a copy, as each note leaves the song (and the
-    // selection) once its pieces are filed.
-    const auto selected = song->GetSelectList().GetObjects();
     // Found before any note is written again: the pieces of a note cut at a
     // bar line are no later notes.
-    const auto nextStarts = NextNoteStarts(*song, selected, m_crotchet);
-    // The selection is rebuilt from the use list after the step, so it is
-    // emptied now: a quantised note leaving the song then has no entry to be
-    // taken out of.
-    song->GetSelectList().Reset();
+    const auto nextStarts = NextNoteStarts(*song, song->GetSelectList().GetObjects(), m_crotchet);
+    // The selection is rebuilt from the use list after the step, so its
+    // entries are taken out of it now, whole, for the walk: a quantised note
+    // leaving the song then has no entry to be taken out of, and a copy of a
+    // whole song's selection cost as much fresh memory again.
+    Entries selected = TakeSpareEntries();
+    song->GetSelectList().ReplaceObjects(selected);
     for (std::size_t i = 0; i < selected.size(); ++i) {
         ReadAhead(selected, i);
         auto* note = AsNote(selected[i].get());
@@ -166,6 +167,7 @@ void AutoLayout::VisualQuantiseSelected(const SmartQuantiseProps& props)
         note->VisualQuantise(props, m_crotchet, m_useList,
                              next != nextStarts.end() ? std::optional<Tick>(next->second) : std::nullopt);
     }
+    KeepSpareEntries(selected);
 }
 
 void AutoLayout::CollapseConsecutiveNotes(DoubleDotted doubleDotted)

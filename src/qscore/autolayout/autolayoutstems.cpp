@@ -1,5 +1,6 @@
 // Stem and tie sides, head flips in seconds, and which accidentals show.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "common/logger.h"
@@ -51,7 +52,10 @@ void AutoLayout::AutoOrientation()
     if (!song) return;
     // Each stave's clefs are gathered once for the whole step; it files no sign.
     const bl::StaveSignLookups::ClefScope clefs(song->GetKeySigList());
-    const auto selected = song->GetSelectList().GetObjects();
+    // The walk is over a copy, as a change may reach the selection.
+    Entries selected = TakeSpareEntries();
+    const auto& selection = song->GetSelectList().GetObjects();
+    selected.assign(selection.begin(), selection.end());
     KindCast<Tie, ISelectable> asTie;
     for (std::size_t i = 0; i < selected.size(); ++i) {
         ReadAhead(selected, i);
@@ -69,6 +73,7 @@ void AutoLayout::AutoOrientation()
             }
         }
     }
+    KeepSpareEntries(selected);
 }
 
 void AutoLayout::AutoHeadFlip(const NoteGroups& groups)
@@ -113,7 +118,9 @@ void AutoLayout::AutoAccidentals(const NoteGroups& groups)
     for (const auto& notes : groups) {
         std::array<SharpOrFlat, kPitchTableSize> inBar{};
         Tick nextBar = 0;
-        for (const auto& note : notes) {
+        for (std::size_t i = 0; i < notes.size(); ++i) {
+            ReadAhead(notes, i);
+            const auto& note = notes[i];
             if (note->GetTick() >= nextBar) {
                 inBar.fill(SharpOrFlat::None);
                 const Bar bar =

@@ -252,8 +252,10 @@ void DisplayList::RefreshObject(int id, const std::shared_ptr<const IPartOwner>&
         AddObjectToDisplay(id, given);
         return;
     }
+    // A stave's own change (shown, hidden, renamed, renumbered) comes with a
+    // whole build of the page, which draws it; its parts are not made one by one.
     if (object->GetObjectType() == ObjectType{0}) {
-        QS_LOG(warning) << "object id " << id << " type stave cannot be refreshed";
+        QS_LOG(debug) << "object id " << id << " type stave cannot be refreshed";
         return;
     }
     if (object->IsStaveAttribute()) {
@@ -580,16 +582,33 @@ std::shared_ptr<IDisplayable> DisplayList::FindHit(const geom::Rect<int>& pickAr
 
 // A part hit at its anchor comes first: a sign that answers anywhere on what
 // it draws may cover a note's head or another sign's anchor, which a click
-// there must still take.
+// there must still take. A part's drawn box is what the page repaints, and
+// may reach well past its ink onto empty paper: a part hit there is taken
+// only where the click meets what the user sees of it.
 std::shared_ptr<IDisplayable> DisplayList::HitTest(const geom::Rect<int>& pickArea) const
 {
     const auto atAnchor = std::ranges::find_if(m_displayObjects, [&pickArea](const auto& part) {
         return part && PickAreaEncloses(pickArea, part->GetPosition()) && part->HitTest(pickArea);
     });
     if (atAnchor != m_displayObjects.end()) return *atAnchor;
-    const auto hit = std::ranges::find_if(m_displayObjects,
-                                          [&pickArea](const auto& part) { return part && part->HitTest(pickArea); });
+    const auto hit = std::ranges::find_if(m_displayObjects, [this, &pickArea](const auto& part) {
+        return part && part->HitTest(pickArea) && InkMeets(*part, pickArea);
+    });
     return hit != m_displayObjects.end() ? *hit : nullptr;
+}
+
+// Drawn as a page draws it, in the music font at the baseline, so that the
+// ink is the ink the user sees.
+bool DisplayList::InkMeets(IDisplayable& part, const geom::Rect<int>& pickArea) const
+{
+    IDrawable* drawable = part.Drawable();
+    if (m_surface == nullptr || drawable == nullptr) return true;
+    const auto ink = m_surface->InkBox(part.GetDrawnBox().Normalized(), [this, drawable](platform::Dc& dc) {
+        const win::BaseDeviceContext music = MusicScope(dc);
+        drawable->DrawObject(dc);
+    });
+    if (!ink) return true;
+    return !ink->IsEmpty() && ink->Normalized().Intersects(pickArea);
 }
 
 // The staff's lines are what the user sees of a stave, so a double click on

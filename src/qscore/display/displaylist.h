@@ -140,7 +140,7 @@ public:
     void ForEachInDrawOrder(const Action& action) const;
 
     // The first display object hit by the pick rectangle at its anchor, in
-    // list order; failing that, the first hit anywhere on what it draws.
+    // list order; failing that, the first whose ink the rectangle meets.
     std::shared_ptr<IDisplayable> FindHit(const geom::Rect<int>& pickArea, const HitCallback& callback) const;
     std::shared_ptr<IDisplayable> HitTest(const geom::Rect<int>& pickArea) const;
     // What a double click takes: the part hit, or else the staff whose lines
@@ -229,6 +229,10 @@ private:
     // Read once for all the parts of a paint; none without a context.
     [[nodiscard]] std::optional<PageSettings> ReadPageSettings() const;
     win::BaseDeviceContext MusicScope(platform::Dc& dc) const;
+    // Whether the pick rectangle meets the box of what the part shows on
+    // the page window; the part's drawn box stands for it where no window
+    // can draw it.
+    [[nodiscard]] bool InkMeets(IDisplayable& part, const geom::Rect<int>& pickArea) const;
 
     IQSContext* m_context;
     INotifier* m_notifier;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+
 #include "common/colour.h"
 #include "common/geom/point.h"
 #include "common/geom/rect.h"
@@ -26,6 +29,15 @@ public:
     virtual void DrawHandle(platform::Dc& dc, geom::Point<int> position, Colour colour) = 0;
     // Draws the handles of every object, when the page shows them.
     virtual void ShowHandles(platform::Dc& dc) = 0;
+    // The box, in logical units, of the pixels that the drawing sets on a
+    // blank picture of the area as the page window shows it: what the user
+    // sees of it there. An empty box when it sets none; none when the window
+    // cannot draw a picture.
+    [[nodiscard]] virtual std::optional<geom::Rect<int>>
+    InkBox(const geom::Rect<int>& /*area*/, const std::function<void(platform::Dc&)>& /*draw*/) const
+    {
+        return std::nullopt;
+    }
 };
 
 } // namespace qs

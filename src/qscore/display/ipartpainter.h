@@ -29,8 +29,9 @@ public:
     {
         return box;
     }
-    // Whether a click anywhere on the part's drawn box takes it, not only one
-    // at its anchor: for a sign drawn well away from its anchor.
+    // Whether a click on what the part draws takes it, not only one at its
+    // anchor: for a sign drawn well away from its anchor. The drawn box
+    // bounds where to look; the display list looks for the ink in it.
     [[nodiscard]] virtual bool AnswersOnDrawnBox(const IDisplayable&) const { return false; }
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "qscore/layout/pageobjectsscope.h"
 #include "qscore/layout/stavepackingscope.h"
 #include "qscore/layout/stavesignlookups.h"
 #include "qscore/layout/widthmarkscope.h"
@@ -11,19 +12,22 @@ namespace qs {
 // meanwhile (going to a page, a printout): each line then reads the song's
 // width marks, clefs and key signatures near it from what was gathered once,
 // instead of searching the song's lists from an end, and each page its
-// staves from one packing of them.
+// staves from one packing of them and its objects from one gathering of them
+// by stave.
 class PageMarkScopes {
 public:
     explicit PageMarkScopes(const ISong& song)
         : m_widths(song.GetGlobalList()),
           m_signs(song.GetKeySigList()),
-          m_packing(song.GetStaves())
+          m_packing(song.GetStaves()),
+          m_objects(song)
     {}
 
 private:
     WidthMarkScope m_widths;
     bl::StaveSignLookups::ClefScope m_signs;
     StavePackingScope m_packing;
+    PageObjectsScope m_objects;
 };
 
 } // namespace qs

@@ -11,6 +11,7 @@
 #include "qscore/layout/istaveview.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/layoutpass.h"
+#include "qscore/layout/pageobjectsscope.h"
 #include "qscore/layout/ruler.h"
 #include "qscore/layout/rulerlinebuilder.h"
 #include "qscore/layout/shortstavetitle.h"
@@ -63,6 +64,17 @@ int LeftIndent(const LayoutSettings& settings, Tick start, bool firstOnPage, int
     return firstOnPage && left && settings.repeatStaveTitlesEachPage ? titleWidth : 0;
 }
 
+// The room for the stave titles left of the staves, measured once for a run
+// of pages: every page of a song of many staves keeps the same.
+int TitleRoom(const LayoutPass& pass, OutputDeviceType device, int pageIndex, const TitleMeasure& measure)
+{
+    if (!measure) return 0;
+    const auto shortened = pageIndex != 0 ? pass.settings.shortTitlesAfterPage1 : std::nullopt;
+    return PageObjectsScope::WidestTitle(*pass.song, {device, pass.settings.staveFont, shortened, true}, [&] {
+        return RulerConstructor::MaxStaveTitleWidth(pass, pageIndex, measure);
+    });
+}
+
 } // namespace
 
 std::optional<Tick> RulerConstructor::ConstructRulers(const LayoutPass& pass, OutputDeviceType device, int page,
@@ -90,7 +102,7 @@ std::optional<Tick> RulerConstructor::ConstructRulers(const LayoutPass& pass, Ou
     const Tick endOfSong = EndOfSongTick(pass.song->GetGlobalList());
     // Titles above the staves take no room on the line, so they are not measured.
     const bool titlesLeft = pass.settings.staveTitlePosition == StaveTitlePosition::Left;
-    const int titleWidth = titlesLeft ? MaxStaveTitleWidth(pass, page - 1, measure) : 0;
+    const int titleWidth = titlesLeft ? TitleRoom(pass, device, page - 1, measure) : 0;
     const int rightX = pageSize->GetPaperSize().cx - margins.right - 1;
 
     const LinesFrame frame{pass.settings,     device,           page,        start, titleWidth, lineHeight,

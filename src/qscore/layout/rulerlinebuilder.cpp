@@ -9,7 +9,6 @@
 #include "qscore/layout/layoutpass.h"
 #include "qscore/layout/ruler.h"
 #include "qscore/layout/rulerconstructor.h"
-#include "qscore/layout/staveshown.h"
 #include "qscore/objects/imusicobjectview.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/songqueries.h"
@@ -66,17 +65,10 @@ RulerLineBuilder::RulerLineBuilder(const LayoutPass& pass, OutputDeviceType devi
       m_resize(pass.settings.resizeRulers),
       m_justifyLast(pass.settings.justifyLastSystem)
 {
-    m_shown = [this](const IMusicObjectView* object) { return OnShownStave(object); };
     m_regionFilter = [this](const IMusicObjectView& region) {
         const auto stave = region.GetStave();
         return !stave || stave == m_single;
     };
-}
-
-bool RulerLineBuilder::OnShownStave(const IMusicObjectView* object) const
-{
-    const auto stave = object != nullptr ? object->GetStave() : nullptr;
-    return stave && IsStaveShown(ViewOf(*stave), m_device);
 }
 
 double RulerLineBuilder::BeatBase(int factor) const { return factor * static_cast<double>(m_headWidth) * 3 / 100; }
@@ -167,12 +159,12 @@ void RulerLineBuilder::StartLine(Tick start)
     // Every line opens with the clef and the key signature in force.
     m_nextClef = {start, kOpeningClefSpace};
     m_clefFound = true;
-    if (auto key = bl::StaveSignLookups::GetSizeOfKeySigForTick(m_keySigList, start, m_cancelKeys, m_shown)) {
+    if (auto key = bl::StaveSignLookups::GetSizeOfKeySigForTick(m_keySigList, start, m_cancelKeys, m_device)) {
         m_nextKeySig = {start, key->space};
         m_keySigFound = true;
     } else {
         const auto next =
-            bl::StaveSignLookups::GetSizeOfNextKeySigForTick(m_keySigList, Later(start, 1), m_cancelKeys, m_shown);
+            bl::StaveSignLookups::GetSizeOfNextKeySigForTick(m_keySigList, Later(start, 1), m_cancelKeys, m_device);
         m_keySigFound = next.has_value();
         if (next) m_nextKeySig = *next;
     }
@@ -273,7 +265,7 @@ void RulerLineBuilder::PlaceSigns(Tick tick, const Due& due)
         m_x += m_gap / 2;
         Add(RuleMarkType::Clef, tick);
         m_x += m_gap * ClefRoom(tick, due);
-        const auto next = bl::StaveSignLookups::GetSizeOfNextClefForTick(m_keySigList, Later(tick, 1), m_shown);
+        const auto next = bl::StaveSignLookups::GetSizeOfNextClefForTick(m_keySigList, Later(tick, 1), m_device);
         m_clefFound = next.has_value();
         if (next) m_nextClef = *next;
     }
@@ -282,7 +274,7 @@ void RulerLineBuilder::PlaceSigns(Tick tick, const Due& due)
         Add(RuleMarkType::KeySig, tick);
         m_x += m_gap * m_nextKeySig.space;
         const auto next = bl::StaveSignLookups::GetSizeOfNextKeySigForTick(m_keySigList, Later(m_nextKeySig.tick, 1),
-                                                                           m_cancelKeys, m_shown);
+                                                                           m_cancelKeys, m_device);
         m_keySigFound = next.has_value();
         if (next) m_nextKeySig = *next;
     }
@@ -303,7 +295,7 @@ void RulerLineBuilder::PlaceSigns(Tick tick, const Due& due)
 int RulerLineBuilder::ClefRoom(Tick tick, const Due& due) const
 {
     if (!due.keySig) return m_nextClef.space;
-    return std::max(m_nextClef.space, bl::StaveSignLookups::GetWidthOfClefsAtTick(m_keySigList, tick, m_shown));
+    return std::max(m_nextClef.space, bl::StaveSignLookups::GetWidthOfClefsAtTick(m_keySigList, tick, m_device));
 }
 
 void RulerLineBuilder::PlaceDivision(Tick tick)

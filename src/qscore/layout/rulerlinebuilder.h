@@ -60,7 +60,6 @@ private:
     [[nodiscard]] int SlicedDivisionWidth() const;
     void SetBarAndDivision(Tick tick);
     void Add(RuleMarkType type, Tick tick);
-    [[nodiscard]] bool OnShownStave(const IMusicObjectView* object) const;
 
     OutputDeviceType m_device;
     Ruler& m_ruler;
@@ -69,7 +68,6 @@ private:
     std::shared_ptr<const ISong> m_song;
     const ObjectList& m_globalList;
     const ObjectList& m_keySigList;
-    bl::StaveSignLookups::Predicate m_shown;
     ScaleRegionFilter m_regionFilter;
 
     // Settings, fixed for the line.

@@ -140,8 +140,12 @@ bool StaveList::ReorderByOffset(Staves& staves, const std::shared_ptr<Ruler>& ru
         if (stave == moved) {
             continue;
         }
-        const bool onLine = first <= stave->GetNumber() && stave->GetNumber() <= last;
-        if (!placed && onLine && stave->GetScreenOffset() > newOffset) {
+        // A stave hidden on the screen keeps the offset it was last drawn at:
+        // only the staves the user sees say where the dragged one was dropped,
+        // and a hidden one stays with the shown stave above it.
+        const bool shown =
+            first <= stave->GetNumber() && stave->GetNumber() <= last && IsStaveShown(*stave, OutputDeviceType::Screen);
+        if (!placed && shown && stave->GetScreenOffset() > newOffset) {
             order.push_back(moved);
             placed = true;
         }

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <iterator>
+#include <map>
 #include <optional>
+#include <tuple>
 #include <type_traits>
 #include <unordered_map>
+#include <variant>
 #include <vector>
 
 #include <fmt/format.h>
@@ -12,8 +15,10 @@
 #include "common/objecttype.h"
 #include "qscore/base/clefscale.h"
 #include "qscore/layout/clefspacing.h"
+#include "qscore/layout/istaveview.h"
 #include "qscore/layout/keysigspacing.h"
 #include "qscore/layout/spacingsign.h"
+#include "qscore/layout/staveshown.h"
 #include "qscore/objects/scoreobjectptr.h"
 
 namespace qs::bl {
@@ -103,6 +108,10 @@ struct StaveSignLookups::ClefScope::Memo {
     // gathered when first asked.
     std::optional<Clefs> everyClef;
     std::optional<KeySigs> everyKeySig;
+    // The answers of the lookups of the signs on the staves a device shows,
+    // by lookup, tick, cancel and device.
+    using Answer = std::variant<std::expected<TickAndSpace, Error>, std::optional<TickAndSpace>, int>;
+    std::map<std::tuple<int, Tick, bool, OutputDeviceType>, Answer> shownAnswers;
 
     template <class S>
     std::optional<std::vector<Kept<S>>>& Every()
@@ -136,6 +145,7 @@ void ForgetIfChanged(StaveSignLookups::ClefScope::Memo& memo, const ObjectList& 
     memo.keySigs.reset();
     memo.everyClef.reset();
     memo.everyKeySig.reset();
+    memo.shownAnswers.clear();
     memo.length = keySigList.size();
 }
 
@@ -232,6 +242,28 @@ std::vector<Kept<S>> SignsAt(const ObjectList& keySigList, ObjectType kind, Tick
         if (accepts(it->sign.object)) found.push_back(*it);
     }
     return found;
+}
+
+StaveSignLookups::Predicate ShownOn(OutputDeviceType device)
+{
+    return [device](const IMusicObjectView* object) {
+        const auto stave = object != nullptr ? object->GetStave() : nullptr;
+        return stave && IsStaveShown(ViewOf(*stave), device);
+    };
+}
+
+// What the lookup numbered `lookup` answers, kept by the live scope of the
+// list, or asked afresh without one.
+template <class A, class Ask>
+A Remembered(const ObjectList& keySigList, int lookup, Tick tick, bool cancel, OutputDeviceType device, Ask&& ask)
+{
+    auto* memo = t_clefMemo;
+    if (memo == nullptr || memo->list != &keySigList) return ask();
+    ForgetIfChanged(*memo, keySigList);
+    const auto key = std::tuple{lookup, tick, cancel, device};
+    auto found = memo->shownAnswers.find(key);
+    if (found == memo->shownAnswers.end()) found = memo->shownAnswers.emplace(key, ask()).first;
+    return std::get<A>(found->second);
 }
 
 std::optional<Kept<KeySigSpacing>> KeySigOnStave(const ObjectList& keySigList, Tick tick, const Stave* stave)
@@ -347,11 +379,41 @@ int StaveSignLookups::GetWidthOfClefsAtTick(const ObjectList& keySigList, Tick t
     return widest;
 }
 
+std::expected<TickAndSpace, Error> StaveSignLookups::GetSizeOfKeySigForTick(const ObjectList& keySigList, Tick tick,
+                                                                            bool cancel, OutputDeviceType shownOn)
+{
+    return Remembered<std::expected<TickAndSpace, Error>>(keySigList, 0, tick, cancel, shownOn, [&] {
+        return GetSizeOfKeySigForTick(keySigList, tick, cancel, ShownOn(shownOn));
+    });
+}
+
+std::optional<TickAndSpace> StaveSignLookups::GetSizeOfNextKeySigForTick(const ObjectList& keySigList, Tick tick,
+                                                                         bool cancel, OutputDeviceType shownOn)
+{
+    return Remembered<std::optional<TickAndSpace>>(keySigList, 1, tick, cancel, shownOn, [&] {
+        return GetSizeOfNextKeySigForTick(keySigList, tick, cancel, ShownOn(shownOn));
+    });
+}
+
+std::optional<TickAndSpace> StaveSignLookups::GetSizeOfNextClefForTick(const ObjectList& keySigList, Tick tick,
+                                                                       OutputDeviceType shownOn)
+{
+    return Remembered<std::optional<TickAndSpace>>(keySigList, 2, tick, false, shownOn, [&] {
+        return GetSizeOfNextClefForTick(keySigList, tick, ShownOn(shownOn));
+    });
+}
+
+int StaveSignLookups::GetWidthOfClefsAtTick(const ObjectList& keySigList, Tick tick, OutputDeviceType shownOn)
+{
+    return Remembered<int>(keySigList, 3, tick, false, shownOn,
+                           [&] { return GetWidthOfClefsAtTick(keySigList, tick, ShownOn(shownOn)); });
+}
+
 StaveSignLookups::ClefScope::ClefScope(const ObjectList& keySigList) : m_outer(t_clefMemo)
 {
     // Within a scope of the same list, as a page within a printout, the outer memo serves.
     if (m_outer != nullptr && m_outer->list == &keySigList) return;
-    m_memo = std::make_unique<Memo>(Memo{&keySigList, keySigList.size(), {}, {}, {}, {}});
+    m_memo = std::make_unique<Memo>(Memo{&keySigList, keySigList.size(), {}, {}, {}, {}, {}});
     t_clefMemo = m_memo.get();
 }
 

@@ -9,6 +9,7 @@
 
 #include "common/error.h"
 #include "common/musictypes.h"
+#include "common/outputdevicetype.h"
 #include "qscore/base/cleftype.h"
 #include "qscore/base/objectlist.h"
 #include "qscore/base/tickandspace.h"
@@ -59,6 +60,18 @@ public:
     // The staff spaces the widest clef at the tick on the staves the predicate
     // accepts is wide as drawn at its own scale; 0 when there is none.
     [[nodiscard]] static int GetWidthOfClefsAtTick(const ObjectList& keySigList, Tick tick, const Predicate& predicate);
+
+    // The same four, of the signs on the staves the device shows, which every
+    // line on the device makes room for, whichever staves it holds. While a
+    // scope of the list lives, each answer is kept for the scope's run: the
+    // pages of a song whose staves fill many pages ask the same for each.
+    [[nodiscard]] static std::expected<TickAndSpace, Error>
+    GetSizeOfKeySigForTick(const ObjectList& keySigList, Tick tick, bool cancel, OutputDeviceType shownOn);
+    [[nodiscard]] static std::optional<TickAndSpace> GetSizeOfNextKeySigForTick(const ObjectList& keySigList, Tick tick,
+                                                                                bool cancel, OutputDeviceType shownOn);
+    [[nodiscard]] static std::optional<TickAndSpace> GetSizeOfNextClefForTick(const ObjectList& keySigList, Tick tick,
+                                                                              OutputDeviceType shownOn);
+    [[nodiscard]] static int GetWidthOfClefsAtTick(const ObjectList& keySigList, Tick tick, OutputDeviceType shownOn);
 
     // While one lives on a thread, the clef lookups there on its list walk the
     // list once for each stave and answer from what they found: building a

@@ -57,6 +57,25 @@ QRect DeviceRect(const geom::Rect<int>& drawn)
     return {QPoint(drawn.left, drawn.top), QPoint(drawn.right, drawn.bottom)};
 }
 
+// The box of the picture's pixels that differ from its background; empty
+// when every one is background.
+QRect InkedPixels(const QImage& picture, const QColor& background)
+{
+    const QRgb blank = background.rgb();
+    int left = picture.width(), top = picture.height(), right = -1, bottom = -1;
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        for (int x = 0; x < picture.width(); ++x) {
+            if (line[x] == blank) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = y;
+        }
+    }
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
 } // namespace
 
 PageWindow::PageWindow(IQSContext& context, INotifier& notifier, QWidget* parent)
@@ -499,6 +518,46 @@ std::optional<geom::Rect<int>> PageWindow::MeasureTextBox(const LogFont& font, s
     const auto size = measure.GetTextExtent(font, text);
     const int descent = measure.GetTextMetrics(font).descent;
     return geom::Rect<int>{0, descent - size.cy, size.cx, descent};
+}
+
+std::optional<geom::Rect<int>> PageWindow::InkBox(const geom::Rect<int>& area,
+                                                  const std::function<void(platform::Dc&)>& draw) const
+{
+    const auto mapping = CurrentScreenMapping();
+    if (!mapping) return std::nullopt;
+    QImage scale(1, 1, QImage::Format_RGB32);
+    platform::qt::ImageDc window(scale, {Resolution(), Resolution()});
+    ApplyScreenMapping(window, *mapping);
+    const auto a = window.LPtoDP(area.TopLeft());
+    const auto b = window.LPtoDP(area.BottomRight());
+    if (!a || !b) return std::nullopt;
+    // Only what the window shows can be clicked; a pixel more each way takes
+    // in an antialiased edge.
+    const QRect pixels =
+        QRect(QPoint(a->x, a->y), QPoint(b->x, b->y)).normalized().adjusted(-1, -1, 1, 1) & viewport()->rect();
+    if (pixels.isEmpty()) return geom::Rect<int>{};
+    const QRect ink = InkedPixels(Picture(pixels, *mapping, draw), kWindowBackground);
+    if (ink.isEmpty()) return geom::Rect<int>{};
+    const QRect onWindow = ink.translated(pixels.topLeft());
+    const auto from = window.DPtoLP({onWindow.left(), onWindow.top()});
+    const auto to = window.DPtoLP({onWindow.right() + 1, onWindow.bottom() + 1});
+    if (!from || !to) return std::nullopt;
+    return geom::Rect<int>{from->x, from->y, to->x, to->y}.Normalized();
+}
+
+QImage PageWindow::Picture(const QRect& pixels, ScreenMapping mapping,
+                           const std::function<void(platform::Dc&)>& draw) const
+{
+    QImage picture(pixels.size(), QImage::Format_RGB32);
+    picture.fill(kWindowBackground);
+    mapping.viewportOrg = {mapping.viewportOrg.x - pixels.left(), mapping.viewportOrg.y - pixels.top()};
+    {
+        // Painting ends with the device, and only then the picture holds it all.
+        platform::qt::ImageDc dc(picture, {Resolution(), Resolution()});
+        ApplyScreenMapping(dc, mapping);
+        draw(dc);
+    }
+    return picture;
 }
 
 const QImage& PageWindow::BackBuffer()

@@ -71,6 +71,8 @@ public:
     [[nodiscard]] geom::Rect<int> HandleBox(geom::Point<int> position) const override;
     void DrawHandle(platform::Dc& dc, geom::Point<int> position, Colour colour) override;
     void ShowHandles(platform::Dc& dc) override;
+    [[nodiscard]] std::optional<geom::Rect<int>> InkBox(const geom::Rect<int>& area,
+                                                        const std::function<void(platform::Dc&)>& draw) const override;
 
     // While held, invalidated areas are only gathered; the release maps them
     // with one mapping and asks for one repaint. An edit of thousands of
@@ -219,6 +221,10 @@ private:
     };
     [[nodiscard]] std::optional<ScreenMapping> CurrentScreenMapping() const;
     static void ApplyScreenMapping(platform::Dc& dc, const ScreenMapping& mapping);
+    // A blank picture of the window's pixels with the drawing on it, mapped
+    // as the window shows the page.
+    [[nodiscard]] QImage Picture(const QRect& pixels, ScreenMapping mapping,
+                                 const std::function<void(platform::Dc&)>& draw) const;
     // Runs the drawing on a client device context of the back buffer and
     // shows what it drew.
     void WithClientDc(const std::function<void(platform::Dc&)>& draw);

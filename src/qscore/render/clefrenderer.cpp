@@ -74,4 +74,6 @@ void ClefRenderer::DrawAtScale(const ClefSpacing& clef, const RenderInput& input
     win::DrawPageSymbol(dc, *sign, {p.x, p.y + 2 * gap});
 }
 
+bool ClefRenderer::AnswersOnDrawnBox(const IDisplayable& part) const { return OwnerShown(part); }
+
 } // namespace qs

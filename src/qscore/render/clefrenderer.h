@@ -30,6 +30,8 @@ public:
     // The sign at scalePercent of the normal size, its bottom line two scaled
     // line gaps below p. Nothing for a damaged clef type.
     static void DrawAtScale(const ClefSpacing& clef, const RenderInput& input, platform::Dc& dc, geom::Point<int> p);
+    // A click anywhere on the sign takes the clef, not only one at its foot.
+    [[nodiscard]] bool AnswersOnDrawnBox(const IDisplayable& part) const override;
 };
 
 } // namespace qs

@@ -88,4 +88,6 @@ geom::Rect<int> EventRenderer::GetExtents(const IMusicObjectView&, const RenderI
     return signplacement::GapsAround(input, 2, 2);
 }
 
+bool EventRenderer::AnswersOnDrawnBox(const IDisplayable& part) const { return OwnerShown(part); }
+
 } // namespace qs

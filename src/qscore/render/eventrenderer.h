@@ -24,6 +24,9 @@ public:
     [[nodiscard]] std::expected<int, Error> FindPos(const IMusicObjectView& object, const RenderInput& input,
                                                     OutputDeviceType device) const override;
     [[nodiscard]] geom::Rect<int> GetExtents(const IMusicObjectView& object, const RenderInput& input) const override;
+    // The label and sign are drawn at a fixed size in pixels over a box that
+    // holds them at any zoom: a click takes the event on what is drawn of it.
+    [[nodiscard]] bool AnswersOnDrawnBox(const IDisplayable& part) const override;
 };
 
 } // namespace qs

@@ -95,4 +95,6 @@ std::vector<PlacedGlyph> KeySigRenderer::GlyphsToDraw(const IMusicObjectView& ob
     return glyphs;
 }
 
+bool KeySigRenderer::AnswersOnDrawnBox(const IDisplayable& part) const { return OwnerShown(part); }
+
 } // namespace qs

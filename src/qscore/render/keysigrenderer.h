@@ -32,6 +32,9 @@ public:
     [[nodiscard]] static std::vector<PlacedGlyph> GlyphsToDraw(const IMusicObjectView& keySig, const RenderInput& input,
                                                                geom::Point<int> p, Tick drawingTick,
                                                                bool cancelPrevious = true);
+    // A click on any of its accidentals takes the key signature, not only
+    // one at its place on the middle line.
+    [[nodiscard]] bool AnswersOnDrawnBox(const IDisplayable& part) const override;
 };
 
 } // namespace qs

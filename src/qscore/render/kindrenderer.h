@@ -51,8 +51,8 @@ public:
     // Everything one part paints, given its box: the box itself here.
     [[nodiscard]] virtual geom::Rect<int> DrawnBoxOf(const IDisplayable& part, const geom::Rect<int>& box,
                                                      const RenderInput& input) const;
-    // Whether a click anywhere on the part's drawn box takes it, not only one
-    // at its anchor: never, here.
+    // Whether a click on what the part draws takes it, not only one at its
+    // anchor: never, here.
     [[nodiscard]] virtual bool AnswersOnDrawnBox(const IDisplayable& part) const;
 
     // The rule marks a dragged or placed object of the kind snaps to: the

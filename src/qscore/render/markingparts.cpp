@@ -7,6 +7,7 @@
 #include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/istaveview.h"
 #include "qscore/layout/layout.h"
+#include "qscore/layout/pageobjectsscope.h"
 #include "qscore/layout/ruler.h"
 #include "qscore/layout/staveshown.h"
 #include "qscore/objects/imusicobjectview.h"
@@ -19,10 +20,11 @@ namespace qs::markingparts {
 
 std::vector<std::shared_ptr<Stave>> ShownStaves(const ISong& song, const Ruler& ruler, OutputDeviceType device)
 {
-    std::vector<std::shared_ptr<Stave>> shown;
-    for (const auto& stave : song.GetStaves()) {
-        if (stave && ruler.ContainsStave(stave) && IsStaveShown(ViewOf(*stave), device)) shown.push_back(stave);
-    }
+    const auto first = ruler.GetFirstStave();
+    const auto last = ruler.GetLastStave();
+    if (!first || !last) return {};
+    auto shown = PageObjectsScope::StavesNumbered(song, ViewOf(*first).GetNumber(), ViewOf(*last).GetNumber());
+    std::erase_if(shown, [device](const auto& stave) { return !IsStaveShown(ViewOf(*stave), device); });
     return shown;
 }
 

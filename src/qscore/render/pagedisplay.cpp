@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <unordered_map>
 #include <unordered_set>
 
 #include "qscore/base/entriesforticks.h"
@@ -12,7 +11,10 @@
 #include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/pagedetails.h"
+#include "qscore/layout/pageobjectsscope.h"
 #include "qscore/layout/ruler.h"
+#include "qscore/layout/staveentries.h"
+#include "qscore/layout/trackplaces.h"
 #include "qscore/markings/playmarker.h"
 #include "qscore/objects/musicobjectimpl.h"
 #include "qscore/objects/musicobjectlinks.h"
@@ -175,27 +177,71 @@ void ForPageObjects(const ObjectList& list, const std::pair<Tick, Tick>& ticks,
     }
 }
 
-// Each track's display objects of one list's page, by the tracks' places, in
-// one walk over the page: each object asks for its track once, not once for
-// every track of the song.
-std::vector<DisplayObjects>
-CollectTracksPageDisplayObjects(const ObjectList& list, const RenderInput& input, OutputDeviceType output,
-                                const TrackVector& tracks, const std::pair<Tick, Tick>& ticks,
-                                const std::vector<std::shared_ptr<MusicObjectImpl>>& fromBefore,
-                                const StavesOnPage& staves, const KeptParts* kept)
+// One list's objects on the page, as ForPageObjects takes them, found by
+// their staves.
+StaveEntries PageEntriesOf(const ObjectList& list, const std::pair<Tick, Tick>& ticks,
+                           const std::vector<std::shared_ptr<MusicObjectImpl>>& fromBefore)
 {
-    std::vector<DisplayObjects> result(tracks.size());
-    std::unordered_map<const Track*, std::size_t> places;
-    for (std::size_t i = 0; i < tracks.size(); ++i) {
-        places.try_emplace(tracks[i].get(), i);
-    }
-    ForPageObjects(list, ticks, fromBefore, [&](MusicObjectImpl& object) {
-        const auto place = places.find(object.GetTrack().get());
-        if (place != places.end() && place->first != nullptr && staves.Shows(object)) {
-            AppendPartsOf(result[place->second], object.shared_from_this(), input, output, kept);
+    std::vector<MusicObjectImpl*> inOrder;
+    ForPageObjects(list, ticks, fromBefore, [&](MusicObjectImpl& object) { inOrder.push_back(&object); });
+    return StaveEntries(inOrder);
+}
+
+// A score object of the page with what orders it among the page's tracks:
+// each track's notes, then its extras, then its texts.
+struct TrackObject {
+    enum class Source { Notes, Extras, Texts };
+    std::size_t place{0};
+    Source source{Source::Notes};
+    MusicObjectImpl* object{nullptr};
+};
+
+// The page's objects of the song's tracks in drawing order: by the tracks'
+// places, each list's objects in the order of the list. Only the page's own
+// staves' objects are looked at; a track with none on the page costs nothing.
+std::vector<TrackObject> TrackObjectsOfPage(const RenderInput& input, const ISong& song, OutputDeviceType output,
+                                            const std::optional<std::pair<Tick, Tick>>& ticks)
+{
+    const TrackVector& tracks = song.GetTracks();
+    std::optional<TrackPlaces> ownPlaces;
+    const TrackPlaces& places = PageObjectsScope::Places(song, ownPlaces);
+    std::vector<TrackObject> found;
+    if (ticks) {
+        // The connectors reaching into the page are found once for both lists.
+        std::optional<std::vector<std::shared_ptr<MusicObjectImpl>>> fromBefore;
+        const StavesOnPage staves(input.GetLayout(), output);
+        for (const auto& [list, source] : {std::pair{&song.GetNoteList(), TrackObject::Source::Notes},
+                                           std::pair{&song.GetExtrasList(), TrackObject::Source::Extras}}) {
+            const auto take = [&](MusicObjectImpl& object) {
+                const auto place = places.FirstPlace(object.GetTrack().get());
+                if (!place || !staves.Shows(object)) return;
+                const auto& track = tracks[*place];
+                if (output == OutputDeviceType::Printer ? track->IsPrintable() : track->IsVisible())
+                    found.push_back({*place, source, &object});
+            };
+            const auto connectors = [&]() -> const auto&
+            {
+                if (!fromBefore) fromBefore = ConnectorsFromBefore(song, *ticks);
+                return *fromBefore;
+            };
+            const auto* kept = PageObjectsScope::Entries(song, *list, *ticks,
+                                                         [&] { return PageEntriesOf(*list, *ticks, connectors()); });
+            if (kept != nullptr) {
+                kept->ForStaves(staves.FirstNumber(), staves.LastNumber(), take);
+            } else {
+                ForPageObjects(*list, *ticks, connectors(), take);
+            }
         }
+    }
+    for (const auto& text : song.GetTextList()) {
+        if (!text) continue;
+        for (const std::size_t place : places.Places(text->GetTrack().get()))
+            found.push_back({place, TrackObject::Source::Texts, text.get()});
+    }
+    std::ranges::stable_sort(found, [](const TrackObject& a, const TrackObject& b) {
+        return a.place != b.place ? a.place < b.place : a.source < b.source;
     });
-    return result;
+    return found;
 }
 
 } // namespace
@@ -233,32 +279,11 @@ DisplayObjects GetDataToCompute(const RenderInput& input, const ISong& song, Out
                                 const TextMeasure& measure, const KeptParts* kept, std::vector<LineParts>* lines)
 {
     const IQSContext& context = input.Context();
-    const TrackVector& tracks = song.GetTracks();
     DisplayObjects result = RulerStaves(input, song, output, measure).ComputeStavesInAllRulers(kept, lines);
     Append(result,
            CollectGlobalDisplayObjects(song.GetGlobalList(), input, output, CurrentPageTickRange(context), kept));
-    // The connectors reaching into the page are found once for both lists.
-    const auto ticks = PageTicks(context);
-    const auto fromBefore =
-        ticks ? ConnectorsFromBefore(song, *ticks) : std::vector<std::shared_ptr<MusicObjectImpl>>{};
-    const StavesOnPage staves(input.GetLayout(), output);
-    const auto collect = [&](const ObjectList& list) {
-        return ticks ? CollectTracksPageDisplayObjects(list, input, output, tracks, *ticks, fromBefore, staves, kept)
-                     : std::vector<DisplayObjects>(tracks.size());
-    };
-    const auto notes = collect(song.GetNoteList());
-    const auto extras = collect(song.GetExtrasList());
-    for (std::size_t i = 0; i < tracks.size(); ++i) {
-        const auto& track = tracks[i];
-        if (track && (output == OutputDeviceType::Printer ? track->IsPrintable() : track->IsVisible())) {
-            result.insert(result.end(), notes[i].begin(), notes[i].end());
-            result.insert(result.end(), extras[i].begin(), extras[i].end());
-        }
-        for (const auto& text : song.GetTextList()) {
-            if (text && text->GetTrack() == track) {
-                AppendPartsOf(result, text, input, output, kept);
-            }
-        }
+    for (const TrackObject& placed : TrackObjectsOfPage(input, song, output, PageTicks(context))) {
+        AppendPartsOf(result, placed.object->shared_from_this(), input, output, kept);
     }
     Append(result, CollectMarkerDisplayObjects(song.GetMarkers(), input, output));
     return result;

@@ -16,9 +16,11 @@
 #include "qscore/layout/bararithmetic.h"
 #include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/layout.h"
+#include "qscore/layout/pageobjectsscope.h"
 #include "qscore/layout/ruler.h"
 #include "qscore/layout/shortstavetitle.h"
 #include "qscore/layout/stave.h"
+#include "qscore/layout/staveentries.h"
 #include "qscore/layout/staveshown.h"
 #include "qscore/layout/stavesignlookups.h"
 #include "qscore/objects/musicobjectimpl.h"
@@ -38,6 +40,23 @@ int LeftMargin(const IQSContext& context)
 {
     const IPageSize* pageSize = context.PageGeometry().GetPageSize();
     return pageSize != nullptr ? pageSize->GetMargins().left : 0;
+}
+
+// The clefs and key signatures of the list whose ticks lie in [first, last],
+// in list order. Only the entries of those ticks are looked at: the work
+// grows with the line, not the song.
+template <class Take>
+void ForSignsInside(const ObjectList& list, const std::pair<Tick, Tick>& ticks, Take&& take)
+{
+    const auto [first, last] = EntriesForTicks(list, ticks.first, ticks.second);
+    for (auto it = first; it != last; ++it) {
+        auto* object = dynamic_cast<MusicObjectImpl*>(it->second.get());
+        if (object == nullptr) continue;
+        const ObjectType type = object->GetObjectType();
+        const Tick tick = object->GetTick();
+        if ((type == ObjectType::KeySig || type == ObjectType::Clef) && ticks.first <= tick && tick <= ticks.second)
+            take(*object);
+    }
 }
 
 } // namespace
@@ -79,20 +98,26 @@ RulerStaves::RulerStaves(const RenderInput& input, const ISong& song, OutputDevi
 RulerStaves::TitleWidths RulerStaves::MeasureTitleWidths() const
 {
     TitleWidths widths;
-    if (m_context.PageGeometry().GetStaveTitlePosition() != StaveTitlePosition::Left || !m_measure) {
+    const IPageGeometry& geometry = m_context.PageGeometry();
+    if (geometry.GetStaveTitlePosition() != StaveTitlePosition::Left || !m_measure) {
         return widths;
     }
     // Every stave counts, shown or not, so the staves start at the same x
     // whichever of them a device shows.
-    for (const auto& stave : m_song.GetStaves()) {
-        widths.full = std::max(widths.full, m_measure(stave->GetName()).cx);
-    }
-    widths.shortened = widths.full;
-    if (m_context.PageGeometry().GetShowFirstNCharsStaveTitleAfterPage1()) {
-        widths.shortened = 0;
+    const auto widest = [&](bool lineAtSongStart) {
+        int width = 0;
         for (const auto& stave : m_song.GetStaves()) {
-            widths.shortened = std::max(widths.shortened, m_measure(TitleText(*stave, false)).cx);
+            width = std::max(width, m_measure(TitleText(*stave, lineAtSongStart)).cx);
         }
+        return width;
+    };
+    const IFont* font = geometry.GetStaveFont();
+    widths.full =
+        PageObjectsScope::WidestTitle(m_song, {m_device, font, std::nullopt, false}, [&] { return widest(true); });
+    widths.shortened = widths.full;
+    if (const auto shortened = geometry.GetShowFirstNCharsStaveTitleAfterPage1()) {
+        widths.shortened =
+            PageObjectsScope::WidestTitle(m_song, {m_device, font, shortened, false}, [&] { return widest(false); });
     }
     return widths;
 }
@@ -135,8 +160,10 @@ RulerStaves::DisplayObjects RulerStaves::ComputeStavesInRuler(const std::shared_
 
     int offset = 0;
     std::optional<int> middleAbove;
-    for (const auto& stave : m_song.GetStaves()) {
-        if (!stave || !IsInLine(*ruler, *stave)) {
+    const auto onLine = PageObjectsScope::StavesNumbered(m_song, Stave::NumberOr0(ruler->GetFirstStave()),
+                                                         Stave::NumberOr0(ruler->GetLastStave()));
+    for (const auto& stave : onLine) {
+        if (!IsInLine(*ruler, *stave)) {
             continue;
         }
         stave->SetScreenOffset(offset);
@@ -294,24 +321,23 @@ void RulerStaves::AddBarLines(const LineFrame& line, const StavePlace& place, Di
 
 void RulerStaves::AddMarkingsInside(const Ruler& ruler, DisplayObjects& out) const
 {
-    // Only the entries of the line's ticks: the work grows with the page, not the song.
-    const auto [first, last] = EntriesForTicks(m_song.GetKeySigList(), ruler.GetStartTick(), ruler.GetEndTick() - 1);
-    for (auto it = first; it != last; ++it) {
-        auto object = std::dynamic_pointer_cast<MusicObjectImpl>(it->second);
-        if (!object) {
-            continue;
-        }
-        const ObjectType type = object->GetObjectType();
-        if (type != ObjectType::KeySig && type != ObjectType::Clef) {
-            continue;
-        }
-        const auto stave = object->GetStave();
-        const Tick tick = object->GetTick();
-        if (!stave || !IsInLine(ruler, *stave) || tick < ruler.GetStartTick() || tick >= ruler.GetEndTick()) {
-            continue;
-        }
-        auto objects = PartsOf(object, m_input, m_device);
+    const ObjectList& list = m_song.GetKeySigList();
+    const std::pair<Tick, Tick> ticks{ruler.GetStartTick(), ruler.GetEndTick() - 1};
+    const auto take = [&](MusicObjectImpl& object) {
+        const auto stave = object.GetStave();
+        if (!stave || !IsInLine(ruler, *stave)) return;
+        auto objects = PartsOf(object.shared_from_this(), m_input, m_device);
         out.insert(out.end(), objects.begin(), objects.end());
+    };
+    const auto* kept = PageObjectsScope::Entries(m_song, list, ticks, [&] {
+        std::vector<MusicObjectImpl*> signs;
+        ForSignsInside(list, ticks, [&](MusicObjectImpl& sign) { signs.push_back(&sign); });
+        return StaveEntries(signs);
+    });
+    if (kept != nullptr) {
+        kept->ForStaves(Stave::NumberOr0(ruler.GetFirstStave()), Stave::NumberOr0(ruler.GetLastStave()), take);
+    } else {
+        ForSignsInside(list, ticks, take);
     }
 }
 

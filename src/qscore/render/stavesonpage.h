@@ -23,6 +23,11 @@ public:
     // on one that the page's lines show on the device.
     [[nodiscard]] bool Shows(const IPartOwner& object) const;
 
+    // The numbers of the first and last stave of the page's lines; the first
+    // is past the last on a page without lines.
+    [[nodiscard]] int FirstNumber() const { return m_first; }
+    [[nodiscard]] int LastNumber() const { return m_last; }
+
 private:
     // Stave numbers of the line's first and last stave; a page without lines
     // shows none.

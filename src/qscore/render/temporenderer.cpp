@@ -72,4 +72,6 @@ void TempoRenderer::Draw(const IMusicObjectView& object, const RenderInput& inpu
     win::DrawPageSymbol(dc, SymbolIndex::TEMPO, {point.x + place.x, point.y + place.y});
 }
 
+bool TempoRenderer::AnswersOnDrawnBox(const IDisplayable& part) const { return OwnerShown(part); }
+
 } // namespace qs

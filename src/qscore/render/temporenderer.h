@@ -21,6 +21,9 @@ public:
     [[nodiscard]] geom::Rect<int> GetExtents(const IMusicObjectView& object, const RenderInput& input) const override;
     void Draw(const IMusicObjectView& object, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
               const std::shared_ptr<IDisplayable>& part, Tick tick) const override;
+    // A click on the sign takes the mark, not only one at its place at the
+    // top of the line.
+    [[nodiscard]] bool AnswersOnDrawnBox(const IDisplayable& part) const override;
 };
 
 } // namespace qs

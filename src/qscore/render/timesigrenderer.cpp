@@ -86,4 +86,6 @@ void TimeSigRenderer::Draw(const IMusicObjectView& object, const RenderInput& in
     win::DrawSpacedText(dc, std::to_string(timeSig.GetDenominator()), lower, gap);
 }
 
+bool TimeSigRenderer::AnswersOnDrawnBox(const IDisplayable& part) const { return OwnerShown(part); }
+
 } // namespace qs

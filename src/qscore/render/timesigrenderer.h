@@ -18,6 +18,9 @@ public:
     // two numbers one above the other.
     void Draw(const IMusicObjectView& object, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,
               const std::shared_ptr<IDisplayable>& part, Tick tick) const override;
+    // A click on either number takes the time signature, not only one at its
+    // place.
+    [[nodiscard]] bool AnswersOnDrawnBox(const IDisplayable& part) const override;
 };
 
 } // namespace qs

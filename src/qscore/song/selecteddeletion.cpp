@@ -3,6 +3,7 @@
 #include <unordered_set>
 
 #include "common/logger.h"
+#include "common/objecttype.h"
 #include "common/signaltype.h"
 #include "qscleancore/inotifier.h"
 #include "qscore/base/ipersistable.h"
@@ -35,6 +36,10 @@ public:
         if (!m_found) {
             m_found = true;
             for (const auto& entry : m_objects) {
+                // A cross-cast that fails walks the whole class tree: a score
+                // object is asked its kind first, so only staves are cast.
+                const auto* score = ScoreObjectBehind(entry.get());
+                if (score != nullptr && score->GetObjectType() != ObjectType::Stave) continue;
                 if (const auto* selected = dynamic_cast<const IStaveView*>(entry.get())) m_staves.insert(selected);
             }
         }

@@ -73,6 +73,11 @@ bool SelectionPlaces::Erase(const ISelectable* object)
 
 void SelectionPlaces::Clear()
 {
+    // Nothing was placed since the last clear, which kept the table or let
+    // it go: a second clear in a row (a selection emptied, then replaced)
+    // keeps what the first decided, rather than let go of a big selection's
+    // table for want of a peak.
+    if (m_used == 0 && m_peak == 0) return;
     if (m_peak > 0 && m_peak * 4 >= m_slots.size()) {
         std::fill(m_slots.begin(), m_slots.end(), Slot{});
     } else {

@@ -201,12 +201,37 @@ void UndoList::ReplayOperation(const UndoReplayTarget& target, UndoRecordList& f
     const auto opening = from.NewestMarkerAtOrBefore(from.Size() - 2);
     if (!opening) return;
 
-    // Taken out first, so that anything recorded while replaying cannot mix with them.
-    std::vector<UndoObject> records;
-    records.reserve(from.Size() - *opening);
-    while (from.Size() > *opening) records.push_back(from.PopBack());
+    // Taken out a batch at a time, newest first: a whole-song operation's
+    // records taken out at once filled as much fresh memory again, and
+    // touching it for the first time was a tenth of the replay. Anything
+    // recorded into the list while replaying is set aside and goes back once
+    // the operation's records have all left, as if they had left at once.
+    std::size_t left = from.Size() - *opening;
+    std::vector<UndoObject> batch;
+    batch.reserve(std::min(left, kReplayBatch));
+    std::vector<UndoObject> recordedMeanwhile;
+    while (left > 0) {
+        batch.clear();
+        for (const std::size_t end = left - std::min(left, kReplayBatch); left > end; --left) {
+            batch.push_back(from.PopBack());
+        }
+        const std::uint64_t end = from.EndSerial();
+        for (UndoObject& record : batch) ReplayRecord(target, record, to);
+        SetAsideRecordedSince(from, end, recordedMeanwhile);
+    }
+    for (UndoObject& record : recordedMeanwhile) from.PushBack(std::move(record));
+}
 
-    for (UndoObject& record : records) ReplayRecord(target, record, to);
+// The records pushed since the list ended at that serial, oldest first, join
+// those set aside. A trim takes records from the front only, which leaves
+// the serial of the end as it was.
+void UndoList::SetAsideRecordedSince(UndoRecordList& list, std::uint64_t end, std::vector<UndoObject>& setAside)
+{
+    if (list.EndSerial() <= end) return;
+    const auto count = static_cast<std::size_t>(std::min<std::uint64_t>(list.EndSerial() - end, list.Size()));
+    const auto first = static_cast<std::ptrdiff_t>(setAside.size());
+    for (std::size_t i = 0; i < count; ++i) setAside.push_back(list.PopBack());
+    std::reverse(setAside.begin() + first, setAside.end());
 }
 
 void UndoList::ReplayRecord(const UndoReplayTarget& target, UndoObject& record, UndoRecordList& to)
@@ -232,7 +257,7 @@ void UndoList::ReplayRecord(const UndoReplayTarget& target, UndoObject& record, 
     case UndoObjectKind::Changed:
         if (object) {
             to.PushBack(UndoObject::MakeChanged(object, object->CloneForUndo(), object->PlaceInSong()));
-            if (record.GetSavedState()) object->RestoreUndoData(record.GetSavedState());
+            if (const auto saved = record.GetSavedState()) object->RestoreUndoData(saved);
             PutBackInPlace(target, object, record.GetPlace());
             if (target.deselect) target.deselect(object);
         }

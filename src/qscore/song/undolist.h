@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <gsl/gsl>
 
@@ -26,6 +28,8 @@ public:
     static constexpr int kDefaultLimit = 50000;
     // Below this many markers the list is never trimmed.
     static constexpr std::size_t kMinMarkersToTrim = 10;
+    // A replay takes the records of its operation out this many at a time.
+    static constexpr std::size_t kReplayBatch = 4096;
 
     // With the program's services, an ending step tells its ticks on their
     // notifier, and a trim its progress, for the main window to show, when
@@ -76,6 +80,7 @@ private:
     // The notifier that tells of a trim, when the user asked to see trims; null otherwise.
     [[nodiscard]] INotifier* TrimWatcher() const;
     static void ReplayOperation(const UndoReplayTarget& target, UndoRecordList& from, UndoRecordList& to);
+    static void SetAsideRecordedSince(UndoRecordList& list, std::uint64_t end, std::vector<UndoObject>& setAside);
     static void ReplayRecord(const UndoReplayTarget& target, UndoObject& record, UndoRecordList& to);
     static void PutBackInPlace(const UndoReplayTarget& target, const std::shared_ptr<IUndoable>& object, int place);
 

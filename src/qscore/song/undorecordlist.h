@@ -26,6 +26,9 @@ public:
     std::size_t Size() const { return m_records.size(); }
     bool Empty() const { return m_records.empty(); }
     std::size_t MarkerCount() const { return m_markerSerials.size(); }
+    // The serial the next record pushed will have: it counts every record
+    // pushed and popped at the back, and is left as it is by popping the front.
+    std::uint64_t EndSerial() const { return m_frontSerial + m_records.size(); }
 
     // Index of the newest marker at or before index, if any.
     std::optional<std::size_t> NewestMarkerAtOrBefore(std::size_t index) const;
