@@ -20,7 +20,8 @@ export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 
 cmake --preset test
 # The batches would hide a missing include: the program's Qt side and the
-# tests are also parsed file by file (some 27 CPU-minutes idle; docs/architecture.md).
+# tests are also parsed file by file, GoogleTest's header precompiled (some 25
+# CPU-minutes idle; docs/architecture.md).
 python3 scripts/checkalone.py build/test "${QS_ALONE_TARGETS[@]}"
 cmake --build --preset test
 ctest --preset test -j "$jobs"

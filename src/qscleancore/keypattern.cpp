@@ -1,11 +1,22 @@
 #include "qscleancore/keypattern.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
+
+// g++ 12 warns falsely inside <regex> once it is inlined into optimised code.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#include <regex>
+#pragma GCC diagnostic pop
 
 #include "common/logger.h"
 
 namespace qs {
+
+struct KeyPattern::Compiled {
+    std::regex regex;
+};
 
 namespace {
 
@@ -32,7 +43,9 @@ std::optional<std::regex> Compile(const std::string& key)
 KeyPattern::KeyPattern(const std::string& key) : m_text(key), m_plain(IsPlainPattern(key))
 {
     if (!m_plain) {
-        m_regex = Compile(key);
+        if (auto regex = Compile(key)) {
+            m_regex = std::make_shared<const Compiled>(Compiled{std::move(*regex)});
+        }
     }
 }
 
@@ -43,7 +56,7 @@ bool KeyPattern::Matches(const std::string& key) const
                std::ranges::equal(m_text, key, [](char p, char k) { return p == k || (p == '.' && !IsLineEnd(k)); });
     }
     if (m_regex) {
-        return std::regex_match(key, *m_regex);
+        return std::regex_match(key, m_regex->regex);
     }
     return key == m_text;
 }

@@ -1,13 +1,7 @@
 #pragma once
 
-#include <optional>
+#include <memory>
 #include <string>
-
-// g++ 12 warns falsely inside <regex> once it is inlined into optimised code.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#include <regex>
-#pragma GCC diagnostic pop
 
 namespace qs {
 
@@ -22,9 +16,13 @@ public:
     bool Matches(const std::string& key) const;
 
 private:
+    // Kept out of this header because the notifier, and so most of the
+    // program, includes it; shared because a compiled pattern never changes.
+    struct Compiled;
+
     std::string m_text;
     bool m_plain{};
-    std::optional<std::regex> m_regex;
+    std::shared_ptr<const Compiled> m_regex;
 };
 
 } // namespace qs
