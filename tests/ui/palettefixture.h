@@ -10,7 +10,9 @@
 #include "qscleancore/inotifier.h"
 #include "qscore/context/currenttoolproperties.h"
 #include "qscore/context/ieditsettings.h"
+#include "qscore/context/isupportlists.h"
 #include "qscore/context/iwindowports.h"
+#include "qscore/context/symboldefinition.h"
 #include "qscore/markings/iornamentview.h"
 #include "qscore/panes/hxjbitbutton.h"
 #include "qscore/panes/objectpalette.h"
@@ -28,6 +30,17 @@ protected:
     PaletteFixture() { context.EditSettings().GetCurrentToolProperties()->Connect(&context.EditSettings(), &notifier); }
     ~PaletteFixture() override { context.EditSettings().GetCurrentToolProperties()->Connect(nullptr, nullptr); }
 
+    // A symbol of one letter in a plain font, in the symbols list as the
+    // support file would give it, for the tests that place one.
+    void AddSymbol(const std::string& name, const std::string& letter)
+    {
+        auto symbol = std::make_shared<SymbolDefinition>();
+        symbol->name = name;
+        symbol->string = letter;
+        symbol->font = "DejaVu Sans";
+        symbol->pointSize = 20;
+        context.SupportLists().GetSymbols().push_back(symbol);
+    }
     CurrentToolProperties& Properties() { return *context.EditSettings().GetCurrentToolProperties(); }
     Palette& PaletteOf(const std::string& title)
     {

@@ -13,7 +13,6 @@
 #include "qscore/context/guitartabdefinition.h"
 #include "qscore/context/isupportlists.h"
 #include "qscore/context/iviewsettings.h"
-#include "qscore/context/symboldefinition.h"
 #include "qscore/editors/framework/transferrequest.h"
 #include "qscore/editors/markings/tempoargs.h"
 #include "qscore/layout/pitchutils.h"
@@ -42,12 +41,7 @@ protected:
                 tempo->tempo = 96;
             return platform::Answer::Ok;
         });
-        auto symbol = std::make_shared<SymbolDefinition>();
-        symbol->name = "Segno";
-        symbol->string = "S";
-        symbol->font = "DejaVu Sans";
-        symbol->pointSize = 20;
-        context.SupportLists().GetSymbols().push_back(symbol);
+        AddSymbol("Segno", "S");
         context.SupportLists().GetGuitarTabs().push_back(std::make_shared<GuitarTabDefinition>("Am7", "", ""));
         // The page as the user finds it, built from the song as it stands.
         EXPECT_TRUE(frame->DispatchCommand(kRefresh));

@@ -19,7 +19,6 @@
 #include "qscore/context/guitartabdefinition.h"
 #include "qscore/context/isupportlists.h"
 #include "qscore/context/iviewsettings.h"
-#include "qscore/context/symboldefinition.h"
 #include "qscore/editors/events/channelpressureeditor.h"
 #include "qscore/editors/events/eventeditor.h"
 #include "qscore/editors/framework/transferrequest.h"
@@ -61,12 +60,7 @@ protected:
             if (auto* tempo = dlg::RecordOf<dlg::TempoArgs>(record); tempo && placing) tempo->tempo = 96;
             return placing ? platform::Answer::Ok : platform::Answer::Cancel;
         });
-        auto symbol = std::make_shared<SymbolDefinition>();
-        symbol->name = "Segno";
-        symbol->string = "S";
-        symbol->font = "DejaVu Sans";
-        symbol->pointSize = 20;
-        context.SupportLists().GetSymbols().push_back(symbol);
+        AddSymbol("Segno", "S");
         context.SupportLists().GetGuitarTabs().push_back(std::make_shared<GuitarTabDefinition>("Ebm11", "Ebm11", ""));
         Refresh();
     }
@@ -195,34 +189,41 @@ protected:
     // A click there selects only the object; a double click opens its dialog.
     void ExpectAnswers(IMusicObjectView& object, QPoint at, int dialog)
     {
-        placing = false;
-        opened.clear();
-        song->GetSelectList().Clear();
-        QTest::mouseClick(Surface(), Qt::LeftButton, {}, at);
-        Settle();
+        ClickWithNothingSelected(at);
         const auto& selected = song->GetSelectList().GetObjects();
         EXPECT_TRUE(selected.size() == 1 && dynamic_cast<const IMusicObjectView*>(selected.front().get()) == &object)
             << "a click on its ink does not select it";
-        QTest::mouseDClick(Surface(), Qt::LeftButton, {}, at);
-        Settle();
+        DoubleClickAndCancel(at);
         EXPECT_EQ(opened, std::vector<int>{dialog});
-        placing = true;
     }
 
     // A click there leaves the object alone, and a double click opens no
     // dialog of its.
     void ExpectPassesOver(IMusicObjectView& object, QPoint at, int dialog)
     {
+        ClickWithNothingSelected(at);
+        for (const auto& selected : song->GetSelectList().GetObjects())
+            EXPECT_NE(dynamic_cast<const IMusicObjectView*>(selected.get()), &object) << "a click on paper selects it";
+        DoubleClickAndCancel(at);
+        EXPECT_EQ(std::ranges::find(opened, dialog), opened.end()) << "a double click on paper opens it";
+    }
+
+    // A click there with nothing selected and no dialog noted yet; the
+    // dialogs it opens are cancelled until the double click's end.
+    void ClickWithNothingSelected(QPoint at)
+    {
         placing = false;
         opened.clear();
         song->GetSelectList().Clear();
         QTest::mouseClick(Surface(), Qt::LeftButton, {}, at);
         Settle();
-        for (const auto& selected : song->GetSelectList().GetObjects())
-            EXPECT_NE(dynamic_cast<const IMusicObjectView*>(selected.get()), &object) << "a click on paper selects it";
+    }
+    // A double click there, its dialogs cancelled; then dialogs confirm
+    // again for the next sign placed.
+    void DoubleClickAndCancel(QPoint at)
+    {
         QTest::mouseDClick(Surface(), Qt::LeftButton, {}, at);
         Settle();
-        EXPECT_EQ(std::ranges::find(opened, dialog), opened.end()) << "a double click on paper opens it";
         placing = true;
     }
 
