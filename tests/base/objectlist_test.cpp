@@ -209,20 +209,23 @@ TEST(ObjectList, AnIdChangedWhileFiledIsMendedWhenTheEntryGoes)
 }
 
 // Many objects filed, some renamed, some erased in an order that empties slots
-// in the middle of the index's probe runs: every object left is found, by
-// itself and (unless renamed) by its id, and every erased one is gone.
+// in the middle of the index's probe runs, then more filed in the room the
+// erased ones left: every object left is found, by itself and (unless
+// renamed) by its id, and every erased one is gone.
 TEST(ObjectList, StaysExactThroughManyInsertsRenamesAndErases)
 {
     constexpr int kCount = 3000;
+    constexpr int kRefiled = kCount / 2;
     ObjectList list;
     std::vector<std::shared_ptr<Entry>> objects;
     std::vector<ObjectList::iterator> positions;
-    for (int i = 0; i < kCount; ++i) {
+    const auto file = [&](int i) {
         // Ids repeat now and then, as copies filed beside their originals do.
         objects.push_back(std::make_shared<Entry>(i % 7 == 0 ? i - 1 : i));
         positions.push_back(list.insert(static_cast<unsigned>(i % 50), objects.back()));
-    }
-    std::vector<bool> erased(kCount, false);
+    };
+    for (int i = 0; i < kCount; ++i) file(i);
+    std::vector<bool> erased(kCount + kRefiled, false);
     for (int i = 0; i < kCount; ++i) {
         if (i % 5 == 1) objects[static_cast<std::size_t>(i)]->SetId(100000 + i);
         if (i % 3 == 0) {
@@ -230,8 +233,18 @@ TEST(ObjectList, StaysExactThroughManyInsertsRenamesAndErases)
             erased[static_cast<std::size_t>(i)] = true;
         }
     }
+    for (int i = kCount; i < kCount + kRefiled; ++i) file(i);
+    // Some of the newcomers go again, and the room they leave is filed once more.
+    for (int i = kCount; i < kCount + kRefiled; i += 4) {
+        list.erase(positions[static_cast<std::size_t>(i)]);
+        erased[static_cast<std::size_t>(i)] = true;
+    }
+    for (int i = kCount + kRefiled; i < kCount + kRefiled + kRefiled / 4; ++i) {
+        file(i);
+        erased.push_back(false);
+    }
     std::size_t left = 0;
-    for (int i = 0; i < kCount; ++i) {
+    for (int i = 0; i < static_cast<int>(objects.size()); ++i) {
         const auto& object = objects[static_cast<std::size_t>(i)];
         const auto found = list.FindObject(object.get());
         if (erased[static_cast<std::size_t>(i)]) {

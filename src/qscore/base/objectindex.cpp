@@ -87,14 +87,26 @@ std::size_t ObjectIndex::HomeOf(std::uint64_t hash) const { return static_cast<s
 
 void ObjectIndex::Add(Position position)
 {
-    if ((m_entries.size() + 1) * kFullDenominator > m_byObject.size() * kFullNumerator) {
+    if ((m_filed + 1) * kFullDenominator > m_byObject.size() * kFullNumerator) {
         Grow();
     }
     const auto& object = position->second;
-    m_entries.push_back({position, object ? object->GetId() : 0});
-    const std::size_t entry = m_entries.size() - 1;
+    const std::size_t entry = NewEntry(position, object ? object->GetId() : 0);
     Place(Key::Object, entry);
     Place(Key::Id, entry);
+}
+
+std::size_t ObjectIndex::NewEntry(Position position, int filedId)
+{
+    ++m_filed;
+    if (m_freeHead == 0) {
+        m_entries.push_back({position, filedId});
+        return m_entries.size() - 1;
+    }
+    const std::size_t entry = m_freeHead - 1;
+    m_freeHead = m_entries[entry].nextFree;
+    m_entries[entry] = {position, filedId};
+    return entry;
 }
 
 void ObjectIndex::Place(Key key, std::size_t entry)
@@ -138,15 +150,9 @@ void ObjectIndex::Vacate(Key key, std::size_t slot)
     table[hole] = 0;
 }
 
-void ObjectIndex::Renumber(Key key, std::size_t from, std::size_t to)
-{
-    std::uint64_t& slot = TableOf(key)[SlotOf(key, from)];
-    slot = (slot & ~kEntryBits) | static_cast<std::uint64_t>(to + 1);
-}
-
 void ObjectIndex::Remove(Map::const_iterator position)
 {
-    if (m_entries.empty()) {
+    if (m_filed == 0) {
         return;
     }
     const std::size_t mask = m_byObject.size() - 1;
@@ -162,19 +168,21 @@ void ObjectIndex::Remove(Map::const_iterator position)
     const std::size_t entry = EntryIn(m_byObject[slot]);
     Vacate(Key::Object, slot);
     Vacate(Key::Id, SlotOf(Key::Id, entry));
-    // The last entry fills the gap, so the entries stay dense.
-    const std::size_t last = m_entries.size() - 1;
-    if (entry != last) {
-        Renumber(Key::Object, last, entry);
-        Renumber(Key::Id, last, entry);
-        m_entries[entry] = m_entries[last];
+    if (--m_filed == 0) {
+        // Emptied: the next entries are numbered from the start again.
+        m_entries.clear();
+        m_freeHead = 0;
+        return;
     }
-    m_entries.pop_back();
+    m_entries[entry] = {Position{}, 0, m_freeHead};
+    m_freeHead = static_cast<std::uint32_t>(entry + 1);
 }
 
 void ObjectIndex::Clear()
 {
     m_entries = {};
+    m_freeHead = 0;
+    m_filed = 0;
     m_byObject = {};
     m_byId = {};
     m_shift = 64;
@@ -190,7 +198,7 @@ void ObjectIndex::Grow()
 
 const ObjectIndex::Position* ObjectIndex::FindObject(const IPersistable* object) const
 {
-    if (object == nullptr || m_entries.empty()) {
+    if (object == nullptr || m_filed == 0) {
         return nullptr;
     }
     const std::uint64_t hash = HashOfObject(object);
@@ -200,7 +208,7 @@ const ObjectIndex::Position* ObjectIndex::FindObject(const IPersistable* object)
 
 const ObjectIndex::Position* ObjectIndex::FindById(int id) const
 {
-    if (m_entries.empty()) {
+    if (m_filed == 0) {
         return nullptr;
     }
     const std::uint64_t hash = HashOfId(id);

@@ -21,12 +21,15 @@ class IPersistable;
 // cannot. The id it was filed under is kept beside the entry, so the id table
 // is mended exactly when the entry goes, whatever the object's id is by then.
 //
-// The entries are kept densely and found through two open-addressed tables of
-// entry numbers: no allocation per object, and fewer bytes per entry than a
-// node-based hash table. Each slot also keeps bits of its key's hash, so a
-// look-up passes the slots of other keys without reading their entries: page
-// building asks for many objects a list does not hold, and reading an entry
-// and its object for each slot passed was a sixth of writing a big song.
+// The entries are found through two open-addressed tables of entry numbers:
+// no allocation per object, and fewer bytes per entry than a node-based hash
+// table. A removed entry's number is kept for the next one filed, so that no
+// other entry is renumbered: moving the last entry into the gap cost a look-up
+// of it in both tables, most of removing an entry from a big list. Each slot
+// also keeps bits of its key's hash, so a look-up passes the slots of other
+// keys without reading their entries: page building asks for many objects a
+// list does not hold, and reading an entry and its object for each slot
+// passed was a sixth of writing a big song.
 class ObjectIndex {
 public:
     using Map = std::multimap<unsigned int, std::shared_ptr<IPersistable>, std::less<unsigned int>,
@@ -48,6 +51,8 @@ private:
     struct Entry {
         Position position;
         int filedId;
+        // In a removed entry, the next removed one plus one (0 ends the chain).
+        std::uint32_t nextFree{0};
     };
     // A slot holds the entry number plus one (0 marks a free slot) in its low
     // half and the high half of the key's hash in its high half.
@@ -60,10 +65,14 @@ private:
     [[nodiscard]] std::size_t SlotOf(Key key, std::size_t entry) const;
     void Place(Key key, std::size_t entry);
     void Vacate(Key key, std::size_t slot);
-    void Renumber(Key key, std::size_t from, std::size_t to);
     void Grow();
 
+    [[nodiscard]] std::size_t NewEntry(Position position, int filedId);
+
     std::vector<Entry> m_entries;
+    // The latest removed entry plus one (0 when none), and how many are filed.
+    std::uint32_t m_freeHead{0};
+    std::size_t m_filed{0};
     Table m_byObject;
     Table m_byId;
     // The tables' size is a power of two; a home is the top bits of a hash.
