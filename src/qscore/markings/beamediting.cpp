@@ -7,6 +7,7 @@
 #include "qscore/layout/ruler.h"
 #include "qscore/markings/beam.h"
 #include "qscore/markings/ibeamgauge.h"
+#include "qscore/objects/scoreobjectbehind.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/isong.h"
 
@@ -95,13 +96,18 @@ void Beam::SelectAttachedNotes()
     for (const auto& note : SelectableNotes()) song->GetSelectList().AddObject(note);
 }
 
+// Asked again as each note of a cleared beam leaves: read in place, without
+// gathering the notes into lists first.
 bool Beam::CheckIfAllNotesSelected(bool) const
 {
     const auto song = LockSong();
     if (!song) return false;
     const auto& selection = song->GetSelectList();
-    const auto notes = SelectableNotes();
-    return std::ranges::all_of(notes, [&selection](const auto& note) { return selection.IsSelected(note); });
+    return std::ranges::all_of(m_notes, [&selection](const std::weak_ptr<ITieable>& entry) {
+        const auto note = entry.lock();
+        const auto* selectable = note ? SideAs<const ISelectable>(note.get()) : nullptr;
+        return selectable == nullptr || selection.IsSelected(selectable);
+    });
 }
 
 } // namespace qs

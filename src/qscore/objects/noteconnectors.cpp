@@ -61,12 +61,14 @@ void Note::DetachConnector(ISong& song, const std::shared_ptr<ITieable>& connect
 }
 
 // A beam of one note is no beam: its last note lets go and the beam goes.
+// The leaving note keeps naming its beam, as it keeps its ties: it is on its
+// way out of the song, and undoing brings it back joined. Letting go of it
+// here saved a copy of every note of a cleared song for nothing.
 void Note::LeaveBeam(ISong& song)
 {
     const auto beam = std::dynamic_pointer_cast<Beam>(GetLinks().beam);
     if (!beam) return;
     beam->RemoveNote(SharedTieable());
-    SetBeam({});
     const auto remaining = beam->GetNotes();
     if (remaining.size() > 1) return;
     for (const auto& note : remaining) note->ClearBeam();
