@@ -105,14 +105,20 @@ std::expected<void, Error> AutoLayout::Execute()
         RebuildSelectionFromUseFlag(m_useList);
         SetUseFlagOnSelectedObjects();
     }
-    if (options.AutoSplit) {
-        RunStep("Splitting overlapping notes...", [this] { SplitOverlaps(); });
-        RebuildSelectionFromUseFlag(m_useList);
-        SetUseFlagOnSelectedObjects();
-    }
     // The steps from rests to beams move no note and select none, so they
     // share one grouping of the selected notes, made when the first needs it.
     std::optional<NoteGroups> groups;
+    if (options.AutoSplit) {
+        bool cut = false;
+        RunStep("Splitting overlapping notes...", [&] { cut = SplitOverlaps(groups); });
+        // A split that cut no note changed nothing: the selection, the use
+        // list and the grouping it walked stand as they would be rebuilt.
+        if (cut) {
+            groups.reset();
+            RebuildSelectionFromUseFlag(m_useList);
+            SetUseFlagOnSelectedObjects();
+        }
+    }
     const auto noteGroups = [&]() -> const NoteGroups& {
         if (!groups) groups = SelectedNotesByStaveAndTrack(*song);
         return *groups;

@@ -202,11 +202,14 @@ void AutoLayout::CollapseConsecutiveNotes(DoubleDotted doubleDotted)
     }
 }
 
-void AutoLayout::SplitOverlaps()
+bool AutoLayout::SplitOverlaps(std::optional<NoteGroups>& groups)
 {
     const auto song = LockSong(m_song);
-    if (!song) return;
-    for (const auto& notes : SelectedNotesByStaveAndTrack(*song)) {
+    if (!song) return false;
+    // Each cut files a new piece, whose id joins the use list.
+    const std::size_t madeBefore = m_useList.size();
+    groups = SelectedNotesByStaveAndTrack(*song);
+    for (const auto& notes : *groups) {
         NoteGroup group;
         WalkChords(notes, group, [this](NoteGroup& gathered, const Note& /*previous*/, const Note& next) {
             SplitGroupAt(gathered, next.GetTick());
@@ -214,6 +217,7 @@ void AutoLayout::SplitOverlaps()
         // A limit of 0 cuts nothing: the last notes of a stave and track stay whole.
         SplitGroupAt(group, 0);
     }
+    return m_useList.size() != madeBefore;
 }
 
 void AutoLayout::SplitGroupAt(NoteGroup& group, Tick limit)
