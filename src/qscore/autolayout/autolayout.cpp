@@ -98,12 +98,16 @@ std::expected<void, Error> AutoLayout::Execute()
     if (options.AudioQuantise) {
         RunStep("Audio quantising...", [&] { song->AudioQuantiseSelected(&props, m_crotchet); });
     }
+    // Whether the selection stands as a rebuild from the use list leaves it:
+    // each object once, the note list's before the other list's.
+    bool rebuilt = false;
     if (options.VisualQuantise) {
         // Quantising replaces each note by new pieces; their ids join the use
         // list so that the later steps work on them.
         RunStep("Visual quantising...", [&] { VisualQuantiseSelected(props); });
         RebuildSelectionFromUseFlag(m_useList);
         SetUseFlagOnSelectedObjects();
+        rebuilt = true;
     }
     // The steps from rests to beams move no note and select none, so they
     // share one grouping of the selected notes, made when the first needs it.
@@ -111,9 +115,10 @@ std::expected<void, Error> AutoLayout::Execute()
     if (options.AutoSplit) {
         bool cut = false;
         RunStep("Splitting overlapping notes...", [&] { cut = SplitOverlaps(groups); });
-        // A split that cut no note changed nothing: the selection, the use
-        // list and the grouping it walked stand as they would be rebuilt.
-        if (cut) {
+        // A split that cut no note in a rebuilt selection changed nothing:
+        // the selection, the use list and the grouping it walked stand as
+        // they would be rebuilt.
+        if (cut || !rebuilt) {
             groups.reset();
             RebuildSelectionFromUseFlag(m_useList);
             SetUseFlagOnSelectedObjects();
