@@ -113,8 +113,10 @@ std::expected<void, Error> AutoLayout::Execute()
     // share one grouping of the selected notes, made when the first needs it.
     std::optional<NoteGroups> groups;
     if (options.AutoSplit) {
-        bool cut = false;
-        RunStep("Splitting overlapping notes...", [&] { cut = SplitOverlaps(groups); });
+        // Each cut files a new piece, whose id joins the use list.
+        const std::size_t madeBefore = m_useList.size();
+        RunStep("Splitting overlapping notes...", [this, &groups] { SplitOverlaps(groups); });
+        const bool cut = m_useList.size() != madeBefore;
         // A split that cut no note in a rebuilt selection changed nothing:
         // the selection, the use list and the grouping it walked stand as
         // they would be rebuilt.

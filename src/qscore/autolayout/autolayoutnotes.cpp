@@ -202,12 +202,10 @@ void AutoLayout::CollapseConsecutiveNotes(DoubleDotted doubleDotted)
     }
 }
 
-bool AutoLayout::SplitOverlaps(std::optional<NoteGroups>& groups)
+void AutoLayout::SplitOverlaps(std::optional<NoteGroups>& groups)
 {
     const auto song = LockSong(m_song);
-    if (!song) return false;
-    // Each cut files a new piece, whose id joins the use list.
-    const std::size_t madeBefore = m_useList.size();
+    if (!song) return;
     groups = SelectedNotesByStaveAndTrack(*song);
     for (const auto& notes : *groups) {
         NoteGroup group;
@@ -217,7 +215,6 @@ bool AutoLayout::SplitOverlaps(std::optional<NoteGroups>& groups)
         // A limit of 0 cuts nothing: the last notes of a stave and track stay whole.
         SplitGroupAt(group, 0);
     }
-    return m_useList.size() != madeBefore;
 }
 
 void AutoLayout::SplitGroupAt(NoteGroup& group, Tick limit)
