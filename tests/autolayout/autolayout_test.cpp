@@ -104,6 +104,30 @@ TEST_F(AutoLayoutRun, RebuildingTheSelectionSkipsObjectsThatAreGone)
     EXPECT_TRUE(IsSelected(kept));
 }
 
+// Without quantising the selection is as the user made it; splitting, even
+// when it cuts nothing, hands it on rebuilt: the notes first.
+TEST_F(AutoLayoutRun, SplittingWithoutQuantisingRebuildsTheSelectionEvenWhenNothingIsCut)
+{
+    const auto first = Selected(0, 30);
+    const auto second = Selected(240, 30);
+    ASSERT_TRUE(Tie(first, second));
+    const auto tie = qs::test::NoteView(first).GetTieRight();
+    ASSERT_TRUE(tie);
+    song->GetSelectList().Clear();
+    Select(std::dynamic_pointer_cast<qs::ISelectable>(tie));
+    Select(second);
+    Select(first);
+    auto args = NoSteps();
+    args.AutoSplit = true;
+    ASSERT_TRUE(Run(args).has_value());
+    EXPECT_EQ(Notes().size(), 2u);
+    const auto& selected = song->GetSelectList().GetObjects();
+    ASSERT_EQ(selected.size(), 3u);
+    EXPECT_EQ(selected[0], qs::test::SelectableOf(second));
+    EXPECT_EQ(selected[1], qs::test::SelectableOf(first));
+    EXPECT_EQ(selected[2].get(), dynamic_cast<qs::ISelectable*>(tie.get()));
+}
+
 struct RebuildCase {
     const char* name;
     // Unselected notes beside the named objects: with many, the few ids are

@@ -98,21 +98,34 @@ std::expected<void, Error> AutoLayout::Execute()
     if (options.AudioQuantise) {
         RunStep("Audio quantising...", [&] { song->AudioQuantiseSelected(&props, m_crotchet); });
     }
+    // Whether the selection stands as a rebuild from the use list leaves it:
+    // each object once, the note list's before the other list's.
+    bool rebuilt = false;
     if (options.VisualQuantise) {
         // Quantising replaces each note by new pieces; their ids join the use
         // list so that the later steps work on them.
         RunStep("Visual quantising...", [&] { VisualQuantiseSelected(props); });
         RebuildSelectionFromUseFlag(m_useList);
         SetUseFlagOnSelectedObjects();
-    }
-    if (options.AutoSplit) {
-        RunStep("Splitting overlapping notes...", [this] { SplitOverlaps(); });
-        RebuildSelectionFromUseFlag(m_useList);
-        SetUseFlagOnSelectedObjects();
+        rebuilt = true;
     }
     // The steps from rests to beams move no note and select none, so they
     // share one grouping of the selected notes, made when the first needs it.
     std::optional<NoteGroups> groups;
+    if (options.AutoSplit) {
+        // Each cut files a new piece, whose id joins the use list.
+        const std::size_t madeBefore = m_useList.size();
+        RunStep("Splitting overlapping notes...", [this, &groups] { SplitOverlaps(groups); });
+        const bool cut = m_useList.size() != madeBefore;
+        // A split that cut no note in a rebuilt selection changed nothing:
+        // the selection, the use list and the grouping it walked stand as
+        // they would be rebuilt.
+        if (cut || !rebuilt) {
+            groups.reset();
+            RebuildSelectionFromUseFlag(m_useList);
+            SetUseFlagOnSelectedObjects();
+        }
+    }
     const auto noteGroups = [&]() -> const NoteGroups& {
         if (!groups) groups = SelectedNotesByStaveAndTrack(*song);
         return *groups;

@@ -87,7 +87,9 @@ public:
     // Writes each selected note again as pieces on a grid; the ids of the
     // pieces and their ties join the use list.
     void VisualQuantiseSelected(const SmartQuantiseProps& props);
-    void SplitOverlaps();
+    // Cuts overlapping selected notes; each cut's new piece joins the use
+    // list. The grouping of the selected notes it walked is left in `groups`.
+    void SplitOverlaps(std::optional<NoteGroups>& groups);
     // Cuts the notes of a group that start together at the end of the
     // shortest, over and over, up to the limit; the pieces that still reach
     // past it stay in the group.

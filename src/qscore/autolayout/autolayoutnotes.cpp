@@ -202,11 +202,12 @@ void AutoLayout::CollapseConsecutiveNotes(DoubleDotted doubleDotted)
     }
 }
 
-void AutoLayout::SplitOverlaps()
+void AutoLayout::SplitOverlaps(std::optional<NoteGroups>& groups)
 {
     const auto song = LockSong(m_song);
     if (!song) return;
-    for (const auto& notes : SelectedNotesByStaveAndTrack(*song)) {
+    groups = SelectedNotesByStaveAndTrack(*song);
+    for (const auto& notes : *groups) {
         NoteGroup group;
         WalkChords(notes, group, [this](NoteGroup& gathered, const Note& /*previous*/, const Note& next) {
             SplitGroupAt(gathered, next.GetTick());
