@@ -29,6 +29,14 @@ function(qs_compile_alone_where_named)
   endforeach()
 endfunction()
 
+# The files of a target whose every source must be seen to compile alone
+# (QS_FILE_BY_FILE in CMakeLists.txt).
+function(qs_compile_file_by_file target)
+  if(QS_FILE_BY_FILE)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD OFF)
+  endif()
+endfunction()
+
 # One GoogleTest executable per test folder: tests/<area> becomes test_<area>.
 # PATTERN picks only some of the folder's files, by one or more globs (all .cpp files by default).
 # SHARDS splits the area's tests over that many processes (one by default).
@@ -45,6 +53,7 @@ function(qs_add_test_area area)
   qs_compile_alone_where_named(${found})
   string(REPLACE "/" "_" name "test_${area}")
   add_executable(${name} ${found})
+  qs_compile_file_by_file(${name})
   target_link_libraries(${name} PRIVATE testsupport ${QS_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   if(QS_TEST_EACH_ALONE)
     # One variable only: the discovered tests' properties cannot carry a list.
