@@ -3,8 +3,6 @@
 #include <functional>
 #include <string>
 
-#include <boost/signals2/connection.hpp>
-
 #include "common/actiontype.h"
 #include "common/cursorlocation.h"
 #include "common/eventtype.h"
@@ -17,6 +15,15 @@
 #include "common/propertytype.h"
 #include "common/signaltype.h"
 #include "common/tickrange.h"
+
+// Declared, not included: Boost's header costs every file that names the
+// notifier about two seconds of parsing, and most only publish. A file that
+// connects, or keeps a connection by value, includes
+// <boost/signals2/connection.hpp>; a class that keeps connections holds them
+// in KeptConnections.
+namespace boost::signals2 {
+class connection;
+} // namespace boost::signals2
 
 namespace qs {
 

@@ -18,8 +18,10 @@
 #include <string>
 #include <vector>
 
+#include "qscore/context/config.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/displayini.h"
+#include "qscore/context/iconfig.h"
 #include "qscore/context/ieditsettings.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/isongtexts.h"

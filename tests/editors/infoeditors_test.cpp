@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "qscore/context/config.h"
 #include "qscore/context/isongtexts.h"
 #include "qscore/editors/settings/directorylist.h"
 #include "qscore/editors/settings/informationeditor.h"

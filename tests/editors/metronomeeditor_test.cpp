@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "qscore/context/config.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/editors/settings/metronomeeditor.h"

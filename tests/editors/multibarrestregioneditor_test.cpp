@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "qscore/context/config.h"
 #include "qscore/editors/markings/multibarrestregioneditor.h"
 #include "qscore/markings/multibarrestregion.h"
 #include "testsupport/editors/markingeditorfixture.h"

@@ -8,10 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "qscore/context/config.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/displayini.h"
 #include "qscore/context/filter.h"
 #include "qscore/context/fontutils.h"
+#include "qscore/context/iconfig.h"
 #include "qscore/context/idialogmemory.h"
 #include "qscore/context/ieditsettings.h"
 #include "qscore/context/ipagegeometry.h"

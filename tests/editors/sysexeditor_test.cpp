@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "qscore/context/config.h"
 #include "qscore/editors/events/sysexeditor.h"
 #include "qscore/editors/events/sysexfile.h"
 #include "qscore/editors/events/sysexmessage.h"

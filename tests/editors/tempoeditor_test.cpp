@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "qscore/context/config.h"
 #include "qscore/editors/markings/tempoeditor.h"
 #include "qscore/markings/tempo.h"
 #include "testsupport/editors/markingeditorfixture.h"

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <boost/signals2/connection.hpp>
+
 #include "common/actiontype.h"
 #include "qscleancore/symbolindex.h"
 #include "qscore/context/filter.h"

@@ -9,7 +9,9 @@
 
 #include "io/smfbytes.h"
 #include "qscore/base/listkey.h"
+#include "qscore/context/config.h"
 #include "qscore/context/filter.h"
+#include "qscore/context/iconfig.h"
 #include "qscore/context/ieditsettings.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/isongtexts.h"

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "io/smfbytes.h"
+#include "qscore/context/config.h"
+#include "qscore/context/iconfig.h"
 #include "qscore/context/ieditsettings.h"
 #include "qscore/io/midifilereader.h"
 #include "qscore/io/midifilewriter.h"

@@ -12,11 +12,13 @@
 #include <string_view>
 #include <vector>
 
+#include <boost/signals2/connection.hpp>
 #include <fmt/format.h>
 
 #include "common/actiontype.h"
 #include "common/logger.h"
 #include "qscleancore/symbolindex.h"
+#include "qscore/context/config.h"
 #include "qscore/context/filter.h"
 #include "qscore/context/guitartabdefinition.h"
 #include "qscore/context/ipagegeometry.h"

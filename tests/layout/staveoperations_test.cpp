@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <boost/signals2/connection.hpp>
+
 #include "common/signaltype.h"
 #include "qscore/context/idialogmemory.h"
 #include "qscore/context/ipagegeometry.h"

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include <boost/signals2/connection.hpp>
+
 #include "common/actiontype.h"
 #include "qscore/objects/filingplace.h"
 #include "testsupport/logcapture.h"

@@ -6,6 +6,8 @@
 #include <tuple>
 #include <vector>
 
+#include <boost/signals2/connection.hpp>
+
 #include "common/actiontype.h"
 #include "qscore/base/names/notevaluenames.h"
 #include "qscore/context/controlflags.h"

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <boost/signals2/connection.hpp>
+
 #include "panes/panefixture.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/iprogramservices.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "playblock.h"
+#include "qscore/context/config.h"
 #include "qscore/context/ieditsettings.h"
 #include "qscore/objects/imusicobjectview.h"
 #include "qscore/objects/inoteview.h"

@@ -8,7 +8,11 @@
 #include <tuple>
 #include <vector>
 
+#include <boost/signals2/connection.hpp>
+
 #include "common/eventtype.h"
+#include "qscore/context/config.h"
+#include "qscore/context/iconfig.h"
 #include "qscore/play/imidieventplayer.h"
 #include "qscore/play/makemidieventplayer.h"
 #include "qscore/play/windowsmidieventplayer.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "fakemidievent.h"
+#include "qscore/context/config.h"
 #include "qscore/context/ieditsettings.h"
 #include "qscore/play/metronome.h"
 #include "qscore/play/playblock.h"

@@ -14,6 +14,7 @@
 
 #include "common/playerstatus.h"
 #include "platform/threadtimer.h"
+#include "qscore/context/config.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/ieditsettings.h"
 #include "qscore/context/iprogramservices.h"

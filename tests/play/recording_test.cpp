@@ -10,6 +10,7 @@
 #include "qscore/base/ipartowner.h"
 #include "qscore/base/ipersistable.h"
 #include "qscore/base/listkey.h"
+#include "qscore/context/config.h"
 #include "qscore/context/filtersets.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/istatefactory.h"

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <boost/signals2/connection.hpp>
+
 #include "common/actiontype.h"
 #include "common/objecttype.h"
 #include "common/propertytype.h"

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "qscore/context/config.h"
 #include "qscore/context/displayini.h"
 #include "qscore/context/guitartabdefinition.h"
 #include "qscore/context/ipagegeometry.h"

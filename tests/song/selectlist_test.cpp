@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include <boost/signals2/connection.hpp>
+
 #include "common/actiontype.h"
 #include "qscore/layout/stave.h"
 #include "qscore/song/selectlist.h"

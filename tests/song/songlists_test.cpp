@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include <boost/signals2/connection.hpp>
+
 #include "common/messagetype.h"
 #include "qscleancore/inotifier.h"
 #include "qscore/io/jsonproperties.h"

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <boost/signals2/connection.hpp>
+
 #include "qscore/song/iselectlist.h"
 #include "testsupport/songfixture.h"
 #include "testsupport/songkitkinds.h"

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <boost/signals2/connection.hpp>
+
 #include "qscore/context/dialogargs/editselectedargs.h"
 #include "qscore/markings/deltakeysig.h"
 #include "qscore/markings/ikeysigview.h"

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <boost/signals2/connection.hpp>
+
 #include "common/signaltype.h"
 #include "testsupport/songfixture.h"
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <boost/signals2/connection.hpp>
+
 #include "common/progresstype.h"
 #include "common/tickrange.h"
 #include "qscore/context/controlflags.h"

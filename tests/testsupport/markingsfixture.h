@@ -9,6 +9,7 @@
 #include "common/keysigtype.h"
 #include "common/playerstatus.h"
 #include "common/signaltype.h"
+#include "qscleancore/keptconnections.h"
 #include "qscore/base/cursorpos.h"
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iwindowports.h"
@@ -33,28 +34,9 @@ class MarkingsFixture : public ::testing::Test, public SongKit {
 protected:
     static constexpr int kLineGap = 40;
 
-    MarkingsFixture()
-    {
-        context.PageGeometry().SetLineGap(kLineGap);
-        context.Ports().SetFrameWindow(&frame);
-        context.Ports().SetPageWindow(&page);
-        ShowSong();
-        m_connection = notifier.ConnectPersistable([this](ActionType action, const IPersistable* object) {
-            if (action == ActionType::Refresh) refreshed.push_back(object);
-        });
-        m_rebuilds = notifier.ConnectSignal(SignalType::RebuildPage, [this] { ++m_rebuildNotices; });
-        stave = AddStave("Upper", 1);
-        AddClef(stave, 0, ClefType::Treble);
-    }
+    MarkingsFixture();
     // The windows go before the kit's context and song.
-    ~MarkingsFixture() override
-    {
-        m_connection.disconnect();
-        m_rebuilds.disconnect();
-        CurrentSongOf(context).SetSong(nullptr);
-        context.Ports().SetFrameWindow(nullptr);
-        context.Ports().SetPageWindow(nullptr);
-    }
+    ~MarkingsFixture() override;
 
     // Filed beside any clef already at the tick, as a test sets it up.
     std::shared_ptr<Clef> AddClef(const std::shared_ptr<Stave>& on, Tick tick, ClefType type, int scalePercent = 100);
@@ -80,8 +62,7 @@ protected:
     std::vector<const IPersistable*> refreshed;
 
 private:
-    INotifier::Connection m_connection;
-    INotifier::Connection m_rebuilds;
+    KeptConnections m_connections;
     int m_rebuildNotices{0};
 };
 

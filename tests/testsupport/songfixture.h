@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/actiontype.h"
+#include "qscleancore/keptconnections.h"
 #include "testsupport/songkit.h"
 
 namespace qs::test {
@@ -18,12 +19,8 @@ class SongFixture : public ::testing::Test, public SongKit {
 protected:
     using Announcement = std::pair<ActionType, const IPersistable*>;
 
-    SongFixture()
-    {
-        m_connection = notifier.ConnectPersistable(
-            [this](ActionType action, const IPersistable* object) { announced.emplace_back(action, object); });
-    }
-    ~SongFixture() override { m_connection.disconnect(); }
+    SongFixture();
+    ~SongFixture() override;
 
     std::shared_ptr<TestScoreObject> Object(Tick tick, NotePitch pitch = 30, const std::shared_ptr<Stave>& stave = {},
                                             const std::shared_ptr<Track>& track = {})
@@ -38,7 +35,7 @@ protected:
     std::vector<Announcement> announced;
 
 private:
-    INotifier::Connection m_connection;
+    KeptConnections m_connection;
 };
 
 } // namespace qs::test

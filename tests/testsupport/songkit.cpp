@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "qscore/context/config.h"
 #include "qscore/context/headwidth.h"
+#include "qscore/context/iconfig.h"
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/ipagesize.h"
 #include "qscore/context/iprogramservices.h"

@@ -4,6 +4,9 @@
 #include <mutex>
 #include <vector>
 
+#include "qscleancore/notifier.h"
+#include "qscore/context/config.h"
+
 namespace qs::test {
 
 namespace {
@@ -21,7 +24,10 @@ LiveContexts& Live()
 
 } // namespace
 
-TestContext::TestContext() : config(std::make_shared<Config>(&notifier))
+TestContext::TestContext()
+    : m_notifier(std::make_unique<Notifier>()),
+      notifier(*m_notifier),
+      config(std::make_shared<Config>(&notifier))
 {
     context.KeepNotifier(&notifier);
     context.KeepConfig(config, {});
@@ -39,9 +45,8 @@ TestContext::~TestContext()
 QSContext* TestContext::ContextWithNotifier(const INotifier* notifier)
 {
     const std::scoped_lock lock(Live().mutex);
-    const auto found = std::ranges::find_if(Live().contexts, [notifier](const TestContext* live) {
-        return static_cast<const INotifier*>(&live->notifier) == notifier;
-    });
+    const auto found = std::ranges::find_if(
+        Live().contexts, [notifier](const TestContext* live) { return &live->notifier == notifier; });
     return found != Live().contexts.end() ? &(*found)->context : nullptr;
 }
 

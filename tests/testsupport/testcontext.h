@@ -2,9 +2,13 @@
 
 #include <memory>
 
-#include "qscleancore/notifier.h"
-#include "qscore/context/config.h"
+#include "qscleancore/inotifier.h"
 #include "qscore/program/qscontext.h"
+
+namespace qs {
+class Config;
+class Notifier;
+} // namespace qs
 
 namespace qs::test {
 
@@ -22,7 +26,14 @@ public:
     // finds it through the notifier it was built with. Null when none is.
     [[nodiscard]] static QSContext* ContextWithNotifier(const INotifier* notifier);
 
-    Notifier notifier;
+private:
+    // Held apart, so that the files that include this one parse neither the
+    // notifier's signals nor the settings tree: a test that needs either
+    // includes its header.
+    std::unique_ptr<Notifier> m_notifier;
+
+public:
+    INotifier& notifier;
     std::shared_ptr<Config> config;
     QSContext context;
 };

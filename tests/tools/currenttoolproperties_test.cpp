@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <boost/signals2/connection.hpp>
+
 #include "qscore/context/currenttoolproperties.h"
 #include "qscore/context/ieditsettings.h"
 #include "testsupport/testcontext.h"

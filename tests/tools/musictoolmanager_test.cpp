@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <boost/signals2/connection.hpp>
+
 #include "common/messagetype.h"
 #include "qscore/context/ieditsettings.h"
 #include "qscore/context/imusictool.h"

@@ -20,6 +20,7 @@
 #include "qscore/base/listkey.h"
 #include "qscore/context/filtersets.h"
 #include "qscore/context/foldermanager.h"
+#include "qscore/context/iconfig.h"
 #include "qscore/context/idialogmemory.h"
 #include "qscore/context/ieditsettings.h"
 #include "qscore/context/ipagegeometry.h"

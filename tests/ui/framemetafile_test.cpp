@@ -22,6 +22,7 @@
 
 #include "platform/qt/qtclipboard.h"
 #include "platform/userfontinstaller.h"
+#include "qscore/context/iconfig.h"
 #include "qscore/context/idialogmemory.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/isongtexts.h"

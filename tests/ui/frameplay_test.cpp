@@ -11,6 +11,7 @@
 
 #include "common/playerstatus.h"
 #include "qscore/context/controlflags.h"
+#include "qscore/context/iconfig.h"
 #include "qscore/context/ieditsettings.h"
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/ipagesize.h"

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include <boost/signals2/connection.hpp>
+
 #include "common/actiontype.h"
 #include "common/progresstype.h"
 #include "qscleancore/inotifier.h"

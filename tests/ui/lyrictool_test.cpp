@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <boost/signals2/connection.hpp>
+
 #include "qscleancore/inotifier.h"
 #include "qscore/context/iviewsettings.h"
 #include "qscore/layout/pitchutils.h"

@@ -10,6 +10,8 @@
 #include <thread>
 #include <vector>
 
+#include <boost/signals2/connection.hpp>
+
 #include "common/playerstatus.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/iconfig.h"

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <boost/signals2/connection.hpp>
+
 #include "qscore/context/iwindowports.h"
 #include "qscore/context/musictooltype.h"
 #include "qscore/markings/iornamentview.h"

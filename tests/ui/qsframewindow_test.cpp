@@ -13,6 +13,7 @@
 
 #include "qscore/base/ipartowner.h"
 #include "qscore/base/names/pathutils.h"
+#include "qscore/context/config.h"
 #include "qscore/context/iconfig.h"
 #include "qscore/context/ieditsettings.h"
 #include "qscore/context/ipagegeometry.h"

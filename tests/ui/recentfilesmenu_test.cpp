@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <boost/signals2/connection.hpp>
+
 #include "qscore/context/iconfig.h"
 #include "qscore/context/idialogmemory.h"
 #include "qscore/context/iprogramservices.h"

@@ -7,6 +7,8 @@
 #include <tuple>
 #include <vector>
 
+#include <boost/signals2/connection.hpp>
+
 #include "qscore/editors/markings/timesigargs.h"
 #include "qscore/layout/timesigspacing.h"
 #include "qscore/objects/imusicobjectview.h"

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "qscore/context/config.h"
 #include "qscore/context/iconfig.h"
 #include "qscore/context/storedgeometry.h"
 #include "qscore/panes/palette.h"

@@ -4,6 +4,7 @@
 #include <array>
 #include <iterator>
 
+#include <boost/signals2/connection.hpp>
 #include <fmt/format.h>
 
 #include "common/numbertext.h"
@@ -46,15 +47,15 @@ CurrentToolProperties::~CurrentToolProperties() = default;
 
 void CurrentToolProperties::Connect(IEditSettings* context, INotifier* notifier)
 {
-    m_connections.clear();
+    m_connections.DisconnectAll();
     m_context = context;
     m_notifier = notifier;
     if (!notifier) return;
     const auto update = [this](const std::string&) { UpdateTicksPerDivision(); };
-    m_connections.emplace_back(notifier->ConnectKey("CurrentToolProperties.Dot", true, update));
-    m_connections.emplace_back(notifier->ConnectKey("CurrentToolProperties.NoteType", true, update));
-    m_connections.emplace_back(notifier->ConnectKey("Context.MusicTool", true,
-                                                    [this](const std::string& name) { RememberToolVariant(name); }));
+    m_connections.Keep(notifier->ConnectKey("CurrentToolProperties.Dot", true, update));
+    m_connections.Keep(notifier->ConnectKey("CurrentToolProperties.NoteType", true, update));
+    m_connections.Keep(notifier->ConnectKey("Context.MusicTool", true,
+                                            [this](const std::string& name) { RememberToolVariant(name); }));
 }
 
 void CurrentToolProperties::Announce(const std::string& name, const std::string& value) const

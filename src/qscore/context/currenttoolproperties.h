@@ -3,10 +3,9 @@
 #include <string>
 #include <vector>
 
-#include <boost/signals2/connection.hpp>
-
 #include "common/musictypes.h"
 #include "common/sharporflat.h"
+#include "qscleancore/keptconnections.h"
 #include "qscore/base/accent.h"
 #include "qscore/base/dot.h"
 #include "qscore/base/headtype.h"
@@ -82,7 +81,7 @@ private:
 
     IEditSettings* m_context{nullptr};
     INotifier* m_notifier{nullptr};
-    std::vector<boost::signals2::scoped_connection> m_connections;
+    KeptConnections m_connections;
 };
 
 } // namespace qs

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
+#include <boost/signals2/connection.hpp>
+
 #include "common/logger.h"
 #include "platform/drawingbatch.h"
 #include "platform/outputdevicetypeof.h"
@@ -60,12 +62,12 @@ bool IsHighlighted(const std::shared_ptr<IDisplayable>& part)
 DisplayList::DisplayList(IQSContext* context, INotifier* notifier) : m_context(context), m_notifier(notifier)
 {
     if (m_notifier == nullptr) return;
-    m_connections.emplace_back(m_notifier->ConnectSignal(SignalType::Repaint, [this] { MarkForRebuild(); }));
-    m_connections.emplace_back(m_notifier->ConnectSignal(SignalType::TracksChanged, [this] { MarkForRebuild(); }));
-    m_connections.emplace_back(m_notifier->ConnectSignal(SignalType::RebuildPage, [this] { MarkForEdits(); }));
-    m_connections.emplace_back(m_notifier->ConnectSignal(SignalType::FlushDisplayList, [this] { flush(); }));
+    m_connections.Keep(m_notifier->ConnectSignal(SignalType::Repaint, [this] { MarkForRebuild(); }));
+    m_connections.Keep(m_notifier->ConnectSignal(SignalType::TracksChanged, [this] { MarkForRebuild(); }));
+    m_connections.Keep(m_notifier->ConnectSignal(SignalType::RebuildPage, [this] { MarkForEdits(); }));
+    m_connections.Keep(m_notifier->ConnectSignal(SignalType::FlushDisplayList, [this] { flush(); }));
     for (const char* key : {"Context.TicksPerDivision", "Context.DivisionFactor"}) {
-        m_connections.emplace_back(m_notifier->ConnectKey(key, true, [this](const std::string&) { MarkForRebuild(); }));
+        m_connections.Keep(m_notifier->ConnectKey(key, true, [this](const std::string&) { MarkForRebuild(); }));
     }
 }
 

@@ -11,13 +11,12 @@
 #include <utility>
 #include <vector>
 
-#include <boost/signals2/connection.hpp>
-
 #include "common/displayobjecttype.h"
 #include "common/geom/point.h"
 #include "common/geom/rect.h"
 #include "common/musictypes.h"
 #include "platform/dc.h"
+#include "qscleancore/keptconnections.h"
 #include "qscore/display/lineparts.h"
 #include "qscore/display/pagesettings.h"
 #include "qscore/display/partbands.h"
@@ -262,7 +261,7 @@ private:
     // Parts share them by their address: bands seldom draw the same part at once.
     mutable std::array<std::mutex, 64> m_sharedPartLocks;
     // Dropped with the list, so a notifier that outlives it never calls into it.
-    std::vector<boost::signals2::scoped_connection> m_connections;
+    KeptConnections m_connections;
 };
 
 } // namespace qs

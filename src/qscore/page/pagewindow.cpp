@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include <boost/signals2/connection.hpp>
 #include <gsl/gsl>
 
 #include "common/cursorlocation.h"
@@ -99,7 +100,7 @@ PageWindow::PageWindow(IQSContext& context, INotifier& notifier, QWidget* parent
 
 PageWindow::~PageWindow()
 {
-    m_connections.clear();
+    m_connections.DisconnectAll();
     if (auto* list = DisplayListOf(m_context)) list->SetSurface(nullptr);
     if (m_context.Ports().GetPageWindow() == this) m_context.Ports().SetPageWindow(nullptr);
 }
@@ -125,13 +126,13 @@ void PageWindow::ConnectListeners()
     const auto invalidate = [this] { Invalidate(false); };
     const auto invalidateKey = [this](const std::string&) { Invalidate(false); };
     auto& n = m_notifier;
-    m_connections.emplace_back(n.ConnectSignal(SignalType::Repaint, invalidate));
-    m_connections.emplace_back(n.ConnectSignal(SignalType::TracksChanged, invalidate));
-    m_connections.emplace_back(n.ConnectSignal(SignalType::RebuildPage, invalidate));
-    m_connections.emplace_back(n.ConnectKey("Invalidate", false, invalidateKey));
-    m_connections.emplace_back(n.ConnectKey("Context.TicksPerDivision", true, invalidateKey));
-    m_connections.emplace_back(n.ConnectKey("Context.DivisionFactor", true, invalidateKey));
-    m_connections.emplace_back(n.ConnectKey("File.New", true, [this](const std::string&) {
+    m_connections.Keep(n.ConnectSignal(SignalType::Repaint, invalidate));
+    m_connections.Keep(n.ConnectSignal(SignalType::TracksChanged, invalidate));
+    m_connections.Keep(n.ConnectSignal(SignalType::RebuildPage, invalidate));
+    m_connections.Keep(n.ConnectKey("Invalidate", false, invalidateKey));
+    m_connections.Keep(n.ConnectKey("Context.TicksPerDivision", true, invalidateKey));
+    m_connections.Keep(n.ConnectKey("Context.DivisionFactor", true, invalidateKey));
+    m_connections.Keep(n.ConnectKey("File.New", true, [this](const std::string&) {
         m_context.Ports().SetCurrentTool(1);
         // A song just opened has no marker: the last song's cross comes off
         // the page and its place is forgotten, so no paint puts it back.
@@ -142,33 +143,33 @@ void PageWindow::ConnectListeners()
         UpdateScrollBars();
     }));
     // User Preferences may have changed the scroll units and line sizes.
-    m_connections.emplace_back(
+    m_connections.Keep(
         n.ConnectKey("Config.ImportantChange", false, [this](const std::string&) { UpdateScrollBars(); }));
-    m_connections.emplace_back(n.ConnectKey("Zoom.Scale", false, [this](const std::string&) {
+    m_connections.Keep(n.ConnectKey("Zoom.Scale", false, [this](const std::string&) {
         UpdateScrollBars();
         Invalidate(true);
     }));
     // The player announces from its own thread: only the tick crosses over.
-    m_connections.emplace_back(n.ConnectKey("Play.Tick", false, [this](const std::string& value) {
+    m_connections.Keep(n.ConnectKey("Play.Tick", false, [this](const std::string& value) {
         try {
             PostPlayTick(std::stoi(value));
         } catch (const std::exception&) {
             // Not a tick: nothing to follow.
         }
     }));
-    m_connections.emplace_back(n.ConnectPlayerStatus([this](PlayerStatus status) {
+    m_connections.Keep(n.ConnectPlayerStatus([this](PlayerStatus status) {
         if (status != PlayerStatus::Stopped) return;
         ++m_playStops;
         QMetaObject::invokeMethod(
             this, [this] { OnPlayerStopped(); }, Qt::AutoConnection);
     }));
-    m_connections.emplace_back(n.ConnectKey("Play.Finish", false, [this](const std::string& value) {
+    m_connections.Keep(n.ConnectKey("Play.Finish", false, [this](const std::string& value) {
         try {
             SetPlayTrackerPosBP(std::stoi(value));
         } catch (const std::exception&) {}
         HidePlayTracker();
     }));
-    m_connections.emplace_back(n.ConnectKey("Context.ShowHandles", true, [this](const std::string& value) {
+    m_connections.Keep(n.ConnectKey("Context.ShowHandles", true, [this](const std::string& value) {
         WithClientDc([&](platform::Dc& dc) {
             if (value == "true") {
                 ShowHandles(dc);
@@ -177,9 +178,9 @@ void PageWindow::ConnectListeners()
             }
         });
     }));
-    m_connections.emplace_back(n.ConnectPersistable(
+    m_connections.Keep(n.ConnectPersistable(
         [this](ActionType action, const IPersistable* object) { OnSelectionChange(action, object); }));
-    m_connections.emplace_back(n.ConnectSignal(SignalType::BeforePaint, [this] {
+    m_connections.Keep(n.ConnectSignal(SignalType::BeforePaint, [this] {
         HidePlayTracker();
         ++m_drawSuspendCount;
         if (m_markerShown) {
@@ -187,14 +188,14 @@ void PageWindow::ConnectListeners()
             ++m_markerHideCount;
         }
     }));
-    m_connections.emplace_back(n.ConnectSignal(SignalType::AfterPaint, [this] {
+    m_connections.Keep(n.ConnectSignal(SignalType::AfterPaint, [this] {
         --m_drawSuspendCount;
         if (m_markerHideCount >= 1) {
             PlaceMarker(m_markerPoint);
             --m_markerHideCount;
         }
     }));
-    m_connections.emplace_back(n.ConnectKey("PageWindow.Scroll", false, [this](const std::string& value) {
+    m_connections.Keep(n.ConnectKey("PageWindow.Scroll", false, [this](const std::string& value) {
         if (value == "start") {
             HidePlayTracker();
             ++m_drawSuspendCount;

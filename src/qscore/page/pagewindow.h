@@ -10,13 +10,12 @@
 #include <optional>
 #include <vector>
 
-#include <boost/signals2/connection.hpp>
-
 #include "common/actiontype.h"
 #include "common/geom/point.h"
 #include "common/geom/rect.h"
 #include "common/musictypes.h"
 #include "common/outputdevicetype.h"
+#include "qscleancore/keptconnections.h"
 #include "qscore/context/ipagewindow.h"
 #include "qscore/display/ipagesurface.h"
 #include "qscore/program/pageupdater.h"
@@ -299,7 +298,7 @@ private:
     // Made at the first repaint in bands, with a thread for each band but this thread's.
     std::unique_ptr<platform::BandPool> m_bandPool;
 
-    std::vector<boost::signals2::scoped_connection> m_connections;
+    KeptConnections m_connections;
 };
 
 } // namespace qs

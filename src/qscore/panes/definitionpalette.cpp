@@ -1,5 +1,7 @@
 #include "qscore/panes/definitionpalette.h"
 
+#include <boost/signals2/connection.hpp>
+
 #include "common/actiontype.h"
 #include "qscleancore/inotifier.h"
 #include "qscore/panes/palettelist.h"
@@ -12,8 +14,8 @@ DefinitionPalette::DefinitionPalette(QWidget* parent, IQSContext& context, INoti
       m_list(new PaletteList(this))
 {
     connect(m_list, &PaletteList::LineChosen, this, [this] { Choose(); });
-    m_refill = notifier.ConnectObjectText(type, ActionType::Added,
-                                          [this](ObjectType, ActionType, const std::string&) { Refill(); });
+    m_refill.Keep(notifier.ConnectObjectText(type, ActionType::Added,
+                                             [this](ObjectType, ActionType, const std::string&) { Refill(); }));
     setMinimumSize(kSmallestTrackingSize);
     resize(152, kCaptionHeight + 152);
 }

@@ -4,9 +4,8 @@
 #include <string>
 #include <vector>
 
-#include <boost/signals2/connection.hpp>
-
 #include "common/objecttype.h"
+#include "qscleancore/keptconnections.h"
 #include "qscore/panes/palette.h"
 
 namespace qs {
@@ -54,7 +53,7 @@ protected:
 private:
     PaletteList* m_list;
     std::shared_ptr<MusicObjectImpl> m_prototype;
-    boost::signals2::scoped_connection m_refill;
+    KeptConnections m_refill;
 };
 
 } // namespace qs

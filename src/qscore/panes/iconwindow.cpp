@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include <boost/signals2/connection.hpp>
+
 #include "common/stringtable.h"
 #include "qscleancore/inotifier.h"
 #include "qscore/context/currenttoolproperties.h"
@@ -96,8 +98,8 @@ IconWindow::~IconWindow() = default;
 void IconWindow::SetupWindow()
 {
     // Kept, so that a tool chosen after the tool bar has gone reaches nothing.
-    m_toolConnection =
-        m_notifier.ConnectKey("Context.MusicTool", false, [this](const std::string& name) { OnMusicTool(name); });
+    m_toolConnection.Keep(
+        m_notifier.ConnectKey("Context.MusicTool", false, [this](const std::string& name) { OnMusicTool(name); }));
 }
 
 HXJBitButton* IconWindow::FindButton(int id) const

@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-#include <boost/signals2/connection.hpp>
-
+#include "qscleancore/keptconnections.h"
 #include "qscore/panes/panecommands.h"
 
 namespace qs {
@@ -65,7 +64,7 @@ private:
     INotifier& m_notifier;
     PaneCommands m_commands;
     std::vector<ToolButton> m_buttons;
-    boost::signals2::scoped_connection m_toolConnection;
+    KeptConnections m_toolConnection;
 };
 
 } // namespace qs

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include <boost/signals2/connection.hpp>
+
 #include "qscleancore/inotifier.h"
 #include "qscore/base/headtype.h"
 #include "qscore/base/names/accidentalnames.h"

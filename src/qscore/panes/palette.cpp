@@ -124,9 +124,9 @@ void Palette::PressAlone(HXJBitButton& button)
     button.SetState(1);
 }
 
-void Palette::KeepConnection(const boost::signals2::connection& connection) { m_connections.emplace_back(connection); }
+void Palette::KeepConnection(const boost::signals2::connection& connection) { m_connections.Keep(connection); }
 
-void Palette::DropConnections() { m_connections.clear(); }
+void Palette::DropConnections() { m_connections.DisconnectAll(); }
 
 QSize Palette::ClientSize() const { return {width() - 2 * GetBorderWidth(), height() - 2 * GetBorderWidth()}; }
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include <boost/signals2/connection.hpp>
+#include "qscleancore/keptconnections.h"
 
 namespace qs {
 
@@ -84,7 +84,7 @@ protected:
 
     // Listeners kept while the palette is current; dropped when another
     // palette becomes current, and when the palette goes.
-    void KeepConnection(const boost::signals2::connection& connection);
+    void KeepConnection(const INotifier::Connection& connection);
     void DropConnections();
 
     // The smallest size to which the user can drag a resizable palette.
@@ -126,7 +126,7 @@ private:
     IPaletteHost& m_host;
     int m_toggleCommand;
     std::vector<HXJBitButton*> m_buttons;
-    std::vector<boost::signals2::scoped_connection> m_connections;
+    KeptConnections m_connections;
     bool m_dragging{false};
     QPoint m_grabPoint;
     QPoint m_grabCursor;

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <string>
 
+#include <boost/signals2/connection.hpp>
+
 #include "qscleancore/inotifier.h"
 
 namespace qs {
@@ -20,7 +22,7 @@ PlayBar::PlayBar(INotifier& notifier, std::function<void(Tick)> showTick, std::f
     setObjectName("PlayBar");
     setRange(0, 0);
     connect(this, &QAbstractSlider::actionTriggered, this, [this](int action) { OnAction(action); });
-    m_tickConnection = notifier.ConnectKey("Play.Tick", false, [this](const std::string& value) {
+    m_tickConnection.Keep(notifier.ConnectKey("Play.Tick", false, [this](const std::string& value) {
         Tick tick = 0;
         if (std::from_chars(value.data(), value.data() + value.size(), tick).ec != std::errc{}) return;
         QMetaObject::invokeMethod(
@@ -30,7 +32,7 @@ PlayBar::PlayBar(INotifier& notifier, std::function<void(Tick)> showTick, std::f
                 if (!m_dragging) setValue(playbar::PositionOf(m_range, tick));
             },
             Qt::AutoConnection);
-    });
+    }));
 }
 
 void PlayBar::UpdateRange(Tick length, Tick playFrom)

@@ -4,9 +4,8 @@
 
 #include <functional>
 
-#include <boost/signals2/connection.hpp>
-
 #include "common/musictypes.h"
+#include "qscleancore/keptconnections.h"
 #include "qscore/play/playbararithmetic.h"
 
 namespace qs {
@@ -47,7 +46,7 @@ private:
     bool m_dragging{false};
     // What a fine wheel has turned short of a whole step.
     int m_wheelDelta{0};
-    boost::signals2::scoped_connection m_tickConnection;
+    KeptConnections m_tickConnection;
 };
 
 } // namespace qs

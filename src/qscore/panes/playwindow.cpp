@@ -4,6 +4,8 @@
 #include <QDeadlineTimer>
 #include <QEventLoop>
 
+#include <boost/signals2/connection.hpp>
+
 #include "common/actiontype.h"
 #include "common/eventtype.h"
 #include "common/objecttype.h"
@@ -86,17 +88,16 @@ PlayWindow::PlayWindow(IQSContext& context, INotifier& notifier, QWidget* parent
         this);
 
     // A marker added, moved or deleted changes the song's end and the strip.
-    m_connections.emplace_back(notifier.ConnectPersistable([this](ActionType, const IPersistable* object) {
+    m_connections.Keep(notifier.ConnectPersistable([this](ActionType, const IPersistable* object) {
         if (object != nullptr && object->GetObjectType() == ObjectType::PlayMarker) UpdateFromCurrentSong();
     }));
-    m_connections.emplace_back(
+    m_connections.Keep(
         notifier.ConnectObjectText(ObjectType::EndOfSong, ActionType::Refresh,
                                    [this](ObjectType, ActionType, const std::string&) { UpdateFromCurrentSong(); }));
-    m_connections.emplace_back(
-        notifier.ConnectKey("File.New", false, [this](const std::string&) { UpdateFromCurrentSong(); }));
+    m_connections.Keep(notifier.ConnectKey("File.New", false, [this](const std::string&) { UpdateFromCurrentSong(); }));
     notifier.Notify(PlayerStatus::Stopped);
     // The report may come from the timer's thread: the buttons change on the window's.
-    m_connections.emplace_back(notifier.ConnectEvent([this](EventType type, int, int) {
+    m_connections.Keep(notifier.ConnectEvent([this](EventType type, int, int) {
         if (type != EventType::PlayRecordStateChanged) return;
         QMetaObject::invokeMethod(
             this, [this] { UpdateButtons(); }, Qt::QueuedConnection);
@@ -104,7 +105,7 @@ PlayWindow::PlayWindow(IQSContext& context, INotifier& notifier, QWidget* parent
     UpdateFromCurrentSong();
 }
 
-PlayWindow::~PlayWindow() { m_connections.clear(); }
+PlayWindow::~PlayWindow() { m_connections.DisconnectAll(); }
 
 void PlayWindow::SetModel(IPlayWindowModel* model)
 {

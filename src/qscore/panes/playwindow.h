@@ -5,9 +5,8 @@
 #include <array>
 #include <vector>
 
-#include <boost/signals2/connection.hpp>
-
 #include "common/musictypes.h"
+#include "qscleancore/keptconnections.h"
 
 namespace qs {
 
@@ -69,7 +68,7 @@ private:
     RecordWindow* m_recordWindow;
     PlayBar* m_playBar;
     int m_nextX{0};
-    std::vector<boost::signals2::scoped_connection> m_connections;
+    KeptConnections m_connections;
 };
 
 } // namespace qs

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <string>
 
+#include <boost/signals2/connection.hpp>
+
 #include "common/barbeattick.h"
 #include "qscleancore/inotifier.h"
 #include "qscore/base/listkey.h"
@@ -23,12 +25,12 @@ QSReadoutWindow::QSReadoutWindow(IQSContext& context, INotifier& notifier, QWidg
     setObjectName("PlayReadout");
     setFixedSize(70, 28);
     // The announcement may come from any thread: the text changes on the window's own.
-    m_tickConnection = notifier.ConnectKey("Play.Tick", false, [this](const std::string& value) {
+    m_tickConnection.Keep(notifier.ConnectKey("Play.Tick", false, [this](const std::string& value) {
         Tick tick = 0;
         if (std::from_chars(value.data(), value.data() + value.size(), tick).ec != std::errc{}) return;
         QMetaObject::invokeMethod(
             this, [this, tick] { ShowTick(tick); }, Qt::AutoConnection);
-    });
+    }));
     // Only a text the user changed is taken: leaving the field as shown hands nothing on.
     connect(this, &QLineEdit::editingFinished, this, [this] {
         if (isModified()) TakeTypedPosition();

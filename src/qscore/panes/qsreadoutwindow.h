@@ -2,9 +2,8 @@
 
 #include <QLineEdit>
 
-#include <boost/signals2/connection.hpp>
-
 #include "common/musictypes.h"
+#include "qscleancore/keptconnections.h"
 
 namespace qs {
 
@@ -31,7 +30,7 @@ private:
     void TakeTypedPosition();
 
     IQSContext& m_context;
-    boost::signals2::scoped_connection m_tickConnection;
+    KeptConnections m_tickConnection;
 };
 
 } // namespace qs

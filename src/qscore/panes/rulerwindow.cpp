@@ -7,6 +7,7 @@
 
 #include <utility>
 
+#include <boost/signals2/connection.hpp>
 #include <fmt/format.h>
 
 #include "common/colour.h"
@@ -52,13 +53,13 @@ RulerWindow::~RulerWindow() = default;
 void RulerWindow::SetupWindow()
 {
     const auto invalidate = [this](const std::string&) { Invalidate(); };
-    m_connections.emplace_back(m_notifier.ConnectKey("Current.Ruler", false, invalidate));
-    m_connections.emplace_back(m_notifier.ConnectKey("Zoom.Scale", false, invalidate));
+    m_connections.Keep(m_notifier.ConnectKey("Current.Ruler", false, invalidate));
+    m_connections.Keep(m_notifier.ConnectKey("Zoom.Scale", false, invalidate));
     // A page scrolled sideways moves its marks under the ruler's.
-    m_connections.emplace_back(m_notifier.ConnectKey("PageWindow.Scroll", false, [this](const std::string& value) {
+    m_connections.Keep(m_notifier.ConnectKey("PageWindow.Scroll", false, [this](const std::string& value) {
         if (value == "finish") Invalidate();
     }));
-    m_connections.emplace_back(
+    m_connections.Keep(
         m_notifier.ConnectCursorLocation(MessageType::CursorLocation, [this](const CursorLocation& location) {
             if (isVisible()) ShowMarker(location);
         }));

@@ -7,9 +7,8 @@
 #include <string>
 #include <vector>
 
-#include <boost/signals2/connection.hpp>
-
 #include "common/cursorlocation.h"
+#include "qscleancore/keptconnections.h"
 #include "qscore/base/rulemarktype.h"
 
 namespace qs {
@@ -80,7 +79,7 @@ private:
     QImage m_shown;
     // The strips the marker asked to be painted since the last paint.
     QRegion m_markerStrips;
-    std::vector<boost::signals2::scoped_connection> m_connections;
+    KeptConnections m_connections;
 };
 
 } // namespace qs

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <utility>
 
+#include <boost/signals2/connection.hpp>
 #include <fmt/format.h>
 
 #include "common/logger.h"
@@ -119,17 +120,17 @@ void StatusWindow::SetupWindow()
 void StatusWindow::ConnectListeners()
 {
     // Kept, so that nothing reaches the status bar once it has gone.
-    m_connections.emplace_back(m_notifier.ConnectCursorLocation(
+    m_connections.Keep(m_notifier.ConnectCursorLocation(
         MessageType::CursorLocation, [this](const CursorLocation& location) { UpdateCursorLocation(location); }));
     for (const auto& mode : m_buttons) {
         if (!mode.key) continue;
         HXJBitButton* button = mode.button;
-        m_connections.emplace_back(m_notifier.ConnectKey(
-            mode.key, false, [this, button](const std::string& value) { OnMode(*button, value); }));
+        m_connections.Keep(m_notifier.ConnectKey(mode.key, false,
+                                                 [this, button](const std::string& value) { OnMode(*button, value); }));
     }
-    m_connections.emplace_back(
+    m_connections.Keep(
         m_notifier.ConnectKey("LyricTool.EditText", false, [this](const std::string& what) { OnEditText(what); }));
-    m_connections.emplace_back(
+    m_connections.Keep(
         m_notifier.ConnectKey("CurrentTrack", false, [this](const std::string& title) { OnCurrentTrack(title); }));
 }
 

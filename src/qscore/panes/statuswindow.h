@@ -6,10 +6,9 @@
 #include <string>
 #include <vector>
 
-#include <boost/signals2/connection.hpp>
-
 #include "common/cursorlocation.h"
 #include "common/musictypes.h"
+#include "qscleancore/keptconnections.h"
 #include "qscore/panes/panecommands.h"
 
 namespace qs {
@@ -134,7 +133,7 @@ private:
     std::string m_positionText;
     std::string m_pitchText;
     std::string m_pageText;
-    std::vector<boost::signals2::scoped_connection> m_connections;
+    KeptConnections m_connections;
 };
 
 } // namespace qs

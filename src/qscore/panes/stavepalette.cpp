@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include <boost/signals2/connection.hpp>
+
 #include "common/playerstatus.h"
 #include "common/signaltype.h"
 #include "qscleancore/inotifier.h"
@@ -57,7 +59,7 @@ StavePalette::StavePalette(QWidget* parent, IQSContext& context, INotifier& noti
     connect(m_editButton, &QPushButton::clicked, this, [this] { EditSelectedStave(false); });
     connect(m_deleteButton, &QPushButton::clicked, this, [this] { DeleteSelectedStave(); });
     // The list follows the staves while the palette lives, whichever palette is current.
-    m_refill = notifier.ConnectSignal(SignalType::Repaint, [this] { FillStaveList(); });
+    m_refill.Keep(notifier.ConnectSignal(SignalType::Repaint, [this] { FillStaveList(); }));
     setMinimumSize(kSmallestTrackingSize);
     resize(kClefButtons * kButtonWidth + 2, 172);
     FillStaveList();

@@ -5,8 +5,7 @@
 #include <memory>
 #include <string>
 
-#include <boost/signals2/connection.hpp>
-
+#include "qscleancore/keptconnections.h"
 #include "qscore/panes/palette.h"
 
 namespace qs {
@@ -54,7 +53,7 @@ private:
     PaletteList* m_list;
     QPushButton* m_editButton;
     QPushButton* m_deleteButton;
-    boost::signals2::scoped_connection m_refill;
+    KeptConnections m_refill;
 };
 
 } // namespace qs

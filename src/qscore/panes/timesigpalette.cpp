@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include <boost/signals2/connection.hpp>
+
 #include "qscleancore/inotifier.h"
 #include "qscore/context/currenttoolproperties.h"
 #include "qscore/context/ieditsettings.h"

@@ -1,5 +1,7 @@
 #include "qscore/panes/trackpalette.h"
 
+#include <boost/signals2/connection.hpp>
+
 #include "common/signaltype.h"
 #include "qscleancore/inotifier.h"
 #include "qscore/context/iframewindow.h"
@@ -31,9 +33,9 @@ TrackPalette::TrackPalette(QWidget* parent, IQSContext& context, INotifier& noti
     connect(m_mergeButton, &QPushButton::clicked, this, [this] { CmMergeTrack(); });
     connect(m_deleteButton, &QPushButton::clicked, this, [this] { CmDeleteTrack(); });
     // Both stay while the palette lives, whichever palette is current.
-    m_refill = notifier.ConnectSignal(SignalType::TracksChanged, [this] { FillTrackList(); });
-    m_currentTrack =
-        notifier.ConnectKey("CurrentTrack", false, [this](const std::string& title) { OnCurrentTrack(title); });
+    m_refill.Keep(notifier.ConnectSignal(SignalType::TracksChanged, [this] { FillTrackList(); }));
+    m_currentTrack.Keep(
+        notifier.ConnectKey("CurrentTrack", false, [this](const std::string& title) { OnCurrentTrack(title); }));
     // Four buttons wide at first, a little narrower than a drag may make it.
     resize(4 * kButtonWidth + 2, 172);
     FillTrackList();

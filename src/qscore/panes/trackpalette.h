@@ -5,8 +5,7 @@
 #include <memory>
 #include <string>
 
-#include <boost/signals2/connection.hpp>
-
+#include "qscleancore/keptconnections.h"
 #include "qscore/panes/palette.h"
 
 namespace qs {
@@ -62,8 +61,8 @@ private:
     QPushButton* m_mergeButton;
     QPushButton* m_editButton;
     QPushButton* m_deleteButton;
-    boost::signals2::scoped_connection m_refill;
-    boost::signals2::scoped_connection m_currentTrack;
+    KeptConnections m_refill;
+    KeptConnections m_currentTrack;
 };
 
 } // namespace qs

@@ -1,5 +1,6 @@
 #include "qscore/play/playwindowmodel.h"
 
+#include <boost/signals2/connection.hpp>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -60,8 +61,8 @@ PlayWindowModel::PlayWindowModel(const MessageCallback& showMessage, Services se
 
 PlayWindowModel::~PlayWindowModel()
 {
-    m_eventConnection.disconnect();
-    m_newSongConnection.disconnect();
+    m_eventConnection.DisconnectAll();
+    m_newSongConnection.DisconnectAll();
     StopTimer();
     StopPlaying();
     StopRecording();
@@ -85,10 +86,12 @@ void PlayWindowModel::SetContext(IQSContext* context, INotifier* notifier)
     m_timerInterval = config->GetInt("Play.TimerIntervalMS", m_useOldTimer == 1 ? 1 : 20);
     m_timerCallBeginPeriod = config->GetBool("Play.TimerCallBeginPeriod", true);
     if (notifier != nullptr) {
-        m_eventConnection =
-            notifier->ConnectEvent([this](EventType type, int, int) { OnEvent(static_cast<int>(type)); });
+        m_eventConnection.DisconnectAll();
+        m_newSongConnection.DisconnectAll();
+        m_eventConnection.Keep(
+            notifier->ConnectEvent([this](EventType type, int, int) { OnEvent(static_cast<int>(type)); }));
         // A run does not outlast its song.
-        m_newSongConnection = notifier->ConnectKey("File.New", false, [this](const std::string&) { Stop(); });
+        m_newSongConnection.Keep(notifier->ConnectKey("File.New", false, [this](const std::string&) { Stop(); }));
     }
 }
 

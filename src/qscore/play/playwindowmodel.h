@@ -6,8 +6,7 @@
 #include <string>
 #include <variant>
 
-#include <boost/signals2/connection.hpp>
-
+#include "qscleancore/keptconnections.h"
 #include "qscore/play/iplaywindowmodel.h"
 #include "qscore/play/playobjects.h"
 
@@ -197,8 +196,8 @@ private:
     std::atomic<bool> m_positionPosted{false};
     // Posted calls run only while the model lives.
     std::shared_ptr<PlayWindowModel*> m_alive{std::make_shared<PlayWindowModel*>(this)};
-    boost::signals2::scoped_connection m_eventConnection;
-    boost::signals2::scoped_connection m_newSongConnection;
+    KeptConnections m_eventConnection;
+    KeptConnections m_newSongConnection;
 };
 
 } // namespace qs

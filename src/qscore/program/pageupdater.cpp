@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include <boost/signals2/connection.hpp>
+
 #include "common/logger.h"
 #include "common/messagetype.h"
 #include "common/signaltype.h"
@@ -22,15 +24,14 @@
 
 namespace qs {
 
-PageUpdater::PageUpdater(IQSContext& context, INotifier& notifier)
-    : m_context(context),
-      m_notifier(notifier),
-      m_connection(notifier.ConnectPersistable(
-          [this](ActionType action, const IPersistable* object) { OnObjectChange(action, object); })),
-      m_stepConnection(notifier.ConnectTickRange(MessageType::UndoStepEnded,
-                                                 [this](const TickRange& range) { OnStepEnded(range); })),
-      m_rebuildConnection(notifier.ConnectSignal(SignalType::RebuildPage, [this] { OnEditRebuild(); }))
-{}
+PageUpdater::PageUpdater(IQSContext& context, INotifier& notifier) : m_context(context), m_notifier(notifier)
+{
+    m_connections.Keep(notifier.ConnectPersistable(
+        [this](ActionType action, const IPersistable* object) { OnObjectChange(action, object); }));
+    m_connections.Keep(
+        notifier.ConnectTickRange(MessageType::UndoStepEnded, [this](const TickRange& range) { OnStepEnded(range); }));
+    m_connections.Keep(notifier.ConnectSignal(SignalType::RebuildPage, [this] { OnEditRebuild(); }));
+}
 
 bool PageUpdater::InStep() const
 {

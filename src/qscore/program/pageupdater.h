@@ -4,12 +4,11 @@
 #include <functional>
 #include <optional>
 
-#include <boost/signals2/connection.hpp>
-
 #include "common/actiontype.h"
 #include "common/musictypes.h"
 #include "common/outputdevicetype.h"
 #include "common/tickrange.h"
+#include "qscleancore/keptconnections.h"
 #include "qscore/program/pendingdisplaychanges.h"
 
 namespace platform {
@@ -90,9 +89,7 @@ private:
     std::uint64_t m_coveredRebuilds{0};
     bool m_outsideStep{false};
     bool m_wholePage{false};
-    boost::signals2::scoped_connection m_connection;
-    boost::signals2::scoped_connection m_stepConnection;
-    boost::signals2::scoped_connection m_rebuildConnection;
+    KeptConnections m_connections;
 };
 
 } // namespace qs

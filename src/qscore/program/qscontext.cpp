@@ -67,7 +67,7 @@ QSContext::~QSContext()
 {
     if (m_listenPort && m_server) StopServer();
     m_server.reset();
-    m_importantChangeConnection.disconnect();
+    m_importantChangeConnection.DisconnectAll();
     if (m_config) GetControlFlags()->WriteBack(*m_config);
     SaveConfiguration(SaveMoment::Exit);
     m_song.reset();

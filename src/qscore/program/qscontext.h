@@ -8,10 +8,10 @@
 #include <optional>
 #include <string>
 
-#include <boost/signals2/connection.hpp>
 #include <gsl/gsl>
 
 #include "qscleancore/inotifier.h"
+#include "qscleancore/keptconnections.h"
 #include "qscore/base/songsettings.h"
 #include "qscore/context/controlflagsstore.h"
 #include "qscore/context/filter.h"
@@ -514,7 +514,7 @@ private:
     IUserInteraction* m_userInteraction{nullptr};
     std::optional<int> m_listenPort;
     FilterMap m_filters;
-    boost::signals2::scoped_connection m_importantChangeConnection;
+    KeptConnections m_importantChangeConnection;
     platform::IFontRegistry* m_fontRegistry{nullptr};
     platform::IMidiDevices* m_midiDevices{nullptr};
     std::vector<int> m_fontIds;

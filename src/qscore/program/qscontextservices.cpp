@@ -4,6 +4,7 @@
 #include <iostream>
 #include <system_error>
 
+#include <boost/signals2/connection.hpp>
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
@@ -136,8 +137,9 @@ void QSContext::RemoveFonts()
 
 void QSContext::ConnectImportantChange()
 {
-    m_importantChangeConnection = m_notifier->ConnectKey(
-        "Config.ImportantChange", false, [this](const std::string&) { SaveConfiguration(SaveMoment::Running); });
+    m_importantChangeConnection.DisconnectAll();
+    m_importantChangeConnection.Keep(m_notifier->ConnectKey(
+        "Config.ImportantChange", false, [this](const std::string&) { SaveConfiguration(SaveMoment::Running); }));
 }
 
 void QSContext::StartServer(int port, const ServerCallback& callback)

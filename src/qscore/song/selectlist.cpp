@@ -1,5 +1,7 @@
 #include "qscore/song/selectlist.h"
 
+#include <boost/signals2/connection.hpp>
+
 #include "qscleancore/inotifier.h"
 
 namespace qs {
@@ -7,9 +9,9 @@ namespace qs {
 SelectList::SelectList(std::weak_ptr<ISong> song, gsl::not_null<INotifier*> notifier, IUndoManager* undoManager)
     : SelectListBase(std::move(song), notifier, undoManager, {})
 {
-    m_connection = notifier->ConnectPersistable([this](ActionType action, const IPersistable* object) {
+    m_connection.Keep(notifier->ConnectPersistable([this](ActionType action, const IPersistable* object) {
         if (action == ActionType::Deleted) ForgetDeleted(object);
-    });
+    }));
 }
 
 SelectList::SelectList(std::weak_ptr<ISong> song, IUndoManager* undoManager, const SelectionEntries& entries)

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <boost/signals2/connection.hpp>
 #include <gsl/gsl>
 
+#include "qscleancore/keptconnections.h"
 #include "qscore/song/selectlistbase.h"
 
 namespace qs {
@@ -20,7 +20,7 @@ public:
 private:
     SelectList(std::weak_ptr<ISong> song, IUndoManager* undoManager, const SelectionEntries& entries);
 
-    boost::signals2::scoped_connection m_connection;
+    KeptConnections m_connection;
 };
 
 } // namespace qs

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include <boost/signals2/connection.hpp>
+
 #include "common/logger.h"
 #include "common/messagetype.h"
 #include "common/signaltype.h"
@@ -25,7 +27,7 @@ MusicToolManager::MusicToolManager(IQSContext* context, INotifier* notifier, War
 MusicToolManager::~MusicToolManager()
 {
     // The connections go first, so that no notice reaches a tool being released.
-    m_connections.clear();
+    m_connections.DisconnectAll();
 }
 
 int MusicToolManager::GetCurrentToolType() const { return m_currentTool ? m_currentTool->GetToolType() : 0; }
@@ -54,23 +56,23 @@ void MusicToolManager::SetCurrentTool(int toolType)
 
 void MusicToolManager::SetupConnections()
 {
-    if (!m_notifier || !m_connections.empty()) return;
+    if (!m_notifier || !m_connections.Empty()) return;
     const auto withTool = [this](auto action) {
         return [this, action](const auto&... args) {
             if (m_currentTool) action(*m_currentTool, args...);
         };
     };
-    m_connections.emplace_back(
+    m_connections.Keep(
         m_notifier->ConnectKey("PageWindow.Scroll", false,
                                withTool([](IMusicTool& tool, const std::string& text) { tool.OnPageScroll(text); })));
-    m_connections.emplace_back(m_notifier->ConnectSignal(
+    m_connections.Keep(m_notifier->ConnectSignal(
         SignalType::BeforePaint, withTool([](IMusicTool& tool) { tool.UpdateUserCursor(SignalType::BeforePaint); })));
-    m_connections.emplace_back(m_notifier->ConnectSignal(
+    m_connections.Keep(m_notifier->ConnectSignal(
         SignalType::AfterPaint, withTool([](IMusicTool& tool) { tool.UpdateUserCursor(SignalType::AfterPaint); })));
-    m_connections.emplace_back(m_notifier->ConnectPoint(
+    m_connections.Keep(m_notifier->ConnectPoint(
         MessageType::MarkerPoint,
         withTool([](IMusicTool& tool, const geom::Point<int>& point) { tool.SetTextPosition(point); })));
-    m_connections.emplace_back(m_notifier->ConnectKey(
+    m_connections.Keep(m_notifier->ConnectKey(
         "StatusEdit.Char", false, withTool([](IMusicTool& tool, const std::string& text) { tool.OnChar(text); })));
 }
 

@@ -3,8 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include <boost/signals2/connection.hpp>
-
+#include "qscleancore/keptconnections.h"
 #include "qscore/tools/musictoolfactory.h"
 #include "qscore/tools/warningfunction.h"
 
@@ -39,7 +38,7 @@ private:
     IQSContext* m_context{nullptr};
     INotifier* m_notifier{nullptr};
     std::shared_ptr<IMusicTool> m_currentTool;
-    std::vector<boost::signals2::scoped_connection> m_connections;
+    KeptConnections m_connections;
     WarningFunction m_warning;
     MusicToolFactory m_factory{CreateMusicTool};
 };

@@ -11,6 +11,8 @@
 #include <variant>
 #include <vector>
 
+#include <boost/signals2/connection.hpp>
+
 #include "common/eventtype.h"
 #include "common/logger.h"
 #include "common/playerstatus.h"
@@ -443,7 +445,7 @@ void QSFrameWindow::UseMidiDevices(platform::IMidiDevices& devices)
     GetPlayWindow().SetModel(m_playModel.get());
     ResetDevicesWhenAsked(devices);
     // Keys act only through enabled items: the items follow each change of the run.
-    m_connections.emplace_back(m_notifier.ConnectEvent([this](EventType type, int, int) {
+    m_connections.Keep(m_notifier.ConnectEvent([this](EventType type, int, int) {
         if (type != EventType::PlayRecordStateChanged) return;
         QMetaObject::invokeMethod(
             this, [this] { UpdateEnablers(); }, Qt::QueuedConnection);

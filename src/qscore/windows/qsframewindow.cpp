@@ -18,6 +18,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include <boost/signals2/connection.hpp>
 #include <gsl/gsl>
 
 #include "common/logger.h"
@@ -104,7 +105,7 @@ QSFrameWindow::QSFrameWindow(IQSContext& context, std::string startFile, platfor
 
 QSFrameWindow::~QSFrameWindow()
 {
-    m_connections.clear();
+    m_connections.DisconnectAll();
     // The player bar outlives the model it drives by a little: it lets go first.
     GetPlayWindow().SetModel(nullptr);
     if (auto* undo = UndoManagerOf(m_context)) undo->Enable(false);
@@ -136,12 +137,12 @@ void QSFrameWindow::SetupWindow()
     // What was recorded while the first song was made is no step of the
     // user's: left in the list, Undo would offer it and find nothing to undo.
     ForgetUndoHistory();
-    m_connections.emplace_back(m_notifier.ConnectProgress([this](ProgressType progress) { OnUndoTrim(progress); }));
+    m_connections.Keep(m_notifier.ConnectProgress([this](ProgressType progress) { OnUndoTrim(progress); }));
     // The caption follows once the change that was announced is complete.
     const std::pair<const char*, const char*> captionKeys[] = {
         {"File.Load", "load"}, {"File.New", "new"}, {"File.Save", "save"}, {"StartNewOperation", "edit"}};
     for (const auto& [key, what] : captionKeys) {
-        m_connections.emplace_back(m_notifier.ConnectKey(key, false, [this, what = what](const std::string&) {
+        m_connections.Keep(m_notifier.ConnectKey(key, false, [this, what = what](const std::string&) {
             QMetaObject::invokeMethod(
                 this, [this, what] { UpdateCaption(what); }, Qt::QueuedConnection);
         }));

@@ -15,7 +15,6 @@
 #include <utility>
 #include <vector>
 
-#include <boost/signals2/connection.hpp>
 #include <gsl/gsl>
 
 #include "common/actiontype.h"
@@ -24,6 +23,7 @@
 #include "common/musictypes.h"
 #include "common/progresstype.h"
 #include "platform/iclipboard.h"
+#include "qscleancore/keptconnections.h"
 #include "qscore/context/iframewindow.h"
 #include "qscore/context/iprogresswindow.h"
 #include "qscore/editors/clipboard/replicateargs.h"
@@ -440,7 +440,7 @@ private:
     // The key actions, each with whether table 133 keeps it.
     std::vector<std::pair<QAction*, bool>> m_keyActions;
     std::unique_ptr<IProgressWindow> m_trimProgress;
-    std::vector<boost::signals2::scoped_connection> m_connections;
+    KeptConnections m_connections;
     std::unique_ptr<RecentFilesMenu> m_recentFiles;
     // The player: its devices and the play window model the player commands drive.
     std::unique_ptr<play::MidiDeviceManager> m_playDevices;

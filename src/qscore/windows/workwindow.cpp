@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include <boost/signals2/connection.hpp>
+
 #include "common/signaltype.h"
 #include "qscleancore/inotifier.h"
 #include "qscore/context/iconfig.h"
@@ -77,10 +79,10 @@ WorkWindow::WorkWindow(IQSContext& context, INotifier& notifier, IPaletteHost& h
 
     // Every palette hears which palette is current and which tool is, the
     // palette that caused the change included.
-    m_connections.emplace_back(notifier.ConnectKey("QSBaseWnd.CurrentPalette", false, [this](const std::string& name) {
+    m_connections.Keep(notifier.ConnectKey("QSBaseWnd.CurrentPalette", false, [this](const std::string& name) {
         for (auto* palette : m_palettes) palette->OnSetCurrentPalette(name);
     }));
-    m_connections.emplace_back(notifier.ConnectKey("Context.MusicTool", false, [this](const std::string& tool) {
+    m_connections.Keep(notifier.ConnectKey("Context.MusicTool", false, [this](const std::string& tool) {
         for (auto* palette : m_palettes) palette->OnMusicToolChanged(tool);
     }));
 }

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include <boost/signals2/connection.hpp>
+#include "qscleancore/keptconnections.h"
 
 namespace qs {
 
@@ -58,7 +58,7 @@ private:
     INotifier& m_notifier;
     PageWindow* m_pageWindow;
     std::vector<Palette*> m_palettes;
-    std::vector<boost::signals2::scoped_connection> m_connections;
+    KeptConnections m_connections;
 };
 
 // Places a shown palette at (x, y) in front of the others and moves the
