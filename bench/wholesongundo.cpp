@@ -24,6 +24,7 @@
 #include <string>
 
 #include "kit/bigsong.h"
+#include "platform/heapsettings.h"
 #include "qscore/base/objectlist.h"
 #include "qscore/context/dialogargs/autolayoutargs.h"
 #include "qscore/editors/edit/autolayoutcommand.h"
@@ -98,6 +99,12 @@ void Report(benchmark::State& state, const char* name, const StepTime& time)
 // Reads the file into a fresh song, untimed; null (and the run marked failed) when it cannot.
 std::unique_ptr<OpenedFile> OpenNamedFile(benchmark::State& state)
 {
+    // The heap as the program sets it at its start, once.
+    static const bool heapSet = [] {
+        platform::KeepFreedMemory();
+        return true;
+    }();
+    (void)heapSet;
     const char* named = std::getenv("QS_BENCH_MIDI");
     if (named == nullptr || !std::filesystem::is_regular_file(named)) {
         state.SkipWithError("QS_BENCH_MIDI names no MIDI file (write one with makemidi.py)");
