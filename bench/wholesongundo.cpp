@@ -9,22 +9,28 @@
 //
 // Each run reports the seconds of every step it took, and the page faults
 // it took, as counters beside the entries the song holds; without the
-// variable it reports an error and times nothing.
+// variable it reports an error and times nothing. With QS_BENCH_SAVE set to
+// a path prefix, it also writes the song as saved after Auto Layout, its
+// Undo and its Redo to PREFIX.layout, PREFIX.undo and PREFIX.redo, untimed,
+// so that two builds can be shown to leave the same bytes.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
 #include "kit/bigsong.h"
+#include "platform/heapsettings.h"
 #include "qscore/base/objectlist.h"
 #include "qscore/context/dialogargs/autolayoutargs.h"
 #include "qscore/editors/edit/autolayoutcommand.h"
 #include "qscore/editors/edit/selectioncommands.h"
 #include "qscore/io/midifilereader.h"
+#include "qscore/io/qs2filewriter.h"
 #include "qscore/song/song.h"
 #include "qscore/song/undorecordingpause.h"
 
@@ -93,6 +99,12 @@ void Report(benchmark::State& state, const char* name, const StepTime& time)
 // Reads the file into a fresh song, untimed; null (and the run marked failed) when it cannot.
 std::unique_ptr<OpenedFile> OpenNamedFile(benchmark::State& state)
 {
+    // The heap as the program sets it at its start, once.
+    static const bool heapSet = [] {
+        platform::KeepFreedMemory();
+        return true;
+    }();
+    (void)heapSet;
     const char* named = std::getenv("QS_BENCH_MIDI");
     if (named == nullptr || !std::filesystem::is_regular_file(named)) {
         state.SkipWithError("QS_BENCH_MIDI names no MIDI file (write one with makemidi.py)");
@@ -106,6 +118,18 @@ std::unique_ptr<OpenedFile> OpenNamedFile(benchmark::State& state)
     return file;
 }
 
+// Writes the song's saved bytes to the named prefix plus suffix, when QS_BENCH_SAVE names a prefix.
+void SaveIfAsked(OpenedFile& file, const char* suffix)
+{
+    const char* prefix = std::getenv("QS_BENCH_SAVE");
+    if (prefix == nullptr) return;
+    qs::io::QS2FileWriter writer(&file.context, "bench");
+    const auto image = writer.SaveImage(file.song.get(), 0, 77, true, nullptr);
+    if (!image) return;
+    std::ofstream out(std::string(prefix) + suffix, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(image->data()), static_cast<std::streamsize>(image->size()));
+}
+
 void BM_AutoLayoutUndoRedo(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -115,8 +139,11 @@ void BM_AutoLayoutUndoRedo(benchmark::State& state)
         const qs::dlg::AutoLayoutArgs args;
         const auto layout = Timed([&] { (void)qs::dlg::RunAutoLayoutCommand(file->context, args, {}, {}); });
         const double laidOut = file->Entries();
+        SaveIfAsked(*file, ".layout");
         const auto undo = Timed([&] { file->song->Undo(); });
+        SaveIfAsked(*file, ".undo");
         const auto redo = Timed([&] { file->song->Redo(); });
+        SaveIfAsked(*file, ".redo");
         state.SetIterationTime(layout.wall + undo.wall + redo.wall);
         Report(state, "autolayout", layout);
         Report(state, "undo", undo);
