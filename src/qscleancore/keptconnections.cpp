@@ -10,14 +10,18 @@ struct KeptConnections::Held {
     std::vector<boost::signals2::scoped_connection> connections;
 };
 
-KeptConnections::KeptConnections() : m_held(std::make_unique<Held>()) {}
+KeptConnections::KeptConnections() = default;
 
 KeptConnections::~KeptConnections() = default;
 
-void KeptConnections::Keep(const INotifier::Connection& connection) { m_held->connections.emplace_back(connection); }
+void KeptConnections::Keep(const INotifier::Connection& connection)
+{
+    if (!m_held) m_held = std::make_unique<Held>();
+    m_held->connections.emplace_back(connection);
+}
 
-void KeptConnections::DisconnectAll() { m_held->connections.clear(); }
+void KeptConnections::DisconnectAll() { m_held.reset(); }
 
-bool KeptConnections::Empty() const { return m_held->connections.empty(); }
+bool KeptConnections::Empty() const { return !m_held || m_held->connections.empty(); }
 
 } // namespace qs

@@ -24,6 +24,8 @@ public:
 
 private:
     struct Held;
+    // Made at the first connection kept: a keeper that never connects (a
+    // selection's reading copy) allocates nothing.
     std::unique_ptr<Held> m_held;
 };
 

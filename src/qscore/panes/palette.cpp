@@ -124,7 +124,7 @@ void Palette::PressAlone(HXJBitButton& button)
     button.SetState(1);
 }
 
-void Palette::KeepConnection(const boost::signals2::connection& connection) { m_connections.Keep(connection); }
+void Palette::KeepConnection(const INotifier::Connection& connection) { m_connections.Keep(connection); }
 
 void Palette::DropConnections() { m_connections.DisconnectAll(); }
 

@@ -33,8 +33,8 @@ TrackPalette::TrackPalette(QWidget* parent, IQSContext& context, INotifier& noti
     connect(m_mergeButton, &QPushButton::clicked, this, [this] { CmMergeTrack(); });
     connect(m_deleteButton, &QPushButton::clicked, this, [this] { CmDeleteTrack(); });
     // Both stay while the palette lives, whichever palette is current.
-    m_refill.Keep(notifier.ConnectSignal(SignalType::TracksChanged, [this] { FillTrackList(); }));
-    m_currentTrack.Keep(
+    m_connections.Keep(notifier.ConnectSignal(SignalType::TracksChanged, [this] { FillTrackList(); }));
+    m_connections.Keep(
         notifier.ConnectKey("CurrentTrack", false, [this](const std::string& title) { OnCurrentTrack(title); }));
     // Four buttons wide at first, a little narrower than a drag may make it.
     resize(4 * kButtonWidth + 2, 172);

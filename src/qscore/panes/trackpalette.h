@@ -61,8 +61,7 @@ private:
     QPushButton* m_mergeButton;
     QPushButton* m_editButton;
     QPushButton* m_deleteButton;
-    KeptConnections m_refill;
-    KeptConnections m_currentTrack;
+    KeptConnections m_connections;
 };
 
 } // namespace qs

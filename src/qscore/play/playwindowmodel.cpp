@@ -61,8 +61,7 @@ PlayWindowModel::PlayWindowModel(const MessageCallback& showMessage, Services se
 
 PlayWindowModel::~PlayWindowModel()
 {
-    m_eventConnection.DisconnectAll();
-    m_newSongConnection.DisconnectAll();
+    m_connections.DisconnectAll();
     StopTimer();
     StopPlaying();
     StopRecording();
@@ -86,12 +85,11 @@ void PlayWindowModel::SetContext(IQSContext* context, INotifier* notifier)
     m_timerInterval = config->GetInt("Play.TimerIntervalMS", m_useOldTimer == 1 ? 1 : 20);
     m_timerCallBeginPeriod = config->GetBool("Play.TimerCallBeginPeriod", true);
     if (notifier != nullptr) {
-        m_eventConnection.DisconnectAll();
-        m_newSongConnection.DisconnectAll();
-        m_eventConnection.Keep(
+        m_connections.DisconnectAll();
+        m_connections.Keep(
             notifier->ConnectEvent([this](EventType type, int, int) { OnEvent(static_cast<int>(type)); }));
         // A run does not outlast its song.
-        m_newSongConnection.Keep(notifier->ConnectKey("File.New", false, [this](const std::string&) { Stop(); }));
+        m_connections.Keep(notifier->ConnectKey("File.New", false, [this](const std::string&) { Stop(); }));
     }
 }
 

@@ -196,8 +196,7 @@ private:
     std::atomic<bool> m_positionPosted{false};
     // Posted calls run only while the model lives.
     std::shared_ptr<PlayWindowModel*> m_alive{std::make_shared<PlayWindowModel*>(this)};
-    KeptConnections m_eventConnection;
-    KeptConnections m_newSongConnection;
+    KeptConnections m_connections;
 };
 
 } // namespace qs
