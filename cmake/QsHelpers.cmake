@@ -53,7 +53,6 @@ function(qs_add_test_area area)
   qs_compile_alone_where_named(${found})
   string(REPLACE "/" "_" name "test_${area}")
   add_executable(${name} ${found})
-  qs_compile_file_by_file(${name})
   target_link_libraries(${name} PRIVATE testsupport ${QS_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   if(QS_TEST_EACH_ALONE)
     # One variable only: the discovered tests' properties cannot carry a list.
