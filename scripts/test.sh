@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, checks the formatting, builds the test configuration
-# (AddressSanitizer and UBSan, warnings as errors; the UI's and the tests'
-# files each compiled on its own) and runs every test; then builds the tests
+# (AddressSanitizer and UBSan, warnings as errors; the UI's files each
+# compiled on its own) and runs every test; then builds the tests
 # that start threads under ThreadSanitizer and runs them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
