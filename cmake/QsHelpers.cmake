@@ -9,17 +9,16 @@ function(qs_collect_sources out)
   set(${out} ${result} PARENT_SCOPE)
 endfunction()
 
-# In a unity build, a source whose file-local names (an anonymous namespace's
-# constants and helpers, or a class holding such a type) clash with a batch
-# neighbour's is compiled alone, as is one on which g++ 12 gives a false
-# warning only in a batch (qs2file_test.cpp; tcpserver.cpp, whose private
-# class holds a file-local type). A value two sources share belongs in one
-# header, not in a copy that keeps them apart. Named by file name, wherever its folder.
+# In a unity build, a source that cannot share a batch is compiled alone, each
+# parsing every header again: one on which g++ 12 gives a false warning only in
+# a batch (qs2file_test.cpp; tcpserver.cpp, whose private class holds a
+# file-local type), and two dialog sources (editselecteddlg.cpp, transfer.cpp)
+# whose file-local names clash with a batch neighbour's. A clash is mended rather than listed here: a value or
+# helper two sources share goes into one header they both include, a name they
+# merely share is renamed, and a fixture's own constant becomes its member.
+# Named by file name, wherever its folder.
 set(QS_COMPILED_ALONE
-  connectordrawing_test.cpp displayguitartab_test.cpp editselecteddlg.cpp eventproxyfactory_test.cpp logcapture.cpp
-  markingdrawing_test.cpp metronome_test.cpp midievents_test.cpp notedrawing_test.cpp pitchtransposition_test.cpp
-  qs2file_test.cpp qscontextinit_test.cpp region_test.cpp rulerconstruction_test.cpp smfchunks_test.cpp
-  stavedrawing_test.cpp symboldrawing_test.cpp tcpserver.cpp tieimpldisplayobjects_test.cpp transfer.cpp writeapiece_test.cpp)
+  editselecteddlg.cpp qs2file_test.cpp tcpserver.cpp transfer.cpp)
 function(qs_compile_alone_where_named)
   foreach(source IN LISTS ARGN)
     get_filename_component(name ${source} NAME)

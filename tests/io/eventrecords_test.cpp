@@ -27,7 +27,7 @@ namespace qs::test {
 namespace {
 
 namespace sf = io::songformat;
-using Bytes = std::vector<std::uint8_t>;
+using ByteVector = std::vector<std::uint8_t>;
 using Data = std::vector<std::uint8_t>;
 
 class EventRecordsTest : public ::testing::Test, public SongKit {
@@ -38,15 +38,15 @@ protected:
         track = AddTrack("Melody");
     }
 
-    Bytes Save(const Filter* filter = nullptr)
+    ByteVector Save(const Filter* filter = nullptr)
     {
         io::QS2FileWriter writer(&context, "test");
         return writer.SaveImage(song.get(), 0, sf::kNewestRevision, true, filter).value();
     }
     // The image of the song, open at the end of its only track's list.
-    Bytes OpenTrack()
+    ByteVector OpenTrack()
     {
-        Bytes image = Save();
+        ByteVector image = Save();
         image.pop_back();
         image.pop_back();
         return image;
@@ -76,7 +76,7 @@ protected:
         out.U16(static_cast<unsigned>(second));
         out.PadTo(start + sf::kFixedRecordSize);
     }
-    static void PutSysExRecord(io::ByteWriter& out, Tick tick, const Bytes& data)
+    static void PutSysExRecord(io::ByteWriter& out, Tick tick, const ByteVector& data)
     {
         const std::size_t start = out.Size();
         out.U16(static_cast<unsigned>(ObjectType::SysEx));
@@ -87,7 +87,7 @@ protected:
         out.PadTo(start + sf::kFixedRecordSize);
         out.Bytes(data);
     }
-    static bool Holds(const Bytes& image, const Bytes& part)
+    static bool Holds(const ByteVector& image, const ByteVector& part)
     {
         return std::ranges::search(image, part).begin() != image.end();
     }
@@ -96,9 +96,9 @@ protected:
     std::shared_ptr<Track> track;
 };
 
-Bytes LongSysEx()
+ByteVector LongSysEx()
 {
-    Bytes data(300);
+    ByteVector data(300);
     for (std::size_t i = 0; i < data.size(); ++i) data[i] = static_cast<std::uint8_t>(i % 128);
     data.back() = 0xF7;
     return data;
@@ -106,7 +106,7 @@ Bytes LongSysEx()
 
 TEST_F(EventRecordsTest, HandWrittenRecordsLoadAsEventsOnTheirTrackAndFirstStave)
 {
-    Bytes image = OpenTrack();
+    ByteVector image = OpenTrack();
     io::ByteWriter out(image);
     PutChannelRecord(out, ObjectType::Event, 240, 3, 7, 100);
     PutChannelRecord(out, ObjectType::ChannelPressure, 480, 3, 90, 0);
@@ -141,7 +141,7 @@ TEST_F(EventRecordsTest, HandWrittenRecordsLoadAsEventsOnTheirTrackAndFirstStave
 // says so, and what came before is kept.
 TEST_F(EventRecordsTest, ARecordNamingNoStaveOrCutShortIsDamageAndMakesNoEvent)
 {
-    Bytes pastTheTable = OpenTrack();
+    ByteVector pastTheTable = OpenTrack();
     {
         io::ByteWriter out(pastTheTable);
         PutChannelRecord(out, ObjectType::Event, 240, 3, 7, 100);
@@ -149,7 +149,7 @@ TEST_F(EventRecordsTest, ARecordNamingNoStaveOrCutShortIsDamageAndMakesNoEvent)
         PutChannelRecord(out, ObjectType::Event, 720, 3, 7, 80);
         out.U16(sf::kEndOfList);
     }
-    Bytes cutShort = OpenTrack();
+    ByteVector cutShort = OpenTrack();
     {
         io::ByteWriter out(cutShort);
         PutChannelRecord(out, ObjectType::Event, 240, 3, 7, 100);
@@ -158,7 +158,7 @@ TEST_F(EventRecordsTest, ARecordNamingNoStaveOrCutShortIsDamageAndMakesNoEvent)
     cutShort.erase(cutShort.end() - 200, cutShort.end()); // the last 200 of its 300 data bytes
     struct Case {
         const char* what;
-        const Bytes& image;
+        const ByteVector& image;
         std::vector<Tick> events;
         const char* damage;
     };
@@ -182,7 +182,7 @@ TEST_F(EventRecordsTest, ARecordNamingNoStaveOrCutShortIsDamageAndMakesNoEvent)
 // song's start: it is kept at that last tick, after everything else.
 TEST_F(EventRecordsTest, ATickPastTheLastASongHoldsIsDamageAndTheRecordIsKeptAtTheEnd)
 {
-    Bytes image = OpenTrack();
+    ByteVector image = OpenTrack();
     {
         io::ByteWriter out(image);
         PutChannelRecord(out, ObjectType::Event, kLastKeyedTick + 1000, 3, 7, 100);
@@ -205,9 +205,9 @@ TEST_F(EventRecordsTest, SavedEventsAreFixedRecordsAndTheSysExDataFollowsItsReco
     AddEventAt(ObjectType::Event, 240, 3, 0xB0, Data{7, 100});
     AddEventAt(ObjectType::PitchWheel, 480, 3, 0xE0, Data{0x00, 0x40});
     AddEventAt(ObjectType::SysEx, 720, 0, 0xF0, LongSysEx());
-    const Bytes image = Save();
+    const ByteVector image = Save();
 
-    Bytes control;
+    ByteVector control;
     {
         io::ByteWriter out(control);
         PutChannelRecord(out, ObjectType::Event, 240, 3, 7, 100);
@@ -228,8 +228,8 @@ TEST_F(EventRecordsTest, AnEventOnALowerStaveKeepsItsStave)
 {
     auto lower = AddStave("Lower", 1, ClefType::Bass);
     AddEventAt(ObjectType::Event, 240, 3, 0xB0, Data{7, 100}, lower);
-    const Bytes image = Save();
-    Bytes record;
+    const ByteVector image = Save();
+    ByteVector record;
     io::ByteWriter out(record);
     PutChannelRecord(out, ObjectType::Event, 240, 3, 7, 100, 1);
     EXPECT_TRUE(Holds(image, record));
@@ -248,7 +248,7 @@ TEST_F(EventRecordsTest, EmptyMessagesAreLoggedOrLeftOut)
     AddEventAt(ObjectType::Event, 240, 3, 0xB0, Data{});
     AddEventAt(ObjectType::SysEx, 480, 0, 0xF0, Data{});
     LogCapture log;
-    const Bytes image = Save();
+    const ByteVector image = Save();
     EXPECT_TRUE(log.Contains("found zero length sysex while writing file"));
     const auto [loaded, counts, ok] = Load(image);
     ASSERT_TRUE(ok);
@@ -267,7 +267,7 @@ TEST_F(EventRecordsTest, FiltersDecideByKindAndControllerAndTheRecordsAfterStill
     AddEventAt(ObjectType::PitchWheel, 600, 3, 0xE0, Data{1, 2});
     AddEventAt(ObjectType::SysEx, 720, 0, 0xF0, LongSysEx());
     AddEventAt(ObjectType::Event, 960, 3, 0xB0, Data{7, 90});
-    const Bytes image = Save();
+    const ByteVector image = Save();
     const auto kinds = [this, &image](const Filter& filter) {
         const auto [loaded, counts, ok] = Load(image, &filter);
         EXPECT_TRUE(ok);
@@ -291,16 +291,16 @@ TEST_F(EventRecordsTest, FiltersDecideByKindAndControllerAndTheRecordsAfterStill
     EXPECT_EQ(kinds(noControllers), (std::vector<std::pair<Tick, int>>{{480, 90}, {600, 1}, {720, 0}}));
 
     // The writer's filter leaves the refused kinds out of the file.
-    const Bytes filtered = Save(&noSysEx);
+    const ByteVector filtered = Save(&noSysEx);
     const auto [loaded, counts, ok] = Load(filtered);
     EXPECT_EQ(Events(*loaded).size(), 4u);
 }
 
 // A revision-50 file: its fixed records have 40-byte payloads, so each event
 // record ends 18 bytes before the newest layout's would.
-Bytes Revision50FileWithEvents()
+ByteVector Revision50FileWithEvents()
 {
-    Bytes bytes;
+    ByteVector bytes;
     io::ByteWriter out(bytes);
     out.TextField(sf::kMagic, 14);
     out.Zeros(6);
@@ -337,7 +337,7 @@ Bytes Revision50FileWithEvents()
     record(ObjectType::Event, 240, {4, 7, 100});
     record(ObjectType::PitchWheel, 480, {4, 0, 64});
     record(ObjectType::SysEx, 720, {0, 3});
-    out.Bytes(Bytes{0x43, 0x01, 0xF7});
+    out.Bytes(ByteVector{0x43, 0x01, 0xF7});
     record(ObjectType::ChannelPressure, 960, {4, 90});
     out.U16(sf::kEndOfList);
     return bytes;

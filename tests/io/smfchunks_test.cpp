@@ -15,9 +15,9 @@
 namespace qs {
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
+using ByteVector = std::vector<std::uint8_t>;
 
-Bytes Data(const SmfEvent& event) { return {event.data.begin(), event.data.end()}; }
+ByteVector DataOf(const SmfEvent& event) { return {event.data.begin(), event.data.end()}; }
 
 class SmfChunks : public ::testing::Test {
 protected:
@@ -32,7 +32,7 @@ protected:
             events.push_back(block.GetEvent());
             // Copy channel data out of the block before it is reused.
             if (events.back().kind == SmfEvent::Channel) {
-                channelData.push_back(Data(events.back()));
+                channelData.push_back(DataOf(events.back()));
             }
         }
         EXPECT_TRUE(block.GetEvent().end) << "the end stays";
@@ -60,7 +60,7 @@ protected:
 
     test::TempFolder folder;
     smfblok reader;
-    std::vector<Bytes> channelData;
+    std::vector<ByteVector> channelData;
 };
 
 TEST_F(SmfChunks, VariableLengthNumbersAreWrittenInSevenBitGroups)
@@ -112,12 +112,12 @@ TEST_F(SmfChunks, RunningStatusCarriesOverMetaEventsAndStartsAsNoteOn)
     ASSERT_EQ(events.size(), 4U);
     EXPECT_EQ(events[0].kind, SmfEvent::Channel);
     EXPECT_EQ(events[0].status, 0x90);
-    EXPECT_EQ(channelData[0], (Bytes{0x3C, 0x64}));
+    EXPECT_EQ(channelData[0], (ByteVector{0x3C, 0x64}));
     EXPECT_EQ(events[2].kind, SmfEvent::Meta);
     EXPECT_EQ(events[2].status, 0x05);
-    EXPECT_EQ(Data(events[2]), Bytes{0x41});
+    EXPECT_EQ(DataOf(events[2]), ByteVector{0x41});
     EXPECT_EQ(events[3].status, 0x90);
-    EXPECT_EQ(channelData[2], (Bytes{0x3C, 0x00}));
+    EXPECT_EQ(channelData[2], (ByteVector{0x3C, 0x00}));
     EXPECT_TRUE(events[3].damage.empty());
 }
 
@@ -129,7 +129,7 @@ TEST_F(SmfChunks, SystemExclusiveAndEndOfTrack)
     ASSERT_EQ(events.size(), 2U) << "nothing after the end-of-track event is read";
     EXPECT_EQ(events[0].kind, SmfEvent::SysEx);
     EXPECT_EQ(events[0].status, 0xF0);
-    EXPECT_EQ(Data(events[0]), (Bytes{0x43, 0x10, 0xF7}));
+    EXPECT_EQ(DataOf(events[0]), (ByteVector{0x43, 0x10, 0xF7}));
     EXPECT_EQ(events[1].delta, 128U);
     EXPECT_TRUE(events[1].end);
 }
@@ -142,7 +142,7 @@ TEST_F(SmfChunks, SystemStatusBytesTakeNoDataAndDoNotBecomeRunningStatus)
     EXPECT_EQ(events[1].status, 0xF8);
     EXPECT_TRUE(events[1].data.empty());
     EXPECT_EQ(events[2].status, 0xB0);
-    EXPECT_EQ(channelData[2], (Bytes{0x0A, 0x40}));
+    EXPECT_EQ(channelData[2], (ByteVector{0x0A, 0x40}));
 }
 
 TEST_F(SmfChunks, DamagedTracksEndAtTheDamageWithoutReadingPastTheirChunk)
@@ -182,14 +182,14 @@ TEST_F(SmfChunks, AChunkLongerThanTheFileEndsWithTheFile)
 TEST_F(SmfChunks, WritingLeavesOutRepeatedStatusUntilAMetaOrSystemExclusiveEvent)
 {
     const std::string bytes = Written([](tiob& block) {
-        const Bytes on = {0x90, 0x3C, 0x40};
+        const ByteVector on = {0x90, 0x3C, 0x40};
         block.PutChannelEvent(0, on);
         block.PutChannelEvent(0, on);
-        block.PutMetaEvent(0x05, 0, Bytes{0x41});
+        block.PutMetaEvent(0x05, 0, ByteVector{0x41});
         block.PutChannelEvent(128, on);
-        block.PutSysExEvent(0, Bytes{0x43, 0xF7});
-        block.PutSysExEvent(0, Bytes{});
-        block.PutChannelEvent(0, Bytes{0x3C, 0x00});
+        block.PutSysExEvent(0, ByteVector{0x43, 0xF7});
+        block.PutSysExEvent(0, ByteVector{});
+        block.PutChannelEvent(0, ByteVector{0x3C, 0x00});
     });
     const std::string events("\x00\x90\x3C\x40"
                              "\x00\x3C\x40"
@@ -204,7 +204,7 @@ TEST_F(SmfChunks, WritingLeavesOutRepeatedStatusUntilAMetaOrSystemExclusiveEvent
 TEST_F(SmfChunks, TheFirstChannelMessageAlwaysCarriesItsStatus)
 {
     EXPECT_EQ(Written([](tiob& block) {
-                  block.PutChannelEvent(0, Bytes{0x3C, 0x40});
+                  block.PutChannelEvent(0, ByteVector{0x3C, 0x40});
               }),
               test::SmfTrack(std::string("\x00\x90\x3C\x40", 4)));
 }

@@ -36,13 +36,14 @@ namespace qs {
 namespace {
 
 using T = RuleMarkType;
-constexpr auto kScreen = OutputDeviceType::Screen;
 
 // One treble stave in 4/4 at 240 ticks a crotchet, with a staff space and a
 // note head of 40 and a width factor of 100: a beat unit is 120 wide, a bar
 // line has 30 before it and 60 after it.
 class RulerConstruction : public ::testing::Test, public test::SongKit {
 protected:
+    static constexpr auto kScreen = OutputDeviceType::Screen;
+
     void SetUp() override
     {
         context.EditSettings().SetCrotchetDuration(240);

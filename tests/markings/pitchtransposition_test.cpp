@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A double sharp raised once more is written as the same sound in the new key.
         SpelledCase{KeySigType::CMajor, KeySigType::DMajor, {kC4 - 1, SharpOrFlat::DoubleSharp}, {kC4 + 1, kSharp}}));
 
-struct TransposeCase {
+struct TransposedPitchCase {
     const char* name;
     int semitones;
     bool withKeys;
@@ -72,7 +72,7 @@ struct TransposeCase {
     SpelledNote expected;
 };
 
-class TransposedPitches : public ::testing::TestWithParam<TransposeCase> {};
+class TransposedPitches : public ::testing::TestWithParam<TransposedPitchCase> {};
 
 TEST_P(TransposedPitches, GiveTheWrittenNote)
 {
@@ -89,21 +89,23 @@ INSTANTIATE_TEST_SUITE_P(
     WorkedExamples, TransposedPitches,
     ::testing::Values(
         // Two semitones up from E in C major is F sharp, in the unchanged key.
-        TransposeCase{"ByTheSoundInTheKey", 2, false, kDiatonic, KeySigType::CMajor, {kE4, kNone}, {kF4, kSharp}},
-        TransposeCase{"DownInAFlatKey", -1, false, kDiatonic, KeySigType::FMajor, {kC4, kNone}, {kC4 - 1, kNatural}},
+        TransposedPitchCase{"ByTheSoundInTheKey", 2, false, kDiatonic, KeySigType::CMajor, {kE4, kNone}, {kF4, kSharp}},
+        TransposedPitchCase{
+            "DownInAFlatKey", -1, false, kDiatonic, KeySigType::FMajor, {kC4, kNone}, {kC4 - 1, kNatural}},
         // Zero semitones spell the sound again through C major.
-        TransposeCase{"ZeroRespells", 0, true, kDiatonic, KeySigType::DMajor, {kF4, kNone}, {kF4, kNone}},
-        TransposeCase{
+        TransposedPitchCase{"ZeroRespells", 0, true, kDiatonic, KeySigType::DMajor, {kF4, kNone}, {kF4, kNone}},
+        TransposedPitchCase{
             "ZeroRespellsFlats", 0, false, kDiatonic, KeySigType::FMajor, {kC4 - 1, kFlat}, {kC4 - 2, kSharp}},
         // With the keys the note follows the key: up a tone from C to D major.
-        TransposeCase{"IntoTheNewKey", 2, true, kDiatonic, KeySigType::CMajor, {kE4, kNone}, {kF4, kNone}},
+        TransposedPitchCase{"IntoTheNewKey", 2, true, kDiatonic, KeySigType::CMajor, {kE4, kNone}, {kF4, kNone}},
         // A fifth up goes up, and an octave moves the note by its octave.
-        TransposeCase{"AFifthUpGoesUp", 7, true, kDiatonic, KeySigType::CMajor, {kC4, kNone}, {kG4, kNone}},
-        TransposeCase{"AnOctaveUp", 12, true, kDiatonic, KeySigType::CMajor, {kC4, kNone}, {kC4 + 7, kNone}},
-        TransposeCase{"AnOctaveDown", -12, true, kDiatonic, KeySigType::DMajor, {kF4, kSharp}, {kF4 - 7, kSharp}},
+        TransposedPitchCase{"AFifthUpGoesUp", 7, true, kDiatonic, KeySigType::CMajor, {kC4, kNone}, {kG4, kNone}},
+        TransposedPitchCase{"AnOctaveUp", 12, true, kDiatonic, KeySigType::CMajor, {kC4, kNone}, {kC4 + 7, kNone}},
+        TransposedPitchCase{"AnOctaveDown", -12, true, kDiatonic, KeySigType::DMajor, {kF4, kSharp}, {kF4 - 7, kSharp}},
         // Chromatic with the keys: the same sound spelled in the new key.
-        TransposeCase{"ChromaticInTheNewKey", 2, true, kChromatic, KeySigType::CMajor, {kE4, kNone}, {kF4, kNone}},
-        TransposeCase{"ChromaticAlone", 2, false, kChromatic, KeySigType::CMajor, {kE4, kNone}, {kF4, kSharp}}),
+        TransposedPitchCase{
+            "ChromaticInTheNewKey", 2, true, kChromatic, KeySigType::CMajor, {kE4, kNone}, {kF4, kNone}},
+        TransposedPitchCase{"ChromaticAlone", 2, false, kChromatic, KeySigType::CMajor, {kE4, kNone}, {kF4, kSharp}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PitchTransposition, MidiPitchesAreSpelledInTheKey)

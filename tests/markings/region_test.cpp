@@ -40,7 +40,7 @@ public:
     }
 };
 
-struct Identity {
+struct RegionIdentity {
     std::function<std::shared_ptr<RegionImpl>(RegionTest&)> make;
     ObjectType type;
     int classNumber;
@@ -50,7 +50,7 @@ struct Identity {
 
 TEST_F(RegionTest, EachRegionHasItsIdentityAndWritesItsEnd)
 {
-    const Identity identities[] = {
+    const RegionIdentity identities[] = {
         {[](RegionTest& t) { return t.Make<PedalRegion>(0, 96); }, ObjectType::PedalRegion, 307, "PedalRegion", false},
         {[](RegionTest& t) { return t.Make<PedalUpRegion>(0, 96); }, ObjectType::PedalUpRegion, 308, "PedalUpRegion",
          false},

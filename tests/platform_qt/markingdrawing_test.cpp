@@ -23,23 +23,17 @@
 namespace qs {
 namespace {
 
+using test::DarkPixelsOnImage;
+using test::ImagePixels;
+using test::kImageGap;
+using test::kImageResolution;
 using test::Paint;
 
-constexpr int kGap = 100; // logical units
-constexpr int kTop = 4 * kGap;
-constexpr int kMiddle = kTop + 2 * kGap;
-constexpr int kBottom = kTop + 4 * kGap;
-constexpr int kResolution = 200;
-constexpr int kLogicalPerInch = 1270;
+constexpr int kTop = 4 * kImageGap;
+constexpr int kMiddle = kTop + 2 * kImageGap;
+constexpr int kBottom = kTop + 4 * kImageGap;
 
 using qs::test::BuildDir;
-
-int DarkPixels(const QImage& image, const geom::Rect<int>& logical)
-{
-    return qs::test::DarkPixelsInLogical(image, logical, kResolution);
-}
-
-int Device(int logical) { return logical * kResolution / kLogicalPerInch; }
 
 // The start of a line of music as the page paints it: a clef, a key
 // signature, a time signature, a smaller clef change and a tempo sign on a
@@ -48,7 +42,7 @@ class MarkingDrawingOnImage : public ::testing::Test, public test::SongKit {
 protected:
     MarkingDrawingOnImage()
     {
-        context.PageGeometry().SetLineGap(kGap);
+        context.PageGeometry().SetLineGap(kImageGap);
         ShowSong();
         stave = AddStave("Upper", 1);
         clef = Filed(test::MakeClefAt(Services(), stave, 0, ClefType::Treble));
@@ -77,53 +71,61 @@ protected:
 
 TEST_F(MarkingDrawingOnImage, SignsSitOnTheStaveWhereAMusicianExpectsThem)
 {
-    constexpr int kClefX = kGap;
-    constexpr int kKeySigX = 6 * kGap;
-    constexpr int kTimeSigX = 10 * kGap;
-    constexpr int kChangeX = 13 * kGap;
-    constexpr int kCommonX = 18 * kGap;
-    constexpr int kTempoX = 22 * kGap;
-    const int width = 24 * kGap;
-    const int height = 12 * kGap;
-    QImage image(Device(width), Device(height), QImage::Format_RGB32);
+    constexpr int kClefX = kImageGap;
+    constexpr int kKeySigX = 6 * kImageGap;
+    constexpr int kTimeSigX = 10 * kImageGap;
+    constexpr int kChangeX = 13 * kImageGap;
+    constexpr int kCommonX = 18 * kImageGap;
+    constexpr int kTempoX = 22 * kImageGap;
+    const int width = 24 * kImageGap;
+    const int height = 12 * kImageGap;
+    QImage image(ImagePixels(width), ImagePixels(height), QImage::Format_RGB32);
     image.fill(Qt::white);
     {
-        platform::qt::ImageDc dc(image, {kResolution, kResolution});
-        test::MapLogicalInches(dc, kResolution);
+        platform::qt::ImageDc dc(image, {kImageResolution, kImageResolution});
+        test::MapLogicalInches(dc, kImageResolution);
         for (int line = 0; line < 5; ++line) {
-            dc.MoveTo({0, kTop + line * kGap});
-            dc.LineTo({width, kTop + line * kGap});
+            dc.MoveTo({0, kTop + line * kImageGap});
+            dc.LineTo({width, kTop + line * kImageGap});
         }
         ClefRenderer::DrawAtScale(test::ClefSpacingOf(*clef), test::InputOf(*clef), dc, {kClefX, kMiddle});
         Paint(*keySig, dc, {kKeySigX, kMiddle}, nullptr, -1);
         Paint(*timeSig, dc, {kTimeSigX, kMiddle}, nullptr, -1);
         ClefRenderer::DrawAtScale(test::ClefSpacingOf(*change), test::InputOf(*change), dc, {kChangeX, kMiddle});
         Paint(*common, dc, {kCommonX, kMiddle}, nullptr, -1);
-        Paint(*tempo, dc, {kTempoX, kTop - 2 * kGap}, nullptr, -1);
+        Paint(*tempo, dc, {kTempoX, kTop - 2 * kImageGap}, nullptr, -1);
     }
     std::filesystem::create_directories(BuildDir() / "shown");
     EXPECT_TRUE(image.save(QString::fromStdString((BuildDir() / "shown" / "markings.png").string())));
 
     // The treble clef reaches above and below the stave.
-    EXPECT_GT(DarkPixels(image, {kClefX, kTop - kGap, kClefX + 3 * kGap, kTop - 10}), 10);
-    EXPECT_GT(DarkPixels(image, {kClefX, kBottom + 10, kClefX + 3 * kGap, kBottom + kGap}), 10);
+    EXPECT_GT(DarkPixelsOnImage(image, {kClefX, kTop - kImageGap, kClefX + 3 * kImageGap, kTop - 10}), 10);
+    EXPECT_GT(DarkPixelsOnImage(image, {kClefX, kBottom + 10, kClefX + 3 * kImageGap, kBottom + kImageGap}), 10);
     // A major's first sharp is centred on the top line (F), its second in the
     // third space (C): nothing of the key stands below the stave.
-    EXPECT_GT(DarkPixels(image, {kKeySigX, kTop - kGap / 3, kKeySigX + kGap, kTop + kGap / 3}), 20);
-    EXPECT_EQ(DarkPixels(image, {kKeySigX, kBottom + 10, kKeySigX + 3 * kGap, kBottom + 2 * kGap}), 0);
+    EXPECT_GT(DarkPixelsOnImage(image, {kKeySigX, kTop - kImageGap / 3, kKeySigX + kImageGap, kTop + kImageGap / 3}),
+              20);
+    EXPECT_EQ(DarkPixelsOnImage(image, {kKeySigX, kBottom + 10, kKeySigX + 3 * kImageGap, kBottom + 2 * kImageGap}), 0);
     // 3 over 4: the numerator fills the upper half, the denominator the lower.
-    const auto spaceBetween = [](int line) { return kTop + line * kGap + kGap / 2; };
-    EXPECT_GT(DarkPixels(image, {kTimeSigX - kGap, spaceBetween(0) - 10, kTimeSigX + kGap, spaceBetween(0) + 10}), 5);
-    EXPECT_GT(DarkPixels(image, {kTimeSigX - kGap, spaceBetween(3) - 10, kTimeSigX + kGap, spaceBetween(3) + 10}), 5);
-    EXPECT_EQ(DarkPixels(image, {kTimeSigX - kGap, kTop - kGap, kTimeSigX + kGap, kTop - 10}), 0);
+    const auto spaceBetween = [](int line) { return kTop + line * kImageGap + kImageGap / 2; };
+    EXPECT_GT(DarkPixelsOnImage(
+                  image, {kTimeSigX - kImageGap, spaceBetween(0) - 10, kTimeSigX + kImageGap, spaceBetween(0) + 10}),
+              5);
+    EXPECT_GT(DarkPixelsOnImage(
+                  image, {kTimeSigX - kImageGap, spaceBetween(3) - 10, kTimeSigX + kImageGap, spaceBetween(3) + 10}),
+              5);
+    EXPECT_EQ(DarkPixelsOnImage(image, {kTimeSigX - kImageGap, kTop - kImageGap, kTimeSigX + kImageGap, kTop - 10}), 0);
     // The smaller bass clef stays inside the stave.
-    EXPECT_GT(DarkPixels(image, {kChangeX, kTop + 10, kChangeX + 3 * kGap, kBottom - 10}), 20);
-    EXPECT_EQ(DarkPixels(image, {kChangeX, kTop - kGap, kChangeX + 3 * kGap, kTop - 10}), 0);
+    EXPECT_GT(DarkPixelsOnImage(image, {kChangeX, kTop + 10, kChangeX + 3 * kImageGap, kBottom - 10}), 20);
+    EXPECT_EQ(DarkPixelsOnImage(image, {kChangeX, kTop - kImageGap, kChangeX + 3 * kImageGap, kTop - 10}), 0);
     // Common time is centred on its x, inside the stave.
-    EXPECT_GT(DarkPixels(image, {kCommonX - kGap / 2, kMiddle - kGap / 2, kCommonX + kGap / 2, kMiddle + kGap / 2}), 5);
-    EXPECT_EQ(DarkPixels(image, {kCommonX - kGap, kBottom + 10, kCommonX + kGap, kBottom + kGap}), 0);
+    EXPECT_GT(DarkPixelsOnImage(image, {kCommonX - kImageGap / 2, kMiddle - kImageGap / 2, kCommonX + kImageGap / 2,
+                                        kMiddle + kImageGap / 2}),
+              5);
+    EXPECT_EQ(DarkPixelsOnImage(image, {kCommonX - kImageGap, kBottom + 10, kCommonX + kImageGap, kBottom + kImageGap}),
+              0);
     // The tempo sign stands left of its place, above the stave.
-    EXPECT_GT(DarkPixels(image, {kTempoX - 2 * kGap, kTop - 6 * kGap, kTempoX, kTop - kGap}), 10);
+    EXPECT_GT(DarkPixelsOnImage(image, {kTempoX - 2 * kImageGap, kTop - 6 * kImageGap, kTempoX, kTop - kImageGap}), 10);
 }
 
 } // namespace

@@ -40,19 +40,16 @@
 namespace qs {
 namespace {
 
-constexpr int kGap = 100; // logical units
-constexpr int kHead = static_cast<int>(kGap * kHeadWidthPerLineGap);
-constexpr int kTop = 3 * kGap; // the stave's top line
-constexpr int kMiddle = kTop + 2 * kGap;
-constexpr int kResolution = 200;
-constexpr int kLogicalPerInch = 1270;
+using test::DarkPixelsOnImage;
+using test::ImagePixels;
+using test::kImageGap;
+using test::kImageResolution;
+
+constexpr int kHead = static_cast<int>(kImageGap * kHeadWidthPerLineGap);
+constexpr int kTopLine = 3 * kImageGap; // the stave's top line
+constexpr int kMiddleLine = kTopLine + 2 * kImageGap;
 
 using qs::test::BuildDir;
-
-int DarkPixels(const QImage& image, const geom::Rect<int>& logical)
-{
-    return qs::test::DarkPixelsInLogical(image, logical, kResolution);
-}
 
 // A few notes laid out and drawn as the page draws them, on a stave of their
 // own, kept as a picture for a person to look at.
@@ -68,13 +65,13 @@ protected:
 
     NoteDrawingOnImage()
     {
-        context.PageGeometry().SetLineGap(kGap);
+        context.PageGeometry().SetLineGap(kImageGap);
         FitHeadWidthToLineGap(context.PageGeometry());
         CurrentSongOf(context).SetSong(song);
     }
     ~NoteDrawingOnImage() override { CurrentSongOf(context).SetSong(nullptr); }
 
-    static int YOf(NotePitch pitch) { return kMiddle + (35 - pitch) * kGap / 2; }
+    static int YOf(NotePitch pitch) { return kMiddleLine + (35 - pitch) * kImageGap / 2; }
 
     std::vector<std::shared_ptr<IDisplayable>> Parts(const Shown& shown, int x)
     {
@@ -84,8 +81,8 @@ protected:
         const auto [type, dot] = note->GetDisplayedNoteType(DisplaySettings::DoubleDottedOf(&context.ViewSettings()));
         NoteParts::Input input;
         input.centre = {x, YOf(shown.pitch)};
-        input.staveTop = kTop;
-        input.fullGap = input.gap = kGap;
+        input.staveTop = kTopLine;
+        input.fullGap = input.gap = kImageGap;
         input.headWidth = kHead;
         input.type = type;
         input.dot = dot;
@@ -114,17 +111,17 @@ TEST_F(NoteDrawingOnImage, HeadsSitOnTheirLinesWithStemsOnTheRightSide)
         {28, 960, SharpOrFlat::Flat, 1, Accent::None},       // semibreve on the bottom line, flat
         {26, 60, SharpOrFlat::DoubleSharp, 1, Accent::None}, // semiquaver below the stave
     };
-    constexpr int kCell = 5 * kGap;
+    constexpr int kCell = 5 * kImageGap;
     const int width = static_cast<int>(notes.size()) * kCell + kCell;
-    const int height = 10 * kGap;
-    QImage image(width * kResolution / kLogicalPerInch, height * kResolution / kLogicalPerInch, QImage::Format_RGB32);
+    const int height = 10 * kImageGap;
+    QImage image(ImagePixels(width), ImagePixels(height), QImage::Format_RGB32);
     image.fill(Qt::white);
     {
-        platform::qt::ImageDc dc(image, {kResolution, kResolution});
-        test::MapLogicalInches(dc, kResolution);
+        platform::qt::ImageDc dc(image, {kImageResolution, kImageResolution});
+        test::MapLogicalInches(dc, kImageResolution);
         for (int line = 0; line < 5; ++line) {
-            dc.MoveTo({0, kTop + line * kGap});
-            dc.LineTo({width, kTop + line * kGap});
+            dc.MoveTo({0, kTopLine + line * kImageGap});
+            dc.LineTo({width, kTopLine + line * kImageGap});
         }
         const win::BaseDeviceContext scope =
             win::make_basedevicecontext(&dc, PageFonts::Music(context), OutputDeviceType::Screen);
@@ -138,23 +135,28 @@ TEST_F(NoteDrawingOnImage, HeadsSitOnTheirLinesWithStemsOnTheRightSide)
     EXPECT_TRUE(image.save(QString::fromStdString((BuildDir() / "shown" / "notes.png").string())));
 
     const auto headBox = [](int x, NotePitch pitch) {
-        return geom::Rect<int>{x - kHead / 3, YOf(pitch) - kGap / 3, x + kHead / 3, YOf(pitch) + kGap / 3};
+        return geom::Rect<int>{x - kHead / 3, YOf(pitch) - kImageGap / 3, x + kHead / 3, YOf(pitch) + kImageGap / 3};
     };
     // Every filled head darkens the middle of its place, away from the lines.
-    EXPECT_GT(DarkPixels(image, headBox(kCell, 35)), 40);
-    EXPECT_GT(DarkPixels(image, headBox(2 * kCell, 37)), 40);
-    EXPECT_GT(DarkPixels(image, headBox(5 * kCell, 26)), 40);
+    EXPECT_GT(DarkPixelsOnImage(image, headBox(kCell, 35)), 40);
+    EXPECT_GT(DarkPixelsOnImage(image, headBox(2 * kCell, 37)), 40);
+    EXPECT_GT(DarkPixelsOnImage(image, headBox(5 * kCell, 26)), 40);
     // The up stem stands right of its head, the down stem left of its own;
     // looked for in the spaces between the stave's lines.
-    const auto space = [](int line) { return std::pair{kTop + line * kGap + 15, kTop + (line + 1) * kGap - 15}; };
+    const auto space = [](int line) {
+        return std::pair{kTopLine + line * kImageGap + 15, kTopLine + (line + 1) * kImageGap - 15};
+    };
     const auto [above, belowTop] = space(0);
-    EXPECT_GT(DarkPixels(image, {kCell + kHead / 4, above, kCell + kHead, belowTop}), 10);
-    EXPECT_EQ(DarkPixels(image, {kCell - kHead, above, kCell - kHead / 4, belowTop}), 0);
+    EXPECT_GT(DarkPixelsOnImage(image, {kCell + kHead / 4, above, kCell + kHead, belowTop}), 10);
+    EXPECT_EQ(DarkPixelsOnImage(image, {kCell - kHead, above, kCell - kHead / 4, belowTop}), 0);
     const auto [lower, lowerEnd] = space(2);
-    EXPECT_GT(DarkPixels(image, {2 * kCell - kHead, lower, 2 * kCell - kHead / 4, lowerEnd}), 10);
+    EXPECT_GT(DarkPixelsOnImage(image, {2 * kCell - kHead, lower, 2 * kCell - kHead / 4, lowerEnd}), 10);
     // A ledger line a gap above the stave for the high note, beside its stem.
-    EXPECT_GT(DarkPixels(image, {3 * kCell, kTop - kGap - 10, 3 * kCell + kGap, kTop - kGap + 10}), 10);
-    EXPECT_EQ(DarkPixels(image, {kCell - kGap, kTop - kGap - 10, kCell, kTop - kGap + 10}), 0);
+    EXPECT_GT(DarkPixelsOnImage(
+                  image, {3 * kCell, kTopLine - kImageGap - 10, 3 * kCell + kImageGap, kTopLine - kImageGap + 10}),
+              10);
+    EXPECT_EQ(
+        DarkPixelsOnImage(image, {kCell - kImageGap, kTopLine - kImageGap - 10, kCell, kTopLine - kImageGap + 10}), 0);
 }
 
 // Beamed groups as the page lays them out: notes on a treble stave of one
@@ -194,8 +196,7 @@ TEST_F(NoteDrawingOnImage, BeamsJoinTheStemsOfTheirNotes)
     objects.insert(objects.end(), falling.begin(), falling.end());
 
     constexpr int kWidth = 400 + 960 * 3;
-    QImage image(kWidth * kResolution / kLogicalPerInch, 10 * kGap * kResolution / kLogicalPerInch,
-                 QImage::Format_RGB32);
+    QImage image(ImagePixels(kWidth), 10 * ImagePixels(kImageGap), QImage::Format_RGB32);
     image.fill(Qt::white);
     std::vector<std::shared_ptr<IDisplayable>> parts;
     for (const auto& object : objects) {
@@ -204,12 +205,12 @@ TEST_F(NoteDrawingOnImage, BeamsJoinTheStemsOfTheirNotes)
         parts.insert(parts.end(), made.begin(), made.end());
     }
     {
-        platform::qt::ImageDc dc(image, {kResolution, kResolution});
-        test::MapLogicalInches(dc, kResolution);
-        const int top = ruler->GetTopY() + stave->GetScreenOffset() + kGap * stave->GetSpaceAbove();
+        platform::qt::ImageDc dc(image, {kImageResolution, kImageResolution});
+        test::MapLogicalInches(dc, kImageResolution);
+        const int top = ruler->GetTopY() + stave->GetScreenOffset() + kImageGap * stave->GetSpaceAbove();
         for (int line = 0; line < 5; ++line) {
-            dc.MoveTo({0, top + line * kGap});
-            dc.LineTo({kWidth, top + line * kGap});
+            dc.MoveTo({0, top + line * kImageGap});
+            dc.LineTo({kWidth, top + line * kImageGap});
         }
         const win::BaseDeviceContext scope =
             win::make_basedevicecontext(&dc, PageFonts::Music(context), OutputDeviceType::Screen);
@@ -223,10 +224,10 @@ TEST_F(NoteDrawingOnImage, BeamsJoinTheStemsOfTheirNotes)
         const auto beam = std::dynamic_pointer_cast<Beam>(object);
         const auto ends = beam->ScanNoteExtremes();
         const auto line = BeamPlacement::Line(*beam, test::InputOf(*beam), ends.first, ends.last);
-        const int inward = beam->GetOrientation() == 1 ? kGap / 4 : -kGap / 4;
-        for (int x = line.x1 + kHead; x < line.x2 - kHead; x += kGap / 2) {
+        const int inward = beam->GetOrientation() == 1 ? kImageGap / 4 : -kImageGap / 4;
+        for (int x = line.x1 + kHead; x < line.x2 - kHead; x += kImageGap / 2) {
             const int y = line.y1 + (line.y2 - line.y1) * (x - line.x1) / (line.x2 - line.x1) + inward;
-            EXPECT_GT(DarkPixels(image, {x - 5, y - 5, x + 5, y + 5}), 0) << x;
+            EXPECT_GT(DarkPixelsOnImage(image, {x - 5, y - 5, x + 5, y + 5}), 0) << x;
         }
     }
     LayoutOf(context)->ClearRulers();

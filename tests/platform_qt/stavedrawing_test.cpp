@@ -33,21 +33,17 @@ namespace qs {
 namespace {
 
 using qs::test::PlacedScoreObject;
+using test::DarkPixelsOnImage;
+using test::ImagePixels;
+using test::kImageGap;
+using test::kImageResolution;
 
-constexpr int kGap = 100; // logical units
-constexpr int kResolution = 200;
-constexpr int kLogicalPerInch = 1270;
 constexpr int kLeft = 600;
 constexpr int kRight = 3400;
 constexpr int kUpper = 600; // middle lines
-constexpr int kLower = kUpper + 8 * kGap;
+constexpr int kLower = kUpper + 8 * kImageGap;
 
 using qs::test::BuildDir;
-
-int DarkPixels(const QImage& image, const geom::Rect<int>& logical)
-{
-    return qs::test::DarkPixelsInLogical(image, logical, kResolution);
-}
 
 // Two staves joined by a brace, with bar lines, a title and a slur, drawn as
 // the page draws them and kept as a picture for a person to look at.
@@ -56,7 +52,7 @@ protected:
     StaveDrawingOnImage()
     {
         StartNewSong();
-        context.PageGeometry().SetLineGap(kGap);
+        context.PageGeometry().SetLineGap(kImageGap);
         LogFont titleFont;
         titleFont.height = 16;
         titleFont.SetFaceName("Arial");
@@ -89,29 +85,31 @@ TEST_F(StaveDrawingOnImage, BraceJoinsTheStavesAndTheSlurBowsUnderItsNotes)
 {
     for (int i = 0; i < 2; ++i) {
         const int m = i == 0 ? kUpper : kLower;
-        Add(staves[i], DisplayObjectType::Stave, {kLeft, m}, {kLeft, m - 5 * kGap / 2, kRight, m + 5 * kGap / 2});
-        Add(staves[i], DisplayObjectType::StaveBar, {kRight, m + 2 * kGap},
-            {kRight - kGap / 2, m - 2 * kGap, kRight + kGap / 2, m + 2 * kGap}, 1920);
-        Add(staves[i], DisplayObjectType::StaveTitle, {50, m}, {50, m - kGap, kLeft - 3 * kGap, m + kGap});
+        Add(staves[i], DisplayObjectType::Stave, {kLeft, m},
+            {kLeft, m - 5 * kImageGap / 2, kRight, m + 5 * kImageGap / 2});
+        Add(staves[i], DisplayObjectType::StaveBar, {kRight, m + 2 * kImageGap},
+            {kRight - kImageGap / 2, m - 2 * kImageGap, kRight + kImageGap / 2, m + 2 * kImageGap}, 1920);
+        Add(staves[i], DisplayObjectType::StaveTitle, {50, m},
+            {50, m - kImageGap, kLeft - 3 * kImageGap, m + kImageGap});
     }
-    Add(staves[1], DisplayObjectType::StaveBrace, {kLeft - 2 * kGap, kLower + 2 * kGap},
-        {kLeft - 2 * kGap, kUpper - 4 * kGap, kLeft + kGap, kLower + 4 * kGap});
-    const PlacedScoreObject::Head first{1200, kUpper + kGap, kUpper - 2 * kGap, StemOrientation::Up};
-    const PlacedScoreObject::Head last{2800, kUpper + kGap, kUpper - 2 * kGap, StemOrientation::Up};
+    Add(staves[1], DisplayObjectType::StaveBrace, {kLeft - 2 * kImageGap, kLower + 2 * kImageGap},
+        {kLeft - 2 * kImageGap, kUpper - 4 * kImageGap, kLeft + kImageGap, kLower + 4 * kImageGap});
+    const PlacedScoreObject::Head first{1200, kUpper + kImageGap, kUpper - 2 * kImageGap, StemOrientation::Up};
+    const PlacedScoreObject::Head last{2800, kUpper + kImageGap, kUpper - 2 * kImageGap, StemOrientation::Up};
     const auto a = PlacedScoreObject::Make(ScoreServices{song, &notifier, &undoManager}, 0, first);
     const auto b = PlacedScoreObject::Make(ScoreServices{song, &notifier, &undoManager}, 480, last);
     const auto slur = Make<Slur>(std::weak_ptr<Track>{}, staves[0], a, b, 0, 0, 0, 30);
     // A tie's part class is made by its kind's renderer, not by the factory.
-    parts.push_back(std::make_shared<DisplayTie>(geom::Point<int>{2000, kUpper + kGap}, geom::Rect<int>{}, slur,
+    parts.push_back(std::make_shared<DisplayTie>(geom::Point<int>{2000, kUpper + kImageGap}, geom::Rect<int>{}, slur,
                                                  DisplayObjectType::Tie, ruler, Tick{-1}, test::PainterOf(*slur)));
 
-    const int width = kRight + 2 * kGap;
-    const int height = kLower + 6 * kGap;
-    QImage image(width * kResolution / kLogicalPerInch, height * kResolution / kLogicalPerInch, QImage::Format_RGB32);
+    const int width = kRight + 2 * kImageGap;
+    const int height = kLower + 6 * kImageGap;
+    QImage image(ImagePixels(width), ImagePixels(height), QImage::Format_RGB32);
     image.fill(Qt::white);
     {
-        platform::qt::ImageDc dc(image, {kResolution, kResolution});
-        test::MapLogicalInches(dc, kResolution);
+        platform::qt::ImageDc dc(image, {kImageResolution, kImageResolution});
+        test::MapLogicalInches(dc, kImageResolution);
         const win::BaseDeviceContext scope =
             win::make_basedevicecontext(&dc, PageFonts::Music(context), OutputDeviceType::Screen);
         for (const auto& part : parts) dynamic_cast<IDrawable&>(*part).DrawObject(dc);
@@ -120,17 +118,18 @@ TEST_F(StaveDrawingOnImage, BraceJoinsTheStavesAndTheSlurBowsUnderItsNotes)
     EXPECT_TRUE(image.save(QString::fromStdString((BuildDir() / "shown" / "staves.png").string())));
 
     // The brace fills the room left of the staves between them.
-    EXPECT_GT(DarkPixels(image, {kLeft - 2 * kGap, kUpper + 2 * kGap, kLeft, kLower - 2 * kGap}), 20);
+    EXPECT_GT(DarkPixelsOnImage(image, {kLeft - 2 * kImageGap, kUpper + 2 * kImageGap, kLeft, kLower - 2 * kImageGap}),
+              20);
     // The slur's crescent lies under the middle of its notes, in the space
     // below the stave's bottom line.
-    const int bottomLine = kUpper + 2 * kGap;
-    EXPECT_GT(DarkPixels(image, {1900, bottomLine + 20, 2100, bottomLine + 3 * kGap}), 20);
+    const int bottomLine = kUpper + 2 * kImageGap;
+    EXPECT_GT(DarkPixelsOnImage(image, {1900, bottomLine + 20, 2100, bottomLine + 3 * kImageGap}), 20);
     // Bar lines stand at the line's end on both staves.
-    EXPECT_GT(DarkPixels(image, {kRight - 10, kUpper - kGap + 10, kRight + 10, kUpper - 10}), 5);
-    EXPECT_GT(DarkPixels(image, {kRight - 10, kLower - kGap + 10, kRight + 10, kLower - 10}), 5);
+    EXPECT_GT(DarkPixelsOnImage(image, {kRight - 10, kUpper - kImageGap + 10, kRight + 10, kUpper - 10}), 5);
+    EXPECT_GT(DarkPixelsOnImage(image, {kRight - 10, kLower - kImageGap + 10, kRight + 10, kLower - 10}), 5);
     // The title of the upper stave is written; the '#' name of the lower is not.
-    EXPECT_GT(DarkPixels(image, {50, kUpper - kGap, kLeft - 3 * kGap, kUpper + kGap}), 10);
-    EXPECT_EQ(DarkPixels(image, {50, kLower - kGap, kLeft - 3 * kGap, kLower + kGap}), 0);
+    EXPECT_GT(DarkPixelsOnImage(image, {50, kUpper - kImageGap, kLeft - 3 * kImageGap, kUpper + kImageGap}), 10);
+    EXPECT_EQ(DarkPixelsOnImage(image, {50, kLower - kImageGap, kLeft - 3 * kImageGap, kLower + kImageGap}), 0);
 }
 
 } // namespace

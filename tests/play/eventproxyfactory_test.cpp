@@ -28,9 +28,9 @@ namespace {
 using test::MessageTexts;
 using Texts = std::vector<std::string>;
 
-class PlayBlock : public ::testing::Test {
+class PlayedEvents : public ::testing::Test {
 protected:
-    PlayBlock() { kit.context.EditSettings().SetCrotchetDuration(240); }
+    PlayedEvents() { kit.context.EditSettings().SetCrotchetDuration(240); }
 
     // The run's messages for the song's objects between from and to, at 240
     // ticks to the crotchet and 120 crotchets a minute: 500 ms a crotchet.
@@ -86,13 +86,13 @@ protected:
     std::shared_ptr<Track> track = kit.AddTrack({.channel = 2, .velocity = 100});
 };
 
-TEST_F(PlayBlock, ANoteSetsItsChannelsVolumeThenSoundsForItsLength)
+TEST_F(PlayedEvents, ANoteSetsItsChannelsVolumeThenSoundsForItsLength)
 {
     AddNote(0, 35);
     EXPECT_EQ(Play(), (Texts{"0:b2 07 64 00", "0:92 3c 60 00", "500:82 3c 00 00"}));
 }
 
-TEST_F(PlayBlock, TiedNotesSoundAsOneWithinTheTolerance)
+TEST_F(PlayedEvents, TiedNotesSoundAsOneWithinTheTolerance)
 {
     const struct {
         const char* what;
@@ -116,7 +116,7 @@ TEST_F(PlayBlock, TiedNotesSoundAsOneWithinTheTolerance)
     }
 }
 
-TEST_F(PlayBlock, ATieChainStopsAtTheNoteThatReachesTheRangesEnd)
+TEST_F(PlayedEvents, ATieChainStopsAtTheNoteThatReachesTheRangesEnd)
 {
     const auto a = AddNote(0, 35);
     const auto b = AddNote(240, 35);
@@ -127,7 +127,7 @@ TEST_F(PlayBlock, ATieChainStopsAtTheNoteThatReachesTheRangesEnd)
     EXPECT_EQ(PlayNotes(), (Texts{"0:92 3c 60 00", "1500:82 3c 00 00"}));
 }
 
-TEST_F(PlayBlock, AnAccidentalHoldsForTheRestOfItsBarOnThatPitch)
+TEST_F(PlayedEvents, AnAccidentalHoldsForTheRestOfItsBarOnThatPitch)
 {
     AddNote(0, 38, 240, SharpOrFlat::Sharp); // F sharp
     AddNote(240, 38);                        // F, sharp from the bar
@@ -137,7 +137,7 @@ TEST_F(PlayBlock, AnAccidentalHoldsForTheRestOfItsBarOnThatPitch)
                                   "1000:92 43 60 00", "1500:82 43 00 00", "2000:92 41 60 00", "2500:82 41 00 00"}));
 }
 
-TEST_F(PlayBlock, TheStavesKeySignatureAndANaturalDecideTheKey)
+TEST_F(PlayedEvents, TheStavesKeySignatureAndANaturalDecideTheKey)
 {
     kit.song->AddToList(test::MakeKeySigAt(kit.Services(), stave, 0, KeySigType::GMajor));
     AddNote(0, 38);                              // F: sharp in G
@@ -150,7 +150,7 @@ TEST_F(PlayBlock, TheStavesKeySignatureAndANaturalDecideTheKey)
     EXPECT_EQ(notes[4], "1000:92 41 60 00");
 }
 
-TEST_F(PlayBlock, ATrackPatchIsSentOnceBeforeTheFirstNoteThatNeedsIt)
+TEST_F(PlayedEvents, ATrackPatchIsSentOnceBeforeTheFirstNoteThatNeedsIt)
 {
     track->SetPatch(40);
     AddNote(0, 35);
@@ -164,7 +164,7 @@ TEST_F(PlayBlock, ATrackPatchIsSentOnceBeforeTheFirstNoteThatNeedsIt)
               1);
 }
 
-TEST_F(PlayBlock, PlayLengthsAndOffsetsShapeTheNote)
+TEST_F(PlayedEvents, PlayLengthsAndOffsetsShapeTheNote)
 {
     const auto triplet = AddNote(0, 35);
     test::EditNote(*triplet, {.tripletFlag = 1});
@@ -176,7 +176,7 @@ TEST_F(PlayBlock, PlayLengthsAndOffsetsShapeTheNote)
     EXPECT_EQ(Play(), Texts{}) << "a note played before the run's start makes nothing";
 }
 
-TEST_F(PlayBlock, AfterTouchNamesTheNotesKey)
+TEST_F(PlayedEvents, AfterTouchNamesTheNotesKey)
 {
     const auto note = AddNote(0, 38, 240, SharpOrFlat::Sharp);
     test::EditNote(*note, {.afterTouches = std::vector<AfterTouch>{{120, 50}, {180, 300}}});
@@ -185,7 +185,7 @@ TEST_F(PlayBlock, AfterTouchNamesTheNotesKey)
     EXPECT_NE(std::find(texts.begin(), texts.end(), "375:a2 42 7f 00"), texts.end()) << "pressure kept to seven bits";
 }
 
-TEST_F(PlayBlock, AtOneInstantNoteOffsComeFirstAndNoteOnsLast)
+TEST_F(PlayedEvents, AtOneInstantNoteOffsComeFirstAndNoteOnsLast)
 {
     AddNote(0, 35);
     AddNote(240, 36);
@@ -197,7 +197,7 @@ TEST_F(PlayBlock, AtOneInstantNoteOffsComeFirstAndNoteOnsLast)
     EXPECT_EQ(at500, (Texts{"500:82 3c 00 00", "500:b2 40 7f 00", "500:92 3e 60 00"}));
 }
 
-TEST_F(PlayBlock, EventsBecomeTheirMessages)
+TEST_F(PlayedEvents, EventsBecomeTheirMessages)
 {
     const struct {
         const char* what;
@@ -224,7 +224,7 @@ TEST_F(PlayBlock, EventsBecomeTheirMessages)
     }
 }
 
-TEST_F(PlayBlock, OneChannelForEverythingWhenTheSettingsAskForIt)
+TEST_F(PlayedEvents, OneChannelForEverythingWhenTheSettingsAskForIt)
 {
     ChangeFlags([](ControlFlags& flags) { flags.channel = 9; });
     AddNote(0, 35);
@@ -232,14 +232,14 @@ TEST_F(PlayBlock, OneChannelForEverythingWhenTheSettingsAskForIt)
     EXPECT_EQ(Play(), (Texts{"0:b9 01 02 00", "0:b9 07 64 00", "0:99 3c 60 00", "500:89 3c 00 00"}));
 }
 
-TEST_F(PlayBlock, KeysNoDeviceKnowsAreLeftOut)
+TEST_F(PlayedEvents, KeysNoDeviceKnowsAreLeftOut)
 {
     AddNote(0, 80); // far above the keyboard
     AddNote(240, 35);
     EXPECT_EQ(PlayNotes(), (Texts{"500:92 3c 60 00", "1000:82 3c 00 00"}));
 }
 
-TEST_F(PlayBlock, AStaveNumberedBeyondTheSongsStavesStillPlays)
+TEST_F(PlayedEvents, AStaveNumberedBeyondTheSongsStavesStillPlays)
 {
     test::EditStave(*stave, {.number = 7});
     kit.song->AddToList(test::MakeKeySigAt(kit.Services(), stave, 0, KeySigType::DMajor));
@@ -247,14 +247,14 @@ TEST_F(PlayBlock, AStaveNumberedBeyondTheSongsStavesStillPlays)
     EXPECT_EQ(PlayNotes(), (Texts{"0:92 3d 60 00", "500:82 3d 00 00"}));
 }
 
-TEST_F(PlayBlock, ANoteWithoutLengthStillEnds)
+TEST_F(PlayedEvents, ANoteWithoutLengthStillEnds)
 {
     const auto note = AddNote(0, 35);
     test::EditNote(*note, {.playDurationTickOffset = -240});
     EXPECT_EQ(PlayNotes(), (Texts{"0:92 3c 60 00", "1:82 3c 00 00"}));
 }
 
-TEST_F(PlayBlock, TimesFollowTheTempoAndCountFromTheRunsStart)
+TEST_F(PlayedEvents, TimesFollowTheTempoAndCountFromTheRunsStart)
 {
     kit.song->AddToList(test::MakeTempoAt(kit.Services(), 480, 60));
     AddNote(0, 35);
@@ -263,7 +263,7 @@ TEST_F(PlayBlock, TimesFollowTheTempoAndCountFromTheRunsStart)
     EXPECT_EQ(PlayNotes(240), (Texts{"500:92 3c 60 00", "1500:82 3c 00 00", "1500:92 3e 60 00", "2500:82 3e 00 00"}));
 }
 
-class OpeningMessages : public PlayBlock {};
+class OpeningMessages : public PlayedEvents {};
 
 TEST_F(OpeningMessages, EveryVisibleTrackWithContentStartsAtProgramZeroAndItsVolume)
 {

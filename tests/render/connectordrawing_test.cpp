@@ -34,11 +34,12 @@ namespace {
 using test::PlacedScoreObject;
 using Head = PlacedScoreObject::Head;
 
-constexpr int kGap = 40;
 constexpr int kPageRight = 10000 - 500;
 
 class ConnectorDrawingTest : public ::testing::Test, public test::SongKit {
 protected:
+    static constexpr int kGap = 40;
+
     void SetUp() override
     {
         StartNewSong();

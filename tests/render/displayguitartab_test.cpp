@@ -26,9 +26,9 @@
 namespace qs {
 namespace {
 
-constexpr int kGap = 60;
+constexpr int kLineGap = 60;
 constexpr geom::Point<int> kAnchor{600, 900};
-constexpr int kRow = kGap / 3;
+constexpr int kRow = kLineGap / 3;
 constexpr int kColumn = 4 * kRow / 3;
 // The finger on a string in the shipped list's grids.
 constexpr unsigned char kFinger = 0xFE;
@@ -38,7 +38,7 @@ protected:
     void SetUp() override
     {
         StartNewSong();
-        context.PageGeometry().SetLineGap(kGap);
+        context.PageGeometry().SetLineGap(kLineGap);
         auto chord = std::make_shared<GuitarTabDefinition>("C", "C major", "\xD5\xCD\xD1\xCD\xD1\xCD");
         chord->AddRowFromText("\xB3o\xB3\xB3\xB3\xB3");
         chord->AddRowFromText("\xB3\xB3\xB3\xB3\xB3\xB3");
@@ -78,7 +78,7 @@ TEST_F(DisplayGuitarTabTest, GridIsTwoHeaderRowsThenOneRowPerFretWithBareStrings
     for (int s = 0; s < 6; ++s) EXPECT_EQ(calls[18 + s].text, Cell(179)) << s;
     EXPECT_EQ(calls[6].text, Cell(0xD5));
     EXPECT_EQ(calls[0].state.font.FaceName(), "QSW Guitar Tabs");
-    EXPECT_EQ(calls[0].state.font.height, -(kGap / 3) - 2);
+    EXPECT_EQ(calls[0].state.font.height, -(kLineGap / 3) - 2);
 }
 
 TEST_F(DisplayGuitarTabTest, SettingsHideTheGridOrEverythingAndAnUnknownChordDrawsNothing)

@@ -32,10 +32,10 @@
 namespace qs {
 namespace {
 
-constexpr int kGap = 40;
-
 class StaveDrawingTest : public ::testing::Test, public test::SongKit {
 protected:
+    static constexpr int kGap = 40;
+
     void SetUp() override
     {
         StartNewSong();

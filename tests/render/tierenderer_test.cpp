@@ -28,11 +28,12 @@ namespace {
 using test::PlacedScoreObject;
 using Head = PlacedScoreObject::Head;
 
-constexpr int kGap = 40;
 constexpr int kSecondLineStartX = 600;
 
 class TieRendererTest : public ::testing::Test, public test::SongKit {
 protected:
+    static constexpr int kGap = 40;
+
     void SetUp() override
     {
         StartNewSong();

@@ -24,40 +24,42 @@ T ValueOf(const logging::record_view& record, const char* name)
     return value ? T(*value) : T{};
 }
 
-class CaptureBackend : public logging::sinks::basic_sink_backend<logging::sinks::synchronized_feeding> {
-public:
-    void consume(const logging::record_view& record)
-    {
-        CapturedRecord captured;
-        captured.severity = ValueOf<logger::severity_level>(record, "Severity");
-        captured.message = ValueOf<std::string>(record, "Message");
-        captured.file = ValueOf<std::string>(record, "File");
-        captured.line = ValueOf<int>(record, "Line");
-        captured.timestamp = ValueOf<std::string>(record, "Timestamp");
-        captured.function = ValueOf<std::string>(record, "Function");
-        captured.text = logger::FormatLine(record);
-        const std::scoped_lock lock(m_mutex);
-        m_records.push_back(std::move(captured));
-    }
-
-    std::vector<CapturedRecord> Records() const
-    {
-        const std::scoped_lock lock(m_mutex);
-        return m_records;
-    }
-
-private:
-    mutable std::mutex m_mutex;
-    std::vector<CapturedRecord> m_records;
-};
-
-using CaptureSink = logging::sinks::synchronous_sink<CaptureBackend>;
-
 } // namespace
 
+// The backend is the capture's own member type: a file-local one would give
+// the capture a subobject of internal linkage wherever this file is compiled
+// together with others.
 struct LogCapture::Impl {
-    boost::shared_ptr<CaptureBackend> backend = boost::make_shared<CaptureBackend>();
-    boost::shared_ptr<CaptureSink> sink = boost::make_shared<CaptureSink>(backend);
+    class Backend : public logging::sinks::basic_sink_backend<logging::sinks::synchronized_feeding> {
+    public:
+        void consume(const logging::record_view& record)
+        {
+            CapturedRecord captured;
+            captured.severity = ValueOf<logger::severity_level>(record, "Severity");
+            captured.message = ValueOf<std::string>(record, "Message");
+            captured.file = ValueOf<std::string>(record, "File");
+            captured.line = ValueOf<int>(record, "Line");
+            captured.timestamp = ValueOf<std::string>(record, "Timestamp");
+            captured.function = ValueOf<std::string>(record, "Function");
+            captured.text = logger::FormatLine(record);
+            const std::scoped_lock lock(m_mutex);
+            m_records.push_back(std::move(captured));
+        }
+
+        std::vector<CapturedRecord> Records() const
+        {
+            const std::scoped_lock lock(m_mutex);
+            return m_records;
+        }
+
+    private:
+        mutable std::mutex m_mutex;
+        std::vector<CapturedRecord> m_records;
+    };
+    using Sink = logging::sinks::synchronous_sink<Backend>;
+
+    boost::shared_ptr<Backend> backend = boost::make_shared<Backend>();
+    boost::shared_ptr<Sink> sink = boost::make_shared<Sink>(backend);
 };
 
 LogCapture::LogCapture() : m_impl(std::make_unique<Impl>())

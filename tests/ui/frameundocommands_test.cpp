@@ -27,13 +27,14 @@
 #include "qscore/objects/iundoable.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/iundo.h"
+#include "ui/commandids.h"
 #include "ui/framefixture.h"
 #include "uisupport/uitestenvironment.h"
 
 namespace qs {
 namespace {
 
-constexpr int kUndo = 24321;
+using test::kUndo;
 constexpr int kRedo = 24329;
 constexpr int kDeselectAll = 211;
 constexpr int kAutoRepeat = 329;

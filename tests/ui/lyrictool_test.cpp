@@ -18,14 +18,16 @@
 #include "qscore/song/track.h"
 #include "qscore/tools/lyrictool.h"
 #include "qscore/windows/qsframewindow.h"
+#include "ui/commandids.h"
 #include "ui/toolfixture.h"
 
 namespace qs {
 namespace {
 
+using test::kDeleteTrack;
+
 constexpr int kLyricTool = 13;
 constexpr int kTextTool = 14;
-constexpr int kDeleteTrack = 353;
 
 class LyricToolTest : public test::ToolFixture {
 protected:

@@ -18,12 +18,15 @@
 #include "qscore/panes/notepalette.h"
 #include "qscore/song/isong.h"
 #include "testsupport/notesin.h"
+#include "ui/commandids.h"
 #include "ui/palettefixture.h"
 
 namespace qs {
 namespace {
 
-constexpr int kBreve = 2104, kMinim = 2106, kCrotchet = 2107, kQuaver = 2108;
+using test::kCrotchet;
+using test::kMinim;
+constexpr int kBreve = 2104, kQuaver = 2108;
 constexpr int kSharp = 2100, kFlat = 2101, kNatural = 2102, kNoteDot = 2103;
 constexpr int kStaccato = 2113, kTenuto = 2116, kStem = 2112, kHead = 2117;
 

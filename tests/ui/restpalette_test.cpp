@@ -7,12 +7,14 @@
 #include "qscore/markings/iornamentview.h"
 #include "qscore/panes/restpalette.h"
 #include "qscore/song/isong.h"
+#include "ui/commandids.h"
 #include "ui/palettefixture.h"
 
 namespace qs {
 namespace {
 
-constexpr int kMinimRest = 2801, kCrotchetRest = 2802, kQuaverRest = 2803, kRestDot = 2810;
+using test::kCrotchetRest;
+constexpr int kMinimRest = 2801, kQuaverRest = 2803, kRestDot = 2810;
 
 class RestPaletteTest : public test::PaletteFixture {
 protected:

@@ -53,12 +53,16 @@
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/iundo.h"
 #include "qscore/windows/workwindow.h"
+#include "ui/commandids.h"
 #include "ui/framefixture.h"
 
 namespace qs {
 namespace {
 
 namespace fs = std::filesystem;
+
+using test::kDeleteTrack;
+using test::kUndo;
 
 constexpr int kMerge = 110;
 constexpr int kSelectAll = 210;
@@ -77,11 +81,9 @@ constexpr int kDeleteRegion = 320;
 constexpr int kTuplet = 333;
 constexpr int kSlur = 355;
 constexpr int kAutoLayout = 356;
-constexpr int kDeleteTrack = 353;
 constexpr int kDeleteStave = 354;
 constexpr int kAddBassStave = 358;
 constexpr int kAddTrack = 363;
-constexpr int kUndo = 24321;
 constexpr int kCopy = 24323;
 constexpr int kPaste = 24324;
 constexpr int kClear = 24326;

@@ -20,14 +20,18 @@
 #include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
 #include "testsupport/notesin.h"
+#include "ui/commandids.h"
 #include "ui/palettefixture.h"
 
 namespace qs {
 namespace {
 
-constexpr int kUndo = 24321;
-constexpr int kCrotchet = 2107, kMinim = 2106, kCrotchetRest = 2802;
-constexpr int kDeleteTrack = 353, kDMajor = 2208;
+using test::kCrotchet;
+using test::kCrotchetRest;
+using test::kDeleteTrack;
+using test::kMinim;
+using test::kUndo;
+constexpr int kDMajor = 2208;
 
 class WriteAPieceTest : public test::PaletteFixture {
 protected:

@@ -2,6 +2,7 @@
 
 #include "qswindows/basedevicecontext.h"
 #include "testsupport/logcapture.h"
+#include "testsupport/logfontof.h"
 #include "testsupport/recordingdc.h"
 
 namespace qs::win {
@@ -11,14 +12,6 @@ using platform::BkMode;
 using platform::Rop2;
 using qs::test::RecordingDc;
 namespace textalign = platform::textalign;
-
-qs::LogFont Font(const char* face, int height)
-{
-    qs::LogFont font;
-    font.height = height;
-    font.SetFaceName(face);
-    return font;
-}
 
 // What a scope may change and must give back.
 struct DrawingState {
@@ -42,7 +35,7 @@ DrawingState StateOf(const platform::Dc& dc)
 TEST(BaseDeviceContext, PutsBackTheStateTheScopeBeganWithEvenAfterRepeatedChanges)
 {
     RecordingDc dc;
-    dc.SelectFont(Font("Serif", -40));
+    dc.SelectFont(test::LogFontOf("Serif", -40));
     dc.SetTextAlign(textalign::Bottom | textalign::Right);
     const DrawingState before = StateOf(dc);
     {
@@ -50,7 +43,7 @@ TEST(BaseDeviceContext, PutsBackTheStateTheScopeBeganWithEvenAfterRepeatedChange
         for (int i = 1; i <= 2; ++i) {
             scope.SelectPen({platform::PenStyle::Dot, i, qs::Colour{0x0000FF}});
             scope.SelectBrush(platform::Brush::Solid(qs::Colour{0x00FF00}));
-            scope.SelectFont(Font("Music", -100 * i));
+            scope.SelectFont(test::LogFontOf("Music", -100 * i));
             scope.SetTextColour(qs::Colour{0x123456});
             scope.SetBkMode(BkMode::Transparent);
             scope.SetTextAlign(textalign::Baseline | textalign::Center);
@@ -86,7 +79,7 @@ TEST(MakeBaseDeviceContext, PreparesForMusicSignsAndRestoresAfterwards)
     const DrawingState before = StateOf(dc);
     {
         const BaseDeviceContext scope =
-            make_basedevicecontext(&dc, Font("QSW Symbols", -529), qs::OutputDeviceType::Screen);
+            make_basedevicecontext(&dc, test::LogFontOf("QSW Symbols", -529), qs::OutputDeviceType::Screen);
         EXPECT_EQ(dc.GetFont().FaceName(), "QSW Symbols");
         EXPECT_EQ(dc.GetBkMode(), BkMode::Transparent);
         EXPECT_EQ(dc.GetTextAlign(), textalign::Baseline);
@@ -100,7 +93,7 @@ TEST(MakeBaseDeviceContext, OnAMetafileRestoresBaselineAlignment)
     dc.SetTextAlign(textalign::Top);
     {
         const BaseDeviceContext scope =
-            make_basedevicecontext(&dc, Font("QSW Symbols", -529), qs::OutputDeviceType::Metafile);
+            make_basedevicecontext(&dc, test::LogFontOf("QSW Symbols", -529), qs::OutputDeviceType::Metafile);
     }
     EXPECT_EQ(dc.GetTextAlign(), textalign::Baseline);
 }

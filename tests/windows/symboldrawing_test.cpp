@@ -3,6 +3,7 @@
 #include "qscleancore/fontsymbolmap.h"
 #include "qswindows/symboldrawing.h"
 #include "qswindows/symboltext.h"
+#include "testsupport/logfontof.h"
 #include "testsupport/recordingdc.h"
 
 namespace qs::win {
@@ -10,14 +11,6 @@ namespace {
 
 using qs::SymbolIndex;
 using qs::test::RecordingDc;
-
-qs::LogFont Font(const char* face, int height)
-{
-    qs::LogFont font;
-    font.height = height;
-    font.SetFaceName(face);
-    return font;
-}
 
 TEST(DrawSymbol, DrawsTheSignsCharacterInItsFontAndKeepsTheFontInUse)
 {
@@ -27,10 +20,10 @@ TEST(DrawSymbol, DrawsTheSignsCharacterInItsFontAndKeepsTheFontInUse)
     ASSERT_TRUE(main.fontName.empty());
 
     RecordingDc dc;
-    dc.SelectFont(Font("Main", -529));
-    DrawSymbol(dc, SymbolIndex::ORN25, {10, 20}, Font("Second", -529));
-    DrawSymbol(dc, SymbolIndex::ORN15, {30, 40}, Font("Second", -529));
-    DrawSymbol(dc, static_cast<SymbolIndex>(-12345), {50, 60}, Font("Second", -529));
+    dc.SelectFont(test::LogFontOf("Main", -529));
+    DrawSymbol(dc, SymbolIndex::ORN25, {10, 20}, test::LogFontOf("Second", -529));
+    DrawSymbol(dc, SymbolIndex::ORN15, {30, 40}, test::LogFontOf("Second", -529));
+    DrawSymbol(dc, static_cast<SymbolIndex>(-12345), {50, 60}, test::LogFontOf("Second", -529));
 
     const auto texts = dc.CallsNamed("TextOut");
     ASSERT_EQ(texts.size(), 2u);
@@ -51,10 +44,11 @@ TEST(GetSymbolOffset, IsThePercentOfTheMeasuredSizeRoundedAwayFromZero)
 {
     RecordingDc dc;
     // Width 51 in the main font: -50 % is -25.5, which rounds to -26.
-    EXPECT_EQ(GetSymbolOffset(dc, Font("Main", -103), SymbolIndex::ORN15, qs::OutputDeviceType::Screen),
+    EXPECT_EQ(GetSymbolOffset(dc, test::LogFontOf("Main", -103), SymbolIndex::ORN15, qs::OutputDeviceType::Screen),
               geom::Size<int>(-26, 0));
     EXPECT_EQ(dc.GetFont(), qs::LogFont{});
-    EXPECT_EQ(GetSymbolOffset(dc, Font("Main", -103), static_cast<SymbolIndex>(-12345), qs::OutputDeviceType::Screen),
+    EXPECT_EQ(GetSymbolOffset(dc, test::LogFontOf("Main", -103), static_cast<SymbolIndex>(-12345),
+                              qs::OutputDeviceType::Screen),
               geom::Size<int>(0, 0));
 }
 
