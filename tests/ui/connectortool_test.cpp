@@ -20,11 +20,11 @@
 namespace qs {
 namespace {
 
-constexpr int kTie = 4;
-constexpr int kInvertedTie = 5;
-constexpr int kSlur = 6;
-constexpr int kTuplet = 8;
-constexpr int kBeam = 10;
+constexpr int kTieTool = 4;
+constexpr int kInvertedTieTool = 5;
+constexpr int kSlurTool = 6;
+constexpr int kTupletTool = 8;
+constexpr int kBeamTool = 10;
 
 // The sixteen crotchets; notes 2 and 3 share a pitch, so that they tie.
 class ConnectorToolTest : public test::ToolFixture {
@@ -49,7 +49,7 @@ protected:
 
 TEST_F(ConnectorToolTest, DraggingBackwardsTiesTheNotesInTheirOrder)
 {
-    ChooseTool(kTie);
+    ChooseTool(kTieTool);
     Drag(At(notes[3]), At(notes[2]));
     ASSERT_TRUE(notes[2]->GetTieRight());
     EXPECT_EQ(notes[2]->GetTieRight(), notes[3]->GetTieLeft());
@@ -62,13 +62,13 @@ TEST_F(ConnectorToolTest, DraggingBackwardsTiesTheNotesInTheirOrder)
 
 TEST_F(ConnectorToolTest, TheInvertedTieGoesOnTheOtherSide)
 {
-    ChooseTool(kTie);
+    ChooseTool(kTieTool);
     Drag(At(notes[2]), At(notes[3]));
     const auto plain = std::dynamic_pointer_cast<TieImpl>(notes[2]->GetTieRight());
     ASSERT_TRUE(plain);
     const int usual = plain->GetOrientation();
     song->Undo();
-    ChooseTool(kInvertedTie);
+    ChooseTool(kInvertedTieTool);
     Drag(At(notes[2]), At(notes[3]));
     const auto inverted = std::dynamic_pointer_cast<TieImpl>(notes[2]->GetTieRight());
     ASSERT_TRUE(inverted);
@@ -79,7 +79,7 @@ TEST_F(ConnectorToolTest, TheInvertedTieGoesOnTheOtherSide)
 // stays with nothing in it; a press refused opens none.
 TEST_F(ConnectorToolTest, ARefusedDragMakesNoTieAndKeepsTheStepItOpened)
 {
-    ChooseTool(kTie);
+    ChooseTool(kTieTool);
     Drag(At(notes[4]), At(notes[4]) + QPoint(4, 0)); // onto itself, past the move tolerance
     EXPECT_EQ(interaction.Texts(), std::vector<std::string>{"A note cannot be tied to itself."});
     // Another pitch asks; the answer Cancel makes no tie.
@@ -107,7 +107,7 @@ TEST_F(ConnectorToolTest, ARefusedDragMakesNoTieAndKeepsTheStepItOpened)
 
 TEST_F(ConnectorToolTest, AClickWithAConnectorToolConnectsNothing)
 {
-    ChooseTool(kSlur);
+    ChooseTool(kSlurTool);
     song->GetSelectList().AddObject(notes[7]);
     QTest::mouseClick(Surface(), Qt::LeftButton, {}, At(notes[2]));
     EXPECT_FALSE(notes[2]->GetSlurRight());
@@ -121,7 +121,7 @@ TEST_F(ConnectorToolTest, AClickWithAConnectorToolConnectsNothing)
 
 TEST_F(ConnectorToolTest, ABeamNeedsTailsAndABandBeamsWhatItSelects)
 {
-    ChooseTool(kBeam);
+    ChooseTool(kBeamTool);
     Drag(At(notes[2]), At(notes[3]));
     EXPECT_EQ(interaction.Texts(), std::vector<std::string>{"Can't beam from that object."});
     EXPECT_FALSE(notes[2]->GetBeam());
@@ -143,7 +143,7 @@ TEST_F(ConnectorToolTest, ABeamNeedsTailsAndABandBeamsWhatItSelects)
 
 TEST_F(ConnectorToolTest, TheTupletToolOffersTheBracketFirst)
 {
-    ChooseTool(kTuplet);
+    ChooseTool(kTupletTool);
     std::vector<std::string> offered;
     interaction.SetDialogHandler([&](int id, std::any& record) {
         if (auto* args = dlg::RecordOf<dlg::TupletArgs>(record); args && id == dlg::kTupletDialogId) {
@@ -180,7 +180,7 @@ public:
 // dialog opens, not only after it closes.
 TEST_F(ConnectorToolTest, TheLineAndTheBandAreOffTheScreenWhileTheDialogIsOpen)
 {
-    ChooseTool(kTuplet);
+    ChooseTool(kTupletTool);
     PaintWatch watch(Surface());
     std::vector<QRegion> paintedBeforeDialog;
     interaction.SetDialogHandler([&](int, std::any&) {
@@ -208,7 +208,7 @@ TEST_F(ConnectorToolTest, TheLineAndTheBandAreOffTheScreenWhileTheDialogIsOpen)
 // however the selection is ordered.
 TEST_F(ConnectorToolTest, ABandOffersTheTupletFromItsEarliestNoteToItsLatest)
 {
-    ChooseTool(kTuplet);
+    ChooseTool(kTupletTool);
     std::vector<std::pair<std::string, std::string>> offered;
     interaction.SetDialogHandler([&](int id, std::any& record) {
         if (auto* args = dlg::RecordOf<dlg::TupletArgs>(record); args && id == dlg::kTupletDialogId) {

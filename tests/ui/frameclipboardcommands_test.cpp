@@ -52,6 +52,7 @@
 #include "testsupport/filebytes.h"
 #include "testsupport/kitsigns.h"
 #include "testsupport/kitwords.h"
+#include "ui/commandids.h"
 #include "ui/framefixture.h"
 #include "ui/installedfolders.h"
 #include "uisupport/uitestenvironment.h"
@@ -59,13 +60,14 @@
 namespace qs {
 namespace {
 
+using test::kCopy;
+using test::kPaste;
+using test::kPasteSpecial;
+using test::kReplicate;
+
 constexpr int kCut = 24322;
-constexpr int kCopy = 24323;
-constexpr int kPaste = 24324;
 constexpr int kEditUndo = 24321;
 constexpr int kEditRedo = 24329;
-constexpr int kPasteSpecial = 213;
-constexpr int kReplicate = 313;
 constexpr int kMidiFilters = 345;
 constexpr int kSaveAsSpecial = 117;
 constexpr int kCurrentFont = 516;

@@ -22,16 +22,18 @@
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/iundo.h"
 #include "qscore/song/iundomanager.h"
+#include "ui/commandids.h"
 #include "ui/framefixture.h"
 #include "uisupport/uitestenvironment.h"
 
 namespace qs {
 namespace {
 
-constexpr int kClear = 24326;
+using test::kAutoLayout;
+using test::kClear;
+
 constexpr int kTieCommand = 32822;
 constexpr int kSlurCommand = 32823;
-constexpr int kAutoLayout = 356;
 
 class FrameEditCommandsTest : public test::FrameFixture {
 protected:

@@ -34,8 +34,9 @@
 namespace qs {
 namespace {
 
+using test::kRedo;
 using test::kUndo;
-constexpr int kRedo = 24329;
+
 constexpr int kDeselectAll = 211;
 constexpr int kAutoRepeat = 329;
 constexpr int kResetDevices = 462;

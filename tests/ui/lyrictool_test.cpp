@@ -25,9 +25,8 @@ namespace qs {
 namespace {
 
 using test::kDeleteTrack;
-
-constexpr int kLyricTool = 13;
-constexpr int kTextTool = 14;
+using test::kLyricTool;
+using test::kTextTool;
 
 class LyricToolTest : public test::ToolFixture {
 protected:

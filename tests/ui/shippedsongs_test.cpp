@@ -5,7 +5,6 @@
 
 #include <QApplication>
 
-#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -32,11 +31,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path BuildFolder()
-{
-    const char* dir = std::getenv("QS_TEST_BUILD_DIR");
-    return dir != nullptr ? dir : ".";
-}
+using test::BuildFolder;
 
 int DarkPixels(const QImage& picture)
 {

@@ -40,13 +40,17 @@
 #include "qscore/panes/statusedit.h"
 #include "qscore/panes/statuswindow.h"
 #include "testsupport/kitviews.h"
+#include "ui/commandids.h"
 #include "ui/palettefixture.h"
 
 namespace qs {
 namespace {
 
+using test::kLyricTool;
+using test::kTextTool;
+
 constexpr int kRefreshPage = 662;
-constexpr int kPlacingTool = 2, kLyricTool = 13, kTextTool = 14;
+constexpr int kPlacingTool = 2;
 // "Preferences.PickArea": half the side of the square a click is taken in.
 constexpr int kPickPixels = 5;
 

@@ -11,7 +11,6 @@
 
 #include <any>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <initializer_list>
 #include <optional>
@@ -55,23 +54,32 @@
 #include "qscore/windows/workwindow.h"
 #include "ui/commandids.h"
 #include "ui/framefixture.h"
+#include "uisupport/uitestenvironment.h"
 
 namespace qs {
 namespace {
 
 namespace fs = std::filesystem;
 
+using test::BuildFolder;
+using test::kAutoLayout;
+using test::kClear;
+using test::kCopy;
 using test::kDeleteTrack;
+using test::kLyricTool;
+using test::kPaste;
+using test::kPasteSpecial;
+using test::kRedo;
+using test::kReplicate;
+using test::kTextTool;
 using test::kUndo;
 
 constexpr int kMerge = 110;
 constexpr int kSelectAll = 210;
-constexpr int kPasteSpecial = 213;
 constexpr int kHideSelected = 220;
 constexpr int kShowSelected = 221;
 constexpr int kQuantise = 310;
 constexpr int kTranspose = 311;
-constexpr int kReplicate = 313;
 constexpr int kBeam = 314;
 constexpr int kTie = 315;
 constexpr int kShift = 316;
@@ -80,17 +88,10 @@ constexpr int kInsertRegion = 319;
 constexpr int kDeleteRegion = 320;
 constexpr int kTuplet = 333;
 constexpr int kSlur = 355;
-constexpr int kAutoLayout = 356;
 constexpr int kDeleteStave = 354;
 constexpr int kAddBassStave = 358;
 constexpr int kAddTrack = 363;
-constexpr int kCopy = 24323;
-constexpr int kPaste = 24324;
-constexpr int kClear = 24326;
-constexpr int kRedo = 24329;
 constexpr int kSpace = 32794;
-constexpr int kLyricTool = 13;
-constexpr int kTextTool = 14;
 
 // The note tool's click, the pointer's drop and what the lyric and text
 // tools store, which no menu entry runs.
@@ -152,13 +153,7 @@ const std::vector<Command>& Commands()
     return commands;
 }
 
-fs::path BuildFolder()
-{
-    const char* dir = std::getenv("QS_TEST_BUILD_DIR");
-    return dir != nullptr ? dir : ".";
-}
-
-std::vector<fs::path> ShippedSongs()
+std::vector<fs::path> ShippedSongFiles()
 {
     return {BuildFolder() / "templates" / "qs.qsw", BuildFolder() / "templates" / "Piano.qsw",
             BuildFolder() / "music" / "C major scale.qsw", BuildFolder() / "music" / "Waltz for two.qsw"};
@@ -209,7 +204,7 @@ protected:
     // and held as a clipboard image to paste.
     void MakeOtherSong()
     {
-        ASSERT_TRUE(frame->Open(ShippedSongs().back(), FilterList::Default));
+        ASSERT_TRUE(frame->Open(ShippedSongFiles().back(), FilterList::Default));
         context.SongTexts().SetSongTitle("Another tune");
         context.SongTexts().SetComposer("Somebody else");
         context.SongTexts().SetCopyright("Theirs");
@@ -479,7 +474,7 @@ TEST_F(UndoRedoPropertyTest, UndoingEverythingGivesBackTheSongAndRedoingItGivesB
 {
     const auto bigFile = MakeBigMidiFile();
     MakeOtherSong();
-    for (const auto& file : ShippedSongs()) RunSeeds(file, {1U, 2U, 3U, 4U, 5U, 6U, 7U, 8U});
+    for (const auto& file : ShippedSongFiles()) RunSeeds(file, {1U, 2U, 3U, 4U, 5U, 6U, 7U, 8U});
     // A real-size song: a few runs keep the time modest.
     RunSeeds(bigFile, {1U, 2U});
 }
