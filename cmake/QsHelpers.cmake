@@ -13,10 +13,11 @@ endfunction()
 # parsing every header again: one on which g++ 12 gives a false warning only in
 # a batch (qs2file_test.cpp; tcpserver.cpp, whose private class holds a
 # file-local type), and two dialog sources (editselecteddlg.cpp, transfer.cpp)
-# whose file-local names clash with a batch neighbour's. A clash is mended rather than listed here: a value or
-# helper two sources share goes into one header they both include, a name they
-# merely share is renamed, and a fixture's own constant becomes its member.
-# Named by file name, wherever its folder.
+# whose file-local names clash with a batch neighbour's. A clash is mended
+# rather than listed here: a value or helper two sources share goes into one
+# header they both include, a name they merely share is renamed, and a
+# fixture's own constant becomes its member. Named by file name, wherever its
+# folder.
 set(QS_COMPILED_ALONE
   editselecteddlg.cpp qs2file_test.cpp tcpserver.cpp transfer.cpp)
 function(qs_compile_alone_where_named)
