@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -19,12 +21,27 @@
 #include "qscore/layout/widthmarkscope.h"
 #include "qscore/objects/musicobjectimpl.h"
 #include "qscore/objects/note.h"
+#include "qscore/objects/objectid.h"
 #include "qscore/objects/smartquantiseprops.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/locksong.h"
 
 namespace qs {
+
+namespace {
+
+// The object as a selection entry; null for one that cannot be selected.
+std::shared_ptr<ISelectable> SelectableOf(const std::shared_ptr<IPersistable>& object,
+                                          KindCast<MusicObjectImpl, IPersistable>& asScoreObject)
+{
+    std::shared_ptr<ISelectable> selectable = AsNote(object);
+    if (!selectable) selectable = asScoreObject(object);
+    if (!selectable) selectable = std::dynamic_pointer_cast<ISelectable>(object);
+    return selectable;
+}
+
+} // namespace
 
 std::shared_ptr<AutoLayout> AutoLayout::Create(const std::shared_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
                                                const Settings& settings, const NoteValueNames& noteValues,
@@ -104,8 +121,13 @@ std::expected<void, Error> AutoLayout::Execute()
     if (options.VisualQuantise) {
         // Quantising replaces each note by new pieces; their ids join the use
         // list so that the later steps work on them.
-        RunStep("Visual quantising...", [&] { VisualQuantiseSelected(props); });
-        RebuildSelectionFromUseFlag(m_useList);
+        std::vector<unsigned> keptIds;
+        bool named = false;
+        RunStep("Visual quantising...", [&] { named = VisualQuantiseSelected(props, keptIds); });
+        if (named)
+            RebuildSelectionFromKeptAndMade(keptIds);
+        else
+            RebuildSelectionFromUseFlag(m_useList);
         SetUseFlagOnSelectedObjects();
         rebuilt = true;
     }
@@ -122,7 +144,7 @@ std::expected<void, Error> AutoLayout::Execute()
         // they would be rebuilt.
         if (cut || !rebuilt) {
             groups.reset();
-            RebuildSelectionFromUseFlag(m_useList);
+            if (!rebuilt || !ExtendRebuiltSelection()) RebuildSelectionFromUseFlag(m_useList);
             SetUseFlagOnSelectedObjects();
         }
     }
@@ -140,7 +162,7 @@ std::expected<void, Error> AutoLayout::Execute()
     if (options.AutoBeam) {
         RunStep("Beaming notes...", [&] { AutoBeams(noteGroups()); });
         groups.reset();
-        RebuildSelectionFromUseFlag(m_useList);
+        if (!ExtendRebuiltSelection()) RebuildSelectionFromUseFlag(m_useList);
         ClearUseList();
         if (options.AutoOrient) RunStep("Setting beam orientations...", [this] { AutoBeamOrientation(); });
     }
@@ -182,10 +204,7 @@ void AutoLayout::RebuildSelectionFromUseFlag(std::vector<unsigned>& ids)
     selecting.reserve(used.Notes().size() + used.Extras().size());
     KindCast<MusicObjectImpl, IPersistable> asScoreObject;
     const auto select = [&](const std::shared_ptr<IPersistable>& object) {
-        std::shared_ptr<ISelectable> selectable = AsNote(object);
-        if (!selectable) selectable = asScoreObject(object);
-        if (!selectable) selectable = std::dynamic_pointer_cast<ISelectable>(object);
-        if (selectable) selecting.push_back(std::move(selectable));
+        if (auto selectable = SelectableOf(object, asScoreObject)) selecting.push_back(std::move(selectable));
     };
     // Each entry lies in its list's node and names an object elsewhere: the
     // node is read into the cache further ahead than its object, which can
@@ -198,15 +217,116 @@ void AutoLayout::RebuildSelectionFromUseFlag(std::vector<unsigned>& ids)
         }
     };
     selectAll(used.Notes());
+    const std::size_t notes = selecting.size();
     selectAll(used.Extras());
+    KeepRebuilt(selecting.size(), notes);
     // The selection's former entries come back in the vector and are let go
     // with the selection already whole.
     song->GetSelectList().ReplaceObjects(selecting);
     KeepSpareEntries(selecting);
 }
 
+void AutoLayout::RebuildSelectionFromKeptAndMade(const std::vector<unsigned>& keptIds)
+{
+    const auto song = LockSong(m_song);
+    if (!song) return;
+    const ObjectList& notes = song->GetNoteList();
+    const ObjectList& extras = song->GetExtrasList();
+    Entries selecting = TakeSpareEntries();
+    Entries extraEntries;
+    selecting.reserve(keptIds.size() + m_made.size());
+    KindCast<MusicObjectImpl, IPersistable> asScoreObject;
+    const auto select = [&](const std::shared_ptr<IPersistable>& object, Entries& into) {
+        if (auto selectable = SelectableOf(object, asScoreObject)) into.push_back(std::move(selectable));
+    };
+    // The kept ids are found as a rebuild finds them, each once: in the note
+    // list first, else in the other list.
+    std::vector<unsigned> sorted(keptIds);
+    std::ranges::sort(sorted);
+    const bool repeats = std::ranges::adjacent_find(sorted) != sorted.end();
+    std::unordered_set<unsigned> seen;
+    for (const unsigned id : keptIds) {
+        if (repeats && !seen.insert(id).second) continue;
+        const int key = static_cast<int>(id);
+        if (const auto inNotes = notes.FindById(key); inNotes != notes.end()) {
+            select(inNotes->second, selecting);
+        } else if (const auto inExtras = extras.FindById(key); inExtras != extras.end()) {
+            select(inExtras->second, extraEntries);
+        }
+    }
+    // Each made object was filed in its own list and is still there.
+    for (auto& made : m_made) {
+        const int list = made->GetListType();
+        if (list == kNoteList) {
+            selecting.push_back(std::move(made));
+        } else if (list == kExtrasList) {
+            extraEntries.push_back(std::move(made));
+        }
+    }
+    const std::size_t notePart = selecting.size();
+    selecting.insert(selecting.end(), std::make_move_iterator(extraEntries.begin()),
+                     std::make_move_iterator(extraEntries.end()));
+    KeepRebuilt(selecting.size(), notePart);
+    song->GetSelectList().ReplaceObjects(selecting);
+    KeepSpareEntries(selecting);
+}
+
+bool AutoLayout::ExtendRebuiltSelection()
+{
+    const auto song = LockSong(m_song);
+    if (!song || !m_rebuilt) return false;
+    // Whatever left a list, or was filed besides what was made, would change
+    // what a rebuild finds; the selection itself must be as rebuilt.
+    // An object named as made that is not new (a beam notes already had)
+    // may stand in the selection already, and one of neither list is not
+    // one a rebuild would find.
+    const auto madeHere = [this](const std::shared_ptr<MusicObjectImpl>& made) {
+        const int list = made->GetListType();
+        return made->GetId() >= m_rebuilt->firstNewId && (list == kNoteList || list == kExtrasList);
+    };
+    if (FiledEntries() != m_rebuilt->filed + m_made.size() || !std::ranges::all_of(m_made, madeHere)) return false;
+    auto& selection = song->GetSelectList();
+    const auto& objects = selection.GetObjects();
+    if (objects.size() != m_rebuilt->count || m_rebuilt->notes > objects.size()) return false;
+    Entries selecting = TakeSpareEntries();
+    selecting.reserve(objects.size() + m_made.size());
+    const auto notesEnd = objects.begin() + static_cast<std::ptrdiff_t>(m_rebuilt->notes);
+    const auto addMade = [&](int list) {
+        for (const auto& made : m_made) {
+            if (made->GetListType() == list) selecting.push_back(made);
+        }
+    };
+    selecting.insert(selecting.end(), objects.begin(), notesEnd);
+    addMade(kNoteList);
+    const std::size_t notePart = selecting.size();
+    selecting.insert(selecting.end(), notesEnd, objects.end());
+    addMade(kExtrasList);
+    KeepRebuilt(selecting.size(), notePart);
+    selection.ReplaceObjects(selecting);
+    KeepSpareEntries(selecting);
+    return true;
+}
+
+// The use list, and what the steps made, are used up.
+void AutoLayout::KeepRebuilt(std::size_t count, std::size_t notes)
+{
+    m_rebuilt = Rebuilt{count, notes, FiledEntries(), g_nextObjectId.load()};
+    m_made.clear();
+    m_useList.clear();
+}
+
+std::size_t AutoLayout::FiledEntries() const
+{
+    const auto song = LockSong(m_song);
+    return song ? song->GetNoteList().size() + song->GetExtrasList().size() : 0;
+}
+
 // The list keeps its room: the next step names as many objects again.
-void AutoLayout::ClearUseList() { m_useList.clear(); }
+void AutoLayout::ClearUseList()
+{
+    m_useList.clear();
+    m_made.clear();
+}
 
 namespace {
 

@@ -146,10 +146,11 @@ std::unordered_map<const Note*, Tick> NextNoteStarts(const ISong& song, const IS
 
 } // namespace
 
-void AutoLayout::VisualQuantiseSelected(const SmartQuantiseProps& props)
+bool AutoLayout::VisualQuantiseSelected(const SmartQuantiseProps& props, std::vector<unsigned>& keptIds)
 {
+    keptIds.clear();
     const auto song = LockSong(m_song);
-    if (!song) return;
+    if (!song) return false;
     // Found before any note is written again: the pieces of a note cut at a
     // bar line are no later notes.
     const auto nextStarts = NextNoteStarts(*song, song->GetSelectList().GetObjects(), m_crotchet);
@@ -159,15 +160,22 @@ void AutoLayout::VisualQuantiseSelected(const SmartQuantiseProps& props)
     // whole song's selection cost as much fresh memory again.
     Entries selected = TakeSpareEntries();
     song->GetSelectList().ReplaceObjects(selected);
+    bool named = m_useList.size() == selected.size();
     for (std::size_t i = 0; i < selected.size(); ++i) {
         ReadAhead(selected, i);
-        auto* note = AsNote(selected[i].get());
-        if (!note) continue;
-        const auto next = nextStarts.find(note);
-        note->VisualQuantise(props, m_crotchet, m_useList,
-                             next != nextStarts.end() ? std::optional<Tick>(next->second) : std::nullopt);
+        ISelectable* object = selected[i].get();
+        if (named && m_useList[i] != static_cast<unsigned>(object->GetId())) named = false;
+        const std::size_t madeBefore = m_made.size();
+        if (auto* note = AsNote(object)) {
+            const auto next = nextStarts.find(note);
+            note->VisualQuantise(props, m_crotchet, m_useList,
+                                 next != nextStarts.end() ? std::optional<Tick>(next->second) : std::nullopt, &m_made);
+        }
+        // A note written again as pieces has left the song; anything else stays where it is.
+        if (named && m_made.size() == madeBefore) keptIds.push_back(m_useList[i]);
     }
     KeepSpareEntries(selected);
+    return named;
 }
 
 void AutoLayout::CollapseConsecutiveNotes(DoubleDotted doubleDotted)
@@ -231,7 +239,7 @@ void AutoLayout::SplitGroupAt(NoteGroup& group, Tick limit)
                 cut = limit;
                 lastTurn = true;
             }
-            if (auto piece = note->SplitAtBeat(static_cast<Tick>(cut), m_doubleDotted, m_useList)) {
+            if (auto piece = note->SplitAtBeat(static_cast<Tick>(cut), m_doubleDotted, m_useList, &m_made)) {
                 group.push_back(std::move(piece));
             }
         }
