@@ -143,8 +143,15 @@ std::expected<void, Error> AutoLayout::Execute()
         // the selection, the use list and the grouping it walked stand as
         // they would be rebuilt.
         if (cut || !rebuilt) {
+            // Kept only when the selection is extended by what the split made.
+            std::optional<NoteGroups> extended;
+            if (rebuilt && groups) extended = GroupsWithPieces(std::move(*groups));
             groups.reset();
-            if (!rebuilt || !ExtendRebuiltSelection()) RebuildSelectionFromUseFlag(m_useList);
+            if (rebuilt && ExtendRebuiltSelection()) {
+                groups = std::move(extended);
+            } else {
+                RebuildSelectionFromUseFlag(m_useList);
+            }
             SetUseFlagOnSelectedObjects();
         }
     }

@@ -144,6 +144,10 @@ private:
     bool ExtendRebuiltSelection();
     // Notes the rebuilt selection as it now stands.
     void KeepRebuilt(std::size_t count, std::size_t notes);
+    // The grouping the split walked with the notes it cut off filed in, each
+    // group's in the note list's order: the grouping of the selection once
+    // the made objects join it. Empty when the split did not record them.
+    [[nodiscard]] std::optional<NoteGroups> GroupsWithPieces(NoteGroups groups) const;
     [[nodiscard]] std::size_t FiledEntries() const;
 
     // An empty list of selection entries with the room the last one
@@ -177,6 +181,8 @@ private:
     // Kept from one rebuild of the selection to the next, for its room.
     std::unique_ptr<UsedEntries> m_used;
     Made m_made;
+    // Where the objects made for each group of the last split end in m_made.
+    std::vector<std::size_t> m_madeByGroup;
     std::optional<Rebuilt> m_rebuilt;
 };
 

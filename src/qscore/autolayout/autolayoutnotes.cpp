@@ -1,6 +1,7 @@
 // Joining tied notes and cutting overlapping ones.
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <optional>
@@ -215,6 +216,7 @@ void AutoLayout::SplitOverlaps(std::optional<NoteGroups>& groups)
     const auto song = LockSong(m_song);
     if (!song) return;
     groups = SelectedNotesByStaveAndTrack(*song);
+    m_madeByGroup.clear();
     for (const auto& notes : *groups) {
         NoteGroup group;
         WalkChords(notes, group, [this](NoteGroup& gathered, const Note& /*previous*/, const Note& next) {
@@ -222,7 +224,37 @@ void AutoLayout::SplitOverlaps(std::optional<NoteGroups>& groups)
         });
         // A limit of 0 cuts nothing: the last notes of a stave and track stay whole.
         SplitGroupAt(group, 0);
+        m_madeByGroup.push_back(m_made.size());
     }
+}
+
+// A piece keeps its note's stave and track, and so its group. The list
+// files an object after those of an equal key, so a piece comes after the
+// notes of its key that were there before the split, and after the pieces
+// of that key made before it.
+std::optional<AutoLayout::NoteGroups> AutoLayout::GroupsWithPieces(NoteGroups groups) const
+{
+    if (m_madeByGroup.size() != groups.size()) return std::nullopt;
+    if (!groups.empty() && m_made.size() != m_madeByGroup.back()) return std::nullopt;
+    const auto key = [](const std::shared_ptr<Note>& note) { return note->GetKey(); };
+    NoteGroup pieces;
+    NoteGroup merged;
+    std::size_t begin = 0;
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        pieces.clear();
+        for (; begin < m_madeByGroup[i]; ++begin) {
+            if (AsNote(static_cast<const IPersistable*>(m_made[begin].get())) != nullptr) {
+                pieces.push_back(std::static_pointer_cast<Note>(m_made[begin]));
+            }
+        }
+        if (pieces.empty()) continue;
+        std::ranges::stable_sort(pieces, {}, key);
+        merged.clear();
+        merged.reserve(groups[i].size() + pieces.size());
+        std::ranges::merge(groups[i], pieces, std::back_inserter(merged), {}, key, key);
+        groups[i].swap(merged);
+    }
+    return groups;
 }
 
 void AutoLayout::SplitGroupAt(NoteGroup& group, Tick limit)
