@@ -283,34 +283,25 @@ bool AutoLayout::ExtendRebuiltSelection()
     const auto song = LockSong(m_song);
     if (!song || !m_rebuilt) return false;
     // Whatever left a list, or was filed besides what was made, would change
-    // what a rebuild finds; the selection itself must be as rebuilt.
-    // An object named as made that is not new (a beam notes already had)
-    // may stand in the selection already, and one of neither list is not
-    // one a rebuild would find.
+    // what a rebuild finds. An object named as made that is not new (a beam
+    // notes already had) may stand in the selection already, and one of
+    // neither list is not one a rebuild would find.
     const auto madeHere = [this](const std::shared_ptr<MusicObjectImpl>& made) {
         const int list = made->GetListType();
         return made->GetId() >= m_rebuilt->firstNewId && (list == kNoteList || list == kExtrasList);
     };
     if (FiledEntries() != m_rebuilt->filed + m_made.size() || !std::ranges::all_of(m_made, madeHere)) return false;
+    // The selection itself must stand as rebuilt.
     auto& selection = song->GetSelectList();
-    const auto& objects = selection.GetObjects();
-    if (objects.size() != m_rebuilt->count || m_rebuilt->notes > objects.size()) return false;
-    Entries selecting = TakeSpareEntries();
-    selecting.reserve(objects.size() + m_made.size());
-    const auto notesEnd = objects.begin() + static_cast<std::ptrdiff_t>(m_rebuilt->notes);
-    const auto addMade = [&](int list) {
-        for (const auto& made : m_made) {
-            if (made->GetListType() == list) selecting.push_back(made);
-        }
-    };
-    selecting.insert(selecting.end(), objects.begin(), notesEnd);
-    addMade(kNoteList);
-    const std::size_t notePart = selecting.size();
-    selecting.insert(selecting.end(), notesEnd, objects.end());
-    addMade(kExtrasList);
-    KeepRebuilt(selecting.size(), notePart);
-    selection.ReplaceObjects(selecting);
-    KeepSpareEntries(selecting);
+    const std::size_t count = m_rebuilt->count;
+    if (static_cast<std::size_t>(selection.GetCount()) != count || m_rebuilt->notes > count) return false;
+    Entries notes;
+    Entries extras;
+    for (auto& made : m_made) (made->GetListType() == kNoteList ? notes : extras).push_back(std::move(made));
+    const std::size_t notePart = m_rebuilt->notes + notes.size();
+    const std::size_t madeCount = notes.size() + extras.size();
+    selection.InsertObjects(m_rebuilt->notes, notes, extras);
+    KeepRebuilt(count + madeCount, notePart);
     return true;
 }
 
