@@ -5,7 +5,6 @@
 #include <limits>
 #include <map>
 #include <optional>
-#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "qscore/autolayout/chordwalk.h"
 #include "qscore/autolayout/listwalk.h"
 #include "qscore/autolayout/notecast.h"
+#include "qscore/autolayout/notestarttable.h"
 #include "qscore/layout/bararithmetic.h"
 #include "qscore/markings/tieimpl.h"
 #include "qscore/objects/note.h"
@@ -113,12 +113,11 @@ struct Waiting {
 // list from the first selected note up to where no written length could
 // reach: past the furthest played end by a crotchet (more than the staccato
 // compensation and half a grid step together).
-std::unordered_map<const Note*, Tick> NextNoteStarts(const ISong& song, const ISelectList::Objects& selected,
-                                                     Tick crotchet)
+NoteStartTable NextNoteStarts(const ISong& song, const ISelectList::Objects& selected, Tick crotchet)
 {
-    std::unordered_map<const Note*, Tick> next;
+    NoteStartTable next;
     // Nearly every selected note finds its next note: its table is made whole at once.
-    next.reserve(selected.size());
+    next.Reserve(selected.size());
     auto lowest = std::numeric_limits<ObjectList::key_type>::max();
     std::int64_t reach = std::numeric_limits<std::int64_t>::min();
     for (const auto& entry : selected) {
@@ -136,7 +135,7 @@ std::unordered_map<const Note*, Tick> NextNoteStarts(const ISong& song, const IS
         if (note->GetTick() > reach) break;
         Waiting& here = waiting[{note->GetStave().get(), note->GetTrack().get()}];
         if (here.tick < note->GetTick()) {
-            for (const Note* earlier : here.notes) next.emplace(earlier, note->GetTick());
+            for (const Note* earlier : here.notes) next.Add(earlier, note->GetTick());
             here.notes.clear();
         }
         here.tick = note->GetTick();
@@ -168,9 +167,7 @@ bool AutoLayout::VisualQuantiseSelected(const SmartQuantiseProps& props, std::ve
         if (named && m_useList[i] != static_cast<unsigned>(object->GetId())) named = false;
         const std::size_t madeBefore = m_made.size();
         if (auto* note = AsNote(object)) {
-            const auto next = nextStarts.find(note);
-            note->VisualQuantise(props, m_crotchet, m_useList,
-                                 next != nextStarts.end() ? std::optional<Tick>(next->second) : std::nullopt, &m_made);
+            note->VisualQuantise(props, m_crotchet, m_useList, nextStarts.Find(note), &m_made);
         }
         // A note written again as pieces has left the song; anything else stays where it is.
         if (named && m_made.size() == madeBefore) keptIds.push_back(m_useList[i]);
