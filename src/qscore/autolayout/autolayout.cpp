@@ -124,11 +124,12 @@ std::expected<void, Error> AutoLayout::Execute()
         std::vector<unsigned> keptIds;
         bool named = false;
         RunStep("Visual quantising...", [&] { named = VisualQuantiseSelected(props, keptIds); });
-        if (named)
+        if (named) {
             RebuildSelectionFromKeptAndMade(keptIds);
-        else
+        } else {
             RebuildSelectionFromUseFlag(m_useList);
-        SetUseFlagOnSelectedObjects();
+            SetUseFlagOnSelectedObjects();
+        }
         rebuilt = true;
     }
     // The steps from rests to beams move no note and select none, so they
@@ -147,12 +148,12 @@ std::expected<void, Error> AutoLayout::Execute()
             std::optional<NoteGroups> extended;
             if (rebuilt && groups) extended = GroupsWithPieces(std::move(*groups));
             groups.reset();
-            if (rebuilt && ExtendRebuiltSelection()) {
+            if (rebuilt && ExtendRebuiltSelection(Naming::Selection)) {
                 groups = std::move(extended);
             } else {
                 RebuildSelectionFromUseFlag(m_useList);
+                SetUseFlagOnSelectedObjects();
             }
-            SetUseFlagOnSelectedObjects();
         }
     }
     const auto noteGroups = [&]() -> const NoteGroups& {
@@ -169,7 +170,7 @@ std::expected<void, Error> AutoLayout::Execute()
     if (options.AutoBeam) {
         RunStep("Beaming notes...", [&] { AutoBeams(noteGroups()); });
         groups.reset();
-        if (!ExtendRebuiltSelection()) RebuildSelectionFromUseFlag(m_useList);
+        if (!ExtendRebuiltSelection(Naming::Nothing)) RebuildSelectionFromUseFlag(m_useList);
         ClearUseList();
         if (options.AutoOrient) RunStep("Setting beam orientations...", [this] { AutoBeamOrientation(); });
     }
@@ -242,9 +243,17 @@ void AutoLayout::RebuildSelectionFromKeptAndMade(const std::vector<unsigned>& ke
     Entries selecting = TakeSpareEntries();
     Entries extraEntries;
     selecting.reserve(keptIds.size() + m_made.size());
+    // The ids of the entries, in their order: the use list that names the selection.
+    std::vector<unsigned> noteIds;
+    std::vector<unsigned> extraIds;
+    noteIds.reserve(keptIds.size() + m_made.size());
     KindCast<MusicObjectImpl, IPersistable> asScoreObject;
-    const auto select = [&](const std::shared_ptr<IPersistable>& object, Entries& into) {
-        if (auto selectable = SelectableOf(object, asScoreObject)) into.push_back(std::move(selectable));
+    const auto select = [&](const std::shared_ptr<IPersistable>& object, unsigned id, Entries& into,
+                            std::vector<unsigned>& ids) {
+        if (auto selectable = SelectableOf(object, asScoreObject)) {
+            into.push_back(std::move(selectable));
+            ids.push_back(id);
+        }
     };
     // The kept ids are found as a rebuild finds them, each once: in the note
     // list first, else in the other list.
@@ -256,18 +265,21 @@ void AutoLayout::RebuildSelectionFromKeptAndMade(const std::vector<unsigned>& ke
         if (repeats && !seen.insert(id).second) continue;
         const int key = static_cast<int>(id);
         if (const auto inNotes = notes.FindById(key); inNotes != notes.end()) {
-            select(inNotes->second, selecting);
+            select(inNotes->second, id, selecting, noteIds);
         } else if (const auto inExtras = extras.FindById(key); inExtras != extras.end()) {
-            select(inExtras->second, extraEntries);
+            select(inExtras->second, id, extraEntries, extraIds);
         }
     }
     // Each made object was filed in its own list and is still there.
     for (auto& made : m_made) {
         const int list = made->GetListType();
+        const auto id = static_cast<unsigned>(made->GetId());
         if (list == kNoteList) {
             selecting.push_back(std::move(made));
+            noteIds.push_back(id);
         } else if (list == kExtrasList) {
             extraEntries.push_back(std::move(made));
+            extraIds.push_back(id);
         }
     }
     const std::size_t notePart = selecting.size();
@@ -276,9 +288,11 @@ void AutoLayout::RebuildSelectionFromKeptAndMade(const std::vector<unsigned>& ke
     KeepRebuilt(selecting.size(), notePart);
     song->GetSelectList().ReplaceObjects(selecting);
     KeepSpareEntries(selecting);
+    noteIds.insert(noteIds.end(), extraIds.begin(), extraIds.end());
+    m_useList.swap(noteIds);
 }
 
-bool AutoLayout::ExtendRebuiltSelection()
+bool AutoLayout::ExtendRebuiltSelection(Naming naming)
 {
     const auto song = LockSong(m_song);
     if (!song || !m_rebuilt) return false;
@@ -297,11 +311,38 @@ bool AutoLayout::ExtendRebuiltSelection()
     if (static_cast<std::size_t>(selection.GetCount()) != count || m_rebuilt->notes > count) return false;
     Entries notes;
     Entries extras;
-    for (auto& made : m_made) (made->GetListType() == kNoteList ? notes : extras).push_back(std::move(made));
-    const std::size_t notePart = m_rebuilt->notes + notes.size();
+    std::vector<unsigned> noteIds;
+    std::vector<unsigned> extraIds;
+    for (auto& made : m_made) {
+        const bool inNotes = made->GetListType() == kNoteList;
+        (inNotes ? noteIds : extraIds).push_back(static_cast<unsigned>(made->GetId()));
+        (inNotes ? notes : extras).push_back(std::move(made));
+    }
+    const std::size_t selectedBefore = m_rebuilt->notes;
+    const std::size_t notePart = selectedBefore + notes.size();
     const std::size_t madeCount = notes.size() + extras.size();
-    selection.InsertObjects(m_rebuilt->notes, notes, extras);
+    selection.InsertObjects(selectedBefore, notes, extras);
+    // The use list names the selection as rebuilt, then what was made;
+    // unless an entry left the selection since, its names are taken as they
+    // stand rather than asked of every object again.
+    std::vector<unsigned> named;
+    if (naming == Naming::Selection && m_useList.size() == count + madeCount) {
+        named.reserve(m_useList.size());
+        const auto head = m_useList.begin();
+        named.insert(named.end(), head, head + static_cast<std::ptrdiff_t>(selectedBefore));
+        named.insert(named.end(), noteIds.begin(), noteIds.end());
+        named.insert(named.end(), head + static_cast<std::ptrdiff_t>(selectedBefore),
+                     head + static_cast<std::ptrdiff_t>(count));
+        named.insert(named.end(), extraIds.begin(), extraIds.end());
+    }
     KeepRebuilt(count + madeCount, notePart);
+    if (naming == Naming::Selection) {
+        if (named.empty() && count + madeCount > 0) {
+            SetUseFlagOnSelectedObjects();
+        } else {
+            m_useList.swap(named);
+        }
+    }
     return true;
 }
 

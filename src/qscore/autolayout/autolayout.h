@@ -132,16 +132,20 @@ private:
 
     // The selection becomes, as a rebuild from the use list would make it,
     // the objects filed under the kept ids (the use list's ids of objects the
-    // step left in place, in their order), then the objects the step made.
-    // Looking up only the kept ids, rather than walking both lists for a
-    // whole song's ids, is most of what a rebuild cost after quantising.
+    // step left in place, in their order), then the objects the step made;
+    // the use list then names it. Looking up only the kept ids, rather than
+    // walking both lists for a whole song's ids, is most of what a rebuild
+    // cost after quantising.
     void RebuildSelectionFromKeptAndMade(const std::vector<unsigned>& keptIds);
+    // Whether an extended selection is named in the use list for the next
+    // step, or nothing is.
+    enum class Naming : bool { Nothing, Selection };
     // After steps that filed only what they made and took out nothing but
     // the selected rests, the rebuilt selection stands as it was, with the
     // made objects of each list after those of its list: nothing needs
     // finding. False, changing nothing, when the selection may no longer be
     // as rebuilt.
-    bool ExtendRebuiltSelection();
+    bool ExtendRebuiltSelection(Naming naming);
     // Notes the rebuilt selection as it now stands.
     void KeepRebuilt(std::size_t count, std::size_t notes);
     // The grouping the split walked with the notes it cut off filed in, each
