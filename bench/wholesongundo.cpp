@@ -7,14 +7,15 @@
 //   python3 bench/makemidi.py big184000.mid 184000
 //   QS_BENCH_MIDI=big184000.mid bench_wholesongundo
 //
-// Each run reports the seconds of every step it took, and the page faults
-// it took, as counters beside the entries the song holds; without the
-// variable it reports an error and times nothing. With QS_BENCH_SAVE set to
+// Each run reports the seconds of every step it took, the seconds it ran on
+// a processor, and the page faults it took, as counters beside the entries
+// the song holds; without the variable it reports an error and times nothing. With QS_BENCH_SAVE set to
 // a path prefix, it also writes the song as saved after Auto Layout, its
 // Undo and its Redo to PREFIX.layout, PREFIX.undo and PREFIX.redo, untimed,
 // so that two builds can be shown to leave the same bytes.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <time.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -74,9 +75,20 @@ double PageFaults()
     return static_cast<double>(usage.ru_minflt + usage.ru_majflt);
 }
 
-// The seconds the step took, and the page faults it took.
+// The seconds this thread has run on a processor so far: on a busy machine
+// a step waits for one as long again, which its seconds on the clock count
+// and these do not.
+double ThreadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// The seconds the step took, those it ran, and the page faults it took.
 struct StepTime {
     double wall;
+    double cpu;
     double faults;
 };
 
@@ -84,15 +96,17 @@ template <class Step>
 StepTime Timed(Step&& step)
 {
     const double faultsBefore = PageFaults();
+    const double ranBefore = ThreadSeconds();
     const auto start = std::chrono::steady_clock::now();
     step();
     return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
-            PageFaults() - faultsBefore};
+            ThreadSeconds() - ranBefore, PageFaults() - faultsBefore};
 }
 
 void Report(benchmark::State& state, const char* name, const StepTime& time)
 {
     state.counters[std::string(name) + "_s"] = time.wall;
+    state.counters[std::string(name) + "_cpu"] = time.cpu;
     state.counters[std::string(name) + "_faults"] = time.faults;
 }
 

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "autolayoutfixture.h"
 #include "qscore/autolayout/usedentries.h"
 #include "qscore/base/ipersistable.h"
@@ -279,6 +284,89 @@ TEST_P(AutoLayoutUndo, UndoGivesBackTheSongExactlyAndRedoTheLaidOutSong)
 
 INSTANTIATE_TEST_SUITE_P(Notes, AutoLayoutUndo,
                          ::testing::Values(UndoCase{"MadeByQuantising", true}, UndoCase{"ThatWereThere", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct SelectionCase {
+    const char* name;
+    bool quantise;
+    // A second run lays out again what the first laid out: old rests to
+    // clear, notes already beamed and tied.
+    int runs;
+};
+
+class AutoLayoutSelection : public AutoLayoutRun, public ::testing::WithParamInterface<SelectionCase> {
+protected:
+    // The objects of the note list, then those of the other list, each in the order they were made.
+    std::vector<const qs::ISelectable*> FiledInOrderMade() const
+    {
+        std::vector<const qs::ISelectable*> filed;
+        for (const auto* list : {&song->GetNoteList(), &song->GetExtrasList()}) {
+            std::vector<std::pair<int, const qs::ISelectable*>> made;
+            for (const auto& [key, object] : *list) {
+                made.emplace_back(object->GetId(), dynamic_cast<const qs::ISelectable*>(object.get()));
+            }
+            std::ranges::sort(made);
+            for (const auto& entry : made) filed.push_back(entry.second);
+        }
+        return filed;
+    }
+
+    std::vector<const qs::ISelectable*> SelectedObjects() const
+    {
+        std::vector<const qs::ISelectable*> selected;
+        for (const auto& object : song->GetSelectList().GetObjects()) selected.push_back(object.get());
+        return selected;
+    }
+
+    void SelectEveryObjectInOrderMade()
+    {
+        song->GetSelectList().Clear();
+        for (const auto* list : {&song->GetNoteList(), &song->GetExtrasList()}) {
+            std::vector<std::pair<int, std::shared_ptr<qs::ISelectable>>> made;
+            for (const auto& [key, object] : *list) {
+                made.emplace_back(object->GetId(), std::dynamic_pointer_cast<qs::ISelectable>(object));
+            }
+            std::ranges::sort(made, {}, [](const auto& entry) { return entry.first; });
+            for (const auto& entry : made) Select(entry.second);
+        }
+    }
+};
+
+// Each step hands the selection on as a rebuild from the use list makes it:
+// what the step left in place in the order it stood, then what it made in
+// the order made, the note list's objects before the other list's. A
+// selection of every object in the order made therefore ends as every object
+// of the two lists (replaced notes and old rests gone; new pieces, ties,
+// rests and beams in), each once, the note list's first, each list's in the
+// order made.
+TEST_P(AutoLayoutSelection, TheLaidOutSelectionIsEveryObjectOnceInTheOrderMade)
+{
+    ASSERT_TRUE(Tie(Selected(0, 30, 240), Selected(240, 30, 240)));
+    Selected(480, 30, 100);
+    Selected(600, 32, 110, qs::SharpOrFlat::Sharp);
+    Selected(960, 31, 700, qs::SharpOrFlat::Sharp);
+    Selected(960, 32, 120);
+    Selected(1080, 33, 130);
+    Selected(1200, 33, 110);
+    Selected(2400, 35, 60);
+    Selected(2460, 36, 60);
+    Selected(3000, 30, 960);
+    auto args = AutoLayoutArgs{};
+    args.VisualQuantise = GetParam().quantise;
+    for (int run = 0; run < GetParam().runs; ++run) {
+        SelectEveryObjectInOrderMade();
+        ASSERT_TRUE(Run(args).has_value());
+        ASSERT_FALSE(Beams().empty());
+        ASSERT_FALSE(Rests().empty());
+        EXPECT_EQ(SelectedObjects(), FiledInOrderMade()) << "run " << run;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, AutoLayoutSelection,
+                         ::testing::Values(SelectionCase{"Quantising", true, 1},
+                                           SelectionCase{"QuantisingALaidOutSong", true, 2},
+                                           SelectionCase{"WithoutQuantising", false, 1},
+                                           SelectionCase{"WithoutQuantisingALaidOutSong", false, 2}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AutoLayoutRun, TheCommandWithoutASongReportsIt)

@@ -79,6 +79,26 @@ TEST_F(AutoLayoutRests, NoRestsBeforeTheFirstOrAfterTheLastChordOrWhileAChordNot
     EXPECT_TRUE(Rests().empty());
 }
 
+class AutoLayoutRestsAfterCuts : public AutoLayoutRests, public ::testing::WithParamInterface<bool> {};
+
+// A note held over a shorter one is cut where that one ends; the piece cut
+// off sounds on, and no rest is written in its time, whether the notes were
+// quantised before the cut or not.
+TEST_P(AutoLayoutRestsAfterCuts, NoRestIsWrittenWhileAPieceCutOffANoteSounds)
+{
+    Selected(0, 30, 960);
+    Selected(0, 32, 240);
+    Selected(1920, 30);
+    auto args = RestsOnly();
+    args.AutoSplit = true;
+    args.VisualQuantise = GetParam();
+    ASSERT_TRUE(Run(args).has_value());
+    EXPECT_EQ(Notes().size(), 4u);
+    EXPECT_EQ(Rests(), (RestList{{960, SymbolIndex::SEMIBREVEREST, 37}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Quantising, AutoLayoutRestsAfterCuts, ::testing::Bool());
+
 TEST_F(AutoLayoutRests, SelectedRestsAreReplacedAndOthersKept)
 {
     const auto factory = qs::MakeRestFactory(Services());

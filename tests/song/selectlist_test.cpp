@@ -196,6 +196,37 @@ TEST_F(SelectListTest, ReplacingSilentlyIndexesEveryObjectAndGivesBackTheFormerO
     EXPECT_EQ(Ids(selection).at(150), 251);
 }
 
+// Objects put in the middle and at the end of a selection, as Auto Layout
+// extends it, are found, and the entries they moved are still removed where
+// they now stand.
+TEST_F(SelectListTest, InsertingSilentlyKeepsTheOrderAndFindsEveryEntryWhereItStands)
+{
+    std::vector<std::shared_ptr<TestScoreObject>> objects;
+    for (int id = 1; id <= 40; ++id) objects.push_back(Object(id));
+    for (int i = 0; i < 30; ++i) selection.AddObject(objects[i]);
+    selection.RemoveObject(objects[2].get());
+    ISelectList::Objects inserted{objects[30], objects[31], nullptr, objects[32]};
+    ISelectList::Objects appended{objects[33], objects[34]};
+    announced.clear();
+    selection.InsertObjects(10, inserted, appended);
+    EXPECT_TRUE(announced.empty());
+    EXPECT_TRUE(inserted.empty());
+    EXPECT_TRUE(appended.empty());
+    std::vector<int> expected;
+    for (int id = 1; id <= 11; ++id) {
+        if (id != 3) expected.push_back(id);
+    }
+    for (int id : {31, 32, 33}) expected.push_back(id);
+    for (int id = 12; id <= 30; ++id) expected.push_back(id);
+    for (int id : {34, 35}) expected.push_back(id);
+    EXPECT_EQ(Ids(selection), expected);
+    for (int i = 0; i < 35; ++i) EXPECT_EQ(selection.IsSelected(objects[i].get()), i != 2) << i;
+    for (int i : {29, 31, 12, 34, 0}) selection.RemoveObject(objects[i].get());
+    for (int id : {30, 32, 13, 35, 1}) std::erase(expected, id);
+    EXPECT_EQ(Ids(selection), expected);
+    EXPECT_EQ(selection.GetCount(), static_cast<int>(expected.size()));
+}
+
 TEST_F(SelectListTest, TickQueriesSkipObjectsWithoutATick)
 {
     EXPECT_EQ(selection.GetTickRange(), (std::pair<int, int>{0, 0}));

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -19,12 +21,27 @@
 #include "qscore/layout/widthmarkscope.h"
 #include "qscore/objects/musicobjectimpl.h"
 #include "qscore/objects/note.h"
+#include "qscore/objects/objectid.h"
 #include "qscore/objects/smartquantiseprops.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/locksong.h"
 
 namespace qs {
+
+namespace {
+
+// The object as a selection entry; null for one that cannot be selected.
+std::shared_ptr<ISelectable> SelectableOf(const std::shared_ptr<IPersistable>& object,
+                                          KindCast<MusicObjectImpl, IPersistable>& asScoreObject)
+{
+    std::shared_ptr<ISelectable> selectable = AsNote(object);
+    if (!selectable) selectable = asScoreObject(object);
+    if (!selectable) selectable = std::dynamic_pointer_cast<ISelectable>(object);
+    return selectable;
+}
+
+} // namespace
 
 std::shared_ptr<AutoLayout> AutoLayout::Create(const std::shared_ptr<ISong>& song, gsl::not_null<INotifier*> notifier,
                                                const Settings& settings, const NoteValueNames& noteValues,
@@ -104,9 +121,15 @@ std::expected<void, Error> AutoLayout::Execute()
     if (options.VisualQuantise) {
         // Quantising replaces each note by new pieces; their ids join the use
         // list so that the later steps work on them.
-        RunStep("Visual quantising...", [&] { VisualQuantiseSelected(props); });
-        RebuildSelectionFromUseFlag(m_useList);
-        SetUseFlagOnSelectedObjects();
+        std::vector<unsigned> keptIds;
+        bool named = false;
+        RunStep("Visual quantising...", [&] { named = VisualQuantiseSelected(props, keptIds); });
+        if (named) {
+            RebuildSelectionFromKeptAndMade(keptIds);
+        } else {
+            RebuildSelectionFromUseFlag(m_useList);
+            SetUseFlagOnSelectedObjects();
+        }
         rebuilt = true;
     }
     // The steps from rests to beams move no note and select none, so they
@@ -121,9 +144,16 @@ std::expected<void, Error> AutoLayout::Execute()
         // the selection, the use list and the grouping it walked stand as
         // they would be rebuilt.
         if (cut || !rebuilt) {
+            // Kept only when the selection is extended by what the split made.
+            std::optional<NoteGroups> extended;
+            if (rebuilt && groups) extended = GroupsWithPieces(std::move(*groups));
             groups.reset();
-            RebuildSelectionFromUseFlag(m_useList);
-            SetUseFlagOnSelectedObjects();
+            if (rebuilt && ExtendRebuiltSelection(Naming::Selection)) {
+                groups = std::move(extended);
+            } else {
+                RebuildSelectionFromUseFlag(m_useList);
+                SetUseFlagOnSelectedObjects();
+            }
         }
     }
     const auto noteGroups = [&]() -> const NoteGroups& {
@@ -140,7 +170,7 @@ std::expected<void, Error> AutoLayout::Execute()
     if (options.AutoBeam) {
         RunStep("Beaming notes...", [&] { AutoBeams(noteGroups()); });
         groups.reset();
-        RebuildSelectionFromUseFlag(m_useList);
+        if (!ExtendRebuiltSelection(Naming::Nothing)) RebuildSelectionFromUseFlag(m_useList);
         ClearUseList();
         if (options.AutoOrient) RunStep("Setting beam orientations...", [this] { AutoBeamOrientation(); });
     }
@@ -182,10 +212,7 @@ void AutoLayout::RebuildSelectionFromUseFlag(std::vector<unsigned>& ids)
     selecting.reserve(used.Notes().size() + used.Extras().size());
     KindCast<MusicObjectImpl, IPersistable> asScoreObject;
     const auto select = [&](const std::shared_ptr<IPersistable>& object) {
-        std::shared_ptr<ISelectable> selectable = AsNote(object);
-        if (!selectable) selectable = asScoreObject(object);
-        if (!selectable) selectable = std::dynamic_pointer_cast<ISelectable>(object);
-        if (selectable) selecting.push_back(std::move(selectable));
+        if (auto selectable = SelectableOf(object, asScoreObject)) selecting.push_back(std::move(selectable));
     };
     // Each entry lies in its list's node and names an object elsewhere: the
     // node is read into the cache further ahead than its object, which can
@@ -198,15 +225,147 @@ void AutoLayout::RebuildSelectionFromUseFlag(std::vector<unsigned>& ids)
         }
     };
     selectAll(used.Notes());
+    const std::size_t notes = selecting.size();
     selectAll(used.Extras());
+    KeepRebuilt(selecting.size(), notes);
     // The selection's former entries come back in the vector and are let go
     // with the selection already whole.
     song->GetSelectList().ReplaceObjects(selecting);
     KeepSpareEntries(selecting);
 }
 
+void AutoLayout::RebuildSelectionFromKeptAndMade(const std::vector<unsigned>& keptIds)
+{
+    const auto song = LockSong(m_song);
+    if (!song) return;
+    const ObjectList& notes = song->GetNoteList();
+    const ObjectList& extras = song->GetExtrasList();
+    Entries selecting = TakeSpareEntries();
+    Entries extraEntries;
+    selecting.reserve(keptIds.size() + m_made.size());
+    // The ids of the entries, in their order: the use list that names the selection.
+    std::vector<unsigned> noteIds;
+    std::vector<unsigned> extraIds;
+    noteIds.reserve(keptIds.size() + m_made.size());
+    KindCast<MusicObjectImpl, IPersistable> asScoreObject;
+    const auto select = [&](const std::shared_ptr<IPersistable>& object, unsigned id, Entries& into,
+                            std::vector<unsigned>& ids) {
+        if (auto selectable = SelectableOf(object, asScoreObject)) {
+            into.push_back(std::move(selectable));
+            ids.push_back(id);
+        }
+    };
+    // The kept ids are found as a rebuild finds them, each once: in the note
+    // list first, else in the other list.
+    std::vector<unsigned> sorted(keptIds);
+    std::ranges::sort(sorted);
+    const bool repeats = std::ranges::adjacent_find(sorted) != sorted.end();
+    std::unordered_set<unsigned> seen;
+    for (const unsigned id : keptIds) {
+        if (repeats && !seen.insert(id).second) continue;
+        const int key = static_cast<int>(id);
+        if (const auto inNotes = notes.FindById(key); inNotes != notes.end()) {
+            select(inNotes->second, id, selecting, noteIds);
+        } else if (const auto inExtras = extras.FindById(key); inExtras != extras.end()) {
+            select(inExtras->second, id, extraEntries, extraIds);
+        }
+    }
+    // Each made object was filed in its own list and is still there.
+    for (auto& made : m_made) {
+        const int list = made->GetListType();
+        const auto id = static_cast<unsigned>(made->GetId());
+        if (list == kNoteList) {
+            selecting.push_back(std::move(made));
+            noteIds.push_back(id);
+        } else if (list == kExtrasList) {
+            extraEntries.push_back(std::move(made));
+            extraIds.push_back(id);
+        }
+    }
+    const std::size_t notePart = selecting.size();
+    selecting.insert(selecting.end(), std::make_move_iterator(extraEntries.begin()),
+                     std::make_move_iterator(extraEntries.end()));
+    KeepRebuilt(selecting.size(), notePart);
+    song->GetSelectList().ReplaceObjects(selecting);
+    KeepSpareEntries(selecting);
+    noteIds.insert(noteIds.end(), extraIds.begin(), extraIds.end());
+    m_useList.swap(noteIds);
+}
+
+bool AutoLayout::ExtendRebuiltSelection(Naming naming)
+{
+    const auto song = LockSong(m_song);
+    if (!song || !m_rebuilt) return false;
+    // Whatever left a list, or was filed besides what was made, would change
+    // what a rebuild finds. An object named as made that is not new (a beam
+    // notes already had) may stand in the selection already, and one of
+    // neither list is not one a rebuild would find.
+    const auto madeHere = [this](const std::shared_ptr<MusicObjectImpl>& made) {
+        const int list = made->GetListType();
+        return made->GetId() >= m_rebuilt->firstNewId && (list == kNoteList || list == kExtrasList);
+    };
+    if (FiledEntries() != m_rebuilt->filed + m_made.size() || !std::ranges::all_of(m_made, madeHere)) return false;
+    // The selection itself must stand as rebuilt.
+    auto& selection = song->GetSelectList();
+    const std::size_t count = m_rebuilt->count;
+    if (static_cast<std::size_t>(selection.GetCount()) != count || m_rebuilt->notes > count) return false;
+    Entries notes;
+    Entries extras;
+    std::vector<unsigned> noteIds;
+    std::vector<unsigned> extraIds;
+    for (auto& made : m_made) {
+        const bool inNotes = made->GetListType() == kNoteList;
+        (inNotes ? noteIds : extraIds).push_back(static_cast<unsigned>(made->GetId()));
+        (inNotes ? notes : extras).push_back(std::move(made));
+    }
+    const std::size_t selectedBefore = m_rebuilt->notes;
+    const std::size_t notePart = selectedBefore + notes.size();
+    const std::size_t madeCount = notes.size() + extras.size();
+    selection.InsertObjects(selectedBefore, notes, extras);
+    // The use list names the selection as rebuilt, then what was made;
+    // unless an entry left the selection since, its names are taken as they
+    // stand rather than asked of every object again.
+    std::vector<unsigned> named;
+    if (naming == Naming::Selection && m_useList.size() == count + madeCount) {
+        named.reserve(m_useList.size());
+        const auto head = m_useList.begin();
+        named.insert(named.end(), head, head + static_cast<std::ptrdiff_t>(selectedBefore));
+        named.insert(named.end(), noteIds.begin(), noteIds.end());
+        named.insert(named.end(), head + static_cast<std::ptrdiff_t>(selectedBefore),
+                     head + static_cast<std::ptrdiff_t>(count));
+        named.insert(named.end(), extraIds.begin(), extraIds.end());
+    }
+    KeepRebuilt(count + madeCount, notePart);
+    if (naming == Naming::Selection) {
+        if (named.empty() && count + madeCount > 0) {
+            SetUseFlagOnSelectedObjects();
+        } else {
+            m_useList.swap(named);
+        }
+    }
+    return true;
+}
+
+// The use list, and what the steps made, are used up.
+void AutoLayout::KeepRebuilt(std::size_t count, std::size_t notes)
+{
+    m_rebuilt = Rebuilt{count, notes, FiledEntries(), g_nextObjectId.load()};
+    m_made.clear();
+    m_useList.clear();
+}
+
+std::size_t AutoLayout::FiledEntries() const
+{
+    const auto song = LockSong(m_song);
+    return song ? song->GetNoteList().size() + song->GetExtrasList().size() : 0;
+}
+
 // The list keeps its room: the next step names as many objects again.
-void AutoLayout::ClearUseList() { m_useList.clear(); }
+void AutoLayout::ClearUseList()
+{
+    m_useList.clear();
+    m_made.clear();
+}
 
 namespace {
 

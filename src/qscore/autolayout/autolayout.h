@@ -20,6 +20,7 @@ namespace qs {
 class INotifier;
 class ISelectable;
 class ISong;
+class MusicObjectImpl;
 class Note;
 class NoteValueNames;
 class Ornament;
@@ -85,8 +86,10 @@ public:
     // --- joining, quantising and cutting notes ---
     void CollapseConsecutiveNotes(DoubleDotted doubleDotted);
     // Writes each selected note again as pieces on a grid; the ids of the
-    // pieces and their ties join the use list.
-    void VisualQuantiseSelected(const SmartQuantiseProps& props);
+    // pieces and their ties join the use list. True when the use list named
+    // the selection entry for entry before the step: the ids of the objects
+    // the step left in place are then in `keptIds`.
+    bool VisualQuantiseSelected(const SmartQuantiseProps& props, std::vector<unsigned>& keptIds);
     // Cuts overlapping selected notes; each cut's new piece joins the use
     // list. The grouping of the selected notes it walked is left in `groups`.
     void SplitOverlaps(std::optional<NoteGroups>& groups);
@@ -114,6 +117,42 @@ public:
 
 private:
     using Entries = std::vector<std::shared_ptr<ISelectable>>;
+    // The objects a step filed, in the order their ids joined the use list.
+    using Made = std::vector<std::shared_ptr<MusicObjectImpl>>;
+    // The selection as the last rebuild left it, less the rests taken out
+    // since: how many entries, the first `notes` of them the note list's, how
+    // many entries the two lists then held, and the first id an object made
+    // since can have. Empty when no rebuild made it.
+    struct Rebuilt {
+        std::size_t count{0};
+        std::size_t notes{0};
+        std::size_t filed{0};
+        int firstNewId{0};
+    };
+
+    // The selection becomes, as a rebuild from the use list would make it,
+    // the objects filed under the kept ids (the use list's ids of objects the
+    // step left in place, in their order), then the objects the step made;
+    // the use list then names it. Looking up only the kept ids, rather than
+    // walking both lists for a whole song's ids, is most of what a rebuild
+    // cost after quantising.
+    void RebuildSelectionFromKeptAndMade(const std::vector<unsigned>& keptIds);
+    // Whether an extended selection is named in the use list for the next
+    // step, or nothing is.
+    enum class Naming : bool { Nothing, Selection };
+    // After steps that filed only what they made and took out nothing but
+    // the selected rests, the rebuilt selection stands as it was, with the
+    // made objects of each list after those of its list: nothing needs
+    // finding. False, changing nothing, when the selection may no longer be
+    // as rebuilt.
+    bool ExtendRebuiltSelection(Naming naming);
+    // Notes the rebuilt selection as it now stands.
+    void KeepRebuilt(std::size_t count, std::size_t notes);
+    // The grouping the split walked with the notes it cut off filed in, each
+    // group's in the note list's order: the grouping of the selection once
+    // the made objects join it. Empty when the split did not record them.
+    [[nodiscard]] std::optional<NoteGroups> GroupsWithPieces(NoteGroups groups) const;
+    [[nodiscard]] std::size_t FiledEntries() const;
 
     // An empty list of selection entries with the room the last one
     // handed back had: the steps walk and rebuild a whole song's selection
@@ -145,6 +184,10 @@ private:
     Entries m_spareEntries;
     // Kept from one rebuild of the selection to the next, for its room.
     std::unique_ptr<UsedEntries> m_used;
+    Made m_made;
+    // Where the objects made for each group of the last split end in m_made.
+    std::vector<std::size_t> m_madeByGroup;
+    std::optional<Rebuilt> m_rebuilt;
 };
 
 } // namespace qs

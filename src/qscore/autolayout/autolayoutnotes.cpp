@@ -1,10 +1,10 @@
 // Joining tied notes and cutting overlapping ones.
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <optional>
-#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -13,6 +13,7 @@
 #include "qscore/autolayout/chordwalk.h"
 #include "qscore/autolayout/listwalk.h"
 #include "qscore/autolayout/notecast.h"
+#include "qscore/autolayout/notestarttable.h"
 #include "qscore/layout/bararithmetic.h"
 #include "qscore/markings/tieimpl.h"
 #include "qscore/objects/note.h"
@@ -112,12 +113,11 @@ struct Waiting {
 // list from the first selected note up to where no written length could
 // reach: past the furthest played end by a crotchet (more than the staccato
 // compensation and half a grid step together).
-std::unordered_map<const Note*, Tick> NextNoteStarts(const ISong& song, const ISelectList::Objects& selected,
-                                                     Tick crotchet)
+NoteStartTable NextNoteStarts(const ISong& song, const ISelectList::Objects& selected, Tick crotchet)
 {
-    std::unordered_map<const Note*, Tick> next;
+    NoteStartTable next;
     // Nearly every selected note finds its next note: its table is made whole at once.
-    next.reserve(selected.size());
+    next.Reserve(selected.size());
     auto lowest = std::numeric_limits<ObjectList::key_type>::max();
     std::int64_t reach = std::numeric_limits<std::int64_t>::min();
     for (const auto& entry : selected) {
@@ -135,7 +135,7 @@ std::unordered_map<const Note*, Tick> NextNoteStarts(const ISong& song, const IS
         if (note->GetTick() > reach) break;
         Waiting& here = waiting[{note->GetStave().get(), note->GetTrack().get()}];
         if (here.tick < note->GetTick()) {
-            for (const Note* earlier : here.notes) next.emplace(earlier, note->GetTick());
+            for (const Note* earlier : here.notes) next.Add(earlier, note->GetTick());
             here.notes.clear();
         }
         here.tick = note->GetTick();
@@ -146,10 +146,11 @@ std::unordered_map<const Note*, Tick> NextNoteStarts(const ISong& song, const IS
 
 } // namespace
 
-void AutoLayout::VisualQuantiseSelected(const SmartQuantiseProps& props)
+bool AutoLayout::VisualQuantiseSelected(const SmartQuantiseProps& props, std::vector<unsigned>& keptIds)
 {
+    keptIds.clear();
     const auto song = LockSong(m_song);
-    if (!song) return;
+    if (!song) return false;
     // Found before any note is written again: the pieces of a note cut at a
     // bar line are no later notes.
     const auto nextStarts = NextNoteStarts(*song, song->GetSelectList().GetObjects(), m_crotchet);
@@ -159,15 +160,20 @@ void AutoLayout::VisualQuantiseSelected(const SmartQuantiseProps& props)
     // whole song's selection cost as much fresh memory again.
     Entries selected = TakeSpareEntries();
     song->GetSelectList().ReplaceObjects(selected);
+    bool named = m_useList.size() == selected.size();
     for (std::size_t i = 0; i < selected.size(); ++i) {
         ReadAhead(selected, i);
-        auto* note = AsNote(selected[i].get());
-        if (!note) continue;
-        const auto next = nextStarts.find(note);
-        note->VisualQuantise(props, m_crotchet, m_useList,
-                             next != nextStarts.end() ? std::optional<Tick>(next->second) : std::nullopt);
+        ISelectable* object = selected[i].get();
+        if (named && m_useList[i] != static_cast<unsigned>(object->GetId())) named = false;
+        const std::size_t madeBefore = m_made.size();
+        if (auto* note = AsNote(object)) {
+            note->VisualQuantise(props, m_crotchet, m_useList, nextStarts.Find(note), &m_made);
+        }
+        // A note written again as pieces has left the song; anything else stays where it is.
+        if (named && m_made.size() == madeBefore) keptIds.push_back(m_useList[i]);
     }
     KeepSpareEntries(selected);
+    return named;
 }
 
 void AutoLayout::CollapseConsecutiveNotes(DoubleDotted doubleDotted)
@@ -207,6 +213,7 @@ void AutoLayout::SplitOverlaps(std::optional<NoteGroups>& groups)
     const auto song = LockSong(m_song);
     if (!song) return;
     groups = SelectedNotesByStaveAndTrack(*song);
+    m_madeByGroup.clear();
     for (const auto& notes : *groups) {
         NoteGroup group;
         WalkChords(notes, group, [this](NoteGroup& gathered, const Note& /*previous*/, const Note& next) {
@@ -214,7 +221,37 @@ void AutoLayout::SplitOverlaps(std::optional<NoteGroups>& groups)
         });
         // A limit of 0 cuts nothing: the last notes of a stave and track stay whole.
         SplitGroupAt(group, 0);
+        m_madeByGroup.push_back(m_made.size());
     }
+}
+
+// A piece keeps its note's stave and track, and so its group. The list
+// files an object after those of an equal key, so a piece comes after the
+// notes of its key that were there before the split, and after the pieces
+// of that key made before it.
+std::optional<AutoLayout::NoteGroups> AutoLayout::GroupsWithPieces(NoteGroups groups) const
+{
+    if (m_madeByGroup.size() != groups.size()) return std::nullopt;
+    if (!groups.empty() && m_made.size() != m_madeByGroup.back()) return std::nullopt;
+    const auto key = [](const std::shared_ptr<Note>& note) { return note->GetKey(); };
+    NoteGroup pieces;
+    NoteGroup merged;
+    std::size_t begin = 0;
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        pieces.clear();
+        for (; begin < m_madeByGroup[i]; ++begin) {
+            if (AsNote(static_cast<const IPersistable*>(m_made[begin].get())) != nullptr) {
+                pieces.push_back(std::static_pointer_cast<Note>(m_made[begin]));
+            }
+        }
+        if (pieces.empty()) continue;
+        std::ranges::stable_sort(pieces, {}, key);
+        merged.clear();
+        merged.reserve(groups[i].size() + pieces.size());
+        std::ranges::merge(groups[i], pieces, std::back_inserter(merged), {}, key, key);
+        groups[i].swap(merged);
+    }
+    return groups;
 }
 
 void AutoLayout::SplitGroupAt(NoteGroup& group, Tick limit)
@@ -231,7 +268,7 @@ void AutoLayout::SplitGroupAt(NoteGroup& group, Tick limit)
                 cut = limit;
                 lastTurn = true;
             }
-            if (auto piece = note->SplitAtBeat(static_cast<Tick>(cut), m_doubleDotted, m_useList)) {
+            if (auto piece = note->SplitAtBeat(static_cast<Tick>(cut), m_doubleDotted, m_useList, &m_made)) {
                 group.push_back(std::move(piece));
             }
         }

@@ -57,10 +57,24 @@ void AutoLayout::RemoveSelectedRests()
             rests.push_back(std::move(rest));
         }
     }
+    const std::size_t filedBefore = FiledEntries();
+    std::size_t notePart = 0;
     for (const auto& rest : rests) {
+        if (rest->GetListType() == kNoteList) ++notePart;
         selection.RemoveObject(static_cast<const ISelectable*>(rest.get()));
         song->DetachFromList(rest, ShouldDelete::Yes);
     }
+    // The rebuilt selection stands less the rests, which left their list;
+    // were one of them not filed, the selection was not as rebuilt.
+    if (!m_rebuilt) return;
+    const std::size_t taken = filedBefore - FiledEntries();
+    if (taken != rests.size() || taken > m_rebuilt->count || notePart > m_rebuilt->notes) {
+        m_rebuilt.reset();
+        return;
+    }
+    m_rebuilt->count -= taken;
+    m_rebuilt->notes -= notePart;
+    m_rebuilt->filed -= taken;
 }
 
 void AutoLayout::AddRests(const NoteGroups& groups)
@@ -111,8 +125,9 @@ void AutoLayout::FillGapWithRests(Tick from, Tick to, const std::shared_ptr<Trac
         Tick size = 4 * crotchet;
         while (size > grid && !(offset % size == 0 && size <= barLength && size <= left)) size /= 2;
         if (const auto rest = RestForLength(size, crotchet)) {
-            if (const auto made = m_ornamentFactory(track, stave, position, rest->position, rest->sign)) {
+            if (auto made = m_ornamentFactory(track, stave, position, rest->position, rest->sign)) {
                 m_useList.push_back(static_cast<unsigned>(made->GetId()));
+                m_made.push_back(std::move(made));
             }
         }
         position += size;

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "common/logger.h"
 #include "qscore/autolayout/autolayout.h"
@@ -52,20 +53,26 @@ void AutoLayout::AutoOrientation()
     if (!song) return;
     // Each stave's clefs are gathered once for the whole step; it files no sign.
     const bl::StaveSignLookups::ClefScope clefs(song->GetKeySigList());
-    // The walk is over a copy, as a change may reach the selection.
-    Entries selected = TakeSpareEntries();
-    const auto& selection = song->GetSelectList().GetObjects();
-    selected.assign(selection.begin(), selection.end());
+    // The walk is over a copy, as a change may reach the selection. The
+    // step takes no object out of the song, so a copy of the addresses keeps
+    // them good: a copy of the entries cost a whole song's selection in fresh
+    // memory, and two atomic counts for each entry.
+    std::vector<ISelectable*> selected;
+    {
+        const auto& selection = song->GetSelectList().GetObjects();
+        selected.reserve(selection.size());
+        for (const auto& entry : selection) selected.push_back(entry.get());
+    }
     KindCast<Tie, ISelectable> asTie;
     for (std::size_t i = 0; i < selected.size(); ++i) {
-        ReadAhead(selected, i);
-        const auto& entry = selected[i];
-        if (auto* note = AsNote(entry.get())) {
+        if (i + kReadAhead < selected.size()) __builtin_prefetch(selected[i + kReadAhead]);
+        ISelectable* entry = selected[i];
+        if (auto* note = AsNote(entry)) {
             // A note on the middle line has its stem up.
             if (const auto middle = MiddleLinePitch(*song, note->GetStave(), note->GetTick())) {
                 note->SetOrientation(note->GetPitch() <= *middle ? 1 : 0);
             }
-        } else if (auto* tie = asTie(entry.get())) {
+        } else if (auto* tie = asTie(entry)) {
             const auto from = tie->GetTieFrom();
             if (!from) continue;
             if (const auto middle = MiddleLinePitch(*song, from->GetStave(), from->GetTick())) {
@@ -73,7 +80,6 @@ void AutoLayout::AutoOrientation()
             }
         }
     }
-    KeepSpareEntries(selected);
 }
 
 void AutoLayout::AutoHeadFlip(const NoteGroups& groups)

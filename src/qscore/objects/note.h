@@ -131,12 +131,15 @@ public:
     void VisualQuantise(const SmartQuantiseProps& props, Tick crotchet, std::vector<unsigned>& newIds) override;
     // The same, knowing where the next later note on the note's stave and
     // track starts: a note played on a step and let go before that start is
-    // not written past it.
+    // not written past it. Given `made`, the new notes and ties are also
+    // appended there, in the same order as their ids.
     void VisualQuantise(const SmartQuantiseProps& props, Tick crotchet, std::vector<unsigned>& newIds,
-                        std::optional<Tick> nextStart);
+                        std::optional<Tick> nextStart, std::vector<std::shared_ptr<MusicObjectImpl>>* made = nullptr);
     // Cuts the note at the tick; the second half is a new note tied to the
     // first, which also takes over a tie onward. Empty when nothing was split.
-    std::shared_ptr<Note> SplitAtBeat(Tick at, DoubleDotted doubleDotted, std::vector<unsigned>& newIds);
+    // Given `made`, the second half and its tie are also appended there.
+    std::shared_ptr<Note> SplitAtBeat(Tick at, DoubleDotted doubleDotted, std::vector<unsigned>& newIds,
+                                      std::vector<std::shared_ptr<MusicObjectImpl>>* made = nullptr);
 
     // The note's own fields of the Edit Note and Edit Selected Notes dialogs.
     void EditNote_(const data::EditNoteArgs& args, const NoteEditTerms& terms) override;

@@ -221,7 +221,7 @@ void Note::HandConnectorsTo(const std::shared_ptr<Note>& first, const std::share
 // The note is written again as tied pieces that start on the grid and respect
 // bar lines; the play offsets keep it sounding where it did.
 void Note::VisualQuantise(const SmartQuantiseProps& props, Tick crotchet, std::vector<unsigned>& newIds,
-                          std::optional<Tick> nextStart)
+                          std::optional<Tick> nextStart, std::vector<std::shared_ptr<MusicObjectImpl>>* made)
 {
     const auto song = LockSong();
     if (!song) return;
@@ -291,17 +291,20 @@ void Note::VisualQuantise(const SmartQuantiseProps& props, Tick crotchet, std::v
     }
     // What the user joined to the note stays joined to what is written in its place.
     HandConnectorsTo(pieces.front(), pieces.back());
+    const auto file = [&](const std::shared_ptr<MusicObjectImpl>& object) {
+        song->AddToList(object);
+        newIds.push_back(static_cast<unsigned>(object->GetId()));
+        if (made != nullptr) made->push_back(object);
+    };
     for (std::size_t i = 0; i < pieces.size(); ++i) {
-        song->AddToList(pieces[i]);
-        newIds.push_back(static_cast<unsigned>(pieces[i]->GetId()));
-        if (i == 0 || !ties[i - 1]) continue;
-        song->AddToList(ties[i - 1]);
-        newIds.push_back(static_cast<unsigned>(ties[i - 1]->GetId()));
+        file(pieces[i]);
+        if (i > 0 && ties[i - 1]) file(ties[i - 1]);
     }
     song->DetachFromList(SharedPersistable(), ShouldDelete::Yes);
 }
 
-std::shared_ptr<Note> Note::SplitAtBeat(Tick at, DoubleDotted doubleDotted, std::vector<unsigned>& newIds)
+std::shared_ptr<Note> Note::SplitAtBeat(Tick at, DoubleDotted doubleDotted, std::vector<unsigned>& newIds,
+                                        std::vector<std::shared_ptr<MusicObjectImpl>>* made)
 {
     const Tick tick = GetTick();
     if (!(tick < at && at < tick + m_duration)) return nullptr;
@@ -321,8 +324,11 @@ std::shared_ptr<Note> Note::SplitAtBeat(Tick at, DoubleDotted doubleDotted, std:
         SetTieRight({});
     }
     newIds.push_back(static_cast<unsigned>(secondHalf->GetId()));
-    if (const auto tie = TieNotePieces(*song, *this, *secondHalf))
+    if (made != nullptr) made->push_back(secondHalf);
+    if (const auto tie = TieNotePieces(*song, *this, *secondHalf)) {
         newIds.push_back(static_cast<unsigned>(tie->GetId()));
+        if (made != nullptr) made->push_back(tie);
+    }
     return secondHalf;
 }
 

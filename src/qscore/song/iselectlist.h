@@ -52,6 +52,11 @@ public:
     // As SetObjects, without announcing: for a selection rebuilt whole while
     // nothing is drawn.
     virtual void ReplaceObjects(Objects& objects) = 0;
+    // Puts `inserted` before the entry at the place and `appended` after the
+    // last, without a duplicate test and without announcing, and empties
+    // both: for a selection extended while nothing is drawn. Only the entries
+    // after the place move, and only they and the new ones are indexed again.
+    virtual void InsertObjects(std::size_t place, Objects& inserted, Objects& appended) = 0;
     // Drops every entry without announcing.
     virtual void Reset() = 0;
     // Makes room for this many objects, so that filling a big selection grows nothing on the way.

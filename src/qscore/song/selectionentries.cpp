@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <utility>
 
 namespace qs {
@@ -72,6 +73,45 @@ void SelectionEntries::Swap(Objects& objects)
 
 // The objects are released only once the entries are empty: an object
 // destroyed with its entry leaves the selection as it goes.
+// Rebuilding the whole index for a few new entries read every place of a
+// big selection again: only the entries that move are found at their new
+// index, looking ahead as Reindex does.
+void SelectionEntries::Insert(std::size_t place, Objects& inserted, Objects& appended)
+{
+    if (m_holes > 0) CloseHoles();
+    std::erase(inserted, nullptr);
+    std::erase(appended, nullptr);
+    place = std::min(place, m_objects.size());
+    const std::size_t shift = inserted.size();
+    const std::size_t before = m_objects.size();
+    m_objects.reserve(before + shift + appended.size());
+    m_objects.insert(m_objects.begin() + static_cast<std::ptrdiff_t>(place), std::make_move_iterator(inserted.begin()),
+                     std::make_move_iterator(inserted.end()));
+    m_objects.insert(m_objects.end(), std::make_move_iterator(appended.begin()),
+                     std::make_move_iterator(appended.end()));
+    inserted.clear();
+    appended.clear();
+    m_places.Reserve(m_objects.size());
+    const std::size_t movedEnd = before + shift;
+    if (shift > 0) {
+        for (std::size_t i = place + shift; i < movedEnd; ++i) {
+            if (i + kFetchAhead < movedEnd) m_places.Prefetch(m_objects[i + kFetchAhead].get());
+            SelectionPlaces::Place* found = m_places.Find(m_objects[i].get());
+            if (found != nullptr && found->latest == i - shift) found->latest = static_cast<std::uint32_t>(i);
+        }
+    }
+    for (std::size_t i = place; i < place + shift; ++i) Enter(i);
+    for (std::size_t i = movedEnd; i < m_objects.size(); ++i) Enter(i);
+}
+
+void SelectionEntries::Enter(std::size_t index)
+{
+    SelectionPlaces::Place& place = m_places.Insert(m_objects[index].get());
+    const auto at = static_cast<std::uint32_t>(index);
+    place.latest = place.count == 0 ? at : std::max(place.latest, at);
+    ++place.count;
+}
+
 void SelectionEntries::Reset()
 {
     Objects released;

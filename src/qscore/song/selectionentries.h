@@ -27,6 +27,9 @@ public:
     // Removes every entry for the object; true when there was one.
     bool Remove(const ISelectable* object);
     void Swap(Objects& objects);
+    // Puts `inserted` before the entry at the place and `appended` after the
+    // last, as Append does each, and empties both.
+    void Insert(std::size_t place, Objects& inserted, Objects& appended);
     void Reset();
     void Reserve(std::size_t count);
     int Count() const { return static_cast<int>(m_objects.size() - m_holes); }
@@ -35,6 +38,8 @@ public:
 private:
     void Reindex();
     void CloseHoles() const;
+    // Indexes the entry at the index as one more of its object's.
+    void Enter(std::size_t index);
 
     mutable Objects m_objects;
     mutable SelectionPlaces m_places;

@@ -124,6 +124,11 @@ void SelectListBase::AppendObject(const std::shared_ptr<ISelectable>& object) { 
 
 void SelectListBase::ReplaceObjects(Objects& objects) { m_entries.Swap(objects); }
 
+void SelectListBase::InsertObjects(std::size_t place, Objects& inserted, Objects& appended)
+{
+    m_entries.Insert(place, inserted, appended);
+}
+
 void SelectListBase::Reset() { m_entries.Reset(); }
 
 void SelectListBase::Reserve(std::size_t count) { m_entries.Reserve(count); }

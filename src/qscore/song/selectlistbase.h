@@ -42,6 +42,7 @@ public:
     Objects::const_iterator end() const override;
     void AppendObject(const std::shared_ptr<ISelectable>& object) override;
     void ReplaceObjects(Objects& objects) override;
+    void InsertObjects(std::size_t place, Objects& inserted, Objects& appended) override;
     void Reset() override;
     void Reserve(std::size_t count) override;
     int GetCount() const override;

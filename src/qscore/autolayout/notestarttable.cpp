@@ -1,0 +1,58 @@
+#include "qscore/autolayout/notestarttable.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "qscore/base/opentable.h"
+
+namespace qs {
+
+namespace {
+
+// At most three quarters full, so that probes stay short.
+bool HasRoomFor(std::size_t count, std::size_t slots) { return count * 4 <= slots * 3; }
+
+} // namespace
+
+void NoteStartTable::Reserve(std::size_t count)
+{
+    std::size_t size = std::max(opentable::kSmallestTable, m_slots.size());
+    while (!HasRoomFor(count, size)) size *= 2;
+    if (size <= m_slots.size()) return;
+    std::vector<std::pair<const Note*, Tick>> old(size);
+    old.swap(m_slots);
+    m_shift = 64 - static_cast<unsigned>(std::countr_zero(m_slots.size()));
+    for (const auto& slot : old) {
+        if (slot.first != nullptr) m_slots[SlotOf(slot.first)] = slot;
+    }
+}
+
+void NoteStartTable::Grow() { Reserve(m_used + 1); }
+
+// The note's slot, or the free slot where it would go.
+std::size_t NoteStartTable::SlotOf(const Note* note) const
+{
+    const std::size_t mask = m_slots.size() - 1;
+    auto slot = static_cast<std::size_t>(opentable::HashOfAddress(note) >> m_shift);
+    while (m_slots[slot].first != nullptr && m_slots[slot].first != note) slot = (slot + 1) & mask;
+    return slot;
+}
+
+void NoteStartTable::Add(const Note* note, Tick tick)
+{
+    if (note == nullptr) return;
+    if (!HasRoomFor(m_used + 1, m_slots.size())) Grow();
+    auto& slot = m_slots[SlotOf(note)];
+    if (slot.first != nullptr) return;
+    slot = {note, tick};
+    ++m_used;
+}
+
+std::optional<Tick> NoteStartTable::Find(const Note* note) const
+{
+    if (note == nullptr || m_used == 0) return std::nullopt;
+    const auto& slot = m_slots[SlotOf(note)];
+    return slot.first != nullptr ? std::optional<Tick>(slot.second) : std::nullopt;
+}
+
+} // namespace qs

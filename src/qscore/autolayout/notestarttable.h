@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "common/musictypes.h"
+
+namespace qs {
+
+class Note;
+
+// A tick for each of many notes, found by the note. The entries lie in one
+// open-addressed table: a node-based map paid an allocation for each of a
+// whole song's notes, and a look-up read the node apart from its bucket.
+class NoteStartTable {
+public:
+    // Makes room for this many notes at once.
+    void Reserve(std::size_t count);
+    // The first tick given for a note stays.
+    void Add(const Note* note, Tick tick);
+    [[nodiscard]] std::optional<Tick> Find(const Note* note) const;
+
+private:
+    [[nodiscard]] std::size_t SlotOf(const Note* note) const;
+    void Grow();
+
+    std::vector<std::pair<const Note*, Tick>> m_slots;
+    std::size_t m_used{0};
+    unsigned m_shift{64};
+};
+
+} // namespace qs
