@@ -71,8 +71,6 @@ void SelectionEntries::Swap(Objects& objects)
     Reindex();
 }
 
-// The objects are released only once the entries are empty: an object
-// destroyed with its entry leaves the selection as it goes.
 // Rebuilding the whole index for a few new entries read every place of a
 // big selection again: only the entries that move are found at their new
 // index, looking ahead as Reindex does.
@@ -112,6 +110,8 @@ void SelectionEntries::Enter(std::size_t index)
     ++place.count;
 }
 
+// The objects are released only once the entries are empty: an object
+// destroyed with its entry leaves the selection as it goes.
 void SelectionEntries::Reset()
 {
     Objects released;
