@@ -65,7 +65,7 @@ void AutoLayout::AutoOrientation()
     }
     KindCast<Tie, ISelectable> asTie;
     for (std::size_t i = 0; i < selected.size(); ++i) {
-        if (i + kReadAhead < selected.size()) __builtin_prefetch(selected[i + kReadAhead]);
+        ReadAhead(selected, i);
         ISelectable* entry = selected[i];
         if (auto* note = AsNote(entry)) {
             // A note on the middle line has its stem up.

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <iterator>
+#include <memory>
 
 namespace qs {
 
@@ -9,11 +10,12 @@ namespace qs {
 inline constexpr std::size_t kReadAhead = 8;
 
 // Reads the object a few places after this one in a list of objects into the
-// cache, for a walk over the list that looks at each object in turn.
+// cache, for a walk over the list that looks at each object in turn. The
+// list holds shared or plain pointers.
 template <class Objects>
 void ReadAhead(const Objects& objects, std::size_t index)
 {
-    if (index + kReadAhead < objects.size()) __builtin_prefetch(objects[index + kReadAhead].get());
+    if (index + kReadAhead < objects.size()) __builtin_prefetch(std::to_address(objects[index + kReadAhead]));
 }
 
 // Calls the function with each entry of a stretch of a song list, in order,

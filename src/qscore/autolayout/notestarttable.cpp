@@ -1,23 +1,14 @@
 #include "qscore/autolayout/notestarttable.h"
 
-#include <algorithm>
 #include <bit>
 
 #include "qscore/base/opentable.h"
 
 namespace qs {
 
-namespace {
-
-// At most three quarters full, so that probes stay short.
-bool HasRoomFor(std::size_t count, std::size_t slots) { return count * 4 <= slots * 3; }
-
-} // namespace
-
 void NoteStartTable::Reserve(std::size_t count)
 {
-    std::size_t size = std::max(opentable::kSmallestTable, m_slots.size());
-    while (!HasRoomFor(count, size)) size *= 2;
+    const std::size_t size = opentable::SizeToHold(count, m_slots.size());
     if (size <= m_slots.size()) return;
     std::vector<std::pair<const Note*, Tick>> old(size);
     old.swap(m_slots);
@@ -41,7 +32,7 @@ std::size_t NoteStartTable::SlotOf(const Note* note) const
 void NoteStartTable::Add(const Note* note, Tick tick)
 {
     if (note == nullptr) return;
-    if (!HasRoomFor(m_used + 1, m_slots.size())) Grow();
+    if (!opentable::HasRoomFor(m_used + 1, m_slots.size())) Grow();
     auto& slot = m_slots[SlotOf(note)];
     if (slot.first != nullptr) return;
     slot = {note, tick};

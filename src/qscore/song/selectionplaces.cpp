@@ -8,17 +8,6 @@
 
 namespace qs {
 
-namespace {
-
-// A table is at most three quarters full. A probe reads the slots in a row,
-// each holding its object, so a look-up still reads one or two cache lines;
-// a table kept at most half full took twice the fresh memory, and a whole
-// song's selection, rebuilt after each step of a layout, spent a good share
-// of the run on the kernel clearing its pages.
-bool HasRoomFor(std::size_t count, std::size_t slots) { return count * 4 <= slots * 3; }
-
-} // namespace
-
 std::size_t SelectionPlaces::HomeOf(const ISelectable* object) const
 {
     return static_cast<std::size_t>(opentable::HashOfAddress(object) >> m_shift);
@@ -52,7 +41,7 @@ const SelectionPlaces::Place* SelectionPlaces::Find(const ISelectable* object) c
 
 SelectionPlaces::Place& SelectionPlaces::Insert(const ISelectable* object)
 {
-    if (!HasRoomFor(m_used + 1, m_slots.size())) Grow();
+    if (!opentable::HasRoomFor(m_used + 1, m_slots.size())) Grow();
     Slot& slot = m_slots[SlotOf(object)];
     if (slot.object == nullptr) {
         slot = Slot{object, {}};
@@ -102,8 +91,7 @@ void SelectionPlaces::Grow() { Rehash(std::max(opentable::kSmallestTable, m_slot
 
 void SelectionPlaces::Reserve(std::size_t count)
 {
-    std::size_t size = std::max(opentable::kSmallestTable, m_slots.size());
-    while (!HasRoomFor(count, size)) size *= 2;
+    const std::size_t size = opentable::SizeToHold(count, m_slots.size());
     if (size > m_slots.size()) Rehash(size);
 }
 
