@@ -395,6 +395,19 @@ TEST_F(PageLayout, GotoPageLaysOutOnlyPagesThatNoLongerFollowOn)
     EXPECT_EQ(context.ViewSettings().GetCurrentPage(), current);
 }
 
+// A song longer than the pages the table holds ends, as far as the page can
+// tell, on its last page: it is printed and reached up to there, not offered
+// as one page.
+TEST_F(PageLayout, MusicPastTheLastPageEndsOnTheLastPage)
+{
+    const int limit = Pages().GetPageLimit();
+    EndAt(960 * 4 * 120 * limit, false);
+    const Tick late = 960 * 4 * 120 * limit - 10;
+    EXPECT_EQ(Pages().FindPageForTick(kScreen, late), limit);
+    EXPECT_EQ(Pages().PagesNeeded(OutputDeviceType::Printer, late), limit);
+    EXPECT_LT(Pages().GetPage(limit).endTick, late) << "the song goes on past the last page";
+}
+
 TEST_F(PageLayout, TwoStaveGroupsShareTheMusicOfAPagePair)
 {
     for (int i = 1; i < 27; ++i) {

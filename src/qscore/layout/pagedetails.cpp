@@ -217,7 +217,9 @@ int PageDetails::PageHolding(OutputDeviceType device, Tick tick)
             previousEnd = end;
         }
     }
-    return -1;
+    // The song goes on past the last page the table holds: that page is as
+    // far as it can be shown or printed.
+    return GetPageLimit() >= 1 ? GetPageLimit() : -1;
 }
 
 std::string PageDetails::ToString() const

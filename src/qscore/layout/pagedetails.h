@@ -71,8 +71,9 @@ public:
     // from the page before. Returns page + 1 (limited to the table), or 0
     // when no stave can be shown.
     int GotoPage(OutputDeviceType device, int page);
-    // The page that holds the tick, or -1; past the song's end, the last page
-    // that holds music. The current page is left as it was.
+    // The page that holds the tick, or -1 when no page can; past the song's
+    // end, the last page that holds music, and past the last page the table
+    // holds, that page. The current page is left as it was.
     int FindPageForTick(const platform::Dc& dc, Tick tick);
     int FindPageForTick(OutputDeviceType device, Tick tick);
     // The pages the song needs to show the tick: up to the page that holds
