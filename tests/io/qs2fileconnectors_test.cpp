@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -278,6 +279,21 @@ TEST_F(QS2FileConnectors, TiesSlursAndTupletsComeBackWithTheirShapesAndNotes)
     const auto exported = Load(Save(sf::kExportRevision));
     ASSERT_TRUE(exported.ok) << exported.damage;
     for (const auto& curve : exported.Curves()) EXPECT_TRUE(curve->IsVisible()) << Shape(*curve);
+}
+
+// The file numbers connectors in 16 bits: a song of more is not written at
+// all, and the writer says why, rather than wrapping the numbers round and
+// joining notes to the wrong slurs.
+TEST_F(QS2FileConnectors, ASongOfMoreConnectorsThanAFileCanNumberIsNotWritten)
+{
+    const auto a = NoteAt(0);
+    const auto b = NoteAt(240);
+    for (int i = 0; i < 65535; ++i) {
+        Join(Make<Slur>(m_track, m_stave, std::weak_ptr<ITieable>{}, std::weak_ptr<ITieable>{}, 1, 15, 16, 21), a, b);
+    }
+    QS2FileWriter writer(&context, "test");
+    EXPECT_EQ(writer.SaveImage(song.get(), 0, sf::kNewestRevision, true, nullptr), std::nullopt);
+    EXPECT_EQ(writer.GetFailure(), "the song has more connectors than a song file can index");
 }
 
 // A cut at the end of a list loads as a whole song; anywhere else it is
