@@ -354,6 +354,12 @@ void AutoLayout::KeepRebuilt(std::size_t count, std::size_t notes)
     m_useList.clear();
 }
 
+void AutoLayout::UseMade(std::shared_ptr<MusicObjectImpl> made)
+{
+    m_useList.push_back(static_cast<unsigned>(made->GetId()));
+    m_made.push_back(std::move(made));
+}
+
 std::size_t AutoLayout::FiledEntries() const
 {
     const auto song = LockSong(m_song);

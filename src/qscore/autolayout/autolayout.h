@@ -153,6 +153,8 @@ private:
     // the made objects join it. Empty when the split did not record them.
     [[nodiscard]] std::optional<NoteGroups> GroupsWithPieces(NoteGroups groups) const;
     [[nodiscard]] std::size_t FiledEntries() const;
+    // An object a step filed joins the use list, and what the step made.
+    void UseMade(std::shared_ptr<MusicObjectImpl> made);
 
     // An empty list of selection entries with the room the last one
     // handed back had: the steps walk and rebuild a whole song's selection

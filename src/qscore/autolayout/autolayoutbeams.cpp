@@ -90,8 +90,7 @@ void AutoLayout::BeamNoteGroup(const NoteGroup& group)
     };
     const auto finish = [this](const std::shared_ptr<Beam>& beam) {
         beam->AutoBeam();
-        m_useList.push_back(static_cast<unsigned>(beam->GetId()));
-        m_made.push_back(beam);
+        UseMade(beam);
     };
     for (std::size_t i = 1; i < group.size(); ++i) {
         const auto& note = group[i];

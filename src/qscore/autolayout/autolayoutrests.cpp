@@ -126,8 +126,7 @@ void AutoLayout::FillGapWithRests(Tick from, Tick to, const std::shared_ptr<Trac
         while (size > grid && !(offset % size == 0 && size <= barLength && size <= left)) size /= 2;
         if (const auto rest = RestForLength(size, crotchet)) {
             if (auto made = m_ornamentFactory(track, stave, position, rest->position, rest->sign)) {
-                m_useList.push_back(static_cast<unsigned>(made->GetId()));
-                m_made.push_back(std::move(made));
+                UseMade(std::move(made));
             }
         }
         position += size;

@@ -38,10 +38,8 @@ bool SelectionEntries::Add(const std::shared_ptr<ISelectable>& object)
 void SelectionEntries::Append(const std::shared_ptr<ISelectable>& object)
 {
     if (!object) return;
-    SelectionPlaces::Place& place = m_places.Insert(object.get());
-    ++place.count;
-    place.latest = static_cast<std::uint32_t>(m_objects.size());
     m_objects.push_back(object);
+    Enter(m_objects.size() - 1);
 }
 
 bool SelectionEntries::Remove(const ISelectable* object)
@@ -102,6 +100,7 @@ void SelectionEntries::Insert(std::size_t place, Objects& inserted, Objects& app
     for (std::size_t i = movedEnd; i < m_objects.size(); ++i) Enter(i);
 }
 
+// An entry put before later ones of its object leaves their latest place.
 void SelectionEntries::Enter(std::size_t index)
 {
     SelectionPlaces::Place& place = m_places.Insert(m_objects[index].get());
@@ -157,9 +156,7 @@ void SelectionEntries::Reindex()
     if (!m_objects.empty()) m_places.Reserve(m_objects.size());
     for (std::size_t i = 0; i < m_objects.size(); ++i) {
         if (i + kFetchAhead < m_objects.size()) m_places.Prefetch(m_objects[i + kFetchAhead].get());
-        SelectionPlaces::Place& place = m_places.Insert(m_objects[i].get());
-        ++place.count;
-        place.latest = static_cast<std::uint32_t>(i);
+        Enter(i);
     }
 }
 
