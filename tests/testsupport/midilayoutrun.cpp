@@ -1,0 +1,80 @@
+#include "testsupport/midilayoutrun.h"
+
+#include "qscore/context/ieditsettings.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/editors/edit/autolayoutcommand.h"
+#include "qscore/io/midifilereader.h"
+#include "qscore/io/midifilewriter.h"
+#include "qscore/markings/ornament.h"
+#include "qscore/objects/iselectable.h"
+#include "qscore/objects/note.h"
+#include "qscore/song/icurrentsong.h"
+#include "qscore/song/iselectlist.h"
+#include "qscore/song/song.h"
+#include "qscore/song/undorecordingpause.h"
+
+namespace qs::test {
+
+MidiLayoutRun::MidiLayoutRun(IQSContext& context, INotifier& notifier, const IConfig& config)
+    : m_context(context),
+      m_notifier(notifier),
+      m_config(config)
+{}
+
+std::expected<void, std::string> MidiLayoutRun::Export(ISong& song, const std::filesystem::path& path)
+{
+    MidiFileWriter writer(&m_context, path.filename().string());
+    if (!writer.SaveFile(&song, path, 0, 0, true, nullptr)) return std::unexpected(writer.GetFailure());
+    return {};
+}
+
+std::expected<std::shared_ptr<ISong>, std::string> MidiLayoutRun::Import(const std::filesystem::path& path)
+{
+    MidiFileReader reader(&m_context, path.filename().string());
+    const UndoRecordingPause reading(UndoManagerOf(m_context));
+    auto result = reader.LoadFile(
+        path,
+        [this] {
+            return MakeSong(&m_notifier, UndoManagerOf(m_context), m_config,
+                            m_context.EditSettings().GetCrotchetDuration());
+        },
+        0, 0, false, nullptr);
+    if (!result.ok || !result.song) return std::unexpected(path.string() + ": " + reader.GetFailure());
+    return result.song;
+}
+
+std::expected<void, Error> MidiLayoutRun::LayOutEveryNote(const std::shared_ptr<ISong>& song,
+                                                          const dlg::AutoLayoutArgs& args)
+{
+    CurrentSongOf(m_context).SetSong(song);
+    auto& selection = song->GetSelectList();
+    selection.Clear();
+    for (const auto& [key, object] : song->GetNoteList()) {
+        const auto* note = dynamic_cast<const Note*>(object.get());
+        auto selectable = std::dynamic_pointer_cast<ISelectable>(std::const_pointer_cast<IPersistable>(object));
+        if (note != nullptr && selectable) selection.AddObject(selectable);
+    }
+    return dlg::RunAutoLayoutCommand(m_context, args, {}, {});
+}
+
+void MidiLayoutRun::WithoutUndo(const std::function<void()>& change)
+{
+    const UndoRecordingPause off(UndoManagerOf(m_context));
+    change();
+}
+
+WrittenCounts MidiLayoutRun::Count(const ISong& song)
+{
+    WrittenCounts counts;
+    for (const auto& [key, object] : song.GetNoteList()) {
+        if (const auto* note = dynamic_cast<const Note*>(object.get())) {
+            ++counts.notes;
+            counts.ties += note->GetTieRight() != nullptr;
+        } else if (const auto* sign = dynamic_cast<const Ornament*>(object.get()); sign && sign->IsRest()) {
+            ++counts.rests;
+        }
+    }
+    return counts;
+}
+
+} // namespace qs::test

@@ -1,0 +1,56 @@
+#pragma once
+
+// What the rendition test and its benchmark do with a song: write it as a
+// MIDI file through the program's writer, read a MIDI file into a new song
+// through its reader, lay out every note with the entry the Auto Layout
+// command runs, and count what is then written.
+
+#include <expected>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "common/error.h"
+#include "qscore/context/dialogargs/autolayoutargs.h"
+
+namespace qs {
+class IConfig;
+class INotifier;
+class IQSContext;
+class ISong;
+} // namespace qs
+
+namespace qs::test {
+
+// Signs on the page Auto Layout writes: note heads, rests and ties.
+struct WrittenCounts {
+    int notes{0};
+    int rests{0};
+    int ties{0};
+
+    [[nodiscard]] int Total() const { return notes + rests + ties; }
+};
+
+class MidiLayoutRun {
+public:
+    // The songs are made with the context's crotchet, notifier and undo manager.
+    MidiLayoutRun(IQSContext& context, INotifier& notifier, const IConfig& config);
+
+    [[nodiscard]] std::expected<void, std::string> Export(ISong& song, const std::filesystem::path& path);
+    [[nodiscard]] std::expected<std::shared_ptr<ISong>, std::string> Import(const std::filesystem::path& path);
+    // The song becomes the context's, every note of it is selected, and Auto
+    // Layout runs over the selection.
+    std::expected<void, Error> LayOutEveryNote(const std::shared_ptr<ISong>& song, const dlg::AutoLayoutArgs& args);
+    // Runs the change with undo recording off: the songs are scratch copies.
+    void WithoutUndo(const std::function<void()>& change);
+
+    [[nodiscard]] static WrittenCounts Count(const ISong& song);
+
+private:
+    IQSContext& m_context;
+    INotifier& m_notifier;
+    const IConfig& m_config;
+};
+
+} // namespace qs::test
