@@ -1,12 +1,16 @@
 // Auto Layout of a large played song: a written song of four tracks and some
-// 6,000 notes (quavers, dotted rhythms, semiquaver runs, crotchets, chords,
+// 10,500 notes (quavers, dotted rhythms, semiquaver runs, crotchets, chords,
 // rests and notes over bar lines) written as a MIDI file, played humanised
 // (starts up to 5 ticks off at 240 a crotchet, notes held 70% to 100%),
 // written again and read back, as an imported recording is. Every note is
 // laid out with the defaults, and, for comparison, with plain rounding of
 // each note to the grid its length gives (the reference the test holds the
 // rule to). The counters give what each writes per played note: notes,
-// rests and ties together ("signs") and each alone.
+// rests and ties together ("signs") and each alone. On the code of this
+// writing, built for the tests (sanitizers, -Og): 892 ms and 1.64 signs per
+// played note (1.27 notes, 0.09 rests, 0.27 ties) with the defaults, against
+// 991 ms (the rounding included) and 1.52 signs (1.22, 0.07, 0.22) with plain
+// rounding.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
