@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -251,33 +252,46 @@ TEST_F(SongRegions, UndoOfARegionCommandKeepsTheOrderOfEventsAtATick)
         {"Delete Region before them", [this](const auto& on) { song->DeleteRegion(0, Length(0, 1, 0), on); }},
         {"Delete Region over them", [this](const auto& on) { song->DeleteRegion(480, Length(0, 1, 0), on); }},
     };
+    // Where the lower stave's events stand among the upper's: after the
+    // upper event of each index (-1: before them all, past the last: after them all).
+    const std::vector<std::vector<int>> layouts{{}, {-1}, {0, 1, 2}, {2}, {0, 99}};
     for (const auto& order : orders) {
-        for (const auto& command : commands) {
-            for (const auto& scope : {stave, std::shared_ptr<Stave>{}}) {
-                const std::string what = std::string(command.what) + (scope ? ", Current Stave, " : ", All Staves, ") +
-                                         std::to_string(order.size()) + " events";
-                song->GetNoteList().clear();
-                // The lower stave's events stand between the upper's, as
-                // when the two were written in turn.
-                for (const auto& [controller, value] : order) {
-                    for (const auto& on : {stave, lower}) {
+        for (const auto& layout : layouts) {
+            for (const auto& command : commands) {
+                for (const auto& scope : {stave, std::shared_ptr<Stave>{}}) {
+                    const std::string what = std::string(command.what) +
+                                             (scope ? ", Current Stave, " : ", All Staves, ") +
+                                             std::to_string(order.size()) + " events, " +
+                                             std::to_string(layout.size()) + " on the other stave";
+                    song->GetNoteList().clear();
+                    const auto add = [&](const Controller& controller, const std::shared_ptr<Stave>& on) {
                         AddEvent(Services(), {.tick = 480,
                                               .channel = 1,
                                               .status = 0xB0,
-                                              .data = {controller, value},
+                                              .data = {controller.first, controller.second},
                                               .track = track,
                                               .stave = on});
+                    };
+                    const int last = static_cast<int>(order.size()) - 1;
+                    const auto lowerAfter = [&](int index) {
+                        for (const int after : layout)
+                            if (std::min(after, last) == index) add({7, 50}, lower);
+                    };
+                    lowerAfter(-1);
+                    for (std::size_t i = 0; i < order.size(); ++i) {
+                        add(order[i], stave);
+                        lowerAfter(static_cast<int>(i));
                     }
+                    const auto before = played();
+                    const int volumeBefore = volume();
+                    command.run(scope);
+                    const auto after = played();
+                    song->Undo();
+                    EXPECT_EQ(played(), before) << what;
+                    EXPECT_EQ(volume(), volumeBefore) << what;
+                    song->Redo();
+                    EXPECT_EQ(played(), after) << what;
                 }
-                const auto before = played();
-                const int volumeBefore = volume();
-                command.run(scope);
-                const auto after = played();
-                song->Undo();
-                EXPECT_EQ(played(), before) << what;
-                EXPECT_EQ(volume(), volumeBefore) << what;
-                song->Redo();
-                EXPECT_EQ(played(), after) << what;
             }
         }
     }
