@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <limits>
 #include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "qscore/base/listkey.h"
 #include "qscore/markings/clef.h"
@@ -11,6 +16,7 @@
 #include "qscore/objects/inoteview.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/track.h"
+#include "testsupport/kitevents.h"
 #include "testsupport/kitsigns.h"
 #include "testsupport/kitviews.h"
 #include "testsupport/markingsfixture.h"
@@ -163,6 +169,132 @@ TEST_F(SongRegions, InsertingAtTheStartKeepsWhatThePieceOpensWithAndMovesAllElse
 
     song->Undo();
     for (std::size_t i = 0; i < std::size(moving); ++i) EXPECT_EQ(TickOf(moving[i]), before[i]) << "object " << i;
+}
+
+// A region opened where the signatures change is written and counted in
+// them, wherever it opens: those standing exactly at the cursor stay, and
+// the rest of the piece moves by a bar of the new metre, so every later bar
+// keeps its beats.
+TEST_F(SongRegions, InsertingWhereSignaturesChangeKeepsThemAtTheCursor)
+{
+    const struct {
+        const char* what;
+        Tick cursor;
+        BarBeatTick length;
+        Tick moved;
+    } cases[] = {
+        {"a bar at bar 5, in 3/4 from there", 3840, Length(1, 0, 0), 720},
+        {"two beats at bar 5", 3840, Length(0, 2, 0), 480},
+        {"a bar at bar 6, where the tempo changes", 4560, Length(1, 0, 0), 720},
+    };
+    for (const auto& c : cases) {
+        song->GetNoteList().clear();
+        song->GetGlobalList().clear();
+        song->GetKeySigList().clear();
+        AddClef(stave, 0, ClefType::Treble);
+        AddClef(lower, 0, ClefType::Bass);
+        const auto threeFour = Persistable(AddTimeSig(3840, 3, 4));
+        const auto dMajor = Persistable(AddKeySig(stave, 3840, KeySigType::DMajor));
+        const auto faster = AddTempo(4560, 140);
+        const auto clefChange = Persistable(AddClef(lower, 4560, ClefType::Treble));
+        const auto before = Persistable(NoteAt(3600, stave));
+        const auto atCursor = Persistable(NoteAt(c.cursor, lower));
+        const auto later = Persistable(NoteAt(6000, stave));
+        const std::vector<std::shared_ptr<IPersistable>> all{threeFour, dMajor,   faster, clefChange,
+                                                             before,    atCursor, later};
+        std::vector<Tick> ticks;
+        for (const auto& object : all) ticks.push_back(TickOf(object));
+
+        ASSERT_TRUE(song->InsertRegion(c.cursor, c.length, nullptr)) << c.what;
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            const Tick was = ticks[i];
+            const bool signatureAtCursor = was == c.cursor && all[i] != clefChange && all[i] != atCursor;
+            const Tick expected = was < c.cursor || signatureAtCursor ? was : was + c.moved;
+            EXPECT_EQ(TickOf(all[i]), expected) << c.what << ", object " << i;
+        }
+        song->Undo();
+        for (std::size_t i = 0; i < all.size(); ++i) EXPECT_EQ(TickOf(all[i]), ticks[i]) << c.what << ", object " << i;
+    }
+}
+
+// Events at one tick play in the order they stand: Undo of a region command
+// files each back where it stood, among the others of its tick on its own
+// stave and on the staves the command left alone, whatever the order, and
+// Redo does the command again exactly.
+TEST_F(SongRegions, UndoOfARegionCommandKeepsTheOrderOfEventsAtATick)
+{
+    const auto track = AddTrack("Right hand");
+    using Controller = std::pair<std::uint8_t, std::uint8_t>;
+    const std::vector<std::vector<Controller>> orders{
+        {{7, 100}, {10, 64}, {7, 20}},
+        {{10, 64}, {7, 20}, {7, 100}, {10, 30}},
+        {{7, 20}, {7, 100}, {10, 64}, {7, 1}, {11, 90}},
+    };
+    using Played = std::tuple<Tick, const Stave*, std::uint8_t, std::uint8_t>;
+    const auto played = [this] {
+        std::vector<Played> events;
+        for (const auto& event : EventsIn(song->GetNoteList()))
+            events.emplace_back(event.tick, event.stave.get(), event.DataByte(0), event.DataByte(1));
+        return events;
+    };
+    // The volume the upper stave's channel is left at when its events have played.
+    const auto volume = [&played, this] {
+        int last = -1;
+        for (const auto& [tick, on, controller, value] : played())
+            if (on == stave.get() && controller == 7) last = value;
+        return last;
+    };
+    const struct {
+        const char* what;
+        std::function<void(const std::shared_ptr<Stave>&)> run;
+    } commands[] = {
+        {"Insert Region", [this](const auto& on) { ASSERT_TRUE(song->InsertRegion(0, Length(1, 0, 0), on)); }},
+        {"Delete Region before them", [this](const auto& on) { song->DeleteRegion(0, Length(0, 1, 0), on); }},
+        {"Delete Region over them", [this](const auto& on) { song->DeleteRegion(480, Length(0, 1, 0), on); }},
+    };
+    // Where the lower stave's events stand among the upper's: after the
+    // upper event of each index (-1: before them all, past the last: after them all).
+    const std::vector<std::vector<int>> layouts{{}, {-1}, {0, 1, 2}, {2}, {0, 99}};
+    for (const auto& order : orders) {
+        for (const auto& layout : layouts) {
+            for (const auto& command : commands) {
+                for (const auto& scope : {stave, std::shared_ptr<Stave>{}}) {
+                    const std::string what = std::string(command.what) +
+                                             (scope ? ", Current Stave, " : ", All Staves, ") +
+                                             std::to_string(order.size()) + " events, " +
+                                             std::to_string(layout.size()) + " on the other stave";
+                    song->GetNoteList().clear();
+                    const auto add = [&](const Controller& controller, const std::shared_ptr<Stave>& on) {
+                        AddEvent(Services(), {.tick = 480,
+                                              .channel = 1,
+                                              .status = 0xB0,
+                                              .data = {controller.first, controller.second},
+                                              .track = track,
+                                              .stave = on});
+                    };
+                    const int last = static_cast<int>(order.size()) - 1;
+                    const auto lowerAfter = [&](int index) {
+                        for (const int after : layout)
+                            if (std::min(after, last) == index) add({7, 50}, lower);
+                    };
+                    lowerAfter(-1);
+                    for (std::size_t i = 0; i < order.size(); ++i) {
+                        add(order[i], stave);
+                        lowerAfter(static_cast<int>(i));
+                    }
+                    const auto before = played();
+                    const int volumeBefore = volume();
+                    command.run(scope);
+                    const auto after = played();
+                    song->Undo();
+                    EXPECT_EQ(played(), before) << what;
+                    EXPECT_EQ(volume(), volumeBefore) << what;
+                    song->Redo();
+                    EXPECT_EQ(played(), after) << what;
+                }
+            }
+        }
+    }
 }
 
 // Deleting the first bar keeps the piece in its metre, key and tempo: each

@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <boost/signals2/connection.hpp>
 
+#include "qscore/base/pitchconversion.h"
 #include "qscore/context/dialogargs/editselectedargs.h"
 #include "qscore/markings/deltakeysig.h"
 #include "qscore/markings/ikeysigview.h"
 #include "qscore/markings/ilyricview.h"
+#include "qscore/markings/keysig.h"
 #include "qscore/markings/transposetype.h"
 #include "qscore/objects/imusicobjectview.h"
 #include "qscore/objects/inoteview.h"
@@ -135,6 +139,108 @@ TEST_F(SongSelectionEdits, TransposeMovesEverySelectedObjectOnAStaveAsOneStep)
     song->Undo();
     EXPECT_EQ(NoteView(note).GetPitch(), 37);
     EXPECT_EQ(NoteView(note).GetAccidental(), SharpOrFlat::None);
+}
+
+// The sounds of the notes as a player reads them: a note without an
+// accidental of its own takes the one written before it in its bar on its
+// staff step, else its key signature's. Bars of 4/4.
+std::vector<MidiPitch> ReadAsWritten(const std::vector<std::shared_ptr<Note>>& notes, KeySigType key)
+{
+    std::map<std::pair<Tick, NotePitch>, SharpOrFlat> held;
+    std::vector<MidiPitch> sounds;
+    for (const auto& note : notes) {
+        const Tick bar = NoteView(note).GetTick() / 960;
+        const NotePitch step = NoteView(note).GetPitch();
+        SharpOrFlat accidental = NoteView(note).GetAccidental();
+        if (accidental != SharpOrFlat::None) held[{bar, step}] = accidental;
+        if (const auto found = held.find({bar, step}); found != held.end()) accidental = found->second;
+        sounds.push_back(NotePitchToMidiPitch({key, 0}, {step, accidental}));
+    }
+    return sounds;
+}
+
+// Spelt by sound, a transposed bar reads as it sounds: the naturals that
+// cancel an earlier accidental, and the accidentals a natural would
+// otherwise cancel, are written again in the new key, over many keys and
+// intervals, with and without the key signatures, in a bar where the same
+// staff step comes back with and without its own sign.
+TEST_F(SongSelectionEdits, ATransposedBarReadsAsItSounds)
+{
+    constexpr auto N = SharpOrFlat::None, S = SharpOrFlat::Sharp, F = SharpOrFlat::Flat, Nat = SharpOrFlat::Natural;
+    // C C# D D# E C-natural C# D-natural | C# C D C-natural, a bar of quavers and one of crotchets.
+    const std::vector<std::pair<NotePitch, SharpOrFlat>> written{{35, N}, {35, S},   {36, N}, {36, S},
+                                                                 {37, N}, {35, Nat}, {35, S}, {36, Nat},
+                                                                 {35, S}, {35, N},   {36, F}, {35, Nat}};
+    const auto track = AddTrack("Piano");
+    for (const KeySigType key : {KeySigType::CMajor, KeySigType::DMajor, KeySigType::EFlatMajor}) {
+        for (const int semitones : {7, -5, 1, 3, -2, 12}) {
+            for (const bool withKeys : {true, false}) {
+                song->GetNoteList().clear();
+                song->GetKeySigList().clear();
+                AddClef(stave, 0, ClefType::Treble);
+                const auto keySig = AddKeySig(stave, 0, key);
+                song->GetSelectList().ClearObjects();
+                std::vector<std::shared_ptr<Note>> notes;
+                Tick tick = 0;
+                for (const auto& [pitch, accidental] : written) {
+                    const Tick length = tick < 960 ? 120 : 240;
+                    notes.push_back(AddNote({.tick = tick,
+                                             .pitch = pitch,
+                                             .duration = length,
+                                             .stave = stave,
+                                             .track = track,
+                                             .accidental = accidental}));
+                    Select(notes.back());
+                    tick += length;
+                }
+                Select(keySig);
+                const auto before = ReadAsWritten(notes, key);
+                song->Transpose(DeltaKeySig{semitones, 0, true}, withKeys, TransposeType::Chromatic);
+                const KeySigType now = withKeys ? keySig->GetKeySigType() : key;
+                const auto after = ReadAsWritten(notes, now);
+                const std::string what = "key " + std::to_string(static_cast<int>(key)) + ", " +
+                                         std::to_string(semitones) + " semitones" +
+                                         (withKeys ? ", with key signatures" : "");
+                for (std::size_t i = 0; i < notes.size(); ++i) {
+                    EXPECT_EQ(after[i], before[i] + semitones) << what << ", note " << i;
+                    // A note written with its own sign keeps one.
+                    if (written[i].second != N) {
+                        EXPECT_NE(NoteView(notes[i]).GetAccidental(), N) << what << ", note " << i;
+                    }
+                }
+                song->Undo();
+                EXPECT_EQ(ReadAsWritten(notes, key), before) << what;
+            }
+        }
+    }
+}
+
+// The bar of the report: C C# D D# E C-natural C# D-natural a fifth up in G
+// major reads G G# A A# B G-natural G# A-natural.
+TEST_F(SongSelectionEdits, ABarTransposedIntoGMajorKeepsItsNaturals)
+{
+    constexpr auto N = SharpOrFlat::None, S = SharpOrFlat::Sharp, Nat = SharpOrFlat::Natural;
+    const auto keySig = AddKeySig(stave, 0, KeySigType::CMajor);
+    Select(keySig);
+    const std::vector<std::pair<NotePitch, SharpOrFlat>> bar{{35, N}, {35, S},   {36, N}, {36, S},
+                                                             {37, N}, {35, Nat}, {35, S}, {36, Nat}};
+    std::vector<std::shared_ptr<Note>> notes;
+    for (std::size_t i = 0; i < bar.size(); ++i) {
+        notes.push_back(AddNote({.tick = static_cast<Tick>(i) * 120,
+                                 .pitch = bar[i].first,
+                                 .duration = 120,
+                                 .stave = stave,
+                                 .accidental = bar[i].second}));
+        Select(notes.back());
+    }
+    song->Transpose(DeltaKeySig{7, 4, true}, true, TransposeType::Chromatic);
+    ASSERT_EQ(keySig->GetKeySigType(), KeySigType::GMajor);
+    const std::vector<std::pair<NotePitch, SharpOrFlat>> read{{39, N}, {39, S},   {40, N}, {40, S},
+                                                              {41, N}, {39, Nat}, {39, S}, {40, Nat}};
+    for (std::size_t i = 0; i < notes.size(); ++i) {
+        EXPECT_EQ(NoteView(notes[i]).GetPitch(), read[i].first) << i;
+        EXPECT_EQ(NoteView(notes[i]).GetAccidental(), read[i].second) << i;
+    }
 }
 
 TEST_F(SongSelectionEdits, TransposingLaysTheBeamOfTheMovedNotesAgain)

@@ -14,6 +14,15 @@
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/iwindowports.h"
 #include "qscore/context/musictooltype.h"
+#include "qscore/editors/events/channelpressureargs.h"
+#include "qscore/editors/events/channelpressureeditor.h"
+#include "qscore/editors/events/eventeditor.h"
+#include "qscore/editors/events/midieventargs.h"
+#include "qscore/editors/events/pitchwheelargs.h"
+#include "qscore/editors/events/pitchwheeleditor.h"
+#include "qscore/editors/events/sysexargs.h"
+#include "qscore/editors/events/sysexeditor.h"
+#include "qscore/editors/framework/transferrequest.h"
 #include "qscore/markings/clef.h"
 #include "qscore/markings/keysig.h"
 #include "qscore/markings/tempo.h"
@@ -25,6 +34,7 @@
 #include "qscore/panes/clefpalette.h"
 #include "qscore/panes/keysigpalette.h"
 #include "qscore/panes/midieventpalette.h"
+#include "qscore/song/track.h"
 #include "ui/palettefixture.h"
 
 namespace qs {
@@ -213,6 +223,49 @@ TEST_F(SignPalettesTest, AChosenEventIsPlacedWhenItsValuesAreConfirmed)
     ClickOnPage(1440, 33);
     EXPECT_EQ(undoManager.GetUndo().GetUndoCaption(), steps);
     EXPECT_EQ(ToolObject(), tempo);
+}
+
+// The track chosen in the editor of an event being placed is the one it
+// goes on, as the typed position is where it goes; the current track is only
+// what the editor opens on.
+TEST_F(SignPalettesTest, AnEventGoesOnTheTrackChosenInItsEditor)
+{
+    auto& events = Shown<MidiEventPalette>();
+    const auto right = AddTrack("Right hand");
+    const auto left = AddTrack("Left hand");
+    song->SetCurrentTrack(right);
+    const auto chooseLeft = [](int id, std::any& record) {
+        dlg::ComboBoxData* track = nullptr;
+        if (auto* args = dlg::RecordOf<dlg::MidiEventArgs>(record); args && id == dlg::kMidiEventDialogId)
+            track = &args->track;
+        if (auto* args = dlg::RecordOf<dlg::PitchWheelArgs>(record); args && id == dlg::kPitchWheelDialogId)
+            track = &args->track;
+        if (auto* args = dlg::RecordOf<dlg::ChannelPressureArgs>(record); args && id == dlg::kChannelPressureDialogId)
+            track = &args->track;
+        if (auto* args = dlg::RecordOf<dlg::SysExArgs>(record); args && id == dlg::kSysExDialogId) {
+            args->message = "F0 43 F7";
+            track = &args->track;
+        }
+        if (track == nullptr) return platform::Answer::Cancel;
+        track->Select("Left hand");
+        return platform::Answer::Ok;
+    };
+    interaction.SetDialogHandler(chooseLeft);
+    for (const int button : {3100, 3101, 3102, 3103}) {
+        Click(events, button);
+        const auto notes = song->GetNoteList().size();
+        ClickOnPage(1920 + 240, 33);
+        ASSERT_EQ(song->GetNoteList().size(), notes + 1) << button;
+        std::shared_ptr<Track> placedOn;
+        for (const auto& [key, entry] : song->GetNoteList()) {
+            const auto* view = dynamic_cast<const IMusicObjectView*>(entry.get());
+            if (view != nullptr && view->GetTick() == 1920 + 240 && view->GetTrack() != nullptr &&
+                view->GetObjectType() == ToolObject()->GetObjectType())
+                placedOn = view->GetTrack();
+        }
+        EXPECT_EQ(placedOn, left) << button;
+        EXPECT_EQ(song->GetCurrentTrack().lock(), right) << button;
+    }
 }
 
 // The palettes stand in the work window in the order they hear of changes,

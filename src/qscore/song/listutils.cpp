@@ -1,5 +1,7 @@
 #include "qscore/song/listutils.h"
 
+#include <algorithm>
+#include <limits>
 #include <optional>
 
 #include "common/actiontype.h"
@@ -13,6 +15,8 @@
 namespace qs::bl {
 
 namespace {
+
+constexpr long long kTickKeyFactor = 200;
 
 bool Matches(const MusicObjectImpl& candidate, const MusicObjectImpl& object)
 {
@@ -170,6 +174,13 @@ int ListUtils::Detach(ObjectList& list, INotifier& notifier, IUndoManager& undoM
     }
     list.erase(entry);
     return kDetached;
+}
+
+ObjectList::const_iterator ListUtils::FirstAtOrAfter(const ObjectList& list, Tick tick)
+{
+    const long long key = std::max(0LL, tick * kTickKeyFactor);
+    if (key > std::numeric_limits<unsigned>::max()) return list.end();
+    return list.lower_bound(static_cast<unsigned>(key));
 }
 
 } // namespace qs::bl

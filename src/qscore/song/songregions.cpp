@@ -17,6 +17,7 @@
 #include "qscore/markings/compressor.h"
 #include "qscore/objects/beatstruct.h"
 #include "qscore/objects/musicobjectimpl.h"
+#include "qscore/song/listutils.h"
 #include "qscore/song/simpleselectlist.h"
 #include "qscore/song/song.h"
 #include "qscore/song/songbars.h"
@@ -25,17 +26,6 @@
 namespace qs {
 
 namespace {
-
-constexpr long long kTickKeyFactor = 200;
-
-// The first entry that may hold an object at or after the tick: keys grow
-// with the tick, and a pitch never takes a key below its tick's first.
-ObjectList::const_iterator FirstAtOrAfter(const ObjectList& list, Tick tick)
-{
-    const long long key = std::max(0LL, tick * kTickKeyFactor);
-    if (key > std::numeric_limits<unsigned>::max()) return list.end();
-    return list.lower_bound(static_cast<unsigned>(key));
-}
 
 // Where a region from the start ends: its length added part by part to the
 // start's bar, beat and tick, as the bars stand before anything moves. A
@@ -60,14 +50,17 @@ bool IsOpeningClef(const MusicObjectImpl& object)
     return object.GetObjectType() == ObjectType::Clef && object.GetTick() == 0;
 }
 
-// What a piece opens with: its first clefs, key and time signatures and
-// tempo. A gap opened at the song's start is written in them, and measured
-// in them; moved past it, the gap would count in the default 4/4.
-bool IsOpeningSign(const MusicObjectImpl& object)
+// What the music from the cursor on is written and counted in: the key and
+// time signatures and the tempo standing exactly there, and at the song's
+// start each stave's first clef. A gap opened there is written in them and
+// measured in them; moved past it, the gap would count in the bars before,
+// and the signature would stand in the middle of a bar.
+bool StaysAtRegionStart(const MusicObjectImpl& object, Tick start)
 {
-    if (object.GetTick() != 0) return false;
+    if (object.GetTick() != start) return false;
     switch (object.GetObjectType()) {
     case ObjectType::Clef:
+        return start == 0;
     case ObjectType::KeySig:
     case ObjectType::TimeSig:
     case ObjectType::Tempo:
@@ -168,7 +161,7 @@ ISelectList::Objects Song::ObjectsInRegion(Tick from, std::optional<Tick> to, co
 {
     ISelectList::Objects objects;
     for (const ObjectList* list : {&m_noteList, &m_keySigList, &m_globalList}) {
-        for (auto entry = FirstAtOrAfter(*list, from); entry != list->end(); ++entry) {
+        for (auto entry = bl::ListUtils::FirstAtOrAfter(*list, from); entry != list->end(); ++entry) {
             auto object = std::dynamic_pointer_cast<MusicObjectImpl>(entry->second);
             if (!object) continue;
             const Tick tick = object->GetTick();
@@ -179,12 +172,14 @@ ISelectList::Objects Song::ObjectsInRegion(Tick from, std::optional<Tick> to, co
     return objects;
 }
 
-// Undo files the objects back in the reverse order of their undo copies:
-// made last to first, the objects that shared a tick share it again in the
-// order they had.
+// Each undo copy keeps the entry that followed the object at its tick, and
+// Undo files the objects back newest copy first, each before its follower.
+// Made first to last, a follower that moved is back before the object needs
+// it, and one that stayed (another stave's, with Current Stave) never left:
+// the objects that shared a tick share it again in the order they had.
 void Song::ShiftObjects(const ISelectList::Objects& objects, std::int64_t ticks)
 {
-    for (const auto& entry : std::views::reverse(objects)) {
+    for (const auto& entry : objects) {
         auto* object = dynamic_cast<MusicObjectImpl*>(entry.get());
         if (object && object->GetTick() >= 0) object->BuildUndoObject();
     }
@@ -205,7 +200,8 @@ void Song::DeleteRegion(Tick start, const BarBeatTick& length, const std::shared
     const auto later = ObjectsInRegion(end, std::nullopt, stave);
     const auto signatures = TakeSignaturesInForce(region, end, later);
     const auto replacedClefs = OpeningClefsReplaced(region, end, later);
-    // Removed last to first, as the shifts record their copies.
+    // Removed last to first, each object's record names as its follower one
+    // that stays, which Undo finds in place when it files the object back.
     std::ranges::reverse(region);
     SimpleSelectList doomed(weak_from_this(), m_undoManager, std::move(region));
     doomed.ClearObjects();
@@ -216,16 +212,16 @@ void Song::DeleteRegion(Tick start, const BarBeatTick& length, const std::shared
 }
 
 // Every object moves by the ticks the region spans where it opens, measured
-// before any signature has moved; what the piece opens with stays at its start.
+// before any signature has moved; the signatures the region opens with stay.
 bool Song::InsertRegion(Tick start, const BarBeatTick& length, const std::shared_ptr<Stave>& stave)
 {
     if (length.IsZero()) return true;
     const std::int64_t ticks =
         std::int64_t{RegionEnd(SongBars(*this, *ControlFlagsOf(m_controlFlags)), start, length)} - start;
     auto moving = ObjectsInRegion(start, std::nullopt, stave);
-    std::erase_if(moving, [](const auto& entry) {
+    std::erase_if(moving, [start](const auto& entry) {
         const auto* object = dynamic_cast<const MusicObjectImpl*>(entry.get());
-        return object != nullptr && IsOpeningSign(*object);
+        return object != nullptr && StaysAtRegionStart(*object, start);
     });
     const bool fits = std::ranges::all_of(moving, [ticks](const auto& entry) {
         const auto* object = dynamic_cast<const MusicObjectImpl*>(entry.get());

@@ -1,11 +1,16 @@
 // The editing commands that work on every selected object: quantising, the
 // Edit Selected Notes dialog, transposing, and patch translation.
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "common/progresstype.h"
 #include "qscleancore/inotifier.h"
 #include "qscore/base/names/multipleentry.h"
+#include "qscore/context/controlflags.h"
+#include "qscore/context/controlflagsstore.h"
 #include "qscore/context/dialogargs/editselectedargs.h"
 #include "qscore/markings/beam.h"
 #include "qscore/markings/keysig.h"
@@ -16,8 +21,10 @@
 #include "qscore/objects/smartquantiseprops.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/song.h"
+#include "qscore/song/songbars.h"
 #include "qscore/song/songqueries.h"
 #include "qscore/song/track.h"
+#include "qscore/song/writtenaccidentals.h"
 
 namespace qs {
 
@@ -41,6 +48,13 @@ bool IsConnector(ObjectType type)
 bool HoldsNoPitch(const MusicObjectImpl& object)
 {
     return object.GetObjectType() == ObjectType::Clef || object.GetObjectType() == ObjectType::KeySig;
+}
+
+// Transpose moves what has a pitch, on a track it may edit, on a stave.
+bool IsTransposable(const MusicObjectImpl& object)
+{
+    const auto track = object.GetTrack();
+    return (!track || track->IsEditable()) && object.GetStave() && !HoldsNoPitch(object);
 }
 
 int DescribeEnds(const std::shared_ptr<ITieable>& connector)
@@ -132,20 +146,35 @@ void Song::CheckConnectors(const std::vector<std::shared_ptr<MusicObjectImpl>>& 
     }
 }
 
+// Spelt by sound, a note takes the accidental it sounds with: a natural that
+// cancels an earlier sharp of its bar, or a sharp a natural before it would
+// cancel, is written again after the move, and the notes the move leaves
+// alone in those bars keep their sound.
 void Song::Transpose(const DeltaKeySig& delta, bool transposeKeySignatures, TransposeType type)
 {
     if (delta.semitones == 0) return;
     StartNewOperation("Transpose", ISong::kOpenOperation);
     const auto objects = SelectedScoreObjects();
+    const auto keyOf = [this](Tick tick, const Stave& stave) {
+        const auto keySig = bl::KeySigUtils::KeySigForTick(m_keySigList, tick, &stave);
+        return keySig ? KeySigDetails{keySig->GetKeySigType(), keySig->GetKeySigMode()} : KeySigDetails{};
+    };
+    const SongBars bars(*this, *ControlFlagsOf(m_controlFlags));
+    WrittenAccidentals written(
+        m_noteList, bars, [&keyOf](const MusicObjectImpl& note) { return keyOf(note.GetTick(), *note.GetStave()); });
+    const bool bySound = !transposeKeySignatures || type == TransposeType::Chromatic;
+    std::unordered_map<const MusicObjectImpl*, bool> hadSign;
     for (const auto& object : objects) {
-        const auto track = object->GetTrack();
-        const auto stave = object->GetStave();
-        if ((track && !track->IsEditable()) || !stave || HoldsNoPitch(*object)) continue;
+        if (!IsTransposable(*object) || !object->IsNote()) continue;
+        written.AddBarOf(*object);
+        hadSign.emplace(object.get(), object->GetAccidental() != SharpOrFlat::None);
+    }
+    const auto heard = bySound ? written.Sounds() : decltype(written.Sounds()){};
+    for (const auto& object : objects) {
+        if (!IsTransposable(*object)) continue;
         object->BuildUndoObject();
-        const KeyLookup keyAt = [this, stave](Tick tick) {
-            const auto keySig = bl::KeySigUtils::KeySigForTick(m_keySigList, tick, stave.get());
-            return keySig ? KeySigDetails{keySig->GetKeySigType(), keySig->GetKeySigMode()} : KeySigDetails{};
-        };
+        const auto stave = object->GetStave();
+        const KeyLookup keyAt = [&keyOf, stave](Tick tick) { return keyOf(tick, *stave); };
         object->SetPitchAndAccidental(TransposePitch(delta, transposeKeySignatures, type, object->GetTick(),
                                                      object->GetPitch(), object->GetAccidental(), keyAt));
     }
@@ -155,6 +184,22 @@ void Song::Transpose(const DeltaKeySig& delta, bool transposeKeySignatures, Tran
             object->BuildUndoObject();
             object->TransposeKeySig(&delta, transposeKeySignatures, type);
         }
+    }
+    if (bySound) {
+        written.Respell([&](const MusicObjectImpl& note,
+                            const WrittenAccidentals::Heard& now) -> std::optional<WrittenAccidentals::Wanted> {
+            const auto before = heard.find(&note);
+            if (before == heard.end() || !note.IsOnEditableTrack()) return std::nullopt;
+            if (const auto moved = hadSign.find(&note); moved != hadSign.end()) {
+                const long long sound = static_cast<long long>(before->second.sound) + delta.semitones;
+                return WrittenAccidentals::Wanted{static_cast<MidiPitch>(std::clamp(sound, 0LL, 127LL)), true,
+                                                  moved->second};
+            }
+            // A note the move leaves alone keeps its sound, unless its key was moved.
+            const bool keyKept = now.key.type == before->second.key.type && now.key.mode == before->second.key.mode;
+            if (!keyKept || now.sound == before->second.sound) return std::nullopt;
+            return WrittenAccidentals::Wanted{before->second.sound, false, note.GetAccidental() != SharpOrFlat::None};
+        });
     }
     CheckConnectors(objects);
 }

@@ -158,7 +158,7 @@ bool NoteTool::PlaceCopy(platform::Dc& dc, geom::Point<int> point)
     const auto song = Song();
     auto* layout = LayoutOf(Context());
     if (!song || !layout) return false;
-    const auto track = TrackToPlaceOn();
+    auto track = TrackToPlaceOn();
     const auto place = layout->PlacementAt(platform::OutputDeviceTypeOf(dc), Context()->PageGeometry().GetLineGap(),
                                            Context()->EditSettings().GetSnap(), m_snapTypes, m_lastCoord.stave.lock(),
                                            point, EditOf(*m_dragObject).ObjectView().GetGroup());
@@ -177,10 +177,14 @@ bool NoteTool::PlaceCopy(platform::Dc& dc, geom::Point<int> point)
     const auto [edited, confirmed] = EditedCopy(place, track);
     if (!confirmed) return false;
     MusicObjectImpl& original = edited ? *edited : *m_dragObject;
-    // A position typed in the editor stands over the click's: the dialog
-    // showed it as the place the copy would take.
+    // A position and a track chosen in the editor stand over the click's and
+    // the current track: the dialog showed them as the copy's own.
     ClickPlacement filed = place;
-    if (edited) filed.coord.tick = EditOf(*edited).ObjectView().GetTick();
+    if (edited) {
+        filed.coord.tick = EditOf(*edited).ObjectView().GetTick();
+        if (auto chosen = EditOf(*edited).ObjectView().GetTrack()) track = std::move(chosen);
+        if (keptByTrack && ScoreObjectOwners::IsLocked(track)) return false;
+    }
     // The click is the whole edit: its step ends with it, so that the page
     // shows the copy as the click returns. A copy filed by the model ends its
     // step itself; a kind placed in its own way leaves its step to the tool.

@@ -1,0 +1,135 @@
+#include "qscore/song/writtenaccidentals.h"
+
+#include <memory>
+#include <tuple>
+#include <vector>
+
+#include "qscore/objects/note.h"
+#include "qscore/song/listutils.h"
+#include "qscore/song/songbars.h"
+
+namespace qs {
+
+namespace {
+
+// Keys hold a tick's objects together only up to the highest pitch: one of a
+// tick this many before may be filed among a later tick's.
+constexpr Tick kKeySpreadTicks = 0x8000 / 200 + 1;
+
+// A player hears a note-on; a rest or a note that only holds a place does
+// not carry its accidental on.
+bool IsSounding(const MusicObjectImpl& object)
+{
+    const auto* note = dynamic_cast<const Note*>(&object);
+    return note != nullptr && (note->GetStatus() & 0xF0) == 0x90;
+}
+
+// The accidental that sounds the step at the sound whatever was written
+// before it; none where it would need more than a double sharp or flat.
+std::optional<SharpOrFlat> SignFor(const KeySigDetails& key, NotePitch step, MidiPitch sound)
+{
+    switch (sound - NotePitchToMidiPitch(key, {step, SharpOrFlat::Natural})) {
+    case -2:
+        return SharpOrFlat::DoubleFlat;
+    case -1:
+        return SharpOrFlat::Flat;
+    case 0:
+        return SharpOrFlat::Natural;
+    case 1:
+        return SharpOrFlat::Sharp;
+    case 2:
+        return SharpOrFlat::DoubleSharp;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+WrittenAccidentals::WrittenAccidentals(const ObjectList& notes, const SongBars& bars, KeyAt keyAt)
+    : m_notes(notes),
+      m_bars(bars),
+      m_keyAt(std::move(keyAt))
+{}
+
+void WrittenAccidentals::AddBarOf(const MusicObjectImpl& note)
+{
+    m_staveBars.emplace(m_bars.TickToBar(note.GetTick()), note.GetStave().get());
+}
+
+std::unordered_map<const MusicObjectImpl*, WrittenAccidentals::Heard> WrittenAccidentals::Sounds() const
+{
+    std::unordered_map<const MusicObjectImpl*, Heard> heard;
+    Walk([this, &heard](MusicObjectImpl& note, Carried& carried) { heard.emplace(&note, HeardNow(note, carried)); });
+    return heard;
+}
+
+void WrittenAccidentals::Respell(const WantedOf& wantedOf) const
+{
+    Walk([this, &wantedOf](MusicObjectImpl& note, Carried& carried) {
+        const Heard now = HeardNow(note, carried);
+        const auto wanted = wantedOf(note, now);
+        if (!wanted) return;
+        const Stave* stave = note.GetStave().get();
+        auto [step, accidental] = wanted->respell ? MidiPitchToNotePitch(now.key, wanted->sound)
+                                                  : std::pair{note.GetPitch(), note.GetAccidental()};
+        const auto held = carried.find({stave, step});
+        const SharpOrFlat plain = held != carried.end() ? held->second : SharpOrFlat::None;
+        if (!wanted->sign && NotePitchToMidiPitch(now.key, {step, plain}) == wanted->sound) {
+            accidental = SharpOrFlat::None;
+        } else if (const auto sign = SignFor(now.key, step, wanted->sound)) {
+            accidental = *sign;
+        } else {
+            // Too far from its staff step for any accidental: written anew.
+            std::tie(step, accidental) = MidiPitchToNotePitch(now.key, wanted->sound);
+            if (accidental == SharpOrFlat::None)
+                accidental = SignFor(now.key, step, wanted->sound).value_or(accidental);
+        }
+        if (step == note.GetPitch() && accidental == note.GetAccidental()) return;
+        note.BuildUndoObject();
+        note.SetPitchAndAccidental({step, accidental});
+    });
+}
+
+void WrittenAccidentals::Walk(const Visit& visit) const
+{
+    for (auto first = m_staveBars.begin(); first != m_staveBars.end();) {
+        const Bar bar = first->first;
+        std::set<const Stave*> staves;
+        for (; first != m_staveBars.end() && first->first == bar; ++first) staves.insert(first->second);
+        const Tick from = m_bars.BarToTick(bar);
+        const Tick to = m_bars.BarToTick(bar + 1);
+        // Taken first: a respelt note is filed again under its new pitch.
+        std::vector<std::shared_ptr<MusicObjectImpl>> notes;
+        const auto last = bl::ListUtils::FirstAtOrAfter(m_notes, to + kKeySpreadTicks);
+        for (auto entry = bl::ListUtils::FirstAtOrAfter(m_notes, from); entry != last; ++entry) {
+            auto note = std::dynamic_pointer_cast<MusicObjectImpl>(entry->second);
+            if (!note || note->GetTick() < from || (to > from && note->GetTick() >= to)) continue;
+            if (IsSounding(*note) && staves.contains(note->GetStave().get())) notes.push_back(std::move(note));
+        }
+        Carried carried;
+        for (const auto& note : notes) {
+            visit(*note, carried);
+            Carry(*note, carried);
+        }
+    }
+}
+
+WrittenAccidentals::Heard WrittenAccidentals::HeardNow(const MusicObjectImpl& note, const Carried& carried) const
+{
+    const KeySigDetails key = m_keyAt(note);
+    SharpOrFlat accidental = note.GetAccidental();
+    if (accidental == SharpOrFlat::None) {
+        const auto held = carried.find({note.GetStave().get(), note.GetPitch()});
+        if (held != carried.end()) accidental = held->second;
+    }
+    return {NotePitchToMidiPitch(key, {note.GetPitch(), accidental}), key};
+}
+
+void WrittenAccidentals::Carry(const MusicObjectImpl& note, Carried& carried)
+{
+    if (note.GetAccidental() != SharpOrFlat::None)
+        carried[{note.GetStave().get(), note.GetPitch()}] = note.GetAccidental();
+}
+
+} // namespace qs

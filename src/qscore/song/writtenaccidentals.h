@@ -1,0 +1,70 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <unordered_map>
+#include <utility>
+
+#include "common/musictypes.h"
+#include "qscore/base/pitchconversion.h"
+
+namespace qs {
+
+class MusicObjectImpl;
+class ObjectList;
+class SongBars;
+class Stave;
+
+// The notes of some bars read as a player reads them: a note without an
+// accidental of its own takes the one written earlier in its bar on its
+// stave and staff step, else the one its key signature gives its letter.
+// An edit that respells notes reads their sounds first and afterwards writes
+// each the accidental that keeps the sound it is to have.
+class WrittenAccidentals {
+public:
+    // How a note sounds, in the key in force at it.
+    struct Heard {
+        MidiPitch sound{0};
+        KeySigDetails key;
+    };
+    // What a note is to sound, and whether it is written anew in the key in
+    // force (a note moved to another pitch) or keeps its staff step; with
+    // `sign` it shows an accidental, as the note it came from did.
+    struct Wanted {
+        MidiPitch sound{0};
+        bool respell{false};
+        bool sign{false};
+    };
+    using KeyAt = std::function<KeySigDetails(const MusicObjectImpl&)>;
+    using WantedOf = std::function<std::optional<Wanted>(const MusicObjectImpl&, const Heard& now)>;
+
+    WrittenAccidentals(const ObjectList& notes, const SongBars& bars, KeyAt keyAt);
+
+    // The bar of the note on its stave is one to read.
+    void AddBarOf(const MusicObjectImpl& note);
+    // The sounds of the sounding notes of the bars added, as written now.
+    [[nodiscard]] std::unordered_map<const MusicObjectImpl*, Heard> Sounds() const;
+    // Each sounding note of the bars added that wants a sound gets the staff
+    // step and accidental that give it, read with the accidentals before it;
+    // a note that sounds so as written keeps what it has.
+    void Respell(const WantedOf& wantedOf) const;
+
+private:
+    using Carried = std::map<std::pair<const Stave*, NotePitch>, SharpOrFlat>;
+    using Visit = std::function<void(MusicObjectImpl& note, Carried& carried)>;
+
+    // Walks the bars added, bar by bar, each note in list order with the
+    // accidentals carried to it in its bar.
+    void Walk(const Visit& visit) const;
+    [[nodiscard]] Heard HeardNow(const MusicObjectImpl& note, const Carried& carried) const;
+    static void Carry(const MusicObjectImpl& note, Carried& carried);
+
+    const ObjectList& m_notes;
+    const SongBars& m_bars;
+    KeyAt m_keyAt;
+    std::set<std::pair<Bar, const Stave*>> m_staveBars;
+};
+
+} // namespace qs
