@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "qscore/context/commandline.h"
@@ -49,12 +51,37 @@ TEST(CommandLine, OptionsAreTaken)
     EXPECT_EQ(options.configFile, "my.config");
     EXPECT_TRUE(options.hideSplash);
     EXPECT_EQ(options.listenPort, std::optional<int>(5000));
-    EXPECT_EQ(options.fileToOpen, "first.qsw");
+    EXPECT_EQ(options.fileToOpen, std::filesystem::current_path() / "first.qsw");
 }
 
 TEST(CommandLine, FileByNameIsTheSameAsPositional)
 {
-    EXPECT_EQ(Parse({"--file", "song.qsw"}).result.options.fileToOpen, "song.qsw");
+    EXPECT_EQ(Parse({"--file", "song.qsw"}).result.options.fileToOpen, Parse({"song.qsw"}).result.options.fileToOpen);
+}
+
+// The file is named again later (recent list, caption, Save), when the folder
+// the program started in no longer counts.
+TEST(CommandLine, TheFileToOpenIsNamedFromTheRootWhateverFolderItWasGivenFrom)
+{
+    const test::TempFolder folder;
+    std::filesystem::create_directories(folder / "songs");
+    const auto before = std::filesystem::current_path();
+    std::filesystem::current_path(folder / "songs");
+    const auto here = std::filesystem::current_path();
+    const std::vector<std::pair<const char*, std::filesystem::path>> cases = {
+        {"x.qsw", here / "x.qsw"},
+        {"sub/x.qsw", here / "sub" / "x.qsw"},
+        {"./x.qsw", here / "x.qsw"},
+        {"../x.qsw", here.parent_path() / "x.qsw"},
+        {"/elsewhere/x.qsw", "/elsewhere/x.qsw"},
+        {"Sonata 1.2.qsw", here / "Sonata 1.2.qsw"},
+    };
+    for (const auto& [given, expected] : cases) {
+        const auto options = Parse({given}).result.options;
+        EXPECT_TRUE(options.fileToOpen.is_absolute()) << given;
+        EXPECT_EQ(options.fileToOpen, expected) << given;
+    }
+    std::filesystem::current_path(before);
 }
 
 TEST(CommandLine, PortZeroMeansNoListener) { EXPECT_FALSE(Parse({"--listenPort", "0"}).result.options.listenPort); }

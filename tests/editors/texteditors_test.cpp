@@ -224,8 +224,9 @@ TEST_F(TextEditorTest, RefusesAPlaceOffThePageAndAPageBeforeTheFirst)
         int page;
         bool accepted;
     };
-    const Case cases[] = {{"10000", 0, 1, true}, {"10000.5", 1, 1, false}, {"x", 1, 1, false},
-                          {"1", 0, 0, false},    {"1", 0, -2, false},      {"1", 1, 0, true}};
+    // In millimetres the song file keeps a place up to 655.34 mm from the corner.
+    const Case cases[] = {{"655.34", 0, 1, true}, {"655.35", 1, 1, false}, {"10000", 1, 1, false}, {"x", 1, 1, false},
+                          {"1", 0, 0, false},     {"1", 0, -2, false},     {"1", 1, 0, true}};
     for (const auto& each : cases) {
         TextArgs args = filled;
         args.horizontal = each.horizontal;

@@ -551,6 +551,75 @@ TEST(QS2File, RoundTripKeepsEveryFieldOfEveryKindThroughAFile)
     EXPECT_EQ(differ.in1, again.end()) << "first differing byte at " << (differ.in1 - again.begin());
 }
 
+// A piece as a user writes it: two staves, a pickup bar, a key change, a
+// repeat, triplets, ties across bar lines, slurs, dynamics and lyrics, and
+// the ruler's division as the note chosen last leaves it.
+void WriteHandWrittenPiece(SongKit& kit, Tick ticksPerDivision)
+{
+    kit.song->GetSettings().ticksPerDivision = ticksPerDivision;
+    auto right = AddStave(kit, "Right hand", ClefType::Treble);
+    auto left = AddStave(kit, "Left hand", ClefType::Bass);
+    auto piano = AddTrack(kit, "Piano");
+    kit.Add<TimeSig>(0, 1, 4, false); // the pickup
+    kit.Add<TimeSig>(240, 4, 4, false);
+    for (const auto& stave : {right, left}) kit.Add<KeySig>(stave, 1200, KeySigDetails{KeySigType::DMajor, 0}, 0);
+    kit.Add<RepeatStart>(240);
+    kit.Add<RepeatEnd>(1200);
+    const auto note = [&](Tick tick, int pitch, Tick duration, const std::shared_ptr<Stave>& stave) {
+        return kit.AddNote({.tick = tick, .pitch = pitch, .duration = duration, .stave = stave, .track = piano});
+    };
+    const auto tie = [&](const std::shared_ptr<Note>& from, const std::shared_ptr<Note>& to) {
+        auto made = kit.Add<Tie>(piano, from->GetStave(), from, to, 0, 2, 2, 4);
+        from->SetTieRight(made);
+        to->SetTieLeft(made);
+    };
+    note(0, 40, 240, right);
+    std::vector<std::shared_ptr<Note>> triplet;
+    for (const Tick tick : {240, 320, 400}) triplet.push_back(note(tick, 42, 80, right));
+    auto bracket = kit.Add<Triplet>(piano, right, triplet.front(), triplet.back(), SharpOrFlat::None,
+                                    MusicObjectFlags{true, true, true}, 1, 15, 15, 20, 3);
+    triplet.front()->SetTripletRight(bracket);
+    triplet.back()->SetTripletLeft(bracket);
+    const auto held = note(720, 44, 480, right);
+    const auto over = note(1200, 44, 240, right); // across the bar line, into the new key
+    tie(held, over);
+    const auto end = note(1440, 45, 240, right);
+    auto slur = kit.Add<Slur>(piano, right, triplet.front(), end, 1, 15, 15, 20);
+    triplet.front()->SetSlurRight(slur);
+    end->SetSlurLeft(slur);
+    const auto low = note(240, 28, 960, left);
+    tie(low, note(1200, 28, 480, left));
+    kit.Add<Ornament>(piano, right, 240, 30, static_cast<int>(SymbolIndex::DYNP));
+    kit.Add<Ornament>(piano, left, 1200, 20, static_cast<int>(SymbolIndex::DYNF));
+    int pitch = 28;
+    for (const auto& [tick, syllable] :
+         {std::pair<Tick, const char*>{0, "Once"}, {240, "up-"}, {320, "on"}, {400, "a"}, {720, "time"}}) {
+        kit.Add<Lyric>(piano, right, tick, pitch, 0, syllable, SharedFont(RichFont("Liberation Sans", -13)), 1);
+    }
+}
+
+// Saved, opened and saved again, a song gives the very same bytes, whatever
+// the ruler's division: one longer than a crotchet is kept as a crotchet,
+// which is what it opens as.
+TEST(QS2File, AHandWrittenPieceSavedAgainGivesTheSameBytes)
+{
+    for (const Tick division : {Tick{1}, Tick{60}, Tick{80}, Tick{160}, Tick{240}, Tick{480}, Tick{960}}) {
+        SongKit written;
+        WriteHandWrittenPiece(written, division);
+        const Bytes first = Save(written);
+        SongKit opened;
+        const auto read = Load(opened, first);
+        ASSERT_TRUE(read.ok) << division;
+        ExpectSameLines(Describe(*read.song), Describe(*written.song));
+        const Bytes again =
+            QS2FileWriter(&opened.context, "test").SaveImage(read.song.get(), 0, 77, true, nullptr).value();
+        ASSERT_EQ(again.size(), first.size()) << division;
+        const auto differ = std::ranges::mismatch(again, first);
+        EXPECT_EQ(differ.in1, again.end())
+            << "division " << division << ": first differing byte at " << (differ.in1 - again.begin());
+    }
+}
+
 TEST(QS2File, ExportRevisionHasTheSameLayoutAndReadsBack)
 {
     SongKit saved;

@@ -597,6 +597,78 @@ TEST_F(FrameFileCommands, SavesWriteWhereTheirKindHasAWriter)
     EXPECT_EQ(static_cast<unsigned char>(test::ReadFileBytes(folder / "old.qsw").at(20)), 74);
 }
 
+// The chooser asks before it gives the name of a file that is there, but a
+// save adds the song file's extension after it closed: a file of that name is
+// asked about too, and No returns to the chooser.
+TEST_F(FrameFileCommands, EverySaveAsksBeforeReplacingTheFileItsAddedExtensionNames)
+{
+    const auto replaceText = [](const std::filesystem::path& path) {
+        return path.string() + " already exists.\nDo you want to replace it?";
+    };
+    const auto saveChoosers = [&] {
+        return std::ranges::count(interaction.Prompts(), test::Prompt::Kind::SaveFile, &test::Prompt::kind);
+    };
+    const struct {
+        const char* what;
+        int command;
+        const char* typed;   // as the chooser gives it
+        const char* written; // the name the extension makes
+    } cases[] = {
+        {"Save As", 24334, "Sonata 1.2", "Sonata 1.2.qsw"},
+        {"Save As", 24334, "notes.txt", "notes.txt.qsw"},
+        {"Export", 32818, "Sonata 1.2", "Sonata 1.2.qsw"},
+        {"Save as Template", 32807, "Sonata 1.2", "Sonata 1.2.qsw"},
+        {"Save as Template", 32807, "book.qsjson", "book.qsjson.qsw"},
+        {"Save as Template", 32807, "noextension", "noextension.qsw"},
+    };
+    for (const auto& c : cases) {
+        const auto typed = folder / c.typed;
+        const auto written = folder / c.written;
+        test::WriteFileBytes(written, "kept");
+        const auto kept = test::ReadFileBytes(written);
+        context.SongTexts().SetSongFileName({});
+
+        // No, then the chooser is cancelled: the other file stays as it was.
+        const auto choosersBefore = saveChoosers();
+        interaction.QueuePath(typed);
+        interaction.QueueAnswer(platform::Answer::No);
+        EXPECT_TRUE(frame->DispatchCommand(c.command)) << c.what;
+        EXPECT_EQ(interaction.Texts().back(), replaceText(written)) << c.what << ' ' << c.typed;
+        const auto& question = interaction.Prompts()[interaction.Prompts().size() - 2];
+        EXPECT_EQ(question.buttons, platform::MessageButtons::YesNo);
+        EXPECT_EQ(question.icon, platform::MessageIcon::Warning);
+        EXPECT_EQ(saveChoosers() - choosersBefore, 2) << c.what << ": No chooses again";
+        EXPECT_EQ(test::ReadFileBytes(written), kept) << c.what << ' ' << c.typed;
+        EXPECT_TRUE(context.SongTexts().GetSongFileName().empty()) << c.what;
+
+        // No, then another name: that one is written and nothing else.
+        const auto other = folder / (std::string("other ") + c.written);
+        interaction.QueuePath(typed);
+        interaction.QueueAnswer(platform::Answer::No);
+        interaction.QueuePath(other);
+        EXPECT_TRUE(frame->DispatchCommand(c.command));
+        EXPECT_TRUE(std::filesystem::exists(other)) << c.what << ' ' << c.typed;
+        EXPECT_EQ(test::ReadFileBytes(written), kept) << c.what << ' ' << c.typed;
+
+        // Yes replaces it.
+        interaction.QueuePath(typed);
+        interaction.QueueAnswer(platform::Answer::Yes);
+        EXPECT_TRUE(frame->DispatchCommand(c.command));
+        EXPECT_NE(test::ReadFileBytes(written), kept) << c.what << ' ' << c.typed;
+        EXPECT_TRUE(test::ReadFileBytes(written).starts_with(test::ReadFileBytes(other).substr(0, 4)));
+    }
+
+    // The name the chooser gave is its own question, not asked twice; and a
+    // name that is free is not asked about.
+    const auto questions = interaction.Texts().size();
+    for (const char* name : {"Sonata 1.2.qsw", "fresh 2.0"}) {
+        interaction.QueuePath(folder / name);
+        EXPECT_TRUE(frame->SaveAs(77));
+    }
+    EXPECT_EQ(interaction.Texts().size(), questions);
+    EXPECT_TRUE(std::filesystem::exists(folder / "fresh 2.0.qsw"));
+}
+
 TEST_F(FrameFileCommands, AWriteProtectedSongFileIsRefusedAndKeptAsItWas)
 {
     const auto path = WriteSong("kept.qsw");

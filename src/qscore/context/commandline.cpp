@@ -2,6 +2,8 @@
 
 #include <boost/program_options.hpp>
 
+#include <system_error>
+
 namespace qs {
 
 namespace po = boost::program_options;
@@ -18,6 +20,16 @@ po::options_description MakeOptionTable(bool& hideSplash, int& listenPort)
         "hidesplash", po::bool_switch(&hideSplash))("listenPort", po::value<int>(&listenPort))(
         "debug,d", po::value<int>(), "debug level")("file", po::value<std::vector<std::string>>(), "file");
     return table;
+}
+
+// The file is remembered (recent list, caption, Save) long after the program
+// was started, and from another folder a relative name means another file.
+std::filesystem::path AbsoluteFromHere(const std::filesystem::path& given)
+{
+    if (given.empty()) return given;
+    std::error_code error;
+    auto absolute = std::filesystem::absolute(given, error);
+    return error ? given : absolute.lexically_normal();
 }
 
 } // namespace
@@ -52,7 +64,7 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const argv[], std::
     if (listenPort != 0) options.listenPort = listenPort;
     if (values.count("file") != 0) {
         const auto& files = values["file"].as<std::vector<std::string>>();
-        if (!files.empty()) options.fileToOpen = files.front();
+        if (!files.empty()) options.fileToOpen = AbsoluteFromHere(files.front());
     }
     return result;
 }

@@ -14,7 +14,8 @@ class CommandLine {
 public:
     struct Options {
         std::filesystem::path configFile;
-        // The first file named; the others are accepted and not opened.
+        // The first file named, made absolute from the folder the program
+        // starts in; the others are accepted and not opened.
         std::filesystem::path fileToOpen;
         bool hideSplash{false};
         // Empty when no port, or port 0, was given.

@@ -35,6 +35,15 @@ namespace {
 
 // Page sizes are kept in 1/50 mm; the file holds whole millimetres.
 
+// The ruler's divisions per crotchet, as the file counts them. A division
+// longer than a crotchet (a minim, while the divisions follow the note
+// chosen) has none to count: it is stored as one, which is what a reader
+// makes of none, so that the song saved again gives the very same bytes.
+int FileDivisions(Tick crotchet, Tick ticksPerDivision)
+{
+    return static_cast<int>(std::max<Tick>(1, crotchet / std::max<Tick>(1, ticksPerDivision)));
+}
+
 // The title position as the file numbers it: 0 Disabled, 1 Above, 2 Below, 3 Left.
 int FileTitlePosition(StaveTitlePosition position)
 {
@@ -173,7 +182,7 @@ void QS2FileWriter::WriteSongRecord(ByteWriter& out) const
         const SongSettings& s = m_settings;
         out.S16(*s.lineGap);
         out.S16(*s.widthFactor);
-        out.S16(crotchet / std::max<Tick>(1, *s.ticksPerDivision));
+        out.S16(FileDivisions(crotchet, *s.ticksPerDivision));
         out.S16(FileTitlePosition(*s.staveTitlePosition));
         out.Zeros(4);
         out.S16(*s.currentPage);

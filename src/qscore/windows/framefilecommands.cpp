@@ -457,13 +457,30 @@ bool QSFrameWindow::CMFileSave()
     return saved;
 }
 
+std::filesystem::path QSFrameWindow::ChooseFileToWrite(const platform::FileRequest& request, bool needsReader)
+{
+    const auto& formats = io::FileFormats::Standard();
+    for (;;) {
+        const auto chosen = m_interaction->ChooseSaveFile(request);
+        if (chosen.empty()) return chosen;
+        auto path = chosen;
+        if (const auto& format = formats.Find(path); !format.makeWriter || (needsReader && !format.makeReader))
+            path += formats.SongFormat().extension;
+        // The chooser asked about the name it gave, never about the one the extension makes.
+        std::error_code error;
+        if (path == chosen || !std::filesystem::exists(path, error)) return path;
+        const auto text = fmt::format("{} already exists.\nDo you want to replace it?", path.string());
+        if (m_interaction->MessageBox(ProductCaption, text, platform::MessageButtons::YesNo,
+                                      platform::MessageIcon::Warning) == platform::Answer::Yes)
+            return path;
+    }
+}
+
 bool QSFrameWindow::SaveAs(int revision)
 {
-    auto path = m_interaction->ChooseSaveFile(SongFileRequest("Save Music File", true, MusicFolder()));
-    if (path.empty()) return false;
     // A name of a kind nothing writes is saved in the song format.
-    const auto& formats = io::FileFormats::Standard();
-    if (!formats.Find(path).makeWriter) path += formats.SongFormat().extension;
+    const auto path = ChooseFileToWrite(SongFileRequest("Save Music File", true, MusicFolder()), false);
+    if (path.empty()) return false;
     KeepMusicFolder(path);
     return WriteSongFile(path, revision);
 }
@@ -504,16 +521,10 @@ bool QSFrameWindow::WriteSongFile(const std::filesystem::path& path, int revisio
 void QSFrameWindow::CMSaveAsTemplate()
 {
     const auto* folders = m_context.Services().GetFolderManager();
-    auto path = m_interaction->ChooseSaveFile(
-        SongFileRequest("Save Template File", true, folders ? folders->GetTemplateFolder() : MusicFolder()));
-    if (!path.empty()) {
-        // A template is a file that is both read and written; any other name is saved as a song file.
-        const auto& formats = io::FileFormats::Standard();
-        if (const auto& format = formats.Find(path); !format.makeReader || !format.makeWriter) {
-            path += formats.SongFormat().extension;
-        }
-        WriteSongFile(path, kRevision);
-    }
+    // A template is a file that is both read and written; any other name is saved as a song file.
+    const auto path = ChooseFileToWrite(
+        SongFileRequest("Save Template File", true, folders ? folders->GetTemplateFolder() : MusicFolder()), true);
+    if (!path.empty()) WriteSongFile(path, kRevision);
     m_notifier.Notify("File.Save", "");
 }
 

@@ -39,6 +39,7 @@ class QPrinter;
 namespace platform {
 class IMidiDevices;
 class IUserInteraction;
+struct FileRequest;
 } // namespace platform
 
 namespace qs {
@@ -409,6 +410,10 @@ private:
     void AddFileCommands();
     [[nodiscard]] QMenu* FileMenu() const;
     [[nodiscard]] std::filesystem::path MusicFolder() const;
+    // The name a save writes: the chooser's, with the song file's extension
+    // added where its kind has no writer (or, for a template, no reader).
+    // A file of the added name is asked about, No choosing again.
+    [[nodiscard]] std::filesystem::path ChooseFileToWrite(const platform::FileRequest& request, bool needsReader);
     void KeepMusicFolder(const std::filesystem::path& file);
     [[nodiscard]] const Filter* FilterSet(int type) const;
     void SetupWindow();

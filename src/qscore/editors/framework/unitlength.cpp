@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include "common/rounding.h"
 #include "qscore/context/ipagegeometry.h"
@@ -25,6 +27,12 @@ std::optional<int> ChangedUnitLength(const std::string& typed, const std::string
     double value = 0;
     std::from_chars(begin, typed.data() + typed.size(), value);
     return RoundHalfAwayFromZero(value * factor);
+}
+
+double LargestStoredLength(double factor, double fieldLimit)
+{
+    const double stored = kLargestStoredNumber / (factor > 0 ? factor : 1.0);
+    return std::min(fieldLimit, std::floor(stored * 100) / 100);
 }
 
 } // namespace qs::dlg

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -19,5 +21,18 @@ namespace qs::dlg {
 // with, so that a length the two decimals could not show is kept as it is.
 // The text must be a decimal number, as the field's validator accepts.
 [[nodiscard]] std::optional<int> ChangedUnitLength(const std::string& typed, const std::string& filled, double factor);
+
+// A song file keeps offsets and places in 16 bits: a larger value would
+// read back as another, far from where it was put.
+inline constexpr int kLargestStoredNumber = std::numeric_limits<std::int16_t>::max();
+// The widest length either way that such a field keeps, in the unit shown,
+// cut down to the two decimals the fields show, and never wider than the
+// field's own limit.
+[[nodiscard]] double LargestStoredLength(double factor, double fieldLimit = kLargestStoredNumber);
+// Whether a whole number fits such a field.
+[[nodiscard]] constexpr bool FitsStoredNumber(long long value)
+{
+    return value >= -kLargestStoredNumber && value <= kLargestStoredNumber;
+}
 
 } // namespace qs::dlg

@@ -15,6 +15,7 @@
 #include "qscore/editors/framework/runeditordialog.h"
 #include "qscore/editors/framework/songcombolists.h"
 #include "qscore/editors/framework/transferrequest.h"
+#include "qscore/editors/framework/unitlength.h"
 #include "qscore/editors/validators/validator.h"
 #include "qscore/layout/istaveview.h"
 #include "qscore/markings/ikeysigedit.h"
@@ -48,6 +49,9 @@ std::expected<KeySigEdit, std::string> ConvertKeySigArgs(const KeySigArgs& args,
     const auto types = KeySigTypesSharpsFirst();
     const auto key = std::ranges::find_if(types, [&](KeySigType type) { return KeySigNameFromType(type) == keyName; });
     if (key == types.end()) return std::unexpected(fmt::format("\"{}\" is not a key signature", keyName));
+    if (!FitsStoredNumber(args.playStartOffset))
+        return std::unexpected(fmt::format("The play start offset \"{}\" must lie from {} to {} ticks.",
+                                           args.playStartOffset, -kLargestStoredNumber, kLargestStoredNumber));
     KeySigEdit edit{{*key, current->GetKeySig().mode}, nullptr, args.playStartOffset};
     const std::string& staveName = args.stave.GetSelection();
     if (!staveName.empty()) {

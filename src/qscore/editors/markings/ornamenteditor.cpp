@@ -40,7 +40,8 @@ OrnamentArgs FillOrnamentArgs(const MusicObjectImpl& ornament, const IQSContext&
 std::expected<OrnamentEdit, std::string> ConvertOrnamentArgs(const OrnamentArgs& args, const std::string& filledOffset,
                                                              const IQSContext& context)
 {
-    DoubleRangeValidator range(-kLargestOffset, kLargestOffset);
+    const double largest = LargestStoredLength(UnitFactor(context.PageGeometry()), kLargestOffset);
+    DoubleRangeValidator range(-largest, largest);
     if (!range.IsValid(args.xOffset)) return std::unexpected(range.GetErrorString());
     return OrnamentEdit{ChangedUnitLength(args.xOffset, filledOffset, UnitFactor(context.PageGeometry())),
                         args.stave.GetSelection(), args.track.GetSelection()};

@@ -1,10 +1,13 @@
 #include "qscore/editors/notes/accidentaleditor.h"
 
+#include <fmt/format.h>
+
 #include "common/playerstatus.h"
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/editors/framework/transferrequest.h"
+#include "qscore/editors/framework/unitlength.h"
 #include "qscore/editors/notes/offsetlimit.h"
 #include "qscore/objects/note.h"
 #include "qscore/song/icurrentsong.h"
@@ -22,8 +25,9 @@ AccidentArgs FillAccidentArgs(const Note& note, const IQSContext& context)
 std::expected<AccidentalChange, std::string> ConvertAccidentArgs(const AccidentArgs& confirmed,
                                                                  const AccidentArgs& filled, const IQSContext& context)
 {
-    if (!(confirmed.offset >= -kOffsetLimit && confirmed.offset <= kOffsetLimit))
-        return std::unexpected("The offset must lie from -100 to 100.");
+    const double widest = LargestStoredLength(UnitFactor(context.PageGeometry()), kOffsetLimit);
+    if (!(confirmed.offset >= -widest && confirmed.offset <= widest))
+        return std::unexpected(fmt::format("The offset must lie from {} to {}.", -widest, widest));
     AccidentalChange change{std::nullopt, confirmed.showAccidental};
     if (confirmed.offset != filled.offset)
         change.offset = static_cast<int>(context.PageGeometry().GetActiveUnitsToQsUnits() * confirmed.offset);

@@ -19,6 +19,7 @@
 #include "qscore/editors/framework/positiontext.h"
 #include "qscore/editors/framework/songcombolists.h"
 #include "qscore/editors/framework/transferrequest.h"
+#include "qscore/editors/framework/unitlength.h"
 #include "qscore/editors/notes/accidentalbuttons.h"
 #include "qscore/editors/notes/notecombolists.h"
 #include "qscore/editors/notes/offsetlimit.h"
@@ -146,8 +147,9 @@ std::expected<data::EditNoteArgs, std::string> ConvertEditNoteArgs(const EditNot
         if (offset < -kOffsetLimit || offset > kOffsetLimit)
             return refuse(fmt::format("An offset must lie from {} to {}.", -kOffsetLimit, kOffsetLimit));
     }
-    if (args.xOffset < -kOffsetLimit || args.xOffset > kOffsetLimit)
-        return refuse(fmt::format("The horizontal offset must lie from {} to {}.", -kOffsetLimit, kOffsetLimit));
+    const double widest = LargestStoredLength(UnitFactor(context.PageGeometry()), kOffsetLimit);
+    if (!(args.xOffset >= -widest && args.xOffset <= widest))
+        return refuse(fmt::format("The horizontal offset must lie from {} to {}.", -widest, widest));
     if (args.velocity < 0 || args.velocity > kHighestVelocity)
         return refuse(fmt::format("The velocity must lie from 0 to {}.", kHighestVelocity));
 

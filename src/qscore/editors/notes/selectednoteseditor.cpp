@@ -27,6 +27,7 @@
 #include "qscore/editors/framework/numbertext.h"
 #include "qscore/editors/framework/positiontext.h"
 #include "qscore/editors/framework/transferrequest.h"
+#include "qscore/editors/framework/unitlength.h"
 #include "qscore/editors/notes/accidentalbuttons.h"
 #include "qscore/editors/notes/notecombolists.h"
 #include "qscore/editors/notes/pitchfields.h"
@@ -43,8 +44,6 @@ namespace qs::dlg {
 namespace {
 
 constexpr int kHighestMidiValue = 127;
-// A note's offsets are stored in 16 bits in the song file: a larger one would read back as another.
-constexpr long long kLargestStoredOffset = std::numeric_limits<std::int16_t>::max();
 constexpr int kLyricObjectType = 12;
 
 template <class T>
@@ -155,19 +154,17 @@ std::optional<std::string> CheckTexts(const data::EditSelectedArgs& request, con
     if (!LeavesAlone(request.midiPitch) && !FieldsFromMidiText(args.key, request.midiPitch))
         return fmt::format("\"{}\" is no MIDI note from 0 to 127, nor a change by up to 127.", request.midiPitch);
     if (!LeavesAlone(request.xAdjust)) {
-        const double factor = context.PageGeometry().GetActiveUnitsToQsUnits();
-        const double widest = factor > 0 ? kLargestStoredOffset / factor : kLargestStoredOffset;
+        const double widest = LargestStoredLength(UnitFactor(context.PageGeometry()));
         const auto offset = DecimalNumber(request.xAdjust);
         if (!offset) return fmt::format("The horizontal offset \"{}\" is no number.", request.xAdjust);
         if (std::abs(*offset) > widest)
             return fmt::format("The horizontal offset \"{}\" must lie within {} {} either way.", request.xAdjust,
-                               FormatDouble(std::floor(widest * 100) / 100),
-                               context.PageGeometry().GetActiveUnitName());
+                               FormatDouble(widest), context.PageGeometry().GetActiveUnitName());
     }
     for (const auto* offset : {&request.playStartOffset, &request.playLengthOffset}) {
-        if (!LeavesAlone(*offset) && !IsNumberWithin(*offset, kLargestStoredOffset, true))
-            return fmt::format("The offset \"{}\" must lie from {} to {} ticks.", *offset, -kLargestStoredOffset,
-                               kLargestStoredOffset);
+        if (!LeavesAlone(*offset) && !IsNumberWithin(*offset, kLargestStoredNumber, true))
+            return fmt::format("The offset \"{}\" must lie from {} to {} ticks.", *offset, -kLargestStoredNumber,
+                               kLargestStoredNumber);
     }
     return std::nullopt;
 }

@@ -1,12 +1,17 @@
 #include "qscore/editors/settings/displaypreferenceseditor.h"
 
 #include <algorithm>
+#include <utility>
+
+#include <fmt/format.h>
 
 #include "platform/iuserinteraction.h"
 #include "qscore/context/displayini.h"
 #include "qscore/context/fontutils.h"
 #include "qscore/context/iconfig.h"
+#include "qscore/editors/framework/runeditordialog.h"
 #include "qscore/editors/framework/transferrequest.h"
+#include "qscore/editors/framework/unitlength.h"
 #include "qscore/song/songnumbering.h"
 
 namespace qs::dlg {
@@ -105,11 +110,22 @@ void WriteDisplayPreferences(const DisplayIni& display, IConfig& config)
     config.SetTriBool("Display.ShowTabBodies", display.showTabBodies);
 }
 
+std::expected<DisplayPreferencesArgs, std::string> CheckDisplayPreferences(const DisplayPreferencesArgs& args)
+{
+    for (const auto& [name, value] :
+         {std::pair{"start bar number", args.startBarNumber}, std::pair{"bar to number from", args.numberFromBar}}) {
+        if (!FitsStoredNumber(value))
+            return std::unexpected(fmt::format("The {} \"{}\" must lie from {} to {}.", name, value,
+                                               -kLargestStoredNumber, kLargestStoredNumber));
+    }
+    return args;
+}
+
 bool RunDisplayPreferences(platform::IUserInteraction& ui, DisplayIni& display, SongNumbering& numbering,
                            IConfig& config)
 {
     DisplayPreferencesArgs args = FillDisplayPreferencesArgs(display, numbering);
-    if (RunTransferDialog(ui, kDisplayPreferencesDialogId, args) != platform::Answer::Ok) return false;
+    if (!RunEditorDialog(ui, kDisplayPreferencesDialogId, args, CheckDisplayPreferences)) return false;
     ApplyDisplayPreferences(args, display, numbering);
     WriteDisplayPreferences(display, config);
     FontUtils::SelectHeightConversion(!display.useOldFonts);

@@ -1,9 +1,13 @@
 #include "qscore/editors/settings/informationeditor.h"
 
+#include <fmt/format.h>
+
 #include "platform/iuserinteraction.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/isongtexts.h"
+#include "qscore/editors/framework/runeditordialog.h"
 #include "qscore/editors/framework/transferrequest.h"
+#include "qscore/editors/framework/unitlength.h"
 #include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/iundomanager.h"
@@ -17,6 +21,14 @@ InformationArgs FillInformationArgs(const IQSContext& context)
                          context.SongTexts().GetUserString1(), context.SongTexts().GetUserString2(),
                          context.SongTexts().GetUserString3(), context.SongTexts().GetCopyright()};
     if (const auto song = SongOf(context)) args.startPageNumber = song->GetNumbering().startPageNumber;
+    return args;
+}
+
+std::expected<InformationArgs, std::string> CheckInformationArgs(const InformationArgs& args)
+{
+    if (args.startPageNumber < 0 || args.startPageNumber > kLargestStoredNumber)
+        return std::unexpected(fmt::format("The start page number \"{}\" must lie from 0 to {}.", args.startPageNumber,
+                                           kLargestStoredNumber));
     return args;
 }
 
@@ -38,7 +50,7 @@ bool ApplyInformationArgs(const InformationArgs& args, IQSContext& context)
 bool RunInformation(IQSContext& context, platform::IUserInteraction& ui)
 {
     InformationArgs args = FillInformationArgs(context);
-    if (RunTransferDialog(ui, kInformationDialogId, args) != platform::Answer::Ok) return false;
+    if (!RunEditorDialog(ui, kInformationDialogId, args, CheckInformationArgs)) return false;
     return ApplyInformationArgs(args, context);
 }
 

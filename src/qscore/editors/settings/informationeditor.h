@@ -1,5 +1,8 @@
 #pragma once
 
+#include <expected>
+#include <string>
+
 #include "qscore/editors/settings/informationargs.h"
 
 namespace platform {
@@ -13,6 +16,8 @@ class IQSContext;
 namespace qs::dlg {
 
 [[nodiscard]] InformationArgs FillInformationArgs(const IQSContext& context);
+// The start page number is kept in 16 bits by the song file; a larger one is refused.
+[[nodiscard]] std::expected<InformationArgs, std::string> CheckInformationArgs(const InformationArgs& args);
 // Stores the texts and the first page's number; a change marks the song as
 // having unsaved changes. True when anything changed.
 bool ApplyInformationArgs(const InformationArgs& args, IQSContext& context);

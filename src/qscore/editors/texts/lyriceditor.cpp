@@ -24,7 +24,7 @@
 namespace qs::dlg {
 namespace {
 
-std::string RangeMessage(const char* field, int lowest, int highest)
+std::string RangeMessage(const char* field, double lowest, double highest)
 {
     return fmt::format("{} must be between values {} and {}.", field, lowest, highest);
 }
@@ -66,11 +66,9 @@ std::expected<LyricEdit, std::string> ConvertLyricArgs(const LyricArgs& args, co
 {
     if (args.yPosition < -kLyricHighestY || args.yPosition > kLyricHighestY)
         return std::unexpected(RangeMessage("Y Position", -kLyricHighestY, kLyricHighestY));
-    DoubleRangeValidator offset(-kLyricLargestOffset, kLyricLargestOffset);
-    if (!offset.IsValid(args.xOffset)) {
-        const int largest = static_cast<int>(kLyricLargestOffset);
-        return std::unexpected(RangeMessage("X Offset", -largest, largest));
-    }
+    const double largest = LargestStoredLength(UnitFactor(context.PageGeometry()), kLyricLargestOffset);
+    DoubleRangeValidator offset(-largest, largest);
+    if (!offset.IsValid(args.xOffset)) return std::unexpected(RangeMessage("X Offset", -largest, largest));
     if (args.alignment < 0 || args.alignment > kRightAlignment) return std::unexpected("Choose an alignment.");
     return LyricEdit{args.stave.GetSelection(),
                      args.track.GetSelection(),

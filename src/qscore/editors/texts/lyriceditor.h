@@ -35,7 +35,7 @@ struct LyricEdit {
 
 [[nodiscard]] LyricArgs FillLyricArgs(const Lyric& lyric, const IQSContext& context);
 // The height must be from -100 to 100 and the offset from -500 to 500 in
-// the user's units; filledOffset is the offset text the record was filled with.
+// the user's units, and no wider than a song file keeps; filledOffset is the offset text the record was filled with.
 [[nodiscard]] std::expected<LyricEdit, std::string>
 ConvertLyricArgs(const LyricArgs& args, const std::string& filledOffset, const IQSContext& context);
 // As one undoable step, "Edit Lyric", or "Delete Lyric" when the text was

@@ -66,7 +66,8 @@ std::expected<ITextEdit::Edit, std::string> ConvertTextArgs(const TextArgs& args
 {
     const auto* text = dynamic_cast<const ITextView*>(&object);
     if (text == nullptr) return std::unexpected("Only a text is edited here.");
-    DoubleRangeValidator position(-kTextLargestPosition, kTextLargestPosition);
+    const double largest = LargestStoredLength(UnitFactor(context.PageGeometry()), kTextLargestPosition);
+    DoubleRangeValidator position(-largest, largest);
     for (const std::string* typed : {&args.horizontal, &args.vertical}) {
         if (!position.IsValid(*typed)) return std::unexpected(position.GetErrorString());
     }

@@ -25,9 +25,10 @@ struct TextPlacement {
 [[nodiscard]] int PagesOfPlacement(const TextPlacement& placement);
 
 [[nodiscard]] TextArgs FillTextArgs(const IMusicObjectView& text, const IQSContext& context);
-// The place must be within kTextLargestPosition of the page's corner and a
-// single page must be numbered from 1. A place whose text still shows what
-// the record was filled with keeps the text's own.
+// The place must be within kTextLargestPosition of the page's corner, and
+// within what a song file keeps, and a single page must be numbered from 1.
+// A place whose text still shows what the record was filled with keeps the
+// text's own.
 [[nodiscard]] std::expected<ITextEdit::Edit, std::string>
 ConvertTextArgs(const TextArgs& args, const TextArgs& filled, const IMusicObjectView& text, const IQSContext& context);
 // "Edit Text" applies the edit; an empty text is deleted as one step "Delete Text".
