@@ -206,7 +206,9 @@ TEST_F(NoteQuantise, AChainStartsSoundingAtThePlayedStartAndEndsWithTheRest)
     EXPECT_EQ(pieces[0]->GetPlayTickOffset(), 10);
     EXPECT_EQ(pieces[0]->GetPlayDurationTickOffset(), -10);
     EXPECT_EQ(pieces[1]->GetPlayTickOffset(), 0);
-    EXPECT_EQ(pieces[1]->GetPlayDurationTickOffset(), 20);
+    // Played on to 1230, where the note was let go: the two pieces together play its 500 ticks.
+    EXPECT_EQ(pieces[1]->GetPlayDurationTickOffset(), 30);
+    EXPECT_EQ(pieces[0]->GetPlayDuration() + pieces[1]->GetPlayDuration(), 500);
 }
 
 TEST_F(NoteQuantise, NoGridOrTooShortACrotchetWritesNothing)
@@ -345,7 +347,7 @@ TEST_F(NoteQuantise, VisualQuantisingIsUndoneAndRedoneWithItsOperation)
     EXPECT_FALSE(Holds(note));
     ExpectTied(*song, pieces[0], pieces[1]);
     EXPECT_EQ(pieces[0]->GetPlayTickOffset(), 10);
-    EXPECT_EQ(pieces[1]->GetPlayDurationTickOffset(), 20);
+    EXPECT_EQ(pieces[1]->GetPlayDurationTickOffset(), 30);
 }
 
 } // namespace

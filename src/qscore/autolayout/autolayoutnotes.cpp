@@ -5,6 +5,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <set>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -34,15 +35,19 @@ std::int64_t PlayedStart(const Note& note)
 
 std::int64_t PlayedEnd(const Note& note) { return PlayedStart(note) + note.GetPlayDuration(); }
 
+bool InTupletTime(const Note& note) { return note.GetTripletFlag() != 0; }
+
 // The note the tie on the right joins this one to, when it is a note that
 // carries the same sound on: starting, as played, where this one ends, at
-// the same pitch.
+// the same pitch. Notes in tuplet time are not joined: the sum of what they
+// play is no value, and as a written value it plays a third short, so the
+// tie is how they are written.
 std::shared_ptr<Note> NextTiedNote(const Note& note, std::shared_ptr<TieImpl>& tie)
 {
     tie = std::dynamic_pointer_cast<TieImpl>(note.GetTieRight());
-    if (!tie) return nullptr;
+    if (!tie || InTupletTime(note)) return nullptr;
     auto next = std::dynamic_pointer_cast<Note>(tie->GetTieTo());
-    if (!next || next.get() == &note) return nullptr;
+    if (!next || next.get() == &note || InTupletTime(*next)) return nullptr;
     if (PlayedEnd(note) != PlayedStart(*next) || note.GetPitch() != next->GetPitch()) return nullptr;
     return next;
 }
@@ -101,19 +106,26 @@ void Absorb(ISong& song, const std::shared_ptr<Note>& first, const std::shared_p
 
 using Owners = std::pair<const Stave*, const Track*>;
 
-// Selected notes still to learn where the next note of their stave and track
-// starts; all stand at one tick, as a later note settles those before it.
-struct Waiting {
-    Tick tick{0};
-    std::vector<const Note*> notes;
+// A selected note still to learn where the next later note of its stave
+// and track is written.
+struct Pending {
+    const Note* note;
+    Tick written;
+    std::optional<Tick> next;
 };
 
-// For each selected note, the tick of the next later note of its stave and
-// track, selected or not. The walk is one pass over the stretch of the note
-// list from the first selected note up to where no written length could
-// reach: past the furthest played end by a crotchet (more than the staccato
-// compensation and half a grid step together).
-NoteStartTable NextNoteStarts(const ISong& song, const ISelectList::Objects& selected, Tick crotchet)
+// For each selected note, where the next later note of its stave and track
+// is written, selected or not: a selected note where the visual quantise
+// writes it, any other at its tick. Notes played together a little apart
+// are written together and none is the next of another; and a note written
+// earlier than one played before it is that one's next all the same. The
+// walk is one pass over the stretch of the note list from the first selected
+// note up to where no written length could reach: past the furthest played
+// end by a crotchet (more than the staccato compensation and half a grid
+// step together). A note waits for later notes until the walk is a crotchet
+// past where it is written, beyond which no note is written before it.
+NoteStartTable NextNoteStarts(const ISong& song, const ISelectList::Objects& selected, const SmartQuantiseProps& props,
+                              Tick crotchet, const std::set<Owners>& played)
 {
     NoteStartTable next;
     // Nearly every selected note finds its next note: its table is made whole at once.
@@ -128,20 +140,44 @@ NoteStartTable NextNoteStarts(const ISong& song, const ISelectList::Objects& sel
     }
     const ObjectList& notes = song.GetNoteList();
     const ISelectList& selection = song.GetSelectList();
-    std::map<Owners, Waiting> waiting;
+    std::map<Owners, std::vector<Pending>> waiting;
+    const auto settle = [&next](const Pending& pending) {
+        if (pending.next) next.Add(pending.note, *pending.next);
+    };
     for (auto entry = notes.lower_bound(lowest); entry != notes.end(); ++entry) {
         const Note* note = AsNote(static_cast<const IPersistable*>(entry->second.get()));
         if (!note) continue;
         if (note->GetTick() > reach) break;
-        Waiting& here = waiting[{note->GetStave().get(), note->GetTrack().get()}];
-        if (here.tick < note->GetTick()) {
-            for (const Note* earlier : here.notes) next.Add(earlier, note->GetTick());
-            here.notes.clear();
+        const bool isSelected = selection.IsSelected(static_cast<const ISelectable*>(note));
+        const Owners owners{note->GetStave().get(), note->GetTrack().get()};
+        const Tick written =
+            isSelected ? note->WrittenStart(props, crotchet, played.contains(owners)) : note->GetTick();
+        auto& here = waiting[owners];
+        for (Pending& pending : here) {
+            if (written > pending.written && (!pending.next || written < *pending.next)) pending.next = written;
         }
-        here.tick = note->GetTick();
-        if (selection.IsSelected(static_cast<const ISelectable*>(note))) here.notes.push_back(note);
+        std::erase_if(here, [&](const Pending& pending) {
+            const bool done = static_cast<std::int64_t>(note->GetTick()) > std::int64_t{pending.written} + crotchet;
+            if (done) settle(pending);
+            return done;
+        });
+        if (isSelected) here.push_back({note, written, std::nullopt});
     }
+    for (const auto& [owners, pendings] : waiting) std::ranges::for_each(pendings, settle);
     return next;
+}
+
+// The staves and tracks whose selected notes were played rather than
+// written: there a note of an exact value is one by chance.
+std::set<Owners> PlayedOwners(const ISelectList::Objects& selected, Tick crotchet)
+{
+    std::set<Owners> played;
+    for (const auto& entry : selected) {
+        if (const auto* note = AsNote(entry.get()); note && !note->IsPlayedExactly(crotchet)) {
+            played.insert({note->GetStave().get(), note->GetTrack().get()});
+        }
+    }
+    return played;
 }
 
 } // namespace
@@ -153,7 +189,9 @@ bool AutoLayout::VisualQuantiseSelected(const SmartQuantiseProps& props, std::ve
     if (!song) return false;
     // Found before any note is written again: the pieces of a note cut at a
     // bar line are no later notes.
-    const auto nextStarts = NextNoteStarts(*song, song->GetSelectList().GetObjects(), m_crotchet);
+    const auto& selection = song->GetSelectList().GetObjects();
+    const auto played = PlayedOwners(selection, m_crotchet);
+    const auto nextStarts = NextNoteStarts(*song, selection, props, m_crotchet, played);
     // The selection is rebuilt from the use list after the step, so its
     // entries are taken out of it now, whole, for the walk: a quantised note
     // leaving the song then has no entry to be taken out of, and a copy of a
@@ -167,7 +205,8 @@ bool AutoLayout::VisualQuantiseSelected(const SmartQuantiseProps& props, std::ve
         if (named && m_useList[i] != static_cast<unsigned>(object->GetId())) named = false;
         const std::size_t madeBefore = m_made.size();
         if (auto* note = AsNote(object)) {
-            note->VisualQuantise(props, m_crotchet, m_useList, nextStarts.Find(note), &m_made);
+            const bool amongPlayed = played.contains({note->GetStave().get(), note->GetTrack().get()});
+            note->VisualQuantise(props, m_crotchet, m_useList, {nextStarts.Find(note), amongPlayed}, &m_made);
         }
         // A note written again as pieces has left the song; anything else stays where it is.
         if (named && m_made.size() == madeBefore) keptIds.push_back(m_useList[i]);
@@ -214,7 +253,20 @@ void AutoLayout::SplitOverlaps(std::optional<NoteGroups>& groups)
     if (!song) return;
     groups = SelectedNotesByStaveAndTrack(*song);
     m_madeByGroup.clear();
-    for (const auto& notes : *groups) {
+    NoteGroup inPlainTime;
+    for (const auto& stavesNotes : *groups) {
+        // Notes in tuplet time are written over one another's starts by
+        // design: a triplet quaver reaches past the next one's start. They
+        // neither are cut nor cut others, which would leave slivers of no
+        // value and tie them across their own bracket.
+        const NoteGroup* walked = &stavesNotes;
+        if (std::ranges::any_of(stavesNotes, [](const auto& note) { return InTupletTime(*note); })) {
+            inPlainTime.clear();
+            std::ranges::copy_if(stavesNotes, std::back_inserter(inPlainTime),
+                                 [](const auto& note) { return !InTupletTime(*note); });
+            walked = &inPlainTime;
+        }
+        const NoteGroup& notes = *walked;
         NoteGroup group;
         WalkChords(notes, group, [this](NoteGroup& gathered, const Note& /*previous*/, const Note& next) {
             SplitGroupAt(gathered, next.GetTick());

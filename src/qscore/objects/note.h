@@ -21,6 +21,7 @@
 #include "qscore/objects/inoteview.h"
 #include "qscore/objects/noteeditterms.h"
 #include "qscore/objects/noteextras.h"
+#include "qscore/objects/quantiseneighbours.h"
 
 namespace qs {
 
@@ -129,12 +130,17 @@ public:
     // grid and respect bar lines; play offsets keep the sound where it was.
     // The ids of the new notes and ties are appended in the order made.
     void VisualQuantise(const SmartQuantiseProps& props, Tick crotchet, std::vector<unsigned>& newIds) override;
-    // The same, knowing where the next later note on the note's stave and
-    // track starts: a note played on a step and let go before that start is
-    // not written past it. Given `made`, the new notes and ties are also
-    // appended there, in the same order as their ids.
+    // The same, knowing its neighbours: the note is not written past the
+    // next note's start unless held well under it. Given `made`, the new notes and ties are also appended there, in
+    // the same order as their ids.
     void VisualQuantise(const SmartQuantiseProps& props, Tick crotchet, std::vector<unsigned>& newIds,
-                        std::optional<Tick> nextStart, std::vector<std::shared_ptr<MusicObjectImpl>>* made = nullptr);
+                        const QuantiseNeighbours& neighbours,
+                        std::vector<std::shared_ptr<MusicObjectImpl>>* made = nullptr);
+    // Where the visual quantise writes the note; its tick when it leaves the note alone.
+    [[nodiscard]] Tick WrittenStart(const SmartQuantiseProps& props, Tick crotchet, bool amongPlayed) const;
+    // Whether the note starts on a sixty-fourth step and sounds exactly one
+    // value, as written music does and played music only by chance.
+    [[nodiscard]] bool IsPlayedExactly(Tick crotchet) const;
     // Cuts the note at the tick; the second half is a new note tied to the
     // first, which also takes over a tie onward. Empty when nothing was split.
     // Given `made`, the second half and its tie are also appended there.
@@ -203,6 +209,8 @@ public:
     [[nodiscard]] static std::vector<AfterTouch> ParseAfterTouchList(const std::string& text);
 
 private:
+    // Whether the visual quantise writes the note again: not in tuplet time, not on a locked track.
+    [[nodiscard]] bool IsVisuallyQuantised(const SmartQuantiseProps& props, Tick crotchet) const;
     // A new note with this note's pitch, owners and looks at another place;
     // no links, no after-touch, head not flipped, no horizontal adjustment.
     // The slurs, tuplets and ties of a note written again as pieces go to

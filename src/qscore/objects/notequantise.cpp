@@ -42,6 +42,14 @@ Tick AudioStaccato(int index, Tick crotchet) { return index == 2 ? crotchet / 8 
 
 Tick VisualStaccato(int index, Tick crotchet) { return index == 0 ? crotchet / 16 : index == 1 ? crotchet / 8 : 0; }
 
+// The visual quantise's grid for a note written this long.
+Tick VisualGrid(const SmartQuantiseProps& props, Tick duration, Tick crotchet)
+{
+    if (!props.autoResolution) return props.resolution;
+    return GridForLength(crotchet / 16,
+                         static_cast<long long>(duration) + VisualStaccato(props.staccatoIndex, crotchet), crotchet);
+}
+
 // The first length from `longest` down, halving, that fits; the halving stops
 // at the first length not above `shortest`, which is taken when none fits.
 template <typename Fits>
@@ -56,88 +64,113 @@ Tick FirstFitting(Tick longest, Tick shortest, Fits fits)
 
 Tick RoundToGrid(long long value, Tick grid) { return static_cast<Tick>(((value + grid / 2) / grid) * grid); }
 
-// A grid chosen from the note's length alone is coarser than the rhythm of
-// music already written on a finer one: a semiquaver after a dotted quaver
-// would land on the next beat as a chord with the note there. The grid is
-// therefore no coarser than the largest step of which the played start and
-// length are already whole multiples; a note played off every step keeps the
-// grid its length gives.
-//
-// A played length counts only when it is one note's value, plain or dotted,
-// in those steps. A note let go early, as players do (7/8 of a minim is seven
-// semiquavers), is a value cut short rather than a rhythm: its length keeps
-// the grid its length gives, so it is written as the minim, not as a
-// crotchet tied to a quaver tied to a semiquaver, while its start stays on
-// the step it was played on.
-struct NoteGrids {
-    Tick start;
-    Tick length;
-};
-
-// The largest step, from `shortest` doubling up to `grid`, of which `value`
-// is a whole multiple; `value` must be a multiple of `shortest`.
-Tick LargestStepOf(long long value, Tick shortest, Tick grid)
+// Whether `length` is one note's value, plain or dotted, in whole steps of
+// `shortest` (1, 2, 3, 4, 6, 8 ... of them): a length no player's hand gives
+// but by writing it.
+bool IsExactValue(long long length, Tick shortest)
 {
-    Tick step = shortest;
-    while (step < grid && value % (2 * step) == 0) step *= 2;
-    return std::min(step, grid);
-}
-
-// Whether `steps` is written as one note: 2^n or 3 x 2^n of them.
-bool IsOneNoteValue(long long steps)
-{
-    while (steps > 0 && steps % 2 == 0) steps /= 2;
+    if (length <= 0 || length % shortest != 0) return false;
+    long long steps = length / shortest;
+    while (steps % 2 == 0) steps /= 2;
     return steps == 1 || steps == 3;
 }
 
-NoteGrids GridsKeepingRhythm(Tick grid, long long start, long long length, Tick shortest)
+// How much of a value a note must sound to be read as that value, by the
+// staccato compensation chosen: players let go of plain notes at 70% of
+// their value and more, of staccato notes at a quarter.
+struct HeldShare {
+    long long part;
+    long long whole;
+    // Without compensation a length that is exactly one value was written
+    // so; with it, the player is known to let go early of every note.
+    bool exactStands;
+};
+
+HeldShare ShareHeld(int staccatoIndex)
 {
-    if (start % shortest != 0 || length % shortest != 0) return {grid, grid};
-    const Tick startStep = LargestStepOf(start, shortest, grid);
-    if (!IsOneNoteValue(length / shortest)) return {startStep, grid};
-    const Tick step = std::min(startStep, LargestStepOf(length, shortest, grid));
-    return {step, step};
+    if (staccatoIndex == 2) return {1, 4, false};
+    if (staccatoIndex == 1) return {1, 2, false};
+    // Above two thirds: a crotchet held whole before a quaver's rest is not
+    // read as a dotted crotchet let go early.
+    return {17, 25, true};
 }
 
-// The plain or dotted value nearest the length, in whole ticks at this
-// crotchet, the longer of two equally near; 0 when no value is whole.
-Tick NearestPlainOrDotted(long long length, Tick crotchet)
+// The longest plain or dotted value, in whole ticks at this crotchet, of
+// which the played length is at least the share; 0 when none.
+Tick ValueHeld(long long played, HeldShare share, Tick crotchet)
 {
-    Tick nearest = 0;
+    Tick longest = 0;
     for (const auto& row : NoteLengthTable::Rows(DoubleDotted::No)) {
         const long long scaled = static_cast<long long>(row.units) * crotchet;
         if (scaled % kCrotchetUnits != 0) continue;
         const auto ticks = static_cast<Tick>(scaled / kCrotchetUnits);
-        if (nearest == 0 || std::llabs(ticks - length) <= std::llabs(nearest - length)) nearest = ticks;
+        if (ticks * share.part <= played * share.whole) longest = std::max(longest, ticks);
     }
-    return nearest;
+    return longest;
 }
 
-// Recorded music is never exact: a note played on a step but let go early
-// (7/8 or 90% of its value, or a few ticks short) has a length on no step,
-// and the grid its length gives is coarser than the note itself, which would
-// move a semiquaver onto the next beat. Such a note keeps its start and is
-// written as the plain or dotted value nearest its played length. A value
-// further off than half that grid is no value the player meant (a note of
-// five crotchets is a minim tied to a dotted minim, not a semibreve): the
-// length is rounded to the grid as before.
-Tick LetGoEarlyLength(long long target, Tick grid, Tick crotchet, Tick onGrid)
+// Played this close to a semiquaver step, a start was meant on it: the
+// spread of a player's timing, ten ticks at 480 to the crotchet.
+Tick StartTolerance(Tick crotchet) { return crotchet / 48; }
+
+// Where the automatic grid writes a note: on the semiquaver step it was
+// played at, give or take a player's spread; exactly where it was played
+// when it lies on a finer step and lasts exactly one value there, as only
+// written music does; anywhere else by the grid its length gives. Taking any
+// played start that lay on a finer step by chance cut notes into slivers.
+Tick StartOnSteps(long long start, long long played, Tick lengthGrid, Tick crotchet, bool amongPlayed)
 {
-    const Tick value = NearestPlainOrDotted(target, crotchet);
-    return value > 0 && 2 * std::llabs(value - target) <= grid ? value : onGrid;
+    const Tick semiquaver = crotchet / 4;
+    if (semiquaver > 0) {
+        const Tick step = RoundToGrid(start, semiquaver);
+        if (std::llabs(step - start) <= StartTolerance(crotchet)) return step;
+    }
+    const Tick shortest = crotchet / 16;
+    if (!amongPlayed && start % shortest == 0 && IsExactValue(played, shortest)) return static_cast<Tick>(start);
+    return RoundToGrid(start, lengthGrid);
 }
 
-// A note played on a step and let go before the next note starts is not
-// written past that start, where rounding up or the staccato compensation
-// would make a chord nobody played; it ends there, on the step before. A
-// note still sounding a step after that start is held under the next note,
-// and keeps its length.
-Tick LengthBeforeNext(Tick length, long long written, long long playedEnd, Tick nextStart, Tick shortest)
+// What the automatic grid writes of a note's length. A length that is
+// exactly one value is written as it stands, unless a staccato compensation
+// is chosen. Any other is the longest value
+// the note sounded the share of, never shorter than the grid its length
+// gives up to a semiquaver, so that a hi-hat stroke is no sliver and a
+// minim let go early no crotchet tied to a quaver.
+//
+// The note then ends where the next later note of its stave and track is
+// written, when it reaches past it: held over it by a little, as legato
+// playing does, it would make a chord nobody played. A note still sounding
+// well past that start (half the time before it, and a demisemiquaver) is
+// held under the next note, as the player held it, and keeps its length.
+struct NoteTiming {
+    long long start;
+    long long played;
+    Tick written;
+    // Among played notes a length that is exactly one value is chance: a
+    // crotchet let go at 75% is exactly a dotted quaver.
+    bool amongPlayed;
+};
+
+Tick LengthOnSteps(const NoteTiming& note, Tick lengthGrid, Tick fallback, HeldShare share, Tick crotchet,
+                   std::optional<Tick> nextStart)
 {
-    const long long room = (nextStart - written) / shortest * shortest;
-    const bool heldOver = playedEnd >= static_cast<long long>(nextStart) + shortest;
-    if (heldOver || room < shortest || length <= room) return length;
-    return static_cast<Tick>(room);
+    const Tick shortest = crotchet / 16;
+    Tick length = fallback;
+    if (share.exactStands && !note.amongPlayed && IsExactValue(note.played, shortest)) {
+        length = static_cast<Tick>(note.played);
+    } else if (const Tick value = ValueHeld(note.played, share, crotchet); value > 0) {
+        length = std::max(value, std::min(lengthGrid, crotchet / 4));
+    }
+    if (!nextStart || *nextStart <= note.written) return length;
+    const Tick room = *nextStart - note.written;
+    // A note sounding two thirds of the way to the next note, as the first
+    // of a swung pair does, reaches it when that is one value.
+    if (length < room && IsExactValue(room, shortest) && 3 * note.played >= 2 * static_cast<long long>(room)) {
+        return room;
+    }
+    const long long heldPast = note.start + note.played - *nextStart;
+    if (length <= room || heldPast >= std::max<Tick>(room / 2, crotchet / 8)) return length;
+    return room;
 }
 
 // Where a piece of a note stands in its bar.
@@ -190,7 +223,7 @@ std::shared_ptr<Note> Note::MakePiece(Tick tick, Tick duration, int playTickOffs
 
 void Note::VisualQuantise(const SmartQuantiseProps& props, Tick crotchet, std::vector<unsigned>& newIds)
 {
-    VisualQuantise(props, crotchet, newIds, std::nullopt);
+    VisualQuantise(props, crotchet, newIds, {std::nullopt, !IsPlayedExactly(crotchet)});
 }
 
 void Note::HandConnectorsTo(const std::shared_ptr<Note>& first, const std::shared_ptr<Note>& last)
@@ -218,35 +251,52 @@ void Note::HandConnectorsTo(const std::shared_ptr<Note>& first, const std::share
     handOver(&ITieable::GetTripletRight, &ITieable::SetTripletRight, first, false);
 }
 
+// Whether the visual quantise writes the note again. A note in tuplet time
+// already stands on its tuplet's grid, which no grid of plain values
+// matches: pulled onto one, its notes became chords under the bracket and
+// sounded for nothing.
+bool Note::IsVisuallyQuantised(const SmartQuantiseProps& props, Tick crotchet) const
+{
+    return crotchet / 16 > 0 && VisualGrid(props, m_duration, crotchet) > 0 && GetTripletFlag() == 0 &&
+           !IsTrackLocked();
+}
+
+bool Note::IsPlayedExactly(Tick crotchet) const
+{
+    const Tick shortest = crotchet / 16;
+    return shortest > 0 && (static_cast<long long>(GetTick()) + GetPlayTickOffset()) % shortest == 0 &&
+           IsExactValue(GetPlayDuration(), shortest);
+}
+
+Tick Note::WrittenStart(const SmartQuantiseProps& props, Tick crotchet, bool amongPlayed) const
+{
+    if (!IsVisuallyQuantised(props, crotchet)) return GetTick();
+    const long long start = static_cast<long long>(GetTick()) + GetPlayTickOffset();
+    const Tick grid = VisualGrid(props, m_duration, crotchet);
+    return props.autoResolution ? StartOnSteps(start, GetPlayDuration(), grid, crotchet, amongPlayed)
+                                : RoundToGrid(start, grid);
+}
+
 // The note is written again as tied pieces that start on the grid and respect
 // bar lines; the play offsets keep it sounding where it did.
 void Note::VisualQuantise(const SmartQuantiseProps& props, Tick crotchet, std::vector<unsigned>& newIds,
-                          std::optional<Tick> nextStart, std::vector<std::shared_ptr<MusicObjectImpl>>* made)
+                          const QuantiseNeighbours& neighbours, std::vector<std::shared_ptr<MusicObjectImpl>>* made)
 {
     const auto song = LockSong();
     if (!song) return;
     const Tick shortest = crotchet / 16;
-    const Tick staccato = VisualStaccato(props.staccatoIndex, crotchet);
     const Tick played = GetPlayDuration();
     const long long start = static_cast<long long>(GetTick()) + GetPlayTickOffset();
     const Tick longest = 8 * song->GetCrotchetDuration();
-    if (shortest <= 0 || longest <= 0 || IsTrackLocked()) return;
-    const Tick lengthGrid = GridForLength(shortest, static_cast<long long>(m_duration) + staccato, crotchet);
-    const NoteGrids grids = props.autoResolution ? GridsKeepingRhythm(lengthGrid, start, played, shortest)
-                                                 : NoteGrids{props.resolution, props.resolution};
-    if (grids.start <= 0 || grids.length <= 0) return;
-
-    Tick written = RoundToGrid(start, grids.start);
-    Tick length = std::max<Tick>(grids.length, RoundToGrid(static_cast<long long>(played) + staccato, grids.length));
-    // A note in tuplet time plays two thirds of what is written: what it
-    // plays names no plain value, and it is quantised as before.
-    if (props.autoResolution && start % shortest == 0 && GetTripletFlag() == 0) {
-        if (played % shortest != 0) {
-            written = static_cast<Tick>(start);
-            length = LetGoEarlyLength(static_cast<long long>(played) + staccato, lengthGrid, crotchet, length);
-        }
-        if (nextStart) length = LengthBeforeNext(length, written, start + played, *nextStart, shortest);
-    }
+    if (longest <= 0 || !IsVisuallyQuantised(props, crotchet)) return;
+    const Tick grid = VisualGrid(props, m_duration, crotchet);
+    const Tick written = WrittenStart(props, crotchet, neighbours.amongPlayed);
+    const Tick staccato = VisualStaccato(props.staccatoIndex, crotchet);
+    const Tick rounded = std::max<Tick>(grid, RoundToGrid(static_cast<long long>(played) + staccato, grid));
+    const Tick length = props.autoResolution
+                            ? LengthOnSteps({start, played, written, neighbours.amongPlayed}, grid, rounded,
+                                            ShareHeld(props.staccatoIndex), crotchet, neighbours.nextStart)
+                            : rounded;
     // The note leaves the song for its pieces, which carry these offsets; the
     // note itself keeps its own, so it needs no undo copy before it goes.
     const int startOffset = static_cast<int>(start - written);
@@ -282,7 +332,9 @@ void Note::VisualQuantise(const SmartQuantiseProps& props, Tick crotchet, std::v
         const bool first = pieces.empty();
         const bool last = pieceLength >= remaining;
         const int pieceStartOffset = first ? startOffset : 0;
-        const int pieceLengthOffset = last ? lengthOffset : first ? -startOffset : 0;
+        // The pieces play on from one another, as one note: the last ends
+        // where the note was let go, also when its start was moved.
+        const int pieceLengthOffset = last ? lengthOffset + (first ? 0 : startOffset) : first ? -startOffset : 0;
         auto piece = MakePiece(pos, pieceLength, pieceStartOffset, pieceLengthOffset);
         if (!first) ties.push_back(LinkNotePieces(*pieces.back(), *piece));
         pieces.push_back(std::move(piece));
