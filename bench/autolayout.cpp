@@ -1,12 +1,14 @@
 // Automatic layout of a large song: 100,000 notes on 8 staves, all selected
-// and reworked by every step, and a few bars selected in the same song; and
-// of dense chords that all fall under one beam.
+// and reworked by every step, and a few bars selected in the same song; of
+// dense chords that all fall under one beam; and of a sparse song, a couple of
+// thousand notes and one stray note thousands of bars after them.
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
 #include <memory>
 #include <vector>
 
+#include "heapinuse.h"
 #include "kit/bigsong.h"
 #include "qscore/autolayout/autolayout.h"
 #include "qscore/base/names/notevaluenames.h"
@@ -123,5 +125,51 @@ void BM_AutoLayoutDenseChords(benchmark::State& state)
     state.counters["notes"] = static_cast<double>(count);
 }
 BENCHMARK(BM_AutoLayoutDenseChords)->Arg(13875)->Arg(27750)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// As a stray event leaves an imported song: 2,000 notes on 8 staves, then on
+// the first stave one note the given number of bars after them. What Auto
+// Layout spends on the empty bars is the time and heap over the song without
+// the stray note (Arg 0).
+struct SparseSong : qs::bench::BigSong {
+    static constexpr int kSparseNotes = 2000;
+    static constexpr qs::Tick kBar = 960;
+
+    explicit SparseSong(int emptyBars) : BigSong(kStaves)
+    {
+        std::vector<std::shared_ptr<qs::Note>> notes;
+        const int perStave = kSparseNotes / kStaves;
+        for (int s = 0; s < kStaves; ++s) {
+            for (int i = 0; i < perStave; ++i) notes.push_back(AddNote(s, i * 2 * kQuaver, 30 + (i + s) % 9, kQuaver));
+        }
+        const qs::Tick end = perStave * 2 * kQuaver;
+        if (emptyBars > 0) notes.push_back(AddNote(0, (end / kBar + emptyBars) * kBar, 30, kQuaver));
+        Finish();
+        auto& selection = song->GetSelectList();
+        for (const auto& note : notes) selection.AddObject(Selectable(note));
+    }
+};
+
+void BM_AutoLayoutSparseSong(benchmark::State& state)
+{
+    const auto emptyBars = static_cast<int>(state.range(0));
+    double heap = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto sparse = std::make_unique<SparseSong>(emptyBars);
+        const std::size_t before = qs::bench::HeapInUse();
+        state.ResumeTiming();
+        const qs::dlg::AutoLayoutArgs args;
+        const auto result = qs::dlg::RunAutoLayoutCommand(sparse->context, args, {}, {});
+        benchmark::DoNotOptimize(result);
+        state.PauseTiming();
+        // What the run keeps, its undo step included.
+        heap = static_cast<double>(qs::bench::HeapInUse() - before);
+        sparse.reset();
+        state.ResumeTiming();
+    }
+    state.counters["empty_bars"] = emptyBars;
+    state.counters["heap_MB"] = heap / (1024.0 * 1024.0);
+}
+BENCHMARK(BM_AutoLayoutSparseSong)->Arg(0)->Arg(7250)->Arg(14500)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes a big Standard MIDI File for timing the import, layout and printing.
 
-    makemidi.py [--real] [--seed N] OUT.mid NOTES [TRACKS]
+    makemidi.py [--real | --sparse] [--seed N] OUT.mid NOTES [TRACKS]
 
 The file is format 1 at 480 ticks a crotchet, in 4/4: a tempo track, then
 TRACKS tracks (8 by default) of NOTES notes between them. Each track plays on
@@ -18,6 +18,11 @@ program changes, lyrics on the first track, and messages in running status
 (note-offs as note-ons of velocity 0); a drum track on channel 10; notes of
 no length and notes left sounding at the end. --seed N (default 25) picks
 another file of the same kind; the same arguments always give the same file.
+
+--sparse writes the file as a stray event leaves it: at 96 ticks a crotchet,
+the NOTES notes, then on the first track one short note some 14,500 bars
+after the last of them, and nothing between. A song imported from it is
+almost all empty bars.
 """
 
 import random
@@ -84,7 +89,9 @@ def part_of(number):
     return channel, 36 + (number * 7) % 36, f"Part {number + 1}".encode()
 
 
-def music_track(number, notes, rng):
+def music_track(number, notes, rng, division=DIVISION, stray=None):
+    """A track of NOTES notes; STRAY, when given, is the tick of one more
+    short note far after them."""
     channel, low, name = part_of(number)
     events = [
         (0, 0, b"\xff\x03" + variable_length(len(name)) + name),
@@ -94,7 +101,7 @@ def music_track(number, notes, rng):
     pitch = low + 12
     made = 0
     while made < notes:
-        length = rng.choice(LENGTHS)
+        length = rng.choice(LENGTHS) * division // DIVISION
         if rng.random() < 0.08:
             tick += length  # a rest
             continue
@@ -108,6 +115,9 @@ def music_track(number, notes, rng):
             events.append((tick + length - length // 8, 2, bytes([0x80 | channel, key, 0])))
         made += chord
         tick += length
+    if stray is not None:
+        events.append((stray, 3, bytes([0x90 | channel, low, 64])))
+        events.append((stray + division // 4, 2, bytes([0x80 | channel, low, 0])))
     return events_to_bytes(events)
 
 
@@ -244,24 +254,43 @@ def real_chunks(notes, tracks, rng):
     return chunks
 
 
+SPARSE_DIVISION = 96
+# Where the stray note lies: some 14,500 bars of 4/4 in.
+SPARSE_STRAY_TICK = 5_565_762
+
+
+def sparse_chunks(notes, tracks, rng):
+    chunks = [chunk(b"MThd", struct.pack(">HHH", 1, tracks + 1, SPARSE_DIVISION)), chunk(b"MTrk", tempo_track())]
+    for number in range(tracks):
+        share = notes // tracks + (1 if number < notes % tracks else 0)
+        stray = SPARSE_STRAY_TICK if number == 0 else None
+        chunks.append(chunk(b"MTrk", music_track(number, share, rng, SPARSE_DIVISION, stray)))
+    return chunks
+
+
 def main():
     args = sys.argv[1:]
     real = "--real" in args
     if real:
         args.remove("--real")
+    sparse = "--sparse" in args
+    if sparse:
+        args.remove("--sparse")
     seed = 25
     if "--seed" in args:
         at = args.index("--seed")
         seed = int(args[at + 1])
         del args[at : at + 2]
     if len(args) not in (2, 3):
-        sys.stderr.write("usage: makemidi.py [--real] [--seed N] OUT.mid NOTES [TRACKS]\n")
+        sys.stderr.write("usage: makemidi.py [--real | --sparse] [--seed N] OUT.mid NOTES [TRACKS]\n")
         return 2
     out, notes = args[0], int(args[1])
     tracks = int(args[2]) if len(args) == 3 else 8
     rng = random.Random(seed)
     if real:
         chunks = real_chunks(notes, tracks, rng)
+    elif sparse:
+        chunks = sparse_chunks(notes, tracks, rng)
     else:
         chunks = [chunk(b"MThd", struct.pack(">HHH", 1, tracks + 1, DIVISION)), chunk(b"MTrk", tempo_track())]
         for number in range(tracks):

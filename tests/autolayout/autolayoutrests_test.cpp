@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "autolayoutfixture.h"
 
 namespace {
@@ -63,12 +69,89 @@ INSTANTIATE_TEST_SUITE_P(
                 6,
                 8,
                 {{720, SymbolIndex::MINIMREST, 35}, {1200, SymbolIndex::CROTCHETREST, 31}}},
+        GapCase{"ThreeFourOverTheBarLine",
+                480,
+                1200,
+                3,
+                4,
+                {{480, SymbolIndex::CROTCHETREST, 31}, {720, SymbolIndex::MINIMREST, 35}}},
+        GapCase{"SixEightOverTheBarLine",
+                360,
+                1200,
+                6,
+                8,
+                {{360, SymbolIndex::QUAVERREST, 31},
+                 {480, SymbolIndex::CROTCHETREST, 31},
+                 {720, SymbolIndex::MINIMREST, 35}}},
         GapCase{
             "OffTheGridEnd", 0, 250, 4, 4, {{0, SymbolIndex::CROTCHETREST, 31}, {240, SymbolIndex::HDSQUAVERREST, 31}}},
         GapCase{"ShorterThanHalfTheGrid", 240, 247, 4, 4, {}},
         GapCase{"StartRoundedDown", 7, 22, 4, 4, {{0, SymbolIndex::HDSQUAVERREST, 31}}},
         GapCase{"StartRoundedUp", 8, 23, 4, 4, {{15, SymbolIndex::HDSQUAVERREST, 31}}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct Meter {
+    int numerator;
+    int denominator;
+};
+
+class AutoLayoutRestsInMeters : public AutoLayoutRests, public ::testing::WithParamInterface<Meter> {
+protected:
+    static Tick LengthOf(SymbolIndex sign)
+    {
+        static const std::map<SymbolIndex, Tick> lengths{
+            {SymbolIndex::SEMIBREVEREST, 960}, {SymbolIndex::MINIMREST, 480},  {SymbolIndex::CROTCHETREST, 240},
+            {SymbolIndex::QUAVERREST, 120},    {SymbolIndex::SQUAVERREST, 60}, {SymbolIndex::DSQUAVERREST, 30},
+            {SymbolIndex::HDSQUAVERREST, 15}};
+        return lengths.at(sign);
+    }
+};
+
+// Gaps of every size on the grid, starting anywhere in the bar: each is filled
+// whole, by rests that stay inside their bar and start on a multiple of their
+// own length within it.
+TEST_P(AutoLayoutRestsInMeters, EveryGapIsFilledByRestsThatStayInsideTheirBar)
+{
+    const auto [numerator, denominator] = GetParam();
+    const Tick bar = qs::kDefaultCrotchetDuration * 4 * numerator / denominator;
+    constexpr Tick kGrid = qs::kDefaultCrotchetDuration / 16;
+    std::mt19937 random(84);
+    std::uniform_int_distribution<Tick> steps(1, 3 * bar / kGrid);
+    std::vector<std::pair<Tick, Tick>> gaps;
+    Tick tick = 0;
+    for (int i = 0; i < 120; ++i) {
+        const Tick duration = steps(random) % 64 * kGrid;
+        Selected(tick, 30, duration);
+        const Tick gap = steps(random) * kGrid;
+        gaps.emplace_back(tick + duration, tick + duration + gap);
+        tick += duration + gap;
+    }
+    Selected(tick, 30);
+    ASSERT_TRUE(Run(RestsOnly(), qs::kDefaultCrotchetDuration, numerator, denominator).has_value());
+
+    const auto rests = Rests();
+    std::size_t next = 0;
+    for (const auto& [from, to] : gaps) {
+        Tick at = from;
+        for (; next < rests.size() && std::get<0>(rests[next]) < to; ++next) {
+            const auto [start, sign, position] = rests[next];
+            const Tick length = LengthOf(sign);
+            EXPECT_EQ(start, at) << "gap " << from << "-" << to;
+            EXPECT_EQ(start / bar, (start + length - 1) / bar) << "rest at " << start << " crosses a bar line";
+            EXPECT_EQ(start % bar % length, 0) << "rest at " << start << " of " << length;
+            at = start + length;
+        }
+        EXPECT_EQ(at, to) << "gap " << from << "-" << to;
+    }
+    EXPECT_EQ(next, rests.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Meters, AutoLayoutRestsInMeters,
+                         ::testing::Values(Meter{4, 4}, Meter{3, 4}, Meter{2, 4}, Meter{5, 4}, Meter{6, 8}, Meter{3, 8},
+                                           Meter{5, 8}, Meter{7, 8}, Meter{12, 8}, Meter{2, 2}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.numerator) + "_" + std::to_string(info.param.denominator);
+                         });
 
 TEST_F(AutoLayoutRests, NoRestsBeforeTheFirstOrAfterTheLastChordOrWhileAChordNoteSounds)
 {

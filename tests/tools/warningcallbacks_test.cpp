@@ -122,5 +122,42 @@ TEST_F(WarningCallbacksTest, EveryBeamRuleStopsTheBeamWithItsMessage)
     EXPECT_EQ(script.asked.size(), 6U);
 }
 
+// Auto Layout tries every note of a beat and meets the rules on most played
+// music: each rule's warning is one the user can switch off, on its own key,
+// and the beam stops whatever the answer.
+TEST_F(WarningCallbacksTest, AutoLayoutsBeamWarningsCanEachBeSwitchedOff)
+{
+    const struct {
+        int code;
+        const char* text;
+        const char* key;
+    } cases[] = {{0, "Notes are already beamed.", "Warnings.AutoBeamAlreadyBeamedNotes"},
+                 {1, "All objects must be on the same track.", "Warnings.AutoBeamDifferentTrackNotes"},
+                 {2, "All objects must be on the same stave.", "Warnings.AutoBeamDifferentStaveNotes"},
+                 {3, "Cannot beam note to itself.", "Warnings.AutoBeamNoteToItself"},
+                 {4, "Cannot beam notes without tails.", "Warnings.AutoBeamNotesWithoutTails"},
+                 {5, "Cannot beam a grace not to an ordinary note.", "Warnings.AutoBeamGraceWithOrdinaryNote"}};
+    for (const auto& c : cases) {
+        WarningScript script;
+        const auto callback = MakeAutoLayoutBeamWarningCallback(&context, script.Function());
+        EXPECT_FALSE(callback(static_cast<BeamWarning>(c.code)));
+        ASSERT_EQ(script.asked.size(), 1U) << c.code;
+        EXPECT_EQ(script.asked[0].text, c.text);
+        EXPECT_EQ(script.asked[0].kind, IQSBaseWindow::CanDisableWarning::Yes);
+        script.stopAsking = true;
+        EXPECT_FALSE(callback(static_cast<BeamWarning>(c.code)));
+        EXPECT_FALSE(context.Services().GetConfig()->GetBool(c.key, true)) << c.key;
+        // Switched off, it is not shown again; the others keep their switches.
+        EXPECT_FALSE(callback(static_cast<BeamWarning>(c.code)));
+        EXPECT_EQ(script.asked.size(), 2U) << c.key;
+        if (c.code < 4) {
+            EXPECT_TRUE(context.Services().GetConfig()->GetBool("Warnings.AutoBeamNotesWithoutTails", true)) << c.key;
+        }
+    }
+    WarningScript script;
+    EXPECT_FALSE(MakeAutoLayoutBeamWarningCallback(&context, script.Function())(static_cast<BeamWarning>(6)));
+    EXPECT_TRUE(script.asked.empty());
+}
+
 } // namespace
 } // namespace qs

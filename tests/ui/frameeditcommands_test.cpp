@@ -10,6 +10,7 @@
 #include <any>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "qscore/context/dialogargs/autolayoutargs.h"
 #include "qscore/context/iconfig.h"
@@ -114,6 +115,37 @@ TEST_F(FrameEditCommandsTest, AutoLayoutRunsAsOneStepKeepsItsOptionsAndTakesNoCo
     interaction.SetDialogHandler([](int, std::any&) { return platform::Answer::Cancel; });
     EXPECT_TRUE(frame->DispatchCommand(kAutoLayout));
     EXPECT_EQ(undoManager.GetUndo().GetUndoCount(), before);
+}
+
+// A crotchet and a quaver in one beat: Auto Layout tries to beam them and is
+// refused. The refusal comes as the warning the user can switch off, and once
+// switched off the next run says nothing.
+TEST_F(FrameEditCommandsTest, AutoLayoutsBeamWarningCanBeSwitchedOff)
+{
+    AddNote({.tick = 120, .pitch = 40, .duration = 120, .stave = stave, .track = track});
+    std::vector<std::string> warned;
+    interaction.SetDialogHandler([&](int id, std::any& record) {
+        if (auto* options = dlg::RecordOf<dlg::AutoLayoutArgs>(record); options && id == dlg::kAutoLayoutDialogId) {
+            // Splitting would cut the crotchet into quavers that can be beamed.
+            *options = dlg::AutoLayoutArgs{};
+            options->ConcatenateNotes = options->VisualQuantise = options->AutoSplit = options->AutoRest = false;
+            return platform::Answer::Ok;
+        }
+        if (auto** warning = std::any_cast<dlg::WarningArgs*>(&record); warning && id == dlg::kWarningDialogId) {
+            warned.push_back((*warning)->text);
+            (*warning)->dontShowAgain = true;
+            return platform::Answer::Ok;
+        }
+        return platform::Answer::Cancel;
+    });
+    for (int run = 0; run < 2; ++run) {
+        song->GetSelectList().Reset();
+        SelectNotes(2);
+        EXPECT_TRUE(frame->DispatchCommand(kAutoLayout));
+    }
+    EXPECT_EQ(warned, std::vector<std::string>{"Cannot beam notes without tails."});
+    EXPECT_FALSE(context.Services().GetConfig()->GetBool("Warnings.AutoBeamNotesWithoutTails", true));
+    for (const auto& prompt : interaction.Prompts()) EXPECT_NE(prompt.kind, test::Prompt::Kind::MessageBox);
 }
 
 TEST_F(FrameEditCommandsTest, TheClefDialogSetsTheClefsSizeAsOneStep)

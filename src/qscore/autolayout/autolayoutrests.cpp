@@ -100,8 +100,9 @@ void AutoLayout::FillGapAfterChord(NoteGroup& chord, const Note& previous, const
 }
 
 // Greedy: at each place the longest undotted rest that starts on a multiple
-// of its own length within the bar and fits both the bar and the gap. Places
-// and lengths are taken to a grid of a sixteenth of a crotchet.
+// of its own length within the bar and fits both the gap and the room left in
+// the bar, so that no rest crosses a bar line (in 3/4 a minim on beat 3 would).
+// Places and lengths are taken to a grid of a sixteenth of a crotchet.
 void AutoLayout::FillGapWithRests(Tick from, Tick to, const std::shared_ptr<Track>& track,
                                   const std::shared_ptr<Stave>& stave)
 {
@@ -122,8 +123,11 @@ void AutoLayout::FillGapWithRests(Tick from, Tick to, const std::shared_ptr<Trac
         const Bar bar = TickToBar(globals, position, crotchet, m_defaultNumerator, m_defaultDenominator);
         const Tick barLength = TicksPerBarAt(globals, position, crotchet, m_defaultNumerator, m_defaultDenominator);
         const Tick offset = position - BarToTick(globals, bar, crotchet, m_defaultNumerator, m_defaultDenominator);
+        const Tick room = barLength - offset;
         Tick size = 4 * crotchet;
-        while (size > grid && !(offset % size == 0 && size <= barLength && size <= left)) size /= 2;
+        while (size > grid && !(offset % size == 0 && size <= room && size <= left)) size /= 2;
+        // A bar whose length is off the grid leaves less than a grid step before its line.
+        if (room > 0) size = std::min(size, room);
         if (const auto rest = RestForLength(size, crotchet)) {
             if (auto made = m_ornamentFactory(track, stave, position, rest->position, rest->sign)) {
                 UseMade(std::move(made));

@@ -2,26 +2,34 @@
 
 #include <utility>
 
+#include "qscore/tools/configwarningswitch.h"
+
 namespace qs {
 namespace {
 
-const char* BeamRuleText(BeamWarning code)
+struct BeamRule {
+    const char* text;
+    // The switch of the warning when Auto Layout meets the rule.
+    const char* autoLayoutKey;
+};
+
+BeamRule RuleOf(BeamWarning code)
 {
     switch (code) {
     case BeamWarning::AlreadyBeamed:
-        return "Notes are already beamed.";
+        return {"Notes are already beamed.", "Warnings.AutoBeamAlreadyBeamedNotes"};
     case BeamWarning::DifferentTracks:
-        return "All objects must be on the same track.";
+        return {"All objects must be on the same track.", "Warnings.AutoBeamDifferentTrackNotes"};
     case BeamWarning::DifferentStaves:
-        return "All objects must be on the same stave.";
+        return {"All objects must be on the same stave.", "Warnings.AutoBeamDifferentStaveNotes"};
     case BeamWarning::SameNote:
-        return "Cannot beam note to itself.";
+        return {"Cannot beam note to itself.", "Warnings.AutoBeamNoteToItself"};
     case BeamWarning::NoTails:
-        return "Cannot beam notes without tails.";
+        return {"Cannot beam notes without tails.", "Warnings.AutoBeamNotesWithoutTails"};
     case BeamWarning::GraceWithOrdinary:
-        return "Cannot beam a grace not to an ordinary note.";
+        return {"Cannot beam a grace not to an ordinary note.", "Warnings.AutoBeamGraceWithOrdinaryNote"};
     default:
-        return nullptr;
+        return {nullptr, nullptr};
     }
 }
 
@@ -30,10 +38,21 @@ const char* BeamRuleText(BeamWarning code)
 std::function<bool(BeamWarning)> MakeBeamWarningCallback(IQSContext* /*context*/, WarningFunction warning)
 {
     return [warning = std::move(warning)](BeamWarning code) {
-        const char* text = BeamRuleText(code);
+        const char* text = RuleOf(code).text;
         if (text != nullptr && warning)
             (void)warning(
                 text, IQSBaseWindow::CanDisableWarning::No, [] { return true; }, [](bool) {});
+        return false;
+    };
+}
+
+std::function<bool(BeamWarning)> MakeAutoLayoutBeamWarningCallback(IQSContext* context, WarningFunction warning)
+{
+    return [context, warning = std::move(warning)](BeamWarning code) {
+        const BeamRule rule = RuleOf(code);
+        if (rule.text == nullptr || !warning) return false;
+        const auto shown = MakeConfigWarningSwitch(context, rule.autoLayoutKey);
+        (void)warning(rule.text, IQSBaseWindow::CanDisableWarning::Yes, shown.isEnabled, shown.setEnabled);
         return false;
     };
 }

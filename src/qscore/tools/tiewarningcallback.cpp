@@ -1,12 +1,8 @@
 #include "qscore/tools/tiewarningcallback.h"
 
-#include <memory>
-#include <string>
 #include <utility>
 
-#include "qscore/context/iconfig.h"
-#include "qscore/context/iprogramservices.h"
-#include "qscore/context/iqscontext.h"
+#include "qscore/tools/configwarningswitch.h"
 
 namespace qs {
 namespace {
@@ -57,17 +53,8 @@ std::function<bool(TieWarning)> MakeTieWarningCallback(IQSContext* context, Warn
                 rule.text, IQSBaseWindow::CanDisableWarning::No, [] { return true; }, [](bool) {});
             return false;
         }
-        const std::string key = rule.key;
-        // The switch is read at every question, so a change in the
-        // configuration counts from the next one.
-        const auto isEnabled = [context, key] {
-            const auto config = context ? context->Services().GetConfig() : nullptr;
-            return !config || config->GetBool(key, true);
-        };
-        const auto setEnabled = [context, key](bool enabled) {
-            if (const auto config = context ? context->Services().GetConfig() : nullptr) config->SetBool(key, enabled);
-        };
-        return warning(rule.text, IQSBaseWindow::CanDisableWarning::Yes, isEnabled, setEnabled);
+        const auto question = MakeConfigWarningSwitch(context, rule.key);
+        return warning(rule.text, IQSBaseWindow::CanDisableWarning::Yes, question.isEnabled, question.setEnabled);
     };
 }
 

@@ -155,8 +155,8 @@ void QSFrameWindow::CMAutoLayout()
             QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         };
         try {
-            const auto result = dlg::RunAutoLayoutCommand(m_context, options, showStep,
-                                                          MakeBeamWarningCallback(&m_context, ForwardingWarning()));
+            const auto result = dlg::RunAutoLayoutCommand(
+                m_context, options, showStep, MakeAutoLayoutBeamWarningCallback(&m_context, ForwardingWarning()));
             if (!result) failure = result.error().text;
         } catch (const std::exception& error) {
             QS_LOG(error) << "auto layout stopped: " << error.what();
