@@ -166,18 +166,19 @@ TEST_F(SelectedNotesEditorTest, TheDialogKeepsPitchFieldsInStep)
     EditSelectedArgs args = Built();
     EditSelectedDlg dialog(nullptr, args, ui);
     dialog.SetupWindow();
-    dialog.show();
+    ASSERT_TRUE(test::ShowActive(dialog));
     // "+1" in Octave beside "+0" in Note is a change of twelve semitones.
     dialog.m_noteLetter->setEditText("+0");
     dialog.m_octave->setFocus();
     dialog.m_octave->setEditText("+1");
-    emit dialog.m_octave->lineEdit()->editingFinished();
+    QTest::keyClick(dialog.m_octave, Qt::Key_Tab);
     EXPECT_EQ(dialog.m_midi->currentText(), "+12");
     EXPECT_FALSE(dialog.m_accidentals[0]->isEnabled());
 
     // A MIDI number spells the pitch in the Octave and Note boxes.
+    dialog.m_midi->setFocus();
     dialog.m_midi->setEditText("61");
-    emit dialog.m_midi->lineEdit()->editingFinished();
+    dialog.m_velocity->setFocus();
     EXPECT_EQ(dialog.m_octave->currentText(), "4");
     EXPECT_EQ(dialog.m_noteLetter->currentText(), "C");
     EXPECT_TRUE(dialog.m_accidentals[1]->isChecked());
@@ -192,6 +193,42 @@ TEST_F(SelectedNotesEditorTest, TheDialogKeepsPitchFieldsInStep)
     dialog.m_drumHead->click();
     ASSERT_EQ(dialog.m_drumHead->checkState(), Qt::Unchecked);
     EXPECT_FALSE(dialog.m_drum->isEnabled());
+}
+
+// "[multiple]" beside a change becomes "+0" when Octave or Note is left,
+// whichever holds the change and whichever is left, changed or not.
+TEST_F(SelectedNotesEditorTest, MultipleBesideAChangeBecomesPlusZeroOnLeaving)
+{
+    struct Case {
+        const char* octave;
+        const char* note;
+        bool leaveOctave;
+        const char* octaveAfter;
+        const char* noteAfter;
+        const char* midi;
+    };
+    const std::vector<Case> cases{
+        {"+1", "[multiple]", true, "+1", "+0", "+12"},
+        {"+1", "[multiple]", false, "+1", "+0", "+12"},
+        {"[multiple]", "-3", true, "+0", "-3", "-3"},
+        {"[multiple]", "+2", false, "+0", "+2", "+2"},
+        {"-2", "+5", true, "-2", "+5", "-19"},
+        {"[multiple]", "[multiple]", false, "[multiple]", "[multiple]", "[multiple]"},
+    };
+    for (const Case& c : cases) {
+        EditSelectedArgs args = Built();
+        EditSelectedDlg dialog(nullptr, args, ui);
+        dialog.SetupWindow();
+        ASSERT_TRUE(test::ShowActive(dialog));
+        dialog.m_octave->setEditText(c.octave);
+        dialog.m_noteLetter->setEditText(c.note);
+        ValidatedComboBox* left = c.leaveOctave ? dialog.m_octave : dialog.m_noteLetter;
+        left->setFocus();
+        QTest::keyClick(left, Qt::Key_Tab);
+        EXPECT_EQ(dialog.m_octave->currentText(), c.octaveAfter) << c.octave << " " << c.note;
+        EXPECT_EQ(dialog.m_noteLetter->currentText(), c.noteAfter) << c.octave << " " << c.note;
+        EXPECT_EQ(dialog.m_midi->currentText(), c.midi) << c.octave << " " << c.note;
+    }
 }
 
 TEST_F(SelectedNotesEditorTest, TheBeatBoxTakesPositionsAndChangesOnly)

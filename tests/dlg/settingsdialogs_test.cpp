@@ -79,7 +79,8 @@ TEST_F(SettingsDialogsTest, GotoButtonsFollowTheTextAndTheTextFollowsTheButtons)
 }
 
 // After Ctrl+G the user types at once: the entry has the keyboard, what is
-// typed takes the place of the entry offered, and Enter goes there.
+// typed takes the place of the number offered, its letter kept, and Enter
+// goes there.
 TEST_F(SettingsDialogsTest, GotoTakesWhatIsTypedAsItOpens)
 {
     GotoArgs args{"p1", false};
@@ -95,7 +96,22 @@ TEST_F(SettingsDialogsTest, GotoTakesWhatIsTypedAsItOpens)
     });
     EXPECT_EQ(dialog.Execute(), 1);
     EXPECT_EQ(args.number, "40");
-    EXPECT_TRUE(args.isPage);
+    EXPECT_FALSE(args.isPage);
+
+    // A page offered stays a page, and an entry without a letter is replaced whole.
+    for (const auto& [offered, isPage] : {std::pair{GotoArgs{"2", true}, true}, {GotoArgs{"", true}, true}}) {
+        GotoArgs again = offered;
+        GotoDlg next(nullptr, again, ui);
+        QTimer::singleShot(0, [&next] {
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&next));
+            QTest::keyClicks(next.findChild<QLineEdit*>("entry"), "7");
+            QTest::keyClick(next.findChild<QLineEdit*>("entry"), Qt::Key_Return);
+            if (next.isVisible()) next.reject();
+        });
+        EXPECT_EQ(next.Execute(), 1);
+        EXPECT_EQ(again.number, "7") << offered.number;
+        EXPECT_EQ(again.isPage, isPage) << offered.number;
+    }
 }
 
 TEST_F(SettingsDialogsTest, GotoRefusesAnUpperCaseLetterWhileTyping)

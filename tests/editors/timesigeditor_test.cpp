@@ -28,21 +28,22 @@ protected:
     }
 };
 
-TEST_F(TimeSigEditorTest, ValuesAreBroughtIntoRangeAndTheDenominatorMustBeAPowerOfTwo)
+// A value out of range is refused with its range, never changed into
+// another signature than the one typed.
+TEST_F(TimeSigEditorTest, ValuesOutOfRangeAreRefusedAndTheDenominatorMustBeAPowerOfTwo)
 {
-    struct Case {
-        TimeSigArgs typed;
-        int numerator;
-        int denominator;
-    };
-    const std::vector<Case> accepted{{{0, 0}, 1, 1}, {{40, 64}, 32, 32}, {{3, 8}, 3, 8}, {{7, 16}, 7, 16}};
-    for (const auto& c : accepted) {
-        const auto edit = dlg::ConvertTimeSigArgs(c.typed);
-        ASSERT_TRUE(edit.has_value());
-        EXPECT_EQ(edit->numerator, c.numerator);
-        EXPECT_EQ(edit->denominator, c.denominator);
+    for (const TimeSigArgs typed : {TimeSigArgs{1, 1}, {3, 8}, {7, 16}, {32, 32}}) {
+        const auto edit = dlg::ConvertTimeSigArgs(typed);
+        ASSERT_TRUE(edit.has_value()) << typed.numerator << "/" << typed.denominator;
+        EXPECT_EQ(edit->numerator, typed.numerator);
+        EXPECT_EQ(edit->denominator, typed.denominator);
     }
-    for (const int denominator : {3, 5, 6, 12, 24}) {
+    for (const int numerator : {0, -1, 33, 99}) {
+        const auto refused = dlg::ConvertTimeSigArgs({numerator, 4});
+        ASSERT_FALSE(refused.has_value()) << numerator;
+        EXPECT_EQ(refused.error(), "The numerator must be from 1 to 32.");
+    }
+    for (const int denominator : {0, 3, 5, 6, 12, 24, 64}) {
         const auto refused = dlg::ConvertTimeSigArgs({3, denominator});
         ASSERT_FALSE(refused.has_value()) << denominator;
         EXPECT_EQ(refused.error(), "The denominator must be 1, 2, 4, 8, 16 or 32.");
@@ -66,6 +67,26 @@ TEST_F(TimeSigEditorTest, OkChangesTheSignatureInOneUndoStepInCurrentMode)
     EXPECT_EQ(UndoCaption(), captionBefore);
     EXPECT_EQ(timeSig->GetNumerator(), 4);
     EXPECT_EQ(timeSig->GetDenominator(), 4);
+}
+
+// A signature still to be given (the palette's "?") offers the one in force
+// where it goes, the default before any; one with its numbers shows them.
+TEST_F(TimeSigEditorTest, ASignatureStillToBeGivenOffersTheOneInForce)
+{
+    const auto shownFor = [this](const std::shared_ptr<TimeSig>& timeSig) {
+        PlayUser<TimeSigArgs>(dlg::kTimeSigDialogId, platform::Answer::Cancel);
+        EXPECT_FALSE(Edit(timeSig));
+        const auto args = std::any_cast<TimeSigArgs>(shown);
+        return std::pair{args.numerator, args.denominator};
+    };
+    EXPECT_EQ(shownFor(Make<TimeSig>(Tick{1920}, 0, 0, false)), std::pair(4, 4));
+    Add<TimeSig>(Tick{0}, 3, 4, false);
+    Add<TimeSig>(Tick{2880}, 6, 8, false);
+    for (const auto& [tick, expected] :
+         {std::pair{Tick{0}, std::pair{3, 4}}, {Tick{1920}, {3, 4}}, {Tick{2880}, {6, 8}}, {Tick{9000}, {6, 8}}}) {
+        EXPECT_EQ(shownFor(Make<TimeSig>(tick, 0, 0, false)), expected) << tick;
+    }
+    EXPECT_EQ(shownFor(Make<TimeSig>(Tick{1920}, 2, 2, false)), std::pair(2, 2));
 }
 
 TEST_F(TimeSigEditorTest, ABadDenominatorOrCancelChangesNothing)

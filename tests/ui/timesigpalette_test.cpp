@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include <QLineEdit>
+
 #include <boost/signals2/connection.hpp>
 
+#include "qscore/dlg/markings/timesigdlg.h"
 #include "qscore/editors/markings/timesigargs.h"
 #include "qscore/layout/timesigspacing.h"
 #include "qscore/objects/imusicobjectview.h"
@@ -16,6 +20,7 @@
 #include "qscore/panes/timesigpalette.h"
 #include "qscore/song/isong.h"
 #include "ui/palettefixture.h"
+#include "ui/realdialog.h"
 
 namespace qs {
 namespace {
@@ -80,6 +85,65 @@ TEST_F(TimeSigPaletteTest, OnlyATimeSignatureStillToBeGivenAsksForItsNumbers)
     ClickOnPage(1920, 32);
     EXPECT_EQ(dialogs(), 1);
     EXPECT_EQ(song->GetGlobalList().size(), before + 1);
+}
+
+// "?" asks for its numbers in the program's dialog, which offers the
+// signature in force where it goes: Enter places that one and re-bars
+// nothing. A number out of range is refused with its range and the dialog
+// stays open; cancelled, nothing is placed.
+TEST_F(TimeSigPaletteTest, TheSignatureStillToBeGivenOpensOnTheOneInForce)
+{
+    const auto placed = [this] {
+        std::vector<std::pair<int, int>> found;
+        for (const auto& [key, object] : song->GetGlobalList()) {
+            if (const auto* timeSig = dynamic_cast<const TimeSigSpacing*>(object.get()))
+                found.emplace_back(timeSig->GetNumerator(), timeSig->GetDenominator());
+        }
+        return found;
+    };
+    ASSERT_EQ(placed(), (std::vector<std::pair<int, int>>{{4, 4}}));
+    Click(TimeSigs(), kThreeFour);
+    ClickOnPage(960, 32);
+    ASSERT_EQ(placed(), (std::vector<std::pair<int, int>>{{4, 4}, {3, 4}}));
+
+    Click(TimeSigs(), kToBeGiven);
+    std::vector<std::pair<QString, QString>> offered;
+    const auto run = [&](std::function<void(QLineEdit*, QLineEdit*, dlg::TimeSigDlg&)> play) {
+        interaction.SetDialogHandler([this, &offered, play](int, std::any& record) {
+            return test::RunRealDialog<dlg::TimeSigDlg, dlg::TimeSigArgs>(
+                record, interaction, [&offered, &play](dlg::TimeSigDlg& dialog) {
+                    auto* numerator = dialog.findChild<QLineEdit*>("numerator");
+                    auto* denominator = dialog.findChild<QLineEdit*>("denominator");
+                    offered.emplace_back(numerator->text(), denominator->text());
+                    play(numerator, denominator, dialog);
+                });
+        });
+    };
+    run([](QLineEdit* numerator, QLineEdit*, dlg::TimeSigDlg&) { QTest::keyClick(numerator, Qt::Key_Return); });
+    ClickOnPage(2400, 32);
+    ClickOnPage(240, 32);
+    EXPECT_EQ(offered, (std::vector<std::pair<QString, QString>>{{"3", "4"}, {"4", "4"}}));
+    EXPECT_EQ(placed(), (std::vector<std::pair<int, int>>{{4, 4}, {4, 4}, {3, 4}, {3, 4}}));
+
+    const auto before = placed();
+    run([this](QLineEdit* numerator, QLineEdit* denominator, dlg::TimeSigDlg& dialog) {
+        for (const auto& [field, typed, refusal] :
+             {std::tuple{numerator, "0", "The numerator must be from 1 to 32."},
+              {numerator, "33", "The numerator must be from 1 to 32."},
+              {denominator, "3", "The denominator must be 1, 2, 4, 8, 16 or 32."}}) {
+            field->selectAll();
+            QTest::keyClicks(field, typed);
+            QTest::keyClick(field, Qt::Key_Return);
+            EXPECT_EQ(dialog.result(), 0) << typed;
+            ASSERT_FALSE(interaction.Texts().empty());
+            EXPECT_EQ(interaction.Texts().back(), refusal);
+            field->setText(field == numerator ? "3" : "4");
+        }
+        dialog.reject();
+    });
+    ClickOnPage(3120, 32);
+    EXPECT_EQ(placed(), before);
+    interaction.SetDialogHandler({});
 }
 
 TEST_F(TimeSigPaletteTest, OnlyAChangeIsAnnouncedAndTheSignFormCountsAsOne)

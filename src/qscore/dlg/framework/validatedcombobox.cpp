@@ -1,5 +1,6 @@
 #include "qscore/dlg/framework/validatedcombobox.h"
 
+#include <QCompleter>
 #include <QLineEdit>
 
 #include "qscore/dlg/framework/validatoradaptor.h"
@@ -20,7 +21,22 @@ void ValidatedComboBox::showEvent(QShowEvent* event)
     if (edit != nullptr && m_validator && ValidatorAdaptor::Of(edit) == nullptr) {
         ValidatorAdaptor::Install(edit, m_validator, m_ui);
     }
+    if (edit != nullptr && edit != m_completedEdit) FollowTextWithCompleter(edit);
     QComboBox::showEvent(event);
+}
+
+void ValidatedComboBox::FollowTextWithCompleter(QLineEdit* edit)
+{
+    // The inline completer completes what was last typed: a text the dialog
+    // put in the box (a value shown, or one brought into step) left it
+    // completing nothing typed, and Enter on the whole text selected, as Tab
+    // leaves it, replaced the text with the list's first item.
+    m_completedEdit = edit;
+    const auto follow = [this](const QString& text) {
+        if (QCompleter* completer = this->completer()) completer->setCompletionPrefix(text);
+    };
+    follow(edit->text());
+    connect(edit, &QLineEdit::textChanged, this, follow);
 }
 
 } // namespace qs::dlg

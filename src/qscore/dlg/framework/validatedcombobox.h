@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
 
 #include <memory>
 
@@ -29,7 +31,11 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Keeps the completer's prefix on the edit's text, however it was set.
+    void FollowTextWithCompleter(QLineEdit* edit);
+
     platform::IUserInteraction& m_ui;
+    QPointer<QLineEdit> m_completedEdit;
     std::shared_ptr<Validator> m_validator;
 };
 

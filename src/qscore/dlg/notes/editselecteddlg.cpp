@@ -1,10 +1,12 @@
 #include "qscore/dlg/notes/editselecteddlg.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
 #include <QFormLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalBlocker>
 
@@ -94,18 +96,14 @@ void EditSelectedDlg::BuildLayout()
 
 void EditSelectedDlg::ConnectPitchFields()
 {
-    for (ValidatedComboBox* box : {m_octave, m_noteLetter}) {
-        connect(box, &QComboBox::activated, this, [this] { SyncFromPitchFields(nullptr); });
-        connect(box->lineEdit(), &QLineEdit::editingFinished, this, [this, box] {
-            if (HasValidText(box)) SyncFromPitchFields(box);
-        });
-    }
+    // A box is acted on when the user leaves it, changed or not: the edit's
+    // own signal says nothing of a box left as it was, and "+0" waits for that.
+    for (ValidatedComboBox* box : {m_octave, m_noteLetter, m_midi}) box->installEventFilter(this);
+    for (ValidatedComboBox* box : {m_octave, m_noteLetter})
+        connect(box, &QComboBox::activated, this, [this] { SyncFromPitchFields(false); });
     for (auto* button : m_accidentals)
-        connect(button, &QRadioButton::clicked, this, [this] { SyncFromPitchFields(nullptr); });
+        connect(button, &QRadioButton::clicked, this, [this] { SyncFromPitchFields(false); });
     connect(m_midi, &QComboBox::activated, this, [this] { SyncFromMidi(); });
-    connect(m_midi->lineEdit(), &QLineEdit::editingFinished, this, [this] {
-        if (HasValidText(m_midi)) SyncFromMidi();
-    });
     connect(m_drum, &QComboBox::activated, this, [this] { SyncFromDrum(); });
     connect(m_drumHead, &QCheckBox::clicked, this, [this] { UpdateEnablers(); });
 }
@@ -156,21 +154,53 @@ void EditSelectedDlg::InstallValidators()
     m_midi->SetValidator(RangeOrListed(127, Items(m_midi)));
 }
 
+bool EditSelectedDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    // A box's own list opening takes the focus without the user leaving the box.
+    if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+        if (auto* box = qobject_cast<ValidatedComboBox*>(watched)) BoxLeft(box);
+    }
+    return TransferDialog::eventFilter(watched, event);
+}
+
+void EditSelectedDlg::BoxLeft(ValidatedComboBox* box)
+{
+    if (!HasValidText(box)) return;
+    if (box == m_midi) {
+        SyncFromMidi();
+    } else if (box == m_octave || box == m_noteLetter) {
+        SyncFromPitchFields(true);
+    }
+}
+
+bool EditSelectedDlg::CanClose()
+{
+    // Enter closes the dialog without the box being left: what was typed in
+    // it still reaches the other pitch boxes, which are what the notes read.
+    if (auto* box = qobject_cast<ValidatedComboBox*>(QApplication::focusWidget()); box != nullptr && isAncestorOf(box))
+        BoxLeft(box);
+    return TransferDialog::CanClose();
+}
+
 bool EditSelectedDlg::HasValidText(ValidatedComboBox* box) const
 {
     const auto& validator = box->GetValidator();
     return !validator || validator->IsValid(box->currentText().toStdString());
 }
 
-void EditSelectedDlg::SyncFromPitchFields(ValidatedComboBox* left)
+void EditSelectedDlg::SyncFromPitchFields(bool left)
 {
-    std::string octave = m_octave->currentText().toStdString();
-    std::string letter = m_noteLetter->currentText().toStdString();
+    // A change typed in one box leaves the other part of each note's pitch
+    // as it is: "[multiple]" beside it becomes that change, "+0".
+    if (left &&
+        (IsChange(m_octave->currentText().toStdString()) || IsChange(m_noteLetter->currentText().toStdString()))) {
+        for (ValidatedComboBox* box : {m_octave, m_noteLetter}) {
+            if (box->currentText() == QString(kMultipleEntry)) ShowFieldText(box, "+0");
+        }
+    }
     const auto pitch =
-        PitchFromFields(m_args.key, octave, letter, AccidentalOfButton(NoteColumns::CheckedAccidental(m_accidentals)));
-    if (pitch && pitch->kind == FieldPitch::Kind::Relative && left != nullptr &&
-        left->currentText() == QString(kMultipleEntry))
-        ShowFieldText(left, "+0");
+        PitchFromFields(m_args.key, m_octave->currentText().toStdString(), m_noteLetter->currentText().toStdString(),
+                        AccidentalOfButton(NoteColumns::CheckedAccidental(m_accidentals)));
     if (pitch) {
         std::string text;
         switch (pitch->kind) {

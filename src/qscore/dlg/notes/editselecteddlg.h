@@ -48,16 +48,22 @@ public:
     ValidatedComboBox* m_playStart;
     ValidatedComboBox* m_durationOffset;
 
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 protected:
     void DoTransferData(TransferDirection direction) override;
+    bool CanClose() override;
 
 private:
     void BuildLayout();
     void ConnectPitchFields();
     void InstallValidators();
-    // Octave, Note or an accidental changed; leaving a box that holds
-    // "[multiple]" beside a change makes it "+0".
-    void SyncFromPitchFields(ValidatedComboBox* left);
+    // What leaving the Octave, Note or MIDI box does, with a text its
+    // validator accepts.
+    void BoxLeft(ValidatedComboBox* box);
+    // Octave, Note or an accidental changed; when Octave or Note was left
+    // beside a change, "[multiple]" in either becomes "+0".
+    void SyncFromPitchFields(bool left);
     void SyncFromMidi();
     void SyncFromDrum();
     void SyncDrum(const std::string& text);

@@ -181,6 +181,10 @@ bool SelectDlg::eventFilter(QObject* watched, QEvent* event)
 
 void SelectDlg::DoTransferData(TransferDirection direction)
 {
+    // The command reads the pitches from the octave, letter and accidental
+    // only: a MIDI value confirmed with Enter, the box never left, reaches
+    // them here.
+    if (direction == TransferDirection::Get) BringFieldsIntoStep();
     TransferText(m_lowBeat, m_args.lowBeat, direction);
     TransferText(m_highBeat, m_args.highBeat, direction);
     TransferAccidentals(m_low.accidentals, m_args.lowAccidental, direction);
@@ -204,6 +208,13 @@ void SelectDlg::DoTransferData(TransferDirection direction)
     for (PitchControls* side : {&m_low, &m_high}) {
         side->midiValue->SetValidator(
             std::make_shared<CompositeValidator>(std::vector<std::shared_ptr<Validator>>{range, lookup}));
+    }
+    BringFieldsIntoStep();
+}
+
+void SelectDlg::BringFieldsIntoStep()
+{
+    for (PitchControls* side : {&m_low, &m_high}) {
         // Kept choices already in step stay as they were: a flat and the
         // sharp below it, or a natural and no accidental, give one value.
         if (MidiTextOfFields(*side) != TextOf(side->midiValue)) MidiValueChanged(*side);

@@ -51,6 +51,9 @@ private:
     void RecomputeMidiValue(PitchControls& controls);
     // The octave, letter and accidental of the MIDI value typed or chosen.
     void MidiValueChanged(PitchControls& controls);
+    // Each pitch's octave, letter and accidental take the MIDI value shown
+    // where the two differ.
+    void BringFieldsIntoStep();
     // The letter, accidentals and their label wait until an octave is chosen.
     void UpdateEnabling(PitchControls& controls);
 

@@ -43,9 +43,12 @@ void GotoDlg::DoTransferData(TransferDirection direction)
     if (direction == TransferDirection::Set) {
         m_entry->setText(QString::fromStdString(ComposeGotoEntry(m_args.number, m_args.isPage)));
         TickFromText();
-        // What the user types after Ctrl+G is the place to go to: it takes
-        // the place of the entry offered, and Enter then goes there.
-        m_entry->selectAll();
+        // What the user types after Ctrl+G is the number to go to: it takes
+        // the place of the number offered and keeps the letter before it, so
+        // that a bar stays a bar, and Enter then goes there.
+        const QString text = m_entry->text();
+        const int letter = !text.isEmpty() && !text.front().isDigit() ? 1 : 0;
+        m_entry->setSelection(letter, static_cast<int>(text.size()) - letter);
         m_entry->setFocus();
     } else {
         m_args = ParseGotoEntry(m_entry->text().toStdString());

@@ -1,15 +1,19 @@
 #include "qscore/editors/markings/timesigeditor.h"
 
-#include <algorithm>
+#include <fmt/format.h>
 
+#include "qscore/context/controlflags.h"
 #include "qscore/context/editmode.h"
 #include "qscore/context/ieditsettings.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/editors/framework/editmodescope.h"
 #include "qscore/editors/framework/editsession.h"
 #include "qscore/editors/markings/markingeditorsteps.h"
+#include "qscore/layout/bararithmetic.h"
+#include "qscore/layout/timesigspacing.h"
 #include "qscore/markings/itimesigedit.h"
 #include "qscore/objects/imusicobjectedit.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
 
 namespace qs::dlg {
@@ -24,14 +28,23 @@ constexpr int kHighestValue = 32;
 
 TimeSigArgs FillTimeSigArgs(const ITimeSigEdit& timeSig) { return {timeSig.GetNumerator(), timeSig.GetDenominator()}; }
 
+TimeSigArgs TimeSigInForce(const ISong& song, Tick tick, const ControlFlags& flags)
+{
+    const auto timeSig = TimeSigAt(song.GetGlobalList(), tick);
+    if (!timeSig) return {flags.defaultNumerator, flags.defaultDenominator};
+    return {timeSig->GetNumerator(), timeSig->GetDenominator()};
+}
+
 std::expected<TimeSigEdit, std::string> ConvertTimeSigArgs(const TimeSigArgs& args)
 {
-    const TimeSigEdit edit{std::clamp(args.numerator, kLowestValue, kHighestValue),
-                           std::clamp(args.denominator, kLowestValue, kHighestValue)};
-    if ((edit.denominator & (edit.denominator - 1)) != 0) {
+    if (args.numerator < kLowestValue || args.numerator > kHighestValue) {
+        return std::unexpected(fmt::format("The numerator must be from {} to {}.", kLowestValue, kHighestValue));
+    }
+    const int denominator = args.denominator;
+    if (denominator < kLowestValue || denominator > kHighestValue || (denominator & (denominator - 1)) != 0) {
         return std::unexpected(std::string("The denominator must be 1, 2, 4, 8, 16 or 32."));
     }
-    return edit;
+    return TimeSigEdit{args.numerator, denominator};
 }
 
 void ApplyTimeSigEdit(ITimeSigEdit& timeSig, const TimeSigEdit& edit)
@@ -47,6 +60,12 @@ bool TimeSigEditor::Edit(const std::shared_ptr<MusicObjectImpl>& object) const
     const auto session = EditSession::Start(m_editors, objectEdit.ObjectView());
     if (!session) return false;
     TimeSigArgs args = FillTimeSigArgs(*timeSig);
+    // A signature still to be given, from the palette's "?", offers the one
+    // it would follow: OK then leaves the bars as they are.
+    if (args.numerator < kLowestValue || args.denominator < kLowestValue) {
+        if (const auto song = SongOf(*m_editors.context))
+            args = TimeSigInForce(*song, objectEdit.ObjectView().GetTick(), *FlagsOf(m_editors));
+    }
     const auto edit = RunEditorDialog(*m_editors.ui, kTimeSigDialogId, args, ConvertTimeSigArgs);
     if (!edit) return false;
     {

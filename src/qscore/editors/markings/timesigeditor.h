@@ -3,11 +3,14 @@
 #include <expected>
 #include <string>
 
+#include "common/musictypes.h"
 #include "qscore/editors/framework/editorcontext.h"
 #include "qscore/editors/framework/ieditor.h"
 #include "qscore/editors/markings/timesigargs.h"
 
 namespace qs {
+class ControlFlags;
+class ISong;
 class ITimeSigEdit;
 } // namespace qs
 
@@ -20,8 +23,11 @@ struct TimeSigEdit {
 };
 
 [[nodiscard]] TimeSigArgs FillTimeSigArgs(const ITimeSigEdit& timeSig);
-// Both values are brought into 1..32; the denominator must then be a power
-// of two (the bar arithmetic divides by it), or the record is refused.
+// The signature the bars at the tick follow: the song's last one at or
+// before it, else the default.
+[[nodiscard]] TimeSigArgs TimeSigInForce(const ISong& song, Tick tick, const ControlFlags& flags);
+// Both values must lie from 1 to 32 and the denominator be a power of two
+// (the bar arithmetic divides by it), or the record is refused with the range.
 [[nodiscard]] std::expected<TimeSigEdit, std::string> ConvertTimeSigArgs(const TimeSigArgs& args);
 // Applies into the step the caller opened.
 void ApplyTimeSigEdit(ITimeSigEdit& timeSig, const TimeSigEdit& edit);
