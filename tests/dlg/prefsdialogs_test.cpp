@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <string>
@@ -23,6 +24,8 @@
 #include "qscore/context/displayini.h"
 #include "qscore/context/iconfig.h"
 #include "qscore/context/ieditsettings.h"
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/ipagesize.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/isongtexts.h"
 #include "qscore/dlg/settings/aboutdlg.h"
@@ -33,6 +36,7 @@
 #include "qscore/dlg/settings/metronomedlg.h"
 #include "qscore/dlg/settings/mididevicedlg.h"
 #include "qscore/dlg/settings/midifilepreferencesdlg.h"
+#include "qscore/dlg/settings/pagesetupdlg.h"
 #include "qscore/dlg/settings/preferencesdlg.h"
 #include "qscore/dlg/settings/statisticsdlg.h"
 #include "qscore/editors/settings/abouteditor.h"
@@ -42,6 +46,7 @@
 #include "qscore/editors/settings/layouteditor.h"
 #include "qscore/editors/settings/metronomeeditor.h"
 #include "qscore/editors/settings/mididevicechoice.h"
+#include "qscore/editors/settings/pagesetupeditor.h"
 #include "qscore/editors/settings/preferenceseditor.h"
 #include "qscore/editors/settings/songstatistics.h"
 #include "qscore/song/songnumbering.h"
@@ -156,6 +161,58 @@ TEST_F(PrefsDialogsTest, UserPreferencesRefuseMoreRecentFilesThanTheMenuHolds)
     EXPECT_EQ(args.mruCount, 15);
     EXPECT_EQ(args.unitTypeIndex, 2);
     EXPECT_EQ(args.patchTypeIndex, 0);
+}
+
+// The dialog opens on a paper no standard size has, takes a size typed to
+// the half millimetre, and a paper or orientation chosen fills in the size.
+TEST_F(PrefsDialogsTest, PageSetupShowsAndTakesTheSongsPaper)
+{
+    IPageSize& page = *context.PageGeometry().GetPageSize();
+    page.SetPaperSize({12500, 14850});
+    page.SetMargins(1000, 1000, 1000, 1000);
+    PageSetupArgs args = FillPageSetupArgs(page, context.PageGeometry());
+    const PageSetupArgs filled = args;
+    PageSetupDlg dialog(nullptr, args, ui);
+    dialog.SetupWindow();
+    SavePicture(dialog, "dialog_pagesetup");
+    auto* paper = Find<QComboBox>(dialog, "Paper");
+    auto* width = Find<QLineEdit>(dialog, "Width");
+    auto* height = Find<QLineEdit>(dialog, "Height");
+    QRadioButton* landscape = nullptr;
+    for (auto* radio : dialog.findChildren<QRadioButton*>())
+        if (radio->text() == "&Landscape") landscape = radio;
+    ASSERT_NE(landscape, nullptr);
+    EXPECT_EQ(paper->currentText(), "Custom");
+    EXPECT_EQ(width->text(), "250.00");
+
+    // Typed as the user types it: a size of a standard paper names it.
+    width->clear();
+    QTest::keyClicks(width, "209.5");
+    EXPECT_EQ(width->text(), "209.5");
+    height->clear();
+    QTest::keyClicks(height, "297");
+    EXPECT_EQ(paper->currentText(), "Custom");
+    width->clear();
+    QTest::keyClicks(width, "210");
+    height->clear();
+    QTest::keyClicks(height, "297");
+    EXPECT_EQ(paper->currentText(), "A4");
+
+    // Turned, the paper's sides change places.
+    landscape->setChecked(true);
+    EXPECT_EQ(width->text(), "297");
+    EXPECT_EQ(height->text(), "210");
+    paper->setCurrentText("Letter");
+    emit paper->activated(paper->currentIndex());
+    EXPECT_EQ(width->text(), "279.40");
+    EXPECT_EQ(height->text(), "215.90");
+    width->clear();
+    QTest::keyClicks(width, "209.5");
+    ASSERT_TRUE(dialog.TryOk());
+    const auto edit = ConvertPageSetupArgs(args, filled, page);
+    ASSERT_TRUE(edit);
+    EXPECT_EQ(edit->paper, (geom::Size<int>{10475, 10795}));
+    EXPECT_EQ(edit->margins.left, 1000);
 }
 
 TEST_F(PrefsDialogsTest, LayoutFieldsAndScrollBarsFollowEachOther)

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,7 +12,7 @@ namespace {
 struct CounterCase {
     std::string name;
     std::function<void(UndoManager&)> steps;
-    int depth;
+    bool modified;
     bool enabled;
     int sequence;
 };
@@ -27,57 +26,115 @@ TEST_P(UndoManagerCounters, EndInTheExpectedState)
     c.steps(manager);
     EXPECT_EQ(manager.IsEnabled(), c.enabled);
     EXPECT_EQ(manager.GetSequence(), c.sequence);
-    EXPECT_EQ(manager.InOperation(), c.depth != 0);
-    EXPECT_EQ(manager.EndOperation(), std::max(c.depth - 1, 0));
+    EXPECT_EQ(manager.InOperation(), c.modified);
 }
 
+// Begin opens an operation (after the redo list was cleared), Redo replays
+// one forward, End takes one back, Reset saves: the song is modified whenever
+// it stands elsewhere than where it was saved, or can no longer get there.
 INSTANTIATE_TEST_SUITE_P(Steps, UndoManagerCounters,
-                         ::testing::Values(CounterCase{"Fresh", [](UndoManager&) {}, 0, true, 0},
-                                           CounterCase{"EndAtZeroStaysAtZero",
+                         ::testing::Values(CounterCase{"Fresh", [](UndoManager&) {}, false, true, 0},
+                                           CounterCase{"AnEditUndone",
                                                        [](UndoManager& m) {
-                                                           m.EndOperation();
+                                                           m.BeginOperation();
                                                            m.EndOperation();
                                                        },
-                                                       0, true, 0},
-                                           CounterCase{"BeginTwiceEndOnce",
+                                                       false, true, 0},
+                                           CounterCase{"TwoEditsOneUndone",
                                                        [](UndoManager& m) {
                                                            m.BeginOperation();
                                                            m.BeginOperation();
                                                            m.EndOperation();
                                                        },
-                                                       1, true, 0},
-                                           CounterCase{"ResetDropsTheDepth",
+                                                       true, true, 0},
+                                           CounterCase{"SavedThenUndone",
+                                                       [](UndoManager& m) {
+                                                           m.BeginOperation();
+                                                           m.ResetOperation();
+                                                           m.EndOperation();
+                                                       },
+                                                       true, true, 0},
+                                           CounterCase{"SavedUndoneRedone",
+                                                       [](UndoManager& m) {
+                                                           m.BeginOperation();
+                                                           m.ResetOperation();
+                                                           m.EndOperation();
+                                                           m.RedoOperation();
+                                                       },
+                                                       false, true, 0},
+                                           CounterCase{"SavedUndoneThenANewEdit",
+                                                       [](UndoManager& m) {
+                                                           m.BeginOperation();
+                                                           m.ResetOperation();
+                                                           m.EndOperation();
+                                                           m.BeginOperation();
+                                                       },
+                                                       true, true, 0},
+                                           CounterCase{"SavedUndoneNewEditUndone",
+                                                       [](UndoManager& m) {
+                                                           m.BeginOperation();
+                                                           m.ResetOperation();
+                                                           m.EndOperation();
+                                                           m.BeginOperation();
+                                                           m.EndOperation();
+                                                       },
+                                                       true, true, 0},
+                                           CounterCase{"SavedThenEditedAndUndone",
+                                                       [](UndoManager& m) {
+                                                           m.BeginOperation();
+                                                           m.ResetOperation();
+                                                           m.BeginOperation();
+                                                           m.EndOperation();
+                                                       },
+                                                       false, true, 0},
+                                           CounterCase{"ResetSaves",
                                                        [](UndoManager& m) {
                                                            m.BeginOperation();
                                                            m.BeginOperation();
                                                            m.ResetOperation();
                                                        },
-                                                       0, true, 0},
+                                                       false, true, 0},
+                                           CounterCase{"AChangeOutsideTheSteps",
+                                                       [](UndoManager& m) {
+                                                           m.BeginOperation();
+                                                           m.ResetOperation();
+                                                           m.MarkChanged();
+                                                           m.BeginOperation();
+                                                           m.EndOperation();
+                                                       },
+                                                       true, true, 0},
+                                           CounterCase{"AChangeOutsideTheStepsSaved",
+                                                       [](UndoManager& m) {
+                                                           m.MarkChanged();
+                                                           m.ResetOperation();
+                                                       },
+                                                       false, true, 0},
+                                           CounterCase{"AnOperationWhileRecordingIsOffIsNoStep",
+                                                       [](UndoManager& m) {
+                                                           m.Enable(false);
+                                                           m.BeginOperation();
+                                                           m.Enable(true);
+                                                       },
+                                                       false, true, 0},
                                            CounterCase{"DisableNests",
                                                        [](UndoManager& m) {
                                                            m.Enable(false);
                                                            m.Enable(false);
                                                            m.Enable(true);
                                                        },
-                                                       0, false, 0},
-                                           CounterCase{"DisableThenEnable",
-                                                       [](UndoManager& m) {
-                                                           m.Enable(false);
-                                                           m.Enable(true);
-                                                       },
-                                                       0, true, 0},
+                                                       false, false, 0},
                                            CounterCase{"SequenceMovesOn",
                                                        [](UndoManager& m) {
                                                            m.NextSequence();
                                                            m.NextSequence();
                                                        },
-                                                       0, true, 2},
+                                                       false, true, 2},
                                            CounterCase{"SequenceSet",
                                                        [](UndoManager& m) {
                                                            m.SetSequence(41);
                                                            m.NextSequence();
                                                        },
-                                                       0, true, 42}),
+                                                       false, true, 42}),
                          [](const auto& info) { return info.param.name; });
 
 TEST(UndoManager, ReplayingFlagAndDepthReport)

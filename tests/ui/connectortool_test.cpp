@@ -75,9 +75,9 @@ TEST_F(ConnectorToolTest, TheInvertedTieGoesOnTheOtherSide)
     EXPECT_EQ(inverted->GetOrientation(), usual == 0 ? 1 : 0);
 }
 
-// A connection the rules refuse makes no tie, and the undo step it opened
-// stays with nothing in it; a press refused opens none.
-TEST_F(ConnectorToolTest, ARefusedDragMakesNoTieAndKeepsTheStepItOpened)
+// A connection the rules refuse, or whose warning is answered No, makes no
+// tie and leaves no step and no change; a press refused opens none.
+TEST_F(ConnectorToolTest, ARefusedDragMakesNoTieAndLeavesNoStep)
 {
     ChooseTool(kTieTool);
     Drag(At(notes[4]), At(notes[4]) + QPoint(4, 0)); // onto itself, past the move tolerance
@@ -86,7 +86,8 @@ TEST_F(ConnectorToolTest, ARefusedDragMakesNoTieAndKeepsTheStepItOpened)
     Drag(At(notes[5]), At(notes[6]));
     EXPECT_FALSE(notes[5]->GetTieRight());
     EXPECT_FALSE(notes[4]->GetTieRight());
-    EXPECT_EQ(UndoCaption(), "Tie Notes");
+    EXPECT_TRUE(undoManager.GetUndo().IsUndoListEmpty()) << UndoCaption();
+    EXPECT_FALSE(Modified());
 
     // A press on a note tied on both sides is refused before any line is drawn.
     Drag(At(notes[2]), At(notes[3]));

@@ -1,5 +1,5 @@
 // Printing: the song drawn page by page on a printer set to a PDF file, the
-// print dialog's choice of pages, and page setup in millimetres.
+// print dialog's choice of pages, and the paper Page Setup gives.
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -22,6 +22,9 @@
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/iviewsettings.h"
 #include "qscore/dlg/settings/printdialogs.h"
+#include "qscore/editors/framework/transferrequest.h"
+#include "qscore/editors/framework/unitlength.h"
+#include "qscore/editors/settings/pagesetupargs.h"
 #include "qscore/layout/ipagelayout.h"
 #include "qscore/layout/pagedetails.h"
 #include "qscore/markings/sharedfont.h"
@@ -327,43 +330,29 @@ TEST_F(FramePrintTest, CancellingThePrintDialogPrintsNothing)
     EXPECT_EQ(context.ViewSettings().GetCurrentPage(), 1);
 }
 
-TEST_F(FramePrintTest, PageSetupKeepsThePaperInMillimetres)
+// What Page Setup gives the song is the paper Print prints on.
+TEST_F(FramePrintTest, PrintUsesThePaperOfPageSetup)
 {
-    AnswerPrintDialogs({});
-    frame->CMPageSetup();
-    EXPECT_EQ(asked, std::vector<int>{dlg::kPageSetupDialogId});
-    EXPECT_EQ(context.PageGeometry().GetPageSize()->GetPaperSize(), (geom::Size<int>{10500, 14850}))
-        << "nothing changed, nothing moves";
-    EXPECT_EQ(context.PageGeometry().GetPageSize()->GetMargins().left, 1000);
-
-    // A paper near a standard size is no standard paper.
-    for (const geom::Size<int> paper : {geom::Size<int>{10475, 14850}, geom::Size<int>{10550, 14850}}) {
-        context.PageGeometry().GetPageSize()->SetPaperSize(paper);
-        frame->CMPageSetup();
-        EXPECT_EQ(context.PageGeometry().GetPageSize()->GetPaperSize(), paper) << paper.cx;
-    }
-
-    AnswerPrintDialogs([](int, dlg::PrintDialogRequest& request) {
-        QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(25.4, 10, 10, 10),
-                           QPageLayout::Millimeter);
-        // The dialog may show inches; what comes back is still the same paper.
-        layout.setUnits(QPageLayout::Inch);
-        request.printer->setPageLayout(layout);
+    interaction.SetDialogHandler([](int id, std::any& record) {
+        auto* args = dlg::RecordOf<dlg::PageSetupArgs>(record);
+        if (args == nullptr) return platform::Answer::Cancel;
+        args->paper.Select("A4");
+        args->orientation = 1;
+        args->width = dlg::UnitLengthText(14850, args->unitFactor);
+        args->height = dlg::UnitLengthText(10500, args->unitFactor);
+        return id == dlg::kPageSetupDialogId ? platform::Answer::Ok : platform::Answer::Cancel;
     });
     frame->CMPageSetup();
     EXPECT_EQ(context.PageGeometry().GetPageSize()->GetPaperSize(), (geom::Size<int>{14850, 10500}));
-    EXPECT_EQ(context.PageGeometry().GetPageSize()->GetMargins().left, 1270)
-        << "an inch is 25.4 millimetres whatever the units shown";
-
-    // An odd hundredth of a millimetre is less than a page unit and is dropped.
-    AnswerPrintDialogs([](int, dlg::PrintDialogRequest& request) {
-        request.printer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                                   QMarginsF(12.25, 10.01, 9.99, 10), QPageLayout::Millimeter));
-    });
-    frame->CMPageSetup();
-    EXPECT_EQ(context.PageGeometry().GetPageSize()->GetMargins().left, 612);
-    EXPECT_EQ(context.PageGeometry().GetPageSize()->GetMargins().top, 500);
-    EXPECT_EQ(context.PageGeometry().GetPageSize()->GetMargins().right, 499);
+    QRectF printed;
+    AnswerPrintDialogs(
+        [&printed](int, dlg::PrintDialogRequest& request) {
+            printed = request.printer->pageLayout().fullRect(QPageLayout::Millimeter);
+        },
+        platform::Answer::Cancel);
+    frame->CMPrint();
+    EXPECT_NEAR(printed.width(), 297.0, 0.01);
+    EXPECT_NEAR(printed.height(), 210.0, 0.01);
 }
 
 } // namespace

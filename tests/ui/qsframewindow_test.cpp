@@ -241,9 +241,9 @@ TEST_F(FrameWindowTest, SavingAnswersWhetherTheFileWasWritten)
     EXPECT_EQ(SongOf(context), before);
 }
 
-// The caption says "edited" after an edit and drops it at every load, new song
-// and save, also a save that failed (which says so in its own message).
-TEST_F(FrameWindowTest, TheCaptionFollowsWhatWasAnnounced)
+// The caption says "edited" while the song differs from the one on disk: a
+// save that failed keeps it, one that went through drops it.
+TEST_F(FrameWindowTest, TheCaptionSaysWhetherTheSongIsSaved)
 {
     const auto caption = [this] { return frame->windowTitle().toStdString(); };
     QApplication::processEvents();
@@ -256,7 +256,7 @@ TEST_F(FrameWindowTest, TheCaptionFollowsWhatWasAnnounced)
     interaction.QueuePath(folder / "no such folder" / "a.qsw");
     EXPECT_FALSE(dynamic_cast<QSFrameWindow&>(*frame).CMFileSave());
     QApplication::processEvents();
-    EXPECT_EQ(caption(), context.SongTexts().GetAppName() + " - Untitled");
+    EXPECT_EQ(caption(), context.SongTexts().GetAppName() + " - edited - Untitled");
     EXPECT_TRUE(dynamic_cast<QSFrameWindow&>(*frame).IsSongModified());
     interaction.QueuePath(folder / "a.qsw");
     EXPECT_TRUE(dynamic_cast<QSFrameWindow&>(*frame).CMFileSave());

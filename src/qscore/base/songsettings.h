@@ -46,6 +46,8 @@ struct SongSettings {
 
     // Each setting these hold, and the other's where these hold none.
     [[nodiscard]] SongSettings Over(const SongSettings& rest) const;
+
+    friend bool operator==(const SongSettings&, const SongSettings&) = default;
 };
 
 } // namespace qs

@@ -40,6 +40,7 @@
 #include "qscore/dlg/settings/metronomedlg.h"
 #include "qscore/dlg/settings/mididevicedlg.h"
 #include "qscore/dlg/settings/midifilepreferencesdlg.h"
+#include "qscore/dlg/settings/pagesetupdlg.h"
 #include "qscore/dlg/settings/preferencesdlg.h"
 #include "qscore/dlg/settings/printdialogs.h"
 #include "qscore/dlg/settings/statisticsdlg.h"
@@ -65,6 +66,7 @@
 #include "qscore/editors/settings/metronomeargs.h"
 #include "qscore/editors/settings/mididevicesargs.h"
 #include "qscore/editors/settings/midifilepreferencesargs.h"
+#include "qscore/editors/settings/pagesetupargs.h"
 #include "qscore/editors/settings/preferenceseditor.h"
 
 namespace qs::dlg {
@@ -118,6 +120,7 @@ void RegisterDialogs(platform::qt::QtUserInteraction& ui)
     RegisterTransferDialog<MidiFilePreferencesDlg, MidiFilePreferencesArgs>(ui, kMidiFilePreferencesDialogId);
     RegisterTransferDialog<AboutDlg, AboutArgs>(ui, kAboutDialogId);
     RegisterPrintDialogs(ui);
+    RegisterTransferDialog<PageSetupDlg, PageSetupArgs>(ui, kPageSetupDialogId);
     RegisterTransferDialog<ReplicateDlg, ReplicateArgs>(ui, kReplicateDialogId);
     PasteSpecialDlg::Register(ui);
     RegisterFontChooser(ui, kCurrentFontDialogId);

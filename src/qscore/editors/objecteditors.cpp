@@ -1,5 +1,7 @@
 #include "qscore/editors/objecteditors.h"
 
+#include <functional>
+
 #include "qscore/base/objectkinds.h"
 #include "qscore/editors/framework/editorcontext.h"
 #include "qscore/editors/framework/ieditor.h"
@@ -10,6 +12,8 @@
 #include "qscore/objects/imusicobjectedit.h"
 #include "qscore/objects/imusicobjectview.h"
 #include "qscore/objects/inoteview.h"
+#include "qscore/song/icurrentsong.h"
+#include "qscore/song/undostepwatch.h"
 
 namespace qs::dlg {
 
@@ -39,6 +43,30 @@ std::optional<bool> EditWithEditorOfKind(const EditorContext& editors, MusicObje
     return editor->Edit(edit.Shared());
 }
 
+// OK on a dialog whose values were left as they were changes nothing: the
+// step it opened is taken back, and the song stays as it was saved.
+std::optional<bool> WithoutEmptyStep(const EditorContext& editors, const std::function<std::optional<bool>()>& edit)
+{
+    const UndoStepWatch watch(UndoManagerOf(editors.context));
+    const auto edited = edit();
+    (void)watch.DropIfEmpty();
+    return edited;
+}
+
+std::optional<bool> EditPart(const EditorContext& editors, MusicObjectImpl& object, DisplayObjectType part)
+{
+    IMusicObjectEdit& edit = EditOf(object);
+    if (part == DisplayObjectType::NoteAccident && AsNote(edit.ObjectView()) != nullptr)
+        return AccidentalEditor(editors).Edit(edit.Shared());
+    if (dynamic_cast<const IStaveView*>(&edit.ObjectView()) != nullptr) {
+        // The stave as a part's owner, sharing its ownership.
+        if (const auto stave = AsStave(std::shared_ptr<IPartOwner>(edit.Shared(), &edit.ObjectView())))
+            return EditStavePart(editors, stave, part);
+    }
+    if (const auto edited = EditWithOwnDialog(editors, object)) return edited;
+    return EditWithEditorOfKind(editors, object);
+}
+
 } // namespace
 
 std::unique_ptr<IEditor> EditorContext::MakeEditor(ObjectType type) const
@@ -61,21 +89,13 @@ bool EditObject(const EditorContext& editors, MusicObjectImpl& object)
 
 std::optional<bool> EditObjectPart(const EditorContext& editors, MusicObjectImpl& object, DisplayObjectType part)
 {
-    IMusicObjectEdit& edit = EditOf(object);
-    if (part == DisplayObjectType::NoteAccident && AsNote(edit.ObjectView()) != nullptr)
-        return AccidentalEditor(editors).Edit(edit.Shared());
-    if (dynamic_cast<const IStaveView*>(&edit.ObjectView()) != nullptr) {
-        // The stave as a part's owner, sharing its ownership.
-        if (const auto stave = AsStave(std::shared_ptr<IPartOwner>(edit.Shared(), &edit.ObjectView())))
-            return EditStavePart(editors, stave, part);
-    }
-    if (const auto edited = EditWithOwnDialog(editors, object)) return edited;
-    return EditWithEditorOfKind(editors, object);
+    return WithoutEmptyStep(editors, [&] { return EditPart(editors, object, part); });
 }
 
 std::optional<bool> Edit(const EditorContext& editors, MusicObjectImpl& object, std::optional<DisplayObjectType> part)
 {
-    return part ? EditObjectPart(editors, object, *part) : EditWithEditorOfKind(editors, object);
+    if (part) return EditObjectPart(editors, object, *part);
+    return WithoutEmptyStep(editors, [&] { return EditWithEditorOfKind(editors, object); });
 }
 
 } // namespace qs::dlg

@@ -9,13 +9,24 @@ class IUndoManager {
 public:
     virtual ~IUndoManager() = default;
 
-    // Operation depth: undoable operations since the song was last saved or made.
+    // The undo position counts the operations the song stands after: a new
+    // operation and Redo raise it, Undo lowers it. A new operation clears the
+    // redo list, so a saved position ahead of it can never be reached again.
     virtual void BeginOperation() = 0;
-    // Lowers the depth unless it is 0; returns the depth.
+    virtual void RedoOperation() = 0;
+    // Undo, or an operation taken back before it recorded anything; returns the position.
     virtual int EndOperation() = 0;
+    // The song as it stands is the one on disk (saved, opened or new).
     virtual void ResetOperation() = 0;
-    // True while the song has unsaved undoable changes.
+    // A change no undo step holds (a setting the song file keeps): the song
+    // differs from the one on disk until it is saved again.
+    virtual void MarkChanged() = 0;
+    // True while the song differs from the one on disk: its undo position is
+    // not the one it was saved at, or a change outside the steps was made.
     virtual bool InOperation() const = 0;
+    // Takes back the operation just opened when it recorded nothing, with its
+    // place in the undo position; true when it did.
+    virtual bool DropEmptyOperation() = 0;
 
     // Calls nest: every Enable(false) needs its own Enable(true).
     virtual void Enable(bool enable) = 0;

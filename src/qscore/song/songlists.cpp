@@ -104,7 +104,9 @@ void Song::FileAsStep(const std::shared_ptr<const IPersistable>& object, const s
     // list, and an object of another list announces itself as it is filed.
     if (list == nullptr) AddToList(object);
     if (filed != object) {
-        undo.EndStep();
+        // Refused, or its data given to one of its kind that held it already:
+        // a step that recorded nothing would undo nothing.
+        if (!m_undoManager->DropEmptyOperation()) undo.EndStep();
         return;
     }
     undo.EndStepUntold();

@@ -77,7 +77,7 @@ void Song::Replay(bool redo)
         }
     }
     if (redo) {
-        m_undoManager->BeginOperation();
+        m_undoManager->RedoOperation();
     } else {
         m_undoManager->EndOperation();
     }

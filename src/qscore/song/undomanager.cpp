@@ -6,17 +6,34 @@ UndoManager::UndoManager(const IProgramServices* services) : m_undo(std::make_un
 
 UndoManager::~UndoManager() = default;
 
-void UndoManager::BeginOperation() { ++m_depth; }
-
-int UndoManager::EndOperation()
+void UndoManager::BeginOperation()
 {
-    if (m_depth > 0) --m_depth;
-    return m_depth;
+    if (m_savedPosition && *m_savedPosition > m_position) m_savedPosition.reset();
+    // An operation opened while recording is off (a file being read) is no
+    // step that Undo could take back.
+    if (IsEnabled()) ++m_position;
 }
 
-void UndoManager::ResetOperation() { m_depth = 0; }
+void UndoManager::RedoOperation() { ++m_position; }
 
-bool UndoManager::InOperation() const { return m_depth != 0; }
+int UndoManager::EndOperation() { return --m_position; }
+
+void UndoManager::ResetOperation()
+{
+    m_savedPosition = m_position;
+    m_changedOutsideSteps = false;
+}
+
+void UndoManager::MarkChanged() { m_changedOutsideSteps = true; }
+
+bool UndoManager::InOperation() const { return m_changedOutsideSteps || m_savedPosition != m_position; }
+
+bool UndoManager::DropEmptyOperation()
+{
+    if (!m_undo->DropEmptyOperation()) return false;
+    --m_position;
+    return true;
+}
 
 void UndoManager::Enable(bool enable) { m_enableCount += enable ? 1 : -1; }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "qscore/song/iundomanager.h"
 #include "qscore/song/undolist.h"
@@ -21,9 +22,12 @@ public:
     ~UndoManager() override;
 
     void BeginOperation() override;
+    void RedoOperation() override;
     int EndOperation() override;
     void ResetOperation() override;
+    void MarkChanged() override;
     bool InOperation() const override;
+    bool DropEmptyOperation() override;
     void Enable(bool enable) override;
     bool IsEnabled() const override;
     bool GetFlag() const override;
@@ -35,7 +39,10 @@ public:
     const UndoList& GetUndo() const override;
 
 private:
-    int m_depth{0};
+    int m_position{0};
+    // Where the song on disk stands; none once no Undo or Redo can reach it.
+    std::optional<int> m_savedPosition{0};
+    bool m_changedOutsideSteps{false};
     int m_enableCount{1};
     bool m_replaying{false};
     int m_sequence{0};

@@ -81,6 +81,8 @@ void ConnectorTool::LButtonUpHandle(platform::Dc& dc, geom::Point<int> point, un
         return;
     }
     ConnectTo(found);
+    // A connection refused, or whose warning was answered No, leaves no step.
+    DropEmptyStep();
 }
 
 void ConnectorTool::DrawLine(platform::Dc& dc, geom::Point<int> to) const

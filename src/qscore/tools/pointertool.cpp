@@ -321,8 +321,7 @@ void PointerTool::MoveSelected(DisplayList& list, const CursorPos& drop, DeltaPi
 
 void PointerTool::DropEmptyStep() const
 {
-    auto* undo = UndoManagerOf(Context());
-    if (undo && undo->GetUndo().DropEmptyOperation()) (void)undo->EndOperation();
+    if (auto* undo = UndoManagerOf(Context())) (void)undo->DropEmptyOperation();
 }
 
 void PointerTool::ClearDragState()

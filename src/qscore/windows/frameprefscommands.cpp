@@ -3,6 +3,8 @@
 // information, the folders in use, the song's figures and the About box.
 #include <QtGlobal>
 
+#include <utility>
+
 #include "qscleancore/inotifier.h"
 #include "qscore/context/displayini.h"
 #include "qscore/context/foldermanager.h"
@@ -23,9 +25,11 @@
 #include "qscore/editors/settings/midifilepreferenceseditor.h"
 #include "qscore/editors/settings/preferenceseditor.h"
 #include "qscore/editors/settings/songstatistics.h"
+#include "qscore/io/settingstowrite.h"
 #include "qscore/play/mididevicemanager.h"
 #include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
+#include "qscore/song/iundomanager.h"
 #include "qscore/song/songnumbering.h"
 #include "qscore/windows/busycursor.h"
 #include "qscore/windows/metronometester.h"
@@ -54,9 +58,10 @@ void QSFrameWindow::CMDisplayPreferences()
     const auto song = SongOf(m_context);
     DisplayIni* display = m_context.ViewSettings().GetDisplayIni();
     if (!song || display == nullptr) return;
-    if (!dlg::RunDisplayPreferences(*m_interaction, *display, song->GetNumbering(), *m_context.Services().GetConfig()))
-        return;
-    RebuildPage();
+    RunSongFileSettingsCommand([&] {
+        return dlg::RunDisplayPreferences(*m_interaction, *display, song->GetNumbering(),
+                                          *m_context.Services().GetConfig());
+    });
 }
 
 void QSFrameWindow::CMUserPreferences()
@@ -72,7 +77,20 @@ void QSFrameWindow::CMUserPreferences()
 
 void QSFrameWindow::CMLayout()
 {
-    if (!dlg::RunLayout(m_context, *m_interaction)) return;
+    RunSongFileSettingsCommand([this] { return dlg::RunLayout(m_context, *m_interaction); });
+}
+
+void QSFrameWindow::RunSongFileSettingsCommand(const std::function<bool()>& command)
+{
+    const auto song = SongOf(m_context);
+    if (!song) return;
+    const auto kept = [&] { return std::pair{io::SettingsToWrite(*song, m_context), song->GetNumbering()}; };
+    const auto before = kept();
+    if (!command()) return;
+    if (kept() != before) {
+        if (auto* undo = UndoManagerOf(m_context)) undo->MarkChanged();
+        UpdateCaption();
+    }
     RebuildPage();
 }
 
@@ -101,7 +119,7 @@ namespace qs {
 void QSFrameWindow::CMCompositionInfo()
 {
     // The texts are saved with the song: a change to them is an edit.
-    if (dlg::RunInformation(m_context, *m_interaction)) UpdateCaption("edit");
+    if (dlg::RunInformation(m_context, *m_interaction)) UpdateCaption();
 }
 
 void QSFrameWindow::CMShowDirectories()

@@ -6,7 +6,6 @@
 #include <QPrinterInfo>
 
 #include <algorithm>
-#include <cmath>
 
 #include "common/stringtable.h"
 #include "platform/iuserinteraction.h"
@@ -15,6 +14,7 @@
 #include "qscore/context/iqscontext.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/dlg/settings/printdialogs.h"
+#include "qscore/editors/settings/pagesetupeditor.h"
 #include "qscore/song/icurrentsong.h"
 #include "qscore/windows/printout.h"
 #include "qscore/windows/qsframewindow.h"
@@ -24,16 +24,6 @@ namespace {
 
 // Page units (fiftieths of a millimetre) in a millimetre.
 constexpr double kUnitsPerMillimetre = 50.0;
-
-// Lengths from the page setup are taken as whole hundredths of a millimetre,
-// as a system page setup gives them, and halved into page units with the odd
-// hundredth dropped.
-int PageUnits(double millimetres)
-{
-    constexpr double kHundredthsPerMillimetre = 100.0;
-    constexpr long kHundredthsPerUnit = 2;
-    return static_cast<int>(std::lround(millimetres * kHundredthsPerMillimetre) / kHundredthsPerUnit);
-}
 
 double Millimetres(int units) { return units / kUnitsPerMillimetre; }
 
@@ -94,35 +84,25 @@ void QSFrameWindow::CMPageSetup()
 {
     IPageSize* size = m_context.PageGeometry().GetPageSize();
     if (size == nullptr) return;
-    QPrinter& printer = Printer();
-    // The song's paper goes to the printer and comes back in millimetres, so
-    // the units the system shows make no difference to what is stored.
+    RunSongFileSettingsCommand([&] { return dlg::RunPageSetup(*size, m_context.PageGeometry(), *m_interaction); });
+    GivePrinterSongPaper();
+}
+
+void QSFrameWindow::GivePrinterSongPaper()
+{
+    const IPageSize* size = m_context.PageGeometry().GetPageSize();
+    if (size == nullptr) return;
     const auto paper = size->GetPaperSize();
     const auto margins = size->GetMargins();
-    // Taken as it stands: a paper near a standard size would otherwise come
-    // back as that size, and OK without a change would rewrite the song's paper.
+    // Taken as it stands: a paper near a standard size would otherwise be
+    // printed on that size.
     const QPageSize pageSize(QSizeF(Millimetres(paper.cx), Millimetres(paper.cy)), QPageSize::Millimeter, QString(),
                              QPageSize::ExactMatch);
     const QMarginsF pageMargins(Millimetres(margins.left), Millimetres(margins.top), Millimetres(margins.right),
                                 Millimetres(margins.bottom));
     QPageLayout layout(pageSize, QPageLayout::Portrait, pageMargins, QPageLayout::Millimeter);
     layout.setMode(QPageLayout::FullPageMode);
-    printer.setPageLayout(layout);
-    dlg::PrintDialogRequest request{&printer, 1};
-    if (m_interaction->RunDialog(dlg::kPageSetupDialogId, &request) != platform::Answer::Ok) return;
-    StorePageLayout(printer.pageLayout());
-}
-
-void QSFrameWindow::StorePageLayout(const QPageLayout& layout)
-{
-    IPageSize* size = m_context.PageGeometry().GetPageSize();
-    if (size == nullptr) return;
-    const QRectF full = layout.fullRect(QPageLayout::Millimeter);
-    const QMarginsF margins = layout.margins(QPageLayout::Millimeter);
-    size->SetPaperSize({PageUnits(full.width()), PageUnits(full.height())});
-    size->SetMargins(PageUnits(margins.left()), PageUnits(margins.top()), PageUnits(margins.right()),
-                     PageUnits(margins.bottom()));
-    RebuildPage();
+    Printer().setPageLayout(layout);
 }
 
 } // namespace qs

@@ -117,6 +117,8 @@ void QSFrameWindow::ReplayStep(void (ISong::*replay)())
         ((*song).*replay)();
     }
     RebuildPage();
+    // Undo or Redo may bring the song back to the one saved, or away from it.
+    UpdateCaption();
 }
 
 void QSFrameWindow::CMSelectAll()

@@ -138,13 +138,12 @@ void QSFrameWindow::SetupWindow()
     // user's: left in the list, Undo would offer it and find nothing to undo.
     ForgetUndoHistory();
     m_connections.Keep(m_notifier.ConnectProgress([this](ProgressType progress) { OnUndoTrim(progress); }));
-    // The caption follows once the change that was announced is complete.
-    const std::pair<const char*, const char*> captionKeys[] = {
-        {"File.Load", "load"}, {"File.New", "new"}, {"File.Save", "save"}, {"StartNewOperation", "edit"}};
-    for (const auto& [key, what] : captionKeys) {
-        m_connections.Keep(m_notifier.ConnectKey(key, false, [this, what = what](const std::string&) {
+    // The caption follows once the change that was announced is complete:
+    // a step that recorded nothing is taken back by then.
+    for (const char* key : {"File.Load", "File.New", "File.Save", "StartNewOperation"}) {
+        m_connections.Keep(m_notifier.ConnectKey(key, false, [this](const std::string&) {
             QMetaObject::invokeMethod(
-                this, [this, what] { UpdateCaption(what); }, Qt::QueuedConnection);
+                this, [this] { UpdateCaption(); }, Qt::QueuedConnection);
         }));
     }
     setAcceptDrops(true);
@@ -206,12 +205,12 @@ void QSFrameWindow::OpenStartSong()
     }
 }
 
-void QSFrameWindow::UpdateCaption(const std::string& what)
+void QSFrameWindow::UpdateCaption()
 {
     const auto name = m_context.SongTexts().GetSongFileName();
     const std::string file = name.empty() ? "Untitled" : AbbreviatePath(name.string());
-    setWindowTitle(
-        QString::fromStdString(m_context.SongTexts().GetAppName() + (what == "edit" ? " - edited - " : " - ") + file));
+    setWindowTitle(QString::fromStdString(m_context.SongTexts().GetAppName() +
+                                          (IsSongModified() ? " - edited - " : " - ") + file));
 }
 
 void QSFrameWindow::dragEnterEvent(QDragEnterEvent* event)

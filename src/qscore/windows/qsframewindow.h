@@ -231,10 +231,12 @@ public:
     // Copies the file to the same name with ".~" before its extension; false when it could not.
     static bool MakeBackupCopy(const std::filesystem::path& path);
 
-    // The application name, " - edited - " after an edit (`what` "edit"), else
-    // " - ", and the file: "load", "new" and "save" announce the song as it is
-    // on disk, whether or not the save went through.
-    void UpdateCaption(const std::string& what);
+    // The application name, " - edited - " while the song differs from the
+    // one on disk, else " - ", and the file.
+    void UpdateCaption();
+    // Runs a settings command; when it changed a setting the song file keeps,
+    // the song is one to save, though no undo step holds the change.
+    void RunSongFileSettingsCommand(const std::function<bool()>& command);
 
     // New song from a chosen template (or the prototype song), Open with a
     // chosen filter set, Merge at the insertion marker, Save as Template.
@@ -279,8 +281,8 @@ public:
     void CMPrint();
     void CMPrinterSetup();
     void CMPageSetup();
-    // The paper and margins of the layout become the song's, in page units.
-    void StorePageLayout(const QPageLayout& layout);
+    // Print prints on the song's paper and margins.
+    void GivePrinterSongPaper();
 
     // The saved rectangle pulled onto the work area: an empty intersection gives an empty rectangle.
     [[nodiscard]] static geom::Rect<int> FitToWorkArea(const geom::Rect<int>& saved, const geom::Rect<int>& workArea);

@@ -51,6 +51,8 @@ struct EditSelectedArgs {
     EditSelectedArgs(EditSelectedArgs&&) = default;
     EditSelectedArgs& operator=(EditSelectedArgs&&) = default;
 
+    friend bool operator==(const EditSelectedArgs&, const EditSelectedArgs&) = default;
+
 private:
     void CopyKeptFields(const EditSelectedArgs& o)
     {

@@ -1,7 +1,6 @@
 #include "qscore/dlg/settings/printdialogs.h"
 
 #include <QDialogButtonBox>
-#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -54,12 +53,6 @@ void RegisterPrintDialogs(platform::qt::QtUserInteraction& ui)
         dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
         dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
         LabelConfirmAsOk(dialog);
-        return AnswerOf(dialog.exec());
-    });
-    ui.RegisterDialog(kPageSetupDialogId, [](QWidget* owner, std::any& record) {
-        PrintDialogRequest* request = RequestOf(record);
-        if (request == nullptr) return platform::Answer::Cancel;
-        QPageSetupDialog dialog(request->printer, owner);
         return AnswerOf(dialog.exec());
     });
 }

@@ -8,11 +8,10 @@ class QtUserInteraction;
 
 namespace qs::dlg {
 
-// The system's print, printer setup and page setup dialogs, run through the
-// user interaction like every other dialog, each over the main window's printer.
+// The system's print and printer setup dialogs, run through the user
+// interaction like every other dialog, each over the main window's printer.
 inline constexpr int kPrintDialogId = 24337;
 inline constexpr int kPrinterSetupDialogId = 115;
-inline constexpr int kPageSetupDialogId = 114;
 
 struct PrintDialogRequest {
     QPrinter* printer{nullptr};

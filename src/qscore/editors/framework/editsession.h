@@ -9,6 +9,7 @@ namespace qs {
 class ControlFlags;
 class IPartOwner;
 class ISong;
+class IUndoManager;
 } // namespace qs
 
 namespace qs::dlg {
@@ -36,14 +37,16 @@ public:
     [[nodiscard]] const ControlFlags& Flags() const { return *m_flags; }
 
     // Opens the undo step named caption and applies the confirmed edit in
-    // it: everything apply changes is undone at once.
+    // it: everything apply changes is undone at once. An edit that changed
+    // nothing (OK on the values as they were) leaves no step.
     void Apply(const std::string& caption, const std::function<void()>& apply) const;
 
 private:
-    EditSession(std::shared_ptr<ISong> song, std::shared_ptr<const ControlFlags> flags);
+    EditSession(std::shared_ptr<ISong> song, std::shared_ptr<const ControlFlags> flags, IUndoManager* undoManager);
 
     std::shared_ptr<ISong> m_song;
     std::shared_ptr<const ControlFlags> m_flags;
+    IUndoManager* m_undoManager;
 };
 
 } // namespace qs::dlg

@@ -39,6 +39,7 @@
 #include "qscore/song/isong.h"
 #include "qscore/song/selectionsummary.h"
 #include "qscore/song/track.h"
+#include "qscore/song/undostepwatch.h"
 
 namespace qs::dlg {
 namespace {
@@ -299,7 +300,10 @@ void ApplyEditSelected(const data::EditSelectedArgs& request, IQSContext& contex
     context.DialogMemory().SetEditSelectedArgs(request);
     context.EditSettings().SetEditMode(EditMode::Selected);
     context.EditSettings().SetIsBulkMoving(true);
+    const UndoStepWatch watch(UndoManagerOf(context));
     song->EditSelected(&request, EditTermsOf(context), confirmDetach);
+    // OK on the values as they were changes no note: no step, no change to save.
+    (void)watch.DropIfEmpty();
     context.EditSettings().SetIsBulkMoving(false);
     context.EditSettings().SetEditMode(EditMode::Null);
 }
@@ -325,6 +329,7 @@ bool SelectedNotesEditor::Edit() const
     EditSelectedArgs args;
     args.crotchet = song->GetCrotchetDuration();
     BuildEditSelectedArgs(selection.GetSummary(), args, lists);
+    const auto shown = ConvertEditSelectedArgs(args, context);
 
     const auto check = [&context](const EditSelectedArgs& confirmed) -> std::optional<std::string> {
         const auto request = ConvertEditSelectedArgs(confirmed, context);
@@ -335,6 +340,8 @@ bool SelectedNotesEditor::Edit() const
         return false;
     const auto request = ConvertEditSelectedArgs(args, context);
     if (!request) return false;
+    // OK on the values as they were shown asks for no change: no step, no change to save.
+    if (shown && *shown == *request) return false;
     auto& ui = *m_editors.ui;
     ApplyEditSelected(*request, context, [&ui](const std::string& question) {
         return ui.Question(LoadProgramString(ProductCaptionStringId), question);

@@ -43,7 +43,7 @@ bool ApplyInformationArgs(const InformationArgs& args, IQSContext& context)
     context.SongTexts().SetCopyright(args.copyright);
     if (const auto song = SongOf(context)) song->GetNumbering().startPageNumber = args.startPageNumber;
     // The texts are saved with the song: changing them is a change to save.
-    if (IUndoManager* undo = UndoManagerOf(context)) undo->BeginOperation();
+    if (IUndoManager* undo = UndoManagerOf(context)) undo->MarkChanged();
     return true;
 }
 

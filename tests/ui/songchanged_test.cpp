@@ -1,0 +1,284 @@
+// The song knows when it differs from the one on disk: Undo and Redo after a
+// save, settings the song file keeps, and commands that change nothing.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+
+#include <any>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/ipagesize.h"
+#include "qscore/context/isongtexts.h"
+#include "qscore/editors/framework/transferrequest.h"
+#include "qscore/editors/markings/ornamentargs.h"
+#include "qscore/editors/settings/displaypreferencesargs.h"
+#include "qscore/editors/settings/layoutargs.h"
+#include "qscore/editors/settings/pagesetupargs.h"
+#include "qscore/objects/imusicobjectedit.h"
+#include "qscore/objects/imusicobjectview.h"
+#include "qscore/objects/musicobjectimpl.h"
+#include "qscore/song/iselectlist.h"
+#include "qscore/song/isong.h"
+#include "qscore/song/iundo.h"
+#include "qscore/song/iundomanager.h"
+#include "qscore/song/songnumbering.h"
+#include "testsupport/kitsigns.h"
+#include "ui/commandids.h"
+#include "ui/palettefixture.h"
+
+namespace qs {
+namespace {
+
+using test::kClear;
+using test::kRedo;
+using test::kUndo;
+
+constexpr int kNew = 24331;
+constexpr int kSave = 24333;
+constexpr int kPageSetup = 114;
+constexpr int kDisplay = 136;
+constexpr int kLayout = 510;
+constexpr int kEditSelected = 216;
+constexpr int kRefreshPage = 662;
+
+class SongChangedTest : public test::PaletteFixture {
+protected:
+    SongChangedTest()
+    {
+        context.PageGeometry().SetActiveUnitsToQsUnits(50.0);
+        context.PageGeometry().SetActiveUnitName("mm");
+    }
+
+    bool Modified() { return frame->IsSongModified(); }
+    std::string Caption()
+    {
+        QApplication::processEvents();
+        return frame->windowTitle().toStdString();
+    }
+    bool CaptionSaysEdited() { return Caption().find(" - edited - ") != std::string::npos; }
+    // Whether the song counts as changed, by the caption and by the question
+    // New asks (cancelled, so that the song stays).
+    void ExpectChanged(bool changed, const std::string& when)
+    {
+        EXPECT_EQ(Modified(), changed) << when;
+        EXPECT_EQ(CaptionSaysEdited(), changed) << when << ": " << Caption();
+        const std::size_t asked = interaction.Texts().size();
+        EXPECT_TRUE(frame->DispatchCommand(kNew));
+        const bool question = interaction.Texts().size() > asked &&
+                              interaction.Texts().back().find("has been changed") != std::string::npos;
+        EXPECT_EQ(question, changed) << when << ": New asks to save";
+    }
+    // Clears the first notes, a step of the user's through the real command.
+    void ClearFirstNotes(std::size_t count)
+    {
+        song->GetSelectList().Clear();
+        SelectFirstNotes(count);
+        EXPECT_TRUE(frame->DispatchCommand(kClear));
+    }
+    void Save()
+    {
+        if (context.SongTexts().GetSongFileName().empty()) interaction.QueuePath(folder / "song.qsw");
+        EXPECT_TRUE(frame->DispatchCommand(kSave));
+    }
+    // Answers the next dialogs with the change made to their record.
+    template <class Args>
+    void AnswerWith(std::function<void(Args&)> change)
+    {
+        interaction.SetDialogHandler([change](int, std::any& record) {
+            if (auto* args = dlg::RecordOf<Args>(record)) change(*args);
+            return platform::Answer::Ok;
+        });
+    }
+    std::size_t UndoCount() { return undoManager.GetUndo().GetUndoCount(); }
+};
+
+TEST_F(SongChangedTest, UndoAndRedoAwayFromTheSavedSongAreChanges)
+{
+    ExpectChanged(false, "opened");
+    ClearFirstNotes(2);
+    ExpectChanged(true, "edited");
+    Save();
+    ExpectChanged(false, "saved");
+    EXPECT_TRUE(frame->DispatchCommand(kUndo));
+    ExpectChanged(true, "undone after the save");
+    EXPECT_TRUE(frame->DispatchCommand(kRedo));
+    ExpectChanged(false, "redone back to the save");
+
+    // Undone before the save, then a new edit: the saved song is out of reach.
+    EXPECT_TRUE(frame->DispatchCommand(kUndo));
+    ClearFirstNotes(1);
+    ExpectChanged(true, "another edit after the undo");
+    EXPECT_TRUE(frame->DispatchCommand(kUndo));
+    ExpectChanged(true, "that edit undone as well");
+
+    // Saved again, an edit undone comes back to it.
+    Save();
+    ClearFirstNotes(1);
+    EXPECT_TRUE(frame->DispatchCommand(kUndo));
+    ExpectChanged(false, "an edit after the save undone");
+
+    // Closing the window asks as New does.
+    ClearFirstNotes(1);
+    const std::size_t asked = interaction.Texts().size();
+    EXPECT_FALSE(frame->close()) << "Cancel keeps the window";
+    ASSERT_GT(interaction.Texts().size(), asked);
+    EXPECT_NE(interaction.Texts().back().find("has been changed"), std::string::npos);
+}
+
+// Page Setup, Display Preferences' bar numbers and Layout's stave size and
+// width are written into the song file: OK that changes one changes the song.
+TEST_F(SongChangedTest, SettingsTheSongFileKeepsAreChanges)
+{
+    const struct {
+        const char* name;
+        int command;
+        std::function<void()> answer;
+        bool kept;
+    } cases[] = {
+        {"page setup margin", kPageSetup,
+         [this] { AnswerWith<dlg::PageSetupArgs>([](dlg::PageSetupArgs& args) { args.left = "12.50"; }); }, true},
+        {"page setup as it was", kPageSetup, [this] { AnswerWith<dlg::PageSetupArgs>([](dlg::PageSetupArgs&) {}); },
+         false},
+        {"bar numbers", kDisplay,
+         [this] {
+             AnswerWith<dlg::DisplayPreferencesArgs>(
+                 [](auto& args) { args.barNumbering = args.barNumbering == 1 ? 2 : 1; });
+         },
+         true},
+        {"bar line thickness", kDisplay,
+         [this] { AnswerWith<dlg::DisplayPreferencesArgs>([](auto& args) { args.barLineThickness += 1; }); }, false},
+        {"stave size", kLayout, [this] { AnswerWith<dlg::LayoutArgs>([](auto& args) { args.staveSizeIndex += 1; }); },
+         true},
+        {"width", kLayout, [this] { AnswerWith<dlg::LayoutArgs>([](auto& args) { args.widthPercent += 10; }); }, true},
+        {"triplets", kLayout,
+         [this] { AnswerWith<dlg::LayoutArgs>([](auto& args) { args.useTriplets = !args.useTriplets; }); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Save();
+        ExpectChanged(false, "saved");
+        c.answer();
+        EXPECT_TRUE(frame->DispatchCommand(c.command));
+        interaction.SetDialogHandler({});
+        ExpectChanged(c.kept, c.name);
+    }
+}
+
+// Page Setup shows the song's own paper, and OK writes back only what the
+// user changed, to the page unit.
+TEST_F(SongChangedTest, PageSetupOpensOnTheSongsPaper)
+{
+    IPageSize& page = *context.PageGeometry().GetPageSize();
+    page.SetMargins(1000, 1000, 1000, 1000);
+    const struct {
+        geom::Size<int> paper;
+        const char* name;
+        int orientation;
+        const char* width;
+    } cases[] = {
+        {{12500, 14850}, "Custom", 0, "250.00"}, {{14850, 10500}, "A4", 1, "297.00"},
+        {{10500, 14850}, "A4", 0, "210.00"},     {{13970, 10795}, "Letter", 1, "279.40"},
+        {{10475, 14851}, "Custom", 0, "209.50"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        page.SetPaperSize(c.paper);
+        dlg::PageSetupArgs shown;
+        AnswerWith<dlg::PageSetupArgs>([&shown](dlg::PageSetupArgs& args) { shown = args; });
+        EXPECT_TRUE(frame->DispatchCommand(kPageSetup));
+        EXPECT_EQ(shown.paper.GetSelection(), c.name);
+        EXPECT_EQ(shown.orientation, c.orientation);
+        EXPECT_EQ(shown.width, c.width);
+        EXPECT_EQ(shown.units, "mm");
+        EXPECT_EQ(page.GetPaperSize(), c.paper) << "OK without a change keeps the paper";
+        EXPECT_EQ(page.GetMargins().left, 1000);
+    }
+
+    // A width typed to the half millimetre is taken; the height left alone stays.
+    AnswerWith<dlg::PageSetupArgs>([](dlg::PageSetupArgs& args) { args.width = "209.5"; });
+    EXPECT_TRUE(frame->DispatchCommand(kPageSetup));
+    EXPECT_EQ(page.GetPaperSize(), (geom::Size<int>{10475, 14851}));
+
+    // A standard paper chosen is taken at its own size.
+    context.PageGeometry().SetActiveUnitsToQsUnits(1270.0);
+    context.PageGeometry().SetActiveUnitName("inches");
+    AnswerWith<dlg::PageSetupArgs>([](dlg::PageSetupArgs& args) {
+        args.paper.Select("A4");
+        args.orientation = 1;
+        args.width = "11.69";
+        args.height = "8.27";
+    });
+    EXPECT_TRUE(frame->DispatchCommand(kPageSetup));
+    EXPECT_EQ(page.GetPaperSize(), (geom::Size<int>{14850, 10500}));
+
+    // Margins that leave no room are refused, and the page stays.
+    AnswerWith<dlg::PageSetupArgs>([](dlg::PageSetupArgs& args) { args.left = args.right = "6"; });
+    EXPECT_TRUE(frame->DispatchCommand(kPageSetup));
+    EXPECT_EQ(page.GetMargins().left, 1000);
+    EXPECT_NE(interaction.Texts().back().find("margins"), std::string::npos);
+}
+
+// OK in an editor on the values as they were leaves no step and no change.
+TEST_F(SongChangedTest, OkWithoutAChangeLeavesNoStep)
+{
+    const auto ornament = test::AddOrnamentAt(Services(), stave, 480, 40, 80, track);
+    AddSymbol("Segno", "S");
+    const auto symbol = test::AddSymbolAt(Services(), track, stave, 960, 44, "Segno");
+    const auto text = test::AddTextAt(Services(), track, {2000, 2000}, 1, "Allegro");
+    song->ClearUndo();
+    Save();
+    interaction.SetDialogHandler([](int, std::any&) { return platform::Answer::Ok; });
+    const std::pair<const char*, std::shared_ptr<MusicObjectImpl>> edited[] = {
+        {"ornament", ornament}, {"symbol", symbol}, {"text", text}};
+    for (const auto& [name, object] : edited) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(frame->Edit(*object, EditOf(*object).ObjectView().GetDisplayObjectType()), std::optional<bool>(true));
+        EXPECT_EQ(UndoCount(), 0U);
+        ExpectChanged(false, "edited without a change");
+    }
+    EXPECT_TRUE(frame->EditTrack(*track));
+    EXPECT_EQ(UndoCount(), 0U);
+    ExpectChanged(false, "Edit Track without a change");
+    SelectFirstNotes(4);
+    EXPECT_TRUE(frame->DispatchCommand(kEditSelected));
+    EXPECT_EQ(UndoCount(), 0U);
+    ExpectChanged(false, "Edit Selected without a change");
+
+    // A change still is one step.
+    AnswerWith<dlg::OrnamentArgs>([](dlg::OrnamentArgs& args) { args.xOffset = "1"; });
+    EXPECT_EQ(frame->Edit(*ornament, EditOf(*ornament).ObjectView().GetDisplayObjectType()), std::optional<bool>(true));
+    EXPECT_EQ(undoManager.GetUndo().GetUndoCaption(), "Edit Ornament");
+    ExpectChanged(true, "edited");
+}
+
+// A click on a sign only selects it: like a note's, it leaves no step.
+TEST_F(SongChangedTest, AClickOnASignLeavesNoStep)
+{
+    AddSymbol("Segno", "S");
+    const auto ornament = test::AddOrnamentAt(Services(), stave, 480, 40, 80, track);
+    const auto symbol = test::AddSymbolAt(Services(), track, stave, 1440, 44, "Segno");
+    EXPECT_TRUE(frame->DispatchCommand(kRefreshPage));
+    Settle();
+    song->ClearUndo();
+    Save();
+    const std::pair<const char*, std::shared_ptr<MusicObjectImpl>> clicked[] = {{"ornament", ornament},
+                                                                                {"symbol", symbol}};
+    for (const auto& [name, object] : clicked) {
+        SCOPED_TRACE(name);
+        const QPoint at = PixelOfObject(*object);
+        ASSERT_NE(at, QPoint(-1, -1));
+        QTest::mouseClick(Surface(), Qt::LeftButton, {}, at);
+        Settle();
+        EXPECT_TRUE(song->GetSelectList().IsSelected(object.get()));
+        EXPECT_EQ(UndoCount(), 0U) << undoManager.GetUndo().GetUndoCaption();
+        ExpectChanged(false, "clicked");
+    }
+}
+
+} // namespace
+} // namespace qs
