@@ -61,7 +61,7 @@ protected:
     static constexpr int kHideSelected = 220;
     static constexpr int kShowSelected = 221;
     static constexpr int kTranspose = 311;
-    static constexpr int kBeam = 314;
+    static constexpr int kBeamSelected = 32824;
     static constexpr int kTupletTool = 8;
     PageAfterEditTest()
     {
@@ -115,6 +115,15 @@ protected:
         song->DeselectAll();
         object.AddToSelection();
         ASSERT_TRUE(frame->DispatchCommand(kClearCommand));
+    }
+    // The tied note dragged an octave lower, onto the bass stave's lines, the
+    // user agreeing to part it from its tie.
+    void PartToBass(Note& note)
+    {
+        song->DeselectAll();
+        note.AddToSelection();
+        interaction.QueueAnswer(platform::Answer::Yes);
+        Drag(PixelOfObject(note), PixelOfNote(note.GetTick(), note.GetPitch() - 12, bass));
     }
     void UndoAndRedo(const std::string& what)
     {
@@ -287,11 +296,7 @@ TEST_F(PageAfterEditTest, ATieAfterItsNoteMovesStaveShowsAsRefreshBuildsIt)
     for (const std::size_t moved : {2u, 5u}) {
         SCOPED_TRACE(moved);
         const auto note = notes()[moved];
-        song->DeselectAll();
-        note->AddToSelection();
-        interaction.QueueAnswer(platform::Answer::Yes);
-        // An octave lower, on the bass stave's lines.
-        Drag(PixelOfObject(*note), PixelOfNote(note->GetTick(), note->GetPitch() - 12, bass));
+        PartToBass(*note);
         ASSERT_EQ(note->GetStave(), bass);
         ExpectShownAsRefreshShows("tied_note_moved_stave");
         UndoAndRedo("tied_note_moved_stave");
@@ -351,10 +356,7 @@ TEST_F(PageAfterEditTest, ATieShownAgainByUndoThenPartedFromItsNoteShowsAsRefres
         QTest::keyClick(frame.get(), Qt::Key_Z, Qt::ControlModifier);
         ExpectShownAsRefreshShows("tie_shown_by_undo");
         for (const auto& moved : {notes[1], notes[2]}) {
-            song->DeselectAll();
-            moved->AddToSelection();
-            interaction.QueueAnswer(platform::Answer::Yes);
-            Drag(PixelOfObject(*moved), PixelOfNote(moved->GetTick(), moved->GetPitch() - 12, bass));
+            PartToBass(*moved);
             ASSERT_EQ(moved->GetStave(), bass);
             ExpectShownAsRefreshShows("tie_parted");
             QTest::keyClick(frame.get(), Qt::Key_Z, Qt::ControlModifier);
@@ -655,7 +657,7 @@ TEST_F(DensePageAfterEditTest, EachEditOfTheImportedPieceShowsAsRefreshBuildsIt)
     });
     ASSERT_TRUE(frame->DispatchCommand(kTranspose));
     ExpectShownAsRefreshShows("dense_transposed");
-    ASSERT_TRUE(frame->DispatchCommand(kBeam));
+    ASSERT_TRUE(frame->DispatchCommand(kBeamSelected));
     ExpectShownAsRefreshShows("dense_beamed");
     interaction.SetDialogHandler([](int, std::any&) { return platform::Answer::Ok; });
 
