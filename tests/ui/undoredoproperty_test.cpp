@@ -436,6 +436,25 @@ protected:
         return notes;
     }
 
+    // Notes one after another on one stave of the page, as a hand selects
+    // what it ties, slurs, beams or makes a tuplet of.
+    void SelectNotesInARow(std::mt19937& random, std::size_t count)
+    {
+        Settle();
+        const auto notes = ShownNotes();
+        if (notes.empty()) return;
+        auto& selection = SongOf(context)->GetSelectList();
+        selection.Clear();
+        const auto& first = notes[random() % notes.size()];
+        std::size_t taken = 0;
+        for (const auto& note : notes) {
+            if (taken == count) break;
+            if (note->GetStave() != first->GetStave() || note->GetTick() < first->GetTick()) continue;
+            selection.AddObject(note);
+            ++taken;
+        }
+    }
+
     // The tool the command chooses, used as a hand uses it: a tie, slur or
     // beam drawn from a note to a later one of its stave, a beam's or a
     // tuplet's band drawn around them.
@@ -507,6 +526,9 @@ protected:
     {
         const Command& command = Commands()[random() % Commands().size()];
         SelectSome(random);
+        if (command.id == kTieSelected || command.id == kSlurSelected || command.id == kBeamSelected)
+            SelectNotesInARow(random, 2 + random() % 3);
+        if (command.id == kTupletSelected) SelectNotesInARow(random, 3);
         SetPosition(kBar * static_cast<Tick>(random() % 4), random);
         const auto current = SongOf(context);
         // The song keeps a track and a stave for the lyrics and texts typed after.
@@ -600,7 +622,8 @@ TEST_F(UndoRedoPropertyTest, UndoingEverythingGivesBackTheSongAndRedoingItGivesB
 {
     const auto bigFile = MakeBigMidiFile();
     MakeOtherSong();
-    for (const auto& file : ShippedSongFiles()) RunSeeds(file, {1U, 2U, 3U, 4U, 5U, 6U, 7U, 8U});
+    for (const auto& file : ShippedSongFiles())
+        RunSeeds(file, {1U, 2U, 3U, 4U, 5U, 6U, 7U, 8U, 9U, 10U, 11U, 12U, 13U, 14U, 15U, 16U});
     // A real-size song: a few runs keep the time modest.
     RunSeeds(bigFile, {1U, 2U});
 }
