@@ -235,6 +235,7 @@ TEST_F(PageAfterEditTest, EachKindPlacedMovedDeletedUndoneAndRedoneShowsAsRefres
         {"wide_scale_region", nullptr, 0, wideScale, 4320, 35, 5040, true},
         {"blank_space", "Regions", 3012, {}, 4800, 35, 5040},
         {"double_bar", "Regions", 3002, {}, 4800, 35, 5760},
+        {"repeat_end_at_line_start", "Regions", 3005, {}, 4800, 35, 5760},
         {"decrescendo", "Regions", 3007, {}, 4320, 27, 3600},
         {"crescendo", "Regions", 3006, {}, 4320, 27, 2400},
         {"controller", "Midi", 3100, {}, 4800, 33, 5040},
@@ -263,6 +264,7 @@ TEST_F(PageAfterEditTest, EachKindPlacedMovedDeletedUndoneAndRedoneShowsAsRefres
             ASSERT_TRUE(placed) << c.kind << " placed nowhere";
             EXPECT_EQ(LineStarts() != lineStarts, c.movesLines);
             ExpectShownAsRefreshShows(std::string(c.kind) + "_placed");
+            SaveShown(std::string("TMP_") + c.kind);
 
             Drag(PixelOfObject(*placed), PixelOfNote(c.movedTo, c.pitch));
             ExpectShownAsRefreshShows(std::string(c.kind) + "_moved");
