@@ -264,7 +264,6 @@ TEST_F(PageAfterEditTest, EachKindPlacedMovedDeletedUndoneAndRedoneShowsAsRefres
             ASSERT_TRUE(placed) << c.kind << " placed nowhere";
             EXPECT_EQ(LineStarts() != lineStarts, c.movesLines);
             ExpectShownAsRefreshShows(std::string(c.kind) + "_placed");
-            SaveShown(std::string("TMP_") + c.kind);
 
             Drag(PixelOfObject(*placed), PixelOfNote(c.movedTo, c.pitch));
             ExpectShownAsRefreshShows(std::string(c.kind) + "_moved");
