@@ -8,6 +8,9 @@
 #include "qscore/display/idisplayable.h"
 #include "qscore/display/ipageparts.h"
 #include "qscore/layout/clickplacement.h"
+#include "qscore/layout/ipagelayout.h"
+#include "qscore/layout/layout.h"
+#include "qscore/layout/ruler.h"
 #include "qscore/layout/stave.h"
 #include "qscore/markings/doublebar.h"
 #include "qscore/markings/endofsong.h"
@@ -49,6 +52,36 @@ TEST_F(SongMarkDisplay, ABarMarkStandsOnItsBarLineOrBeforeTheSignsThatOpenALine)
               kAfterSigns + (1500 - kAfterSigns) / 2)
         << "without a bar line the mark stands at its tick's place between the marks";
     EXPECT_TRUE(test::PartsOf(Add<RepeatEnd>(Tick{4000}), OutputDeviceType::Screen).empty());
+}
+
+// A repeat that closes where a line breaks closes the line before: its end
+// stands on that line's last bar line, not after the next line's clef and
+// key signature; a repeat start there still opens the next line. A page
+// that holds only the line the break opens leaves the end to the page before.
+TEST_F(SongMarkDisplay, ARepeatEndAtALineBreakStandsAtTheEndOfTheLineBefore)
+{
+    const auto next = std::make_shared<Ruler>(LayoutOf(context), &notifier, kTop + 2000, kTop + 3600, stave, lower);
+    next->SetStartTick(1920);
+    next->SetEndTick(3840);
+    for (const RuleMark& mark :
+         {RuleMark{RuleMarkType::Bar, 100, 1920}, RuleMark{RuleMarkType::Clef, kClefX, 1920},
+          RuleMark{RuleMarkType::KeySig, kKeySigX, 1920}, RuleMark{RuleMarkType::Division, 700, 1920},
+          RuleMark{RuleMarkType::Bar, 1500, 2880}, RuleMark{RuleMarkType::Bar, 2300, 3840}}) {
+        next->AddRuleMark(mark);
+    }
+    LayoutOf(context)->InsertRuler(next);
+    const auto end = Add<RepeatEnd>(Tick{1920});
+
+    const auto parts = test::PartsOf(end, OutputDeviceType::Screen);
+    ASSERT_EQ(parts.size(), 3u);
+    EXPECT_EQ(parts[0]->GetPosition(), (geom::Point<int>{2300, MiddleLineOf(*stave)}));
+    for (const auto& part : parts) EXPECT_EQ(part->GetRuler(), line);
+    EXPECT_EQ(test::PartsOf(Add<RepeatEnd>(Tick{2880}), OutputDeviceType::Screen).front()->GetPosition().x, 1500);
+    EXPECT_EQ(test::PartsOf(Add<RepeatStart>(Tick{1920}), OutputDeviceType::Screen).front()->GetRuler(), next);
+
+    LayoutOf(context)->ClearRulers();
+    LayoutOf(context)->InsertRuler(next);
+    EXPECT_TRUE(test::PartsOf(end, OutputDeviceType::Screen).empty());
 }
 
 TEST_F(SongMarkDisplay, AStaveJoinedToTheOneAboveGetsABarThatCrossesTheGap)

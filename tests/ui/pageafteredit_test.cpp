@@ -16,6 +16,7 @@
 
 #include "qscore/base/scaleregionappliesto.h"
 #include "qscore/base/scoreservices.h"
+#include "qscore/context/dialogargs/autolayoutargs.h"
 #include "qscore/context/displayini.h"
 #include "qscore/context/filtersets.h"
 #include "qscore/context/istatefactory.h"
@@ -32,6 +33,7 @@
 #include "qscore/layout/ruler.h"
 #include "qscore/markings/iregionedit.h"
 #include "qscore/markings/markingfactory.h"
+#include "qscore/objects/filingplace.h"
 #include "qscore/objects/imusicobjectedit.h"
 #include "qscore/objects/note.h"
 #include "qscore/song/isong.h"
@@ -54,10 +56,12 @@ std::vector<std::shared_ptr<Note>> NotesFrom(const ISong& song, Tick before = st
 class PageAfterEditTest : public test::PaletteFixture {
 protected:
     static constexpr int kClearCommand = 24326;
+    static constexpr int kCutCommand = 24322;
+    static constexpr int kSelectAll = 210;
     static constexpr int kHideSelected = 220;
     static constexpr int kShowSelected = 221;
     static constexpr int kTranspose = 311;
-    static constexpr int kBeam = 314;
+    static constexpr int kBeamSelected = 32824;
     static constexpr int kTupletTool = 8;
     PageAfterEditTest()
     {
@@ -112,6 +116,15 @@ protected:
         object.AddToSelection();
         ASSERT_TRUE(frame->DispatchCommand(kClearCommand));
     }
+    // The tied note dragged an octave lower, onto the bass stave's lines, the
+    // user agreeing to part it from its tie.
+    void PartToBass(Note& note)
+    {
+        song->DeselectAll();
+        note.AddToSelection();
+        interaction.QueueAnswer(platform::Answer::Yes);
+        Drag(PixelOfObject(note), PixelOfNote(note.GetTick(), note.GetPitch() - 12, bass));
+    }
     void UndoAndRedo(const std::string& what)
     {
         QTest::keyClick(frame.get(), Qt::Key_Z, Qt::ControlModifier);
@@ -128,19 +141,57 @@ protected:
         state.current.tick = tick;
     }
     // Delete Region of the length (bars:beats:ticks) on every stave from the tick.
-    void DeleteRegion(Tick from, const std::string& length)
+    void DeleteRegion(Tick from, const std::string& length, bool allStaves = true)
     {
         constexpr int kDeleteRegionCommand = 320;
+        Region(kDeleteRegionCommand, from, length, allStaves);
+    }
+    void InsertRegion(Tick from, const std::string& length, bool allStaves = true)
+    {
+        constexpr int kInsertRegionCommand = 319;
+        Region(kInsertRegionCommand, from, length, allStaves);
+    }
+    // A region command of the length (bars:beats:ticks) from the tick, on
+    // every stave or on the current one, the first.
+    void Region(int command, Tick from, const std::string& length, bool allStaves)
+    {
         SetPosition(from);
-        interaction.SetDialogHandler([length](int, std::any& record) {
+        context.Ports().GetStateFactory()->GetState().current.stave = stave;
+        interaction.SetDialogHandler([length, allStaves](int, std::any& record) {
             if (auto* region = dlg::RecordOf<dlg::RegionLengthArgs>(record)) {
                 region->length = length;
-                region->staves = 1;
+                region->staves = allStaves ? 1 : 0;
             }
             return platform::Answer::Ok;
         });
-        ASSERT_TRUE(frame->DispatchCommand(kDeleteRegionCommand));
+        ASSERT_TRUE(frame->DispatchCommand(command));
         interaction.SetDialogHandler([](int, std::any&) { return platform::Answer::Ok; });
+        Settle();
+    }
+    // Selects the song's objects whose ticks lie in [from, to).
+    void SelectTicks(Tick from, Tick to)
+    {
+        song->DeselectAll();
+        for (const ObjectList* list : {&song->GetNoteList(), &song->GetExtrasList()}) {
+            for (const auto& [key, object] : *list) {
+                auto owner = std::dynamic_pointer_cast<MusicObjectImpl>(std::const_pointer_cast<IPersistable>(object));
+                if (owner && owner->GetTick() >= from && owner->GetTick() < to) owner->AddToSelection();
+            }
+        }
+        Settle();
+    }
+    // A palette's sign clicked onto the stave at the tick and pitch.
+    std::shared_ptr<IPartOwner> PlaceFromPalette(const char* palette, int button, Tick tick, NotePitch pitch,
+                                                 const std::shared_ptr<Stave>& on)
+    {
+        const auto before = Owners();
+        Click(Shown(palette), button);
+        const QPoint at = PixelOfNote(tick, pitch, on);
+        Move(at);
+        QTest::mouseClick(Surface(), Qt::LeftButton, {}, at);
+        Settle();
+        ChooseTool(IMusicTool::kPointer);
+        return NewOwner(before);
     }
 
     std::shared_ptr<Stave> bass;
@@ -184,6 +235,7 @@ TEST_F(PageAfterEditTest, EachKindPlacedMovedDeletedUndoneAndRedoneShowsAsRefres
         {"wide_scale_region", nullptr, 0, wideScale, 4320, 35, 5040, true},
         {"blank_space", "Regions", 3012, {}, 4800, 35, 5040},
         {"double_bar", "Regions", 3002, {}, 4800, 35, 5760},
+        {"repeat_end_at_line_start", "Regions", 3005, {}, 4800, 35, 5760},
         {"decrescendo", "Regions", 3007, {}, 4320, 27, 3600},
         {"crescendo", "Regions", 3006, {}, 4320, 27, 2400},
         {"controller", "Midi", 3100, {}, 4800, 33, 5040},
@@ -245,11 +297,7 @@ TEST_F(PageAfterEditTest, ATieAfterItsNoteMovesStaveShowsAsRefreshBuildsIt)
     for (const std::size_t moved : {2u, 5u}) {
         SCOPED_TRACE(moved);
         const auto note = notes()[moved];
-        song->DeselectAll();
-        note->AddToSelection();
-        interaction.QueueAnswer(platform::Answer::Yes);
-        // An octave lower, on the bass stave's lines.
-        Drag(PixelOfObject(*note), PixelOfNote(note->GetTick(), note->GetPitch() - 12, bass));
+        PartToBass(*note);
         ASSERT_EQ(note->GetStave(), bass);
         ExpectShownAsRefreshShows("tied_note_moved_stave");
         UndoAndRedo("tied_note_moved_stave");
@@ -280,6 +328,202 @@ TEST_F(PageAfterEditTest, DeleteRegionOverAClefChangeShowsAsRefreshBuildsIt)
     DeleteRegion(3840, "1:3:120");
     ExpectShownAsRefreshShows("region_deleted_after_merge");
     UndoAndRedo("region_deleted_after_merge");
+}
+
+// A tie whose notes were hidden or shown again by Undo, then one of its
+// notes moved to the stave below, the user agreeing to part it from its tie.
+TEST_F(PageAfterEditTest, ATieShownAgainByUndoThenPartedFromItsNoteShowsAsRefreshBuildsIt)
+{
+    const auto notes = NotesFrom(*song);
+    ASSERT_GE(notes.size(), 4u);
+    AddTie(notes[1], notes[2]);
+    Refresh();
+    const std::shared_ptr<IPartOwner> first = notes[1];
+    const std::shared_ptr<IPartOwner> second = notes[2];
+    const std::shared_ptr<IPartOwner> tied = std::dynamic_pointer_cast<MusicObjectImpl>(notes[1]->GetTieRight());
+    ASSERT_TRUE(tied);
+    const std::vector<std::vector<std::shared_ptr<IPartOwner>>> hidden{
+        {first, second}, {tied}, {first, second, tied}, {second}, {}};
+    for (std::size_t i = 0; i < hidden.size(); ++i) {
+        SCOPED_TRACE(i);
+        song->DeselectAll();
+        for (const auto& object : hidden[i]) object->AddToSelection();
+        // The last: everything.
+        if (hidden[i].empty()) {
+            ASSERT_TRUE(frame->DispatchCommand(kSelectAll));
+        }
+        ASSERT_TRUE(frame->DispatchCommand(kHideSelected));
+        ExpectShownAsRefreshShows("tie_hidden");
+        QTest::keyClick(frame.get(), Qt::Key_Z, Qt::ControlModifier);
+        ExpectShownAsRefreshShows("tie_shown_by_undo");
+        for (const auto& moved : {notes[1], notes[2]}) {
+            PartToBass(*moved);
+            ASSERT_EQ(moved->GetStave(), bass);
+            ExpectShownAsRefreshShows("tie_parted");
+            QTest::keyClick(frame.get(), Qt::Key_Z, Qt::ControlModifier);
+            ExpectShownAsRefreshShows("tie_parted_undone");
+        }
+    }
+}
+
+// Quavers (or semiquaver chords, more than a clear takes one by one) beamed
+// by Auto Layout, then bars 4 to 6 cleared or cut: no note, stem, flag or
+// beam of them stays drawn.
+TEST_F(PageAfterEditTest, ClearOrCutAfterAutoBeamShowsAsRefreshBuildsIt)
+{
+    constexpr int kAutoLayout = 356;
+    struct Case {
+        Tick length;
+        int chord;
+    };
+    for (const auto& [length, chord] : {Case{120, 1}, Case{60, 2}}) {
+        SCOPED_TRACE(length);
+        for (Tick tick = 0; tick < 7680; tick += length) {
+            for (int i = 0; i < chord; ++i)
+                AddNote({.tick = tick,
+                         .pitch = 14 + (tick / length) % 5 + 2 * i,
+                         .duration = length,
+                         .stave = bass,
+                         .track = track});
+        }
+        Refresh();
+        for (const int command : {kClearCommand, kCutCommand}) {
+            SCOPED_TRACE(command);
+            ASSERT_TRUE(frame->DispatchCommand(kSelectAll));
+            interaction.SetDialogHandler([](int, std::any& record) {
+                if (auto* layout = dlg::RecordOf<dlg::AutoLayoutArgs>(record)) {
+                    for (bool* step : {&layout->ConcatenateNotes, &layout->AudioQuantise, &layout->VisualQuantise,
+                                       &layout->AutoResolution, &layout->AutoSplit, &layout->AutoRest,
+                                       &layout->AutoOrient, &layout->AutoFlip, &layout->AutoAccident})
+                        *step = false;
+                    layout->AutoBeam = true;
+                }
+                return platform::Answer::Ok;
+            });
+            ASSERT_TRUE(frame->DispatchCommand(kAutoLayout));
+            interaction.SetDialogHandler([](int, std::any&) { return platform::Answer::Ok; });
+            ExpectShownAsRefreshShows("auto_beamed");
+            SelectTicks(2880, 5760);
+            ASSERT_TRUE(frame->DispatchCommand(command));
+            ExpectShownAsRefreshShows("auto_beamed_deleted");
+            UndoAndRedo("auto_beamed_deleted");
+            // Back to the notes as written.
+            for (int i = 0; i < 2; ++i) QTest::keyClick(frame.get(), Qt::Key_Z, Qt::ControlModifier);
+            ExpectShownAsRefreshShows("auto_beam_undone");
+        }
+        SelectTicks(0, 7680);
+        ASSERT_TRUE(frame->DispatchCommand(kClearCommand));
+        Settle();
+    }
+}
+
+// The region commands move or remove the End of Song mark: the page shows
+// as much of the song as the mark now lets it, as a whole build does.
+TEST_F(PageAfterEditTest, RegionCommandsAroundTheEndOfSongShowAsRefreshBuildsIt)
+{
+    constexpr int kCopyCommand = 24323;
+    constexpr int kPasteCommand = 24324;
+    const auto endOfSong = [this](Tick tick) {
+        const auto mark = markingfactory::MakeBarMark(Services(), ObjectType::EndOfSong);
+        auto filed = FileCopyAt(*mark, FilingPlace{.tick = tick, .track = track, .stave = stave, .pitch = 35});
+        Settle();
+        return filed;
+    };
+    const auto atStart = endOfSong(0);
+    ASSERT_TRUE(atStart);
+    ExpectShownAsRefreshShows("end_of_song_at_start");
+    InsertRegion(0, "1:1:0");
+    ExpectShownAsRefreshShows("region_inserted_at_end_of_song");
+    UndoAndRedo("region_inserted_at_end_of_song");
+    Delete(*atStart);
+    Settle();
+
+    // The mark after the music; a bar pasted at it, then the bars before it deleted.
+    const auto atEnd = endOfSong(11520);
+    ASSERT_TRUE(atEnd);
+    ExpectShownAsRefreshShows("end_of_song_after_music");
+    SelectTicks(3840, 4800);
+    ASSERT_TRUE(frame->DispatchCommand(kCopyCommand));
+    SetPosition(11520);
+    ASSERT_TRUE(frame->DispatchCommand(kPasteCommand));
+    ExpectShownAsRefreshShows("pasted_at_end_of_song");
+    for (const bool allStaves : {true, false}) {
+        SCOPED_TRACE(allStaves);
+        DeleteRegion(960, "3:0:0", allStaves);
+        ExpectShownAsRefreshShows("region_deleted_before_end_of_song");
+        UndoAndRedo("region_deleted_before_end_of_song");
+        QTest::keyClick(frame.get(), Qt::Key_Z, Qt::ControlModifier);
+        ExpectShownAsRefreshShows("region_delete_undone");
+    }
+}
+
+// Delete and Insert Region on the first stave only, and their Undo: every
+// line starts where a whole build starts it.
+TEST_F(PageAfterEditTest, RegionCommandsOnOneStaveAndTheirUndoShowAsRefreshBuildsIt)
+{
+    AddNote({.tick = 960, .pitch = 20, .duration = 480, .stave = bass, .track = track});
+    AddNote({.tick = 5760, .pitch = 20, .duration = 960, .stave = bass, .track = track});
+    Refresh();
+    struct Case {
+        bool insert;
+        Tick from;
+        const char* length;
+    };
+    const Case cases[] = {{false, 0, "2:0:0"}, {false, 3840, "1:2:0"}, {false, 4800, "3:0:0"},
+                          {true, 0, "1:0:0"},  {true, 4080, "0:3:0"},  {true, 7680, "2:0:0"}};
+    for (const auto& [insert, from, length] : cases) {
+        SCOPED_TRACE(std::string(insert ? "insert " : "delete ") + std::to_string(from) + " " + length);
+        const auto lineStarts = LineStarts();
+        if (insert) {
+            InsertRegion(from, length, false);
+        } else {
+            DeleteRegion(from, length, false);
+        }
+        ExpectShownAsRefreshShows("one_stave_region");
+        UndoAndRedo("one_stave_region");
+        QTest::keyClick(frame.get(), Qt::Key_Z, Qt::ControlModifier);
+        ExpectShownAsRefreshShows("one_stave_region_undone");
+        EXPECT_EQ(LineStarts(), lineStarts);
+    }
+}
+
+// MIDI events and a hairpin at one tick on both staves: each placed, moved and
+// deleted, with its neighbours at that tick drawn where a whole build draws them.
+TEST_F(PageAfterEditTest, EventsAtOneTickOnSeveralStavesShowAsRefreshBuildsIt)
+{
+    struct Sign {
+        const char* palette;
+        int button;
+        NotePitch pitch;
+    };
+    const Sign signs[] = {{"Midi", 3100, 33}, {"Midi", 3101, 44}, {"Regions", 3007, 27}};
+    std::vector<std::shared_ptr<IPartOwner>> placed;
+    for (const Tick tick : {960, 4800}) {
+        for (const auto& on : {stave, bass}) {
+            for (const auto& sign : signs) {
+                auto object = PlaceFromPalette(sign.palette, sign.button, tick, sign.pitch, on);
+                ASSERT_TRUE(object) << sign.button;
+                placed.push_back(object);
+                ExpectShownAsRefreshShows("event_at_one_tick_placed");
+            }
+        }
+    }
+    for (std::size_t i = 0; i < placed.size(); i += 2) {
+        SCOPED_TRACE(i);
+        const auto& object = placed[i];
+        Drag(PixelOfObject(*object), PixelOfNote(object->GetTick() + 480, 35));
+        ExpectShownAsRefreshShows("event_at_one_tick_moved");
+        UndoAndRedo("event_at_one_tick_moved");
+        QTest::keyClick(frame.get(), Qt::Key_Z, Qt::ControlModifier);
+        Delete(*object);
+        ExpectShownAsRefreshShows("event_at_one_tick_deleted");
+        UndoAndRedo("event_at_one_tick_deleted");
+        QTest::keyClick(frame.get(), Qt::Key_Z, Qt::ControlModifier);
+        ExpectShownAsRefreshShows("event_at_one_tick_back");
+    }
+    DeleteRegion(0, "1:0:0", false);
+    ExpectShownAsRefreshShows("events_region_deleted");
+    UndoAndRedo("events_region_deleted");
 }
 
 // A selected hairpin, pedal mark, octave line or tie is marked at both its
@@ -414,7 +658,7 @@ TEST_F(DensePageAfterEditTest, EachEditOfTheImportedPieceShowsAsRefreshBuildsIt)
     });
     ASSERT_TRUE(frame->DispatchCommand(kTranspose));
     ExpectShownAsRefreshShows("dense_transposed");
-    ASSERT_TRUE(frame->DispatchCommand(kBeam));
+    ASSERT_TRUE(frame->DispatchCommand(kBeamSelected));
     ExpectShownAsRefreshShows("dense_beamed");
     interaction.SetDialogHandler([](int, std::any&) { return platform::Answer::Ok; });
 

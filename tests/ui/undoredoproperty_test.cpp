@@ -1,6 +1,7 @@
 // Undo and Redo give back exactly what they took: seeded random runs of the
 // menus' commands and the tools' edits (a placed note or sign, a dropped
-// object, a typed lyric or text) over the shipped songs and an imported MIDI
+// object, a typed lyric or text, a tie, slur, beam or tuplet drawn with its
+// tool) over the shipped songs and an imported MIDI
 // file of a few thousand notes, then everything undone (the saved image
 // equals the song as opened, byte for byte) and everything redone (it equals
 // the edited song). A failing run names its song, seed and commands.
@@ -9,12 +10,14 @@
 #include <QApplication>
 #include <QTest>
 
+#include <algorithm>
 #include <any>
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -41,19 +44,22 @@
 #include "qscore/layout/layout.h"
 #include "qscore/layout/pitchutils.h"
 #include "qscore/markings/iclefedit.h"
+#include "qscore/markings/markingfactory.h"
 #include "qscore/objects/filingplace.h"
 #include "qscore/objects/imusicobjectedit.h"
 #include "qscore/objects/imusicobjectview.h"
 #include "qscore/objects/iselectable.h"
 #include "qscore/objects/musicobjectimpl.h"
+#include "qscore/objects/objectfactory.h"
 #include "qscore/page/pagewindow.h"
+#include "qscore/panes/prototype.h"
 #include "qscore/panes/statusedit.h"
 #include "qscore/panes/statuswindow.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/iundo.h"
 #include "qscore/windows/workwindow.h"
 #include "ui/commandids.h"
-#include "ui/framefixture.h"
+#include "ui/toolfixture.h"
 #include "uisupport/uitestenvironment.h"
 
 namespace qs {
@@ -80,14 +86,20 @@ constexpr int kHideSelected = 220;
 constexpr int kShowSelected = 221;
 constexpr int kQuantise = 310;
 constexpr int kTranspose = 311;
-constexpr int kBeam = 314;
-constexpr int kTie = 315;
 constexpr int kShift = 316;
 constexpr int kCompress = 317;
 constexpr int kInsertRegion = 319;
 constexpr int kDeleteRegion = 320;
-constexpr int kTuplet = 333;
-constexpr int kSlur = 355;
+// Tie, Slur, Beam and Tuplet of the selection.
+constexpr int kTieSelected = 32822;
+constexpr int kSlurSelected = 32823;
+constexpr int kBeamSelected = 32824;
+constexpr int kTupletSelected = 32825;
+// The commands that choose the tools that draw them.
+constexpr int kBeamTool = 314;
+constexpr int kTieTool = 315;
+constexpr int kTupletTool = 333;
+constexpr int kSlurTool = 355;
 constexpr int kDeleteStave = 354;
 constexpr int kAddBassStave = 358;
 constexpr int kAddTrack = 363;
@@ -106,6 +118,18 @@ constexpr int kPasteOther = -6;
 constexpr int kSignAtStart = -7;
 // One object dropped onto another stave.
 constexpr int kMoveToStave = -8;
+// Insert and Delete Region on the current stave alone.
+constexpr int kInsertRegionOneStave = -9;
+constexpr int kDeleteRegionOneStave = -10;
+// Auto Layout beaming alone, then Clear of what is selected after it.
+constexpr int kAutoBeamThenClear = -11;
+// An End of Song mark placed at a bar.
+constexpr int kEndOfSong = -12;
+// A controller placed at one tick on every stave.
+constexpr int kEventsOnEveryStave = -13;
+// A connector drawn with its tool from one note to a later one, or a band
+// drawn around notes, with the real gesture: the tool's command is the id.
+constexpr int kGestureFirst = 1000;
 
 constexpr int kCommandsPerRun = 6;
 constexpr int kBigFileNotes = 3000;
@@ -123,10 +147,14 @@ const std::vector<Command>& Commands()
     static const std::vector<Command> commands{{"hide", kHideSelected},
                                                {"show", kShowSelected},
                                                {"clear", kClear},
-                                               {"tie", kTie},
-                                               {"slur", kSlur},
-                                               {"beam", kBeam},
-                                               {"tuplet", kTuplet},
+                                               {"tie selected", kTieSelected},
+                                               {"slur selected", kSlurSelected},
+                                               {"beam selected", kBeamSelected},
+                                               {"tuplet selected", kTupletSelected},
+                                               {"tie tool", kGestureFirst + kTieTool},
+                                               {"slur tool", kGestureFirst + kSlurTool},
+                                               {"beam tool", kGestureFirst + kBeamTool},
+                                               {"tuplet tool", kGestureFirst + kTupletTool},
                                                {"transpose", kTranspose},
                                                {"quantise", kQuantise},
                                                {"compress", kCompress},
@@ -149,7 +177,12 @@ const std::vector<Command>& Commands()
                                                {"merge other", kMergeOther},
                                                {"paste other", kPasteOther},
                                                {"sign at start", kSignAtStart},
-                                               {"move to stave", kMoveToStave}};
+                                               {"move to stave", kMoveToStave},
+                                               {"insert region one stave", kInsertRegionOneStave},
+                                               {"delete region one stave", kDeleteRegionOneStave},
+                                               {"auto beam then clear", kAutoBeamThenClear},
+                                               {"end of song", kEndOfSong},
+                                               {"events on every stave", kEventsOnEveryStave}};
     return commands;
 }
 
@@ -159,11 +192,8 @@ std::vector<fs::path> ShippedSongFiles()
             BuildFolder() / "music" / "C major scale.qsw", BuildFolder() / "music" / "Waltz for two.qsw"};
 }
 
-class UndoRedoPropertyTest : public test::FrameFixture {
+class UndoRedoPropertyTest : public test::ToolFixture {
 protected:
-    // What is typed in the status bar's edit box reaches the current tool.
-    UndoRedoPropertyTest() { tools.SetupConnections(); }
-
     using Bytes = std::optional<std::vector<std::uint8_t>>;
 
     [[nodiscard]] Bytes Saved()
@@ -270,7 +300,7 @@ protected:
     // Fills the dialogs the commands open with the run's own choices.
     void AnswerDialogs(std::mt19937& random)
     {
-        interaction.SetDialogHandler([&random](int, std::any& record) {
+        interaction.SetDialogHandler([this, &random](int, std::any& record) {
             const auto pick = [&random](int low, int high) {
                 return low + static_cast<int>(random() % static_cast<unsigned>(high - low + 1));
             };
@@ -283,7 +313,7 @@ protected:
                 shift->beats = std::to_string(pick(0, 3));
             } else if (auto* region = dlg::RecordOf<dlg::RegionLengthArgs>(record)) {
                 region->length = std::to_string(pick(0, 1)) + ":" + std::to_string(pick(0, 3)) + ":0";
-                region->staves = pick(0, 1);
+                region->staves = oneStave ? 0 : 1;
             } else if (auto* compress = dlg::RecordOf<data::CompressArgs>(record)) {
                 compress->beatPercent = pick(50, 200);
                 compress->pitchPercent = pick(50, 150);
@@ -291,7 +321,8 @@ protected:
                 for (bool* step : {&layout->ConcatenateNotes, &layout->AudioQuantise, &layout->VisualQuantise,
                                    &layout->AutoResolution, &layout->AutoSplit, &layout->AutoRest, &layout->AutoOrient,
                                    &layout->AutoFlip, &layout->AutoAccident, &layout->AutoBeam})
-                    *step = pick(0, 1) == 1;
+                    *step = !autoBeamOnly && pick(0, 1) == 1;
+                layout->AutoBeam = layout->AutoBeam || autoBeamOnly;
                 layout->DotsOrTiesIndex = pick(0, 1);
                 layout->StaccatoIndex = pick(0, 2);
             }
@@ -391,11 +422,113 @@ protected:
         context.Ports().SetCurrentTool(IMusicTool::kPointer);
     }
 
+    // The notes whose parts the page shows, by tick, each once.
+    std::vector<std::shared_ptr<MusicObjectImpl>> ShownNotes()
+    {
+        std::vector<std::shared_ptr<MusicObjectImpl>> notes;
+        std::set<const IPartOwner*> seen;
+        for (const auto& part : DisplayListOf(context)->GetObjects()) {
+            auto owner = part ? std::dynamic_pointer_cast<MusicObjectImpl>(part->GetMusicObject()) : nullptr;
+            if (owner && owner->IsNote() && owner->GetStave() && seen.insert(owner.get()).second)
+                notes.push_back(std::move(owner));
+        }
+        std::ranges::stable_sort(notes, {}, [](const auto& note) { return note->GetTick(); });
+        return notes;
+    }
+
+    // Notes one after another on one stave of the page, as a hand selects
+    // what it ties, slurs, beams or makes a tuplet of.
+    void SelectNotesInARow(std::mt19937& random, std::size_t count)
+    {
+        Settle();
+        const auto notes = ShownNotes();
+        if (notes.empty()) return;
+        auto& selection = SongOf(context)->GetSelectList();
+        selection.Clear();
+        const auto& first = notes[random() % notes.size()];
+        std::size_t taken = 0;
+        for (const auto& note : notes) {
+            if (taken == count) break;
+            if (note->GetStave() != first->GetStave() || note->GetTick() < first->GetTick()) continue;
+            selection.AddObject(note);
+            ++taken;
+        }
+    }
+
+    // The tool the command chooses, used as a hand uses it: a tie, slur or
+    // beam drawn from a note to a later one of its stave, a beam's or a
+    // tuplet's band drawn around them.
+    void DrawWithTool(std::mt19937& random, int toolCommand)
+    {
+        Settle();
+        const auto notes = ShownNotes();
+        if (notes.size() < 2) return;
+        const auto& first = notes[random() % (notes.size() - 1)];
+        std::vector<std::shared_ptr<MusicObjectImpl>> later;
+        for (const auto& note : notes) {
+            if (note->GetStave() == first->GetStave() && note->GetTick() > first->GetTick()) later.push_back(note);
+        }
+        if (later.empty()) return;
+        const auto& last = later[std::min<std::size_t>(later.size() - 1, random() % 3)];
+        frame->DispatchCommand(toolCommand);
+        if (toolCommand == kTupletTool || (toolCommand == kBeamTool && random() % 2 == 0)) {
+            const Tick margin = kBeat / 4;
+            const NotePitch top = std::max(first->GetPitch(), last->GetPitch()) + 6;
+            const NotePitch bottom = std::min(first->GetPitch(), last->GetPitch()) - 6;
+            Drag(PixelOfNote(first->GetTick() - margin, top, first->GetStave()),
+                 PixelOfNote(last->GetTick() + margin, bottom, first->GetStave()));
+        } else {
+            Drag(PixelOfObject(*first), PixelOfObject(*last));
+        }
+        ChooseTool(IMusicTool::kPointer);
+    }
+
+    // A copy of the object filed at the tick on the stave, as the note tool files a palette's object.
+    void FileAt(const MusicObjectImpl& object, Tick tick, const std::shared_ptr<Stave>& onto)
+    {
+        const auto current = SongOf(context);
+        auto track = current->GetCurrentTrack().lock();
+        if (!track && !current->GetTracks().empty()) track = current->GetTracks().front();
+        (void)FileCopyAt(object, FilingPlace{.tick = tick, .track = track, .stave = onto, .pitch = 35});
+    }
+
+    // An End of Song mark at one of the first bars, on a stave of the song's.
+    void PlaceEndOfSong(std::mt19937& random)
+    {
+        const auto& staves = SongOf(context)->GetStaves();
+        if (staves.empty()) return;
+        const auto mark = markingfactory::MakeBarMark(PrototypeServices(context), ObjectType::EndOfSong);
+        FileAt(*mark, kBar * static_cast<Tick>(random() % 6), staves[random() % staves.size()]);
+    }
+
+    // A controller at one tick on every stave, as its palette places it on each.
+    void PlaceEventsOnEveryStave(std::mt19937& random)
+    {
+        const auto event = objectfactory::MakeEvent(PrototypeServices(context), ObjectType::Event, 0xB0);
+        const Tick tick = kBeat * static_cast<Tick>(random() % 12);
+        const auto staves = SongOf(context)->GetStaves();
+        for (const auto& onto : staves) FileAt(*event, tick, onto);
+    }
+
+    // Auto Layout that only beams, then Clear of another selection.
+    void AutoBeamThenClear(std::mt19937& random)
+    {
+        autoBeamOnly = true;
+        frame->DispatchCommand(kAutoLayout);
+        autoBeamOnly = false;
+        QApplication::processEvents();
+        SelectSome(random);
+        frame->DispatchCommand(kClear);
+    }
+
     // One command of the run, with its selection and position drawn at random.
     std::string RunOne(std::mt19937& random, const fs::path& song)
     {
         const Command& command = Commands()[random() % Commands().size()];
         SelectSome(random);
+        if (command.id == kTieSelected || command.id == kSlurSelected || command.id == kBeamSelected)
+            SelectNotesInARow(random, 2 + random() % 3);
+        if (command.id == kTupletSelected) SelectNotesInARow(random, 3);
         SetPosition(kBar * static_cast<Tick>(random() % 4), random);
         const auto current = SongOf(context);
         // The song keeps a track and a stave for the lyrics and texts typed after.
@@ -414,6 +547,18 @@ protected:
             Move(random, command.id == kMoveToStave);
         } else if (command.id == kLyric || command.id == kText) {
             Type(random, command.id == kLyric ? kLyricTool : kTextTool);
+        } else if (command.id > kGestureFirst) {
+            DrawWithTool(random, command.id - kGestureFirst);
+        } else if (command.id == kEndOfSong) {
+            PlaceEndOfSong(random);
+        } else if (command.id == kEventsOnEveryStave) {
+            PlaceEventsOnEveryStave(random);
+        } else if (command.id == kAutoBeamThenClear) {
+            AutoBeamThenClear(random);
+        } else if (command.id == kInsertRegionOneStave || command.id == kDeleteRegionOneStave) {
+            oneStave = true;
+            frame->DispatchCommand(command.id == kInsertRegionOneStave ? kInsertRegion : kDeleteRegion);
+            oneStave = false;
         } else {
             frame->DispatchCommand(command.id == kMergeOther   ? kMerge
                                    : command.id == kPasteOther ? kPaste
@@ -455,6 +600,9 @@ protected:
     }
 
     platform::qt::QtClipboard clipboard;
+    // What the dialogs are answered with for the command under way.
+    bool oneStave = false;
+    bool autoBeamOnly = false;
     fs::path otherSong;
     Bytes otherImage;
 
@@ -474,7 +622,8 @@ TEST_F(UndoRedoPropertyTest, UndoingEverythingGivesBackTheSongAndRedoingItGivesB
 {
     const auto bigFile = MakeBigMidiFile();
     MakeOtherSong();
-    for (const auto& file : ShippedSongFiles()) RunSeeds(file, {1U, 2U, 3U, 4U, 5U, 6U, 7U, 8U});
+    for (const auto& file : ShippedSongFiles())
+        RunSeeds(file, {1U, 2U, 3U, 4U, 5U, 6U, 7U, 8U, 9U, 10U, 11U, 12U, 13U, 14U, 15U, 16U});
     // A real-size song: a few runs keep the time modest.
     RunSeeds(bigFile, {1U, 2U});
 }

@@ -4,9 +4,11 @@
 #include <utility>
 
 #include <boost/signals2/connection.hpp>
+#include <gsl/util>
 
 #include "common/logger.h"
 #include "common/messagetype.h"
+#include "common/objecttype.h"
 #include "common/signaltype.h"
 #include "platform/dc.h"
 #include "platform/outputdevicetypeof.h"
@@ -87,6 +89,8 @@ void PageUpdater::OnObjectChange(ActionType action, const IPersistable* object)
         QS_LOG(error) << "unable to cast MusicObjectImpl";
         return;
     }
+    // The page's own build files an end mark on its line's closing bar.
+    if (object->GetObjectType() == ObjectType::EndOfSong && !m_building) m_songEndChanged = true;
     if (action == ActionType::Refresh) QS_LOG(debug) << "sending object id " << id << " to be refreshed";
     // An object filed as a step of its own is announced once its step has
     // ended, and that notice tells the step's end too.
@@ -108,6 +112,12 @@ void PageUpdater::ApplyChanges()
     const bool outsideStep = std::exchange(m_outsideStep, false);
     auto* list = DisplayListOf(m_context);
     if (list == nullptr) return;
+    // Where the song ends decides which lines the page holds, before the
+    // change as well as after it, and an empty page has no part to remake.
+    if (std::exchange(m_songEndChanged, false)) {
+        m_notifier.Notify(SignalType::RebuildPage);
+        m_wholePage = true;
+    }
     // A page to be built again makes every part afresh before it is painted:
     // remaking the changed ones first would only paint them twice. The
     // build keeps no line that a change outside any step may have touched.
@@ -165,6 +175,8 @@ void PageUpdater::BuildPage(platform::Dc& dc, OutputDeviceType device, std::opti
     if (const auto* list = DisplayListOf(m_context)) m_coveredRebuilds = list->EditRebuilds();
     const RenderInput* input = RenderInputOf(m_context);
     if (input == nullptr) return;
+    m_building = true;
+    const auto built = gsl::finally([this] { m_building = false; });
     PageBuilder::DoPage(*input, dc, device, changedFrom);
 }
 

@@ -89,6 +89,10 @@ private:
     std::uint64_t m_coveredRebuilds{0};
     bool m_outsideStep{false};
     bool m_wholePage{false};
+    // An End of Song mark was filed, moved or removed since the changes were
+    // last applied; the page's build itself moves none that counts.
+    bool m_songEndChanged{false};
+    bool m_building{false};
     KeptConnections m_connections;
 };
 
