@@ -130,35 +130,37 @@ bool WithinBarOrHeard(Tick length, long long sounded, Tick barRoom, Tick crotche
     return length <= barRoom || sounded > static_cast<long long>(barRoom) + Overhang(crotchet);
 }
 
+// Of two values a note reads as, whether the first is the one meant: one
+// that ends within the bar first, since a reading across the bar line is one
+// no player gave unless the note sounded across it; then a plain value, the
+// commoner, which a dotted one held short and a plain one held over both
+// read as; then the longer.
+bool ReadsBetter(const HeldValue& value, const HeldValue& other, long long sounded, Tick barRoom, Tick crotchet)
+{
+    const bool fits = WithinBarOrHeard(value.ticks, sounded, barRoom, crotchet);
+    if (fits != WithinBarOrHeard(other.ticks, sounded, barRoom, crotchet)) return fits;
+    if (value.plain != other.plain) return value.plain;
+    return value.ticks > other.ticks;
+}
+
 // The value a note sounding this long from where it is written was meant
 // as; 0 when none. With a staccato compensation the player let go early of
 // every note, so it is the longest value sounded the share of. Otherwise
 // the note reads as each value it sounded the share of and not more than a
-// little past: a player's overhang is no longer note. Of those, one that
-// ends within the bar goes first, since a reading across the bar line is
-// one no player gave unless the note sounded across it; then a plain value, the commoner, which a dotted one
-// held short and a plain one held over both read as; then the longest.
+// little past, since a player's overhang is no longer note, and the one
+// that reads better is taken.
 Tick ValueHeld(long long sounded, HeldShare share, Tick crotchet, Tick barRoom)
 {
     const auto values = ValuesAt(crotchet);
     Tick longest = 0;
-    for (const auto& value : values) {
-        if (SoundsShare(sounded, value.ticks, share)) longest = value.ticks;
-    }
-    if (!share.exactStands) return longest;
     std::optional<HeldValue> best;
-    const auto better = [&](const HeldValue& value) {
-        if (!best) return true;
-        const bool fits = WithinBarOrHeard(value.ticks, sounded, barRoom, crotchet);
-        if (fits != WithinBarOrHeard(best->ticks, sounded, barRoom, crotchet)) return fits;
-        if (value.plain != best->plain) return value.plain;
-        return value.ticks > best->ticks;
-    };
     for (const auto& value : values) {
-        const bool reads = SoundsShare(sounded, value.ticks, share) && sounded <= value.ticks + Overhang(crotchet);
-        if (reads && better(value)) best = value;
+        if (!SoundsShare(sounded, value.ticks, share)) continue;
+        longest = value.ticks;
+        const bool reads = sounded <= value.ticks + Overhang(crotchet);
+        if (reads && (!best || ReadsBetter(value, *best, sounded, barRoom, crotchet))) best = value;
     }
-    return best ? best->ticks : longest;
+    return share.exactStands && best ? best->ticks : longest;
 }
 
 // Played this close to a semiquaver step, a start was meant on it: the
