@@ -151,6 +151,23 @@ INSTANTIATE_TEST_SUITE_P(
         FigureCase{"SemibreveHeldNinetyPercent", {{0, 30, 864}}, {{0, 30, 960}}},
         FigureCase{"DottedMinimHeldSevenEighths", {{0, 30, 630}, {720, 31, 240}}, {{0, 30, 720}, {720, 31, 240}}},
         FigureCase{"DottedMinimHeldSevenEighthsBeforeARest", {{0, 30, 630}}, {{0, 30, 720}}},
+        // Held past its value where nothing follows: an overhang, no longer note.
+        FigureCase{"LastCrotchetHeldOver", {{0, 30, 262}}, {{0, 30, 240}}},
+        FigureCase{"LastSemibreveHeldOver", {{0, 30, 980}}, {{0, 30, 960}}},
+        // Sounded almost whole, a dotted minim is no semibreve across the bar line.
+        FigureCase{"DottedMinimHeldAlmostWholeAtTheEnd", {{240, 30, 700}}, {{240, 30, 720}}},
+        // Of a dotted crotchet held over and a minim let go early, the plain value.
+        FigureCase{"MinimHeldThreeQuartersBeforeARest", {{480, 30, 372}}, {{480, 30, 480}}},
+        // A crotchet before a quaver rest, written or let go early, does not reach the next note.
+        FigureCase{"CrotchetBeforeAQuaverRest", {{0, 30, 240}, {360, 31, 120}}, {{0, 30, 240}, {360, 31, 120}}},
+        FigureCase{
+            "CrotchetHeldShortBeforeAQuaverRest", {{0, 30, 200}, {360, 31, 110}}, {{0, 30, 240}, {360, 31, 120}}},
+        // The second of a swung pair played late ends where its value ends.
+        FigureCase{"SwungPairBeforeARest", {{0, 30, 160}, {160, 31, 80}}, {{0, 30, 120}, {120, 31, 120}}},
+        // Sounded well past the bar line, a note let go early reaches the next one across it.
+        FigureCase{"DottedMinimAcrossTheBarLineHeldShort",
+                   {{480, 30, 576}, {1200, 31, 220}},
+                   {{480, 30, 720}, {1200, 31, 240}}},
         // Legato: each note still sounding a little after the next begins.
         FigureCase{"LegatoCrotchets",
                    {{0, 30, 260}, {240, 31, 264}, {480, 32, 250}, {720, 33, 240}},

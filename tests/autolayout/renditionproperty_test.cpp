@@ -56,34 +56,16 @@ using namespace qs::test;
 // printed, but do not fail the test; one that passes is reported, to be
 // taken off the list.
 const std::set<std::string> kRenditionsStillFailing{
-    "Jig in 6/8 / held short",
-    "Jig in 6/8 / humanised",
-    "Jig in 6/8 / legato",
-    "Jig in 6/8 / staccato",
+    // A dotted minim across the bar line let go at 68-70% ends within a
+    // legato overhang of the bar line: a minim held over reads the same.
     "Study in 4/4 / held short",
     "Study in 4/4 / humanised",
+    // A crotchet held 2-10% over before a quaver rest sounds as long as a
+    // dotted crotchet let go at 68-73% before the next note, which is read so.
     "Study in 4/4 / legato",
-    "Study in 4/4 / staccato",
-    "Study in 4/4 / swing",
-    "Swing tune in 4/4 / held short",
+    // A chord note played 85 ticks of a quaver reaches the reader as 77
+    // ticks (64%), below a player's tolerance.
     "Swing tune in 4/4 / humanised",
-    "Swing tune in 4/4 / legato",
-    "Swing tune in 4/4 / staccato",
-    "Swing tune in 4/4 / swing",
-    "Waltz in 3/4 / held short",
-    "Waltz in 3/4 / humanised",
-    "Waltz in 3/4 / legato",
-    "Waltz in 3/4 / staccato",
-    "Waltz in 3/4 / swing",
-    "fourteen-tracks.mid / held short",
-    "fourteen-tracks.mid / humanised",
-    "fourteen-tracks.mid / staccato",
-    "music/C major scale.qsw / held short",
-    "music/C major scale.qsw / humanised",
-    "music/C major scale.qsw / staccato",
-    "music/Waltz for two.qsw / held short",
-    "music/Waltz for two.qsw / humanised",
-    "music/Waltz for two.qsw / staccato",
 };
 
 constexpr unsigned kSeed = 84;

@@ -95,18 +95,72 @@ HeldShare ShareHeld(int staccatoIndex)
     return {17, 25, true};
 }
 
-// The longest plain or dotted value, in whole ticks at this crotchet, of
-// which the played length is at least the share; 0 when none.
-Tick ValueHeld(long long played, HeldShare share, Tick crotchet)
+// A value, in whole ticks at this crotchet, and whether it is plain.
+struct HeldValue {
+    Tick ticks;
+    bool plain;
+};
+
+// The plain and dotted values that are whole ticks at this crotchet, shortest first.
+std::vector<HeldValue> ValuesAt(Tick crotchet)
 {
-    Tick longest = 0;
+    std::vector<HeldValue> values;
     for (const auto& row : NoteLengthTable::Rows(DoubleDotted::No)) {
         const long long scaled = static_cast<long long>(row.units) * crotchet;
-        if (scaled % kCrotchetUnits != 0) continue;
-        const auto ticks = static_cast<Tick>(scaled / kCrotchetUnits);
-        if (ticks * share.part <= played * share.whole) longest = std::max(longest, ticks);
+        if (scaled % kCrotchetUnits == 0)
+            values.push_back({static_cast<Tick>(scaled / kCrotchetUnits), row.dot == Dot::None});
     }
-    return longest;
+    return values;
+}
+
+bool SoundsShare(long long sounded, Tick value, HeldShare share)
+{
+    return static_cast<long long>(value) * share.part <= sounded * share.whole;
+}
+
+// How far past a value a player holds a note that is still that value: a
+// tenth of a crotchet, as legato playing does.
+Tick Overhang(Tick crotchet) { return crotchet / 10; }
+
+// Whether a note written this long from its start stays within the bar, or
+// was heard well past the bar line: no reading carries a note across a bar
+// line that it did not sound across by more than a player's overhang.
+bool WithinBarOrHeard(Tick length, long long sounded, Tick barRoom, Tick crotchet)
+{
+    return length <= barRoom || sounded > static_cast<long long>(barRoom) + Overhang(crotchet);
+}
+
+// Of two values a note reads as, whether the first is the one meant: one
+// that ends within the bar first, since a reading across the bar line is one
+// no player gave unless the note sounded across it; then a plain value, the
+// commoner, which a dotted one held short and a plain one held over both
+// read as; then the longer.
+bool ReadsBetter(const HeldValue& value, const HeldValue& other, long long sounded, Tick barRoom, Tick crotchet)
+{
+    const bool fits = WithinBarOrHeard(value.ticks, sounded, barRoom, crotchet);
+    if (fits != WithinBarOrHeard(other.ticks, sounded, barRoom, crotchet)) return fits;
+    if (value.plain != other.plain) return value.plain;
+    return value.ticks > other.ticks;
+}
+
+// The value a note sounding this long from where it is written was meant
+// as; 0 when none. With a staccato compensation the player let go early of
+// every note, so it is the longest value sounded the share of. Otherwise
+// the note reads as each value it sounded the share of and not more than a
+// little past, since a player's overhang is no longer note, and the one
+// that reads better is taken.
+Tick ValueHeld(long long sounded, HeldShare share, Tick crotchet, Tick barRoom)
+{
+    const auto values = ValuesAt(crotchet);
+    Tick longest = 0;
+    std::optional<HeldValue> best;
+    for (const auto& value : values) {
+        if (!SoundsShare(sounded, value.ticks, share)) continue;
+        longest = value.ticks;
+        const bool reads = sounded <= value.ticks + Overhang(crotchet);
+        if (reads && (!best || ReadsBetter(value, *best, sounded, barRoom, crotchet))) best = value;
+    }
+    return share.exactStands && best ? best->ticks : longest;
 }
 
 // Played this close to a semiquaver step, a start was meant on it: the
@@ -132,13 +186,16 @@ Tick StartOnSteps(long long start, long long played, Tick lengthGrid, Tick crotc
 
 // What the automatic grid writes of a note's length. A length that is
 // exactly one value is written as it stands, unless a staccato compensation
-// is chosen. Any other is the longest value
-// the note sounded the share of, never shorter than the grid its length
-// gives up to a semiquaver, so that a hi-hat stroke is no sliver and a
-// minim let go early no crotchet tied to a quaver.
+// is chosen. Any other is the value the note was meant as, judged by how
+// long it sounded from where it is written (a swung note played late still
+// ends where its value ends), never shorter than the grid its length gives
+// up to a semiquaver, so that a hi-hat stroke is no sliver.
 //
-// The note then ends where the next later note of its stave and track is
-// written, when it reaches past it: held over it by a little, as legato
+// A played note that sounded the share of the time up to the next note of
+// its stave and track, when that time is one value within the bar, reaches
+// that note: a dotted note let go early before the short note that follows
+// it, or the first of a swung pair. The note then ends where the next note
+// is written, when it reaches past it: held over it by a little, as legato
 // playing does, it would make a chord nobody played. A note still sounding
 // well past that start (half the time before it, and a demisemiquaver) is
 // held under the next note, as the player held it, and keeps its length.
@@ -149,23 +206,26 @@ struct NoteTiming {
     // Among played notes a length that is exactly one value is chance: a
     // crotchet let go at 75% is exactly a dotted quaver.
     bool amongPlayed;
+    // What is left of the bar from where the note is written.
+    Tick barRoom;
 };
 
 Tick LengthOnSteps(const NoteTiming& note, Tick lengthGrid, Tick fallback, HeldShare share, Tick crotchet,
                    std::optional<Tick> nextStart)
 {
     const Tick shortest = crotchet / 16;
+    const long long sounded = std::max(note.played, note.start + note.played - note.written);
+    const bool exact = share.exactStands && !note.amongPlayed && IsExactValue(note.played, shortest);
     Tick length = fallback;
-    if (share.exactStands && !note.amongPlayed && IsExactValue(note.played, shortest)) {
+    if (exact) {
         length = static_cast<Tick>(note.played);
-    } else if (const Tick value = ValueHeld(note.played, share, crotchet); value > 0) {
+    } else if (const Tick value = ValueHeld(sounded, share, crotchet, note.barRoom); value > 0) {
         length = std::max(value, std::min(lengthGrid, crotchet / 4));
     }
     if (!nextStart || *nextStart <= note.written) return length;
     const Tick room = *nextStart - note.written;
-    // A note sounding two thirds of the way to the next note, as the first
-    // of a swung pair does, reaches it when that is one value.
-    if (length < room && IsExactValue(room, shortest) && 3 * note.played >= 2 * static_cast<long long>(room)) {
+    if (!exact && length < room && WithinBarOrHeard(room, sounded, note.barRoom, crotchet) &&
+        IsExactValue(room, shortest) && SoundsShare(sounded, room, share)) {
         return room;
     }
     const long long heldPast = note.start + note.played - *nextStart;
@@ -291,17 +351,6 @@ void Note::VisualQuantise(const SmartQuantiseProps& props, Tick crotchet, std::v
     if (longest <= 0 || !IsVisuallyQuantised(props, crotchet)) return;
     const Tick grid = VisualGrid(props, m_duration, crotchet);
     const Tick written = WrittenStart(props, crotchet, neighbours.amongPlayed);
-    const Tick staccato = VisualStaccato(props.staccatoIndex, crotchet);
-    const Tick rounded = std::max<Tick>(grid, RoundToGrid(static_cast<long long>(played) + staccato, grid));
-    const Tick length = props.autoResolution
-                            ? LengthOnSteps({start, played, written, neighbours.amongPlayed}, grid, rounded,
-                                            ShareHeld(props.staccatoIndex), crotchet, neighbours.nextStart)
-                            : rounded;
-    // The note leaves the song for its pieces, which carry these offsets; the
-    // note itself keeps its own, so it needs no undo copy before it goes.
-    const int startOffset = static_cast<int>(start - written);
-    const int lengthOffset = played - length;
-
     const auto flags = ControlFlagsOf(Services());
     const int numerator = flags ? flags->defaultNumerator : 4;
     const int denominator = flags ? flags->defaultDenominator : 4;
@@ -311,6 +360,18 @@ void Note::VisualQuantise(const SmartQuantiseProps& props, Tick crotchet, std::v
         const Tick offset = pos - BarToTick(globals, bar, crotchet, numerator, denominator);
         return BarRoom{offset, TicksPerBarAt(globals, pos, crotchet, numerator, denominator) - offset};
     };
+
+    const Tick staccato = VisualStaccato(props.staccatoIndex, crotchet);
+    const Tick rounded = std::max<Tick>(grid, RoundToGrid(static_cast<long long>(played) + staccato, grid));
+    const Tick length =
+        props.autoResolution
+            ? LengthOnSteps({start, played, written, neighbours.amongPlayed, roomAt(written).room}, grid, rounded,
+                            ShareHeld(props.staccatoIndex), crotchet, neighbours.nextStart)
+            : rounded;
+    // The note leaves the song for its pieces, which carry these offsets; the
+    // note itself keeps its own, so it needs no undo copy before it goes.
+    const int startOffset = static_cast<int>(start - written);
+    const int lengthOffset = played - length;
 
     // The pieces are made and tied before any is filed, so that none keeps an
     // undo copy of itself; they are filed in the order they are numbered in:
