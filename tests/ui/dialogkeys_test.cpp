@@ -30,6 +30,7 @@
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/isong.h"
 #include "qscore/windows/qsframewindow.h"
+#include "ui/commandids.h"
 #include "ui/framefixture.h"
 #include "ui/realdialog.h"
 #include "uisupport/uitestenvironment.h"
@@ -37,9 +38,9 @@
 namespace qs {
 namespace {
 
-constexpr int kSelectAll = 210;
+using test::kSelectAll;
 constexpr int kSelect = 212;
-constexpr int kEditSelected = 216;
+using test::kEditSelected;
 constexpr int kGoto = 540;
 
 // The note's MIDI number, when the object is a note.

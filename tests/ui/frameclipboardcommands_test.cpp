@@ -74,8 +74,8 @@ constexpr int kCurrentFont = 516;
 constexpr int kViewHelp = 914;
 constexpr int kWhatsNew = 32805;
 constexpr int kSoftwareLicences = 32826;
-constexpr int kTieSelected = 32822;
-constexpr int kBeamSelected = 32824;
+using test::kTieSelected;
+using test::kBeamSelected;
 constexpr const char* kSongImage = "application/x-qsw";
 
 class FrameClipboardCommandsTest : public test::FrameFixture {

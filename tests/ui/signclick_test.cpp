@@ -49,7 +49,7 @@ namespace {
 using test::kLyricTool;
 using test::kTextTool;
 
-constexpr int kRefreshPage = 662;
+using test::kRefreshPage;
 constexpr int kPlacingTool = 2;
 // "Preferences.PickArea": half the side of the square a click is taken in.
 constexpr int kPickPixels = 5;

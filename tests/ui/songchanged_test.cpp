@@ -43,8 +43,8 @@ constexpr int kSave = 24333;
 constexpr int kPageSetup = 114;
 constexpr int kDisplay = 136;
 constexpr int kLayout = 510;
-constexpr int kEditSelected = 216;
-constexpr int kRefreshPage = 662;
+using test::kEditSelected;
+using test::kRefreshPage;
 
 class SongChangedTest : public test::PaletteFixture {
 protected:

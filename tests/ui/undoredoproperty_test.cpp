@@ -81,7 +81,7 @@ using test::kTextTool;
 using test::kUndo;
 
 constexpr int kMerge = 110;
-constexpr int kSelectAll = 210;
+using test::kSelectAll;
 constexpr int kHideSelected = 220;
 constexpr int kShowSelected = 221;
 constexpr int kQuantise = 310;
@@ -91,9 +91,9 @@ constexpr int kCompress = 317;
 constexpr int kInsertRegion = 319;
 constexpr int kDeleteRegion = 320;
 // Tie, Slur, Beam and Tuplet of the selection.
-constexpr int kTieSelected = 32822;
+using test::kTieSelected;
 constexpr int kSlurSelected = 32823;
-constexpr int kBeamSelected = 32824;
+using test::kBeamSelected;
 constexpr int kTupletSelected = 32825;
 // The commands that choose the tools that draw them.
 constexpr int kBeamTool = 314;

@@ -95,8 +95,10 @@ void TripletTool::Tupletise(const std::shared_ptr<ITieable>& first, const std::s
         song->GetCurrentTrack(), state->current.stave, first, last, SharpOrFlat::None, MusicObjectFlags{},
         OrientationOf(first), kBracketStartGap, kBracketEndGap, kBracketMidOffset,
         TupletCalculator::CountSteps(first, last, step));
-    // The tuplet is made in the step the dialog opened when confirmed.
     if (!frame->Edit(*prototype, prototype->GetDisplayObjectType()).value_or(false)) return;
+    // The dialog edits a bracket no song holds, which leaves no step: the
+    // tuplet and the notes it retimes are a step of their own, as from the menu.
+    OpenStep("Tuplet");
     const bool made = song->TupletiseSelected(step, prototype, list, IsInverted() ? 1 : 0,
                                               MakeTieWarningCallback(Context(), Warning()));
     // Notes are retimed only with their bracket: a refused tuplet leaves no step.
