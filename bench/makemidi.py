@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes a big Standard MIDI File for timing the import, layout and printing.
 
-    makemidi.py [--real | --sparse] [--seed N] OUT.mid NOTES [TRACKS]
+    makemidi.py [--real | --sparse [--spanning N]] [--seed N] OUT.mid NOTES [TRACKS]
 
 The file is format 1 at 480 ticks a crotchet, in 4/4: a tempo track, then
 TRACKS tracks (8 by default) of NOTES notes between them. Each track plays on
@@ -22,7 +22,8 @@ another file of the same kind; the same arguments always give the same file.
 --sparse writes the file as a stray event leaves it: at 96 ticks a crotchet,
 the NOTES notes, then on the first track one short note some 14,500 bars
 after the last of them, and nothing between. A song imported from it is
-almost all empty bars.
+almost all empty bars. --spanning N puts the stray note on each of the first
+N tracks instead (1 by default), so that N staves span the empty bars.
 """
 
 import random
@@ -259,11 +260,11 @@ SPARSE_DIVISION = 96
 SPARSE_STRAY_TICK = 5_565_762
 
 
-def sparse_chunks(notes, tracks, rng):
+def sparse_chunks(notes, tracks, rng, spanning=1):
     chunks = [chunk(b"MThd", struct.pack(">HHH", 1, tracks + 1, SPARSE_DIVISION)), chunk(b"MTrk", tempo_track())]
     for number in range(tracks):
         share = notes // tracks + (1 if number < notes % tracks else 0)
-        stray = SPARSE_STRAY_TICK if number == 0 else None
+        stray = SPARSE_STRAY_TICK if number < spanning else None
         chunks.append(chunk(b"MTrk", music_track(number, share, rng, SPARSE_DIVISION, stray)))
     return chunks
 
@@ -276,13 +277,18 @@ def main():
     sparse = "--sparse" in args
     if sparse:
         args.remove("--sparse")
+    spanning = 1
+    if "--spanning" in args:
+        at = args.index("--spanning")
+        spanning = int(args[at + 1])
+        del args[at : at + 2]
     seed = 25
     if "--seed" in args:
         at = args.index("--seed")
         seed = int(args[at + 1])
         del args[at : at + 2]
     if len(args) not in (2, 3):
-        sys.stderr.write("usage: makemidi.py [--real | --sparse] [--seed N] OUT.mid NOTES [TRACKS]\n")
+        sys.stderr.write("usage: makemidi.py [--real | --sparse [--spanning N]] [--seed N] OUT.mid NOTES [TRACKS]\n")
         return 2
     out, notes = args[0], int(args[1])
     tracks = int(args[2]) if len(args) == 3 else 8
@@ -290,7 +296,7 @@ def main():
     if real:
         chunks = real_chunks(notes, tracks, rng)
     elif sparse:
-        chunks = sparse_chunks(notes, tracks, rng)
+        chunks = sparse_chunks(notes, tracks, rng, spanning)
     else:
         chunks = [chunk(b"MThd", struct.pack(">HHH", 1, tracks + 1, DIVISION)), chunk(b"MTrk", tempo_track())]
         for number in range(tracks):

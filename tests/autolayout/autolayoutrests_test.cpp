@@ -162,6 +162,26 @@ TEST_F(AutoLayoutRests, NoRestsBeforeTheFirstOrAfterTheLastChordOrWhileAChordNot
     EXPECT_TRUE(Rests().empty());
 }
 
+// A stray note thousands of bars after the music, as a sequencer leaves one:
+// with every step of the defaults, each empty bar costs one semibreve rest at
+// its start and nothing more.
+TEST_F(AutoLayoutRests, EachEmptyBarBeforeAStrayNoteGetsOneBarRestAndNothingElse)
+{
+    constexpr int kEmptyBars = 14500;
+    constexpr Tick kBar = 960;
+    Selected(0, 30, kBar);
+    Selected((kEmptyBars + 1) * kBar, 30);
+    const std::size_t before = song->GetNoteList().size();
+    ASSERT_TRUE(Run(qs::dlg::AutoLayoutArgs{}).has_value());
+    const auto rests = Rests();
+    ASSERT_EQ(rests.size(), static_cast<std::size_t>(kEmptyBars));
+    for (std::size_t i = 0; i < rests.size(); ++i) {
+        ASSERT_EQ(rests[i], (qs::test::RestAt{static_cast<Tick>(i + 1) * kBar, SymbolIndex::SEMIBREVEREST, 37}))
+            << "bar " << i + 1;
+    }
+    EXPECT_EQ(song->GetNoteList().size(), before + rests.size());
+}
+
 class AutoLayoutRestsAfterCuts : public AutoLayoutRests, public ::testing::WithParamInterface<bool> {};
 
 // A note held over a shorter one is cut where that one ends; the piece cut

@@ -1,0 +1,181 @@
+// A sparse song as the user meets it in the main window: a MIDI file of
+// 2,000 notes on 8 staves whose last notes (one on each of the first N
+// staves) lie some 14,500 bars after the rest, opened, Select All, Auto
+// Layout through the window's own commands, and the page painted again.
+//
+// What the run keeps is the growth of the process's resident memory across
+// it (the rests, their undo step and the page), per empty bar on each stave
+// the stray notes make span those bars; the peak is the process's own.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "common/logger.h"
+#include "kit/bigsong.h"
+#include "musicfonts.h"
+#include "platform/iuserinteraction.h"
+#include "qscleancore/notifier.h"
+#include "qscore/context/config.h"
+#include "qscore/context/filtersets.h"
+#include "qscore/context/idialogmemory.h"
+#include "qscore/context/ieditsettings.h"
+#include "qscore/context/ipagegeometry.h"
+#include "qscore/context/ipagesize.h"
+#include "qscore/context/iviewsettings.h"
+#include "qscore/io/midifilewriter.h"
+#include "qscore/page/pagewindow.h"
+#include "qscore/program/qscontext.h"
+#include "qscore/song/icurrentsong.h"
+#include "qscore/song/isong.h"
+#include "qscore/song/track.h"
+#include "qscore/tools/musictoolmanager.h"
+#include "qscore/windows/qsframewindow.h"
+#include "qscore/windows/workwindow.h"
+
+namespace {
+
+constexpr int kNotes = 2000;
+constexpr int kStaves = 8;
+constexpr qs::Tick kQuaver = 120;
+constexpr qs::Tick kBar = 960;
+constexpr int kEmptyBars = 14500;
+// The window's command ids.
+constexpr int kSelectAll = 210;
+constexpr int kAutoLayout = 356;
+
+// Every dialog taken as the user leaves it (Auto Layout's with the defaults).
+class OkToAll : public platform::IUserInteraction {
+public:
+    platform::Answer MessageBox(const std::string&, const std::string&, platform::MessageButtons,
+                                platform::MessageIcon) override
+    {
+        return platform::Answer::Ok;
+    }
+    bool Question(const std::string&, const std::string&) override { return true; }
+    std::filesystem::path ChooseOpenFile(const platform::FileRequest&) override { return {}; }
+    std::filesystem::path ChooseSaveFile(const platform::FileRequest&) override { return {}; }
+    platform::Answer RunDialog(int, std::any) override { return platform::Answer::Ok; }
+    void OpenDocument(const std::filesystem::path&, std::function<void()>) override {}
+};
+
+// A field of /proc/self/status in kilobytes; 0 where there is none.
+double StatusKilobytes(const std::string& field)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind(field + ":", 0) == 0) return std::stod(line.substr(field.size() + 1));
+    }
+    return 0;
+}
+
+struct SparseFile {
+    qs::Notifier notifier;
+    std::shared_ptr<qs::Config> config = std::make_shared<qs::Config>(&notifier);
+    qs::QSContext context;
+    qs::MusicToolManager tools{&context, &notifier, {}};
+    OkToAll answers;
+    std::filesystem::path path = std::filesystem::temp_directory_path() / "bench_sparsewindow.mid";
+    std::unique_ptr<qs::QSFrameWindow> frame;
+
+    explicit SparseFile(int spanningStaves)
+    {
+        context.KeepNotifier(&notifier);
+        context.KeepConfig(config, {});
+        context.CreateServices();
+        context.KeepToolManager(&tools);
+        context.EditSettings().SetCrotchetDuration(240);
+        CurrentSongOf(context).InitNewSong();
+        context.PageGeometry().SetLineGap(40);
+        context.PageGeometry().GetPageSize()->SetPaperSize({10500, 14850});
+        context.PageGeometry().GetPageSize()->SetMargins(1000, 1000, 1000, 1000);
+        context.ViewSettings().SetCurrentPage(1);
+        context.LoadFonts();
+        context.DialogMemory().SetDisableWarning(true);
+        WriteFile(spanningStaves);
+        frame = std::make_unique<qs::QSFrameWindow>(context, "", &answers);
+        frame->resize(1000, 800);
+        frame->show();
+        QApplication::processEvents();
+    }
+    ~SparseFile()
+    {
+        frame.reset();
+        context.KeepToolManager(nullptr);
+        std::error_code error;
+        std::filesystem::remove(path, error);
+    }
+    SparseFile(const SparseFile&) = delete;
+    SparseFile& operator=(const SparseFile&) = delete;
+
+    // Written by our own writer and read back by the import, as a user's file is.
+    void WriteFile(int spanningStaves)
+    {
+        using Kit = qs::bench::BigSong;
+        const auto song = SongOf(context);
+        const qs::ScoreServices services{song, &notifier, UndoManagerOf(context)};
+        const qs::Tick end = kNotes / kStaves * 2 * kQuaver;
+        const qs::Tick stray = (end / kBar + kEmptyBars) * kBar;
+        for (int s = 0; s < kStaves; ++s) {
+            auto track = qs::MakeTrack(services, "Track " + std::to_string(s + 1), s, s, "", 0, 0, 64,
+                                       qs::SharpOrFlat::None, true, true, true, 0);
+            song->AddToList(track);
+            const auto stave = Kit::FileStave(services, s);
+            for (int i = 0; i < kNotes / kStaves; ++i) {
+                Kit::FileNote(services, track, stave, i * 2 * kQuaver, 30 + (i + s) % 9, qs::SharpOrFlat::None,
+                              kQuaver);
+            }
+            if (s < spanningStaves) Kit::FileNote(services, track, stave, stray, 30, qs::SharpOrFlat::None, kQuaver);
+        }
+        song->ClearUndo();
+        qs::MidiFileWriter(&context, "bench").SaveFile(song.get(), path, 0, 77, true, nullptr);
+    }
+
+    qs::PageWindow& Page() { return frame->GetWorkWindow().GetPageWindow(); }
+};
+
+void BM_SparseFileSelectAllAutoLayout(benchmark::State& state)
+{
+    const auto spanning = static_cast<int>(state.range(0));
+    SparseFile file(spanning);
+    double kept = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        file.frame->Open(file.path, qs::FilterList::Default);
+        (void)file.Page().BackBuffer();
+        const double before = StatusKilobytes("VmRSS");
+        state.ResumeTiming();
+        file.frame->DispatchCommand(kSelectAll);
+        file.frame->DispatchCommand(kAutoLayout);
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(file.Page().BackBuffer());
+        state.PauseTiming();
+        kept = StatusKilobytes("VmRSS") - before;
+        state.ResumeTiming();
+    }
+    state.counters["spanning_staves"] = spanning;
+    state.counters["kept_MB"] = kept / 1024.0;
+    if (spanning > 0) state.counters["kept_B_per_bar_stave"] = kept * 1024.0 / (kEmptyBars * spanning);
+    state.counters["peak_MB"] = StatusKilobytes("VmHWM") / 1024.0;
+}
+BENCHMARK(BM_SparseFileSelectAllAutoLayout)
+    ->ArgName("spanning")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(kStaves)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qs::bench::UseOffscreenUnlessSet();
+    QApplication application(argc, argv);
+    return qs::bench::RunWithMusicFonts(argc, argv, "bench_sparsewindow");
+}
