@@ -74,8 +74,8 @@ constexpr int kCurrentFont = 516;
 constexpr int kViewHelp = 914;
 constexpr int kWhatsNew = 32805;
 constexpr int kSoftwareLicences = 32826;
-using test::kTieSelected;
 using test::kBeamSelected;
+using test::kTieSelected;
 constexpr const char* kSongImage = "application/x-qsw";
 
 class FrameClipboardCommandsTest : public test::FrameFixture {
