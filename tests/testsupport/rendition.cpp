@@ -119,12 +119,14 @@ Played Play(const Note& note, RenditionKind kind, Tick crotchet, std::mt19937& r
     return {tick, value};
 }
 
-// A key struck again ends the sound it made before.
+// A key struck again ends the sound it made before. The key is the one that
+// sounds: two spellings of one pitch are one key on the keyboard and in a
+// MIDI file, whose note-off could not tell their sounds apart.
 void EndAtNextStrikeOfKey(const std::vector<std::shared_ptr<Note>>& notes, std::vector<Played>& played)
 {
-    std::map<std::tuple<const Track*, NotePitch, SharpOrFlat>, std::vector<std::size_t>> byKey;
+    std::map<std::pair<const Track*, MidiPitch>, std::vector<std::size_t>> byKey;
     for (std::size_t i = 0; i < notes.size(); ++i)
-        byKey[{notes[i]->GetTrack().get(), notes[i]->GetPitch(), notes[i]->GetAccidental()}].push_back(i);
+        byKey[{notes[i]->GetTrack().get(), notes[i]->GetMidiPitch()}].push_back(i);
     for (auto& [key, indices] : byKey) {
         std::ranges::stable_sort(indices, {}, [&](std::size_t i) { return played[i].start; });
         for (std::size_t n = 0; n + 1 < indices.size(); ++n) {
