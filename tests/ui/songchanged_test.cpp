@@ -5,11 +5,14 @@
 #include <QApplication>
 #include <QTest>
 
+#include <algorithm>
 #include <any>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/ipagesize.h"
@@ -19,9 +22,14 @@
 #include "qscore/editors/settings/displaypreferencesargs.h"
 #include "qscore/editors/settings/layoutargs.h"
 #include "qscore/editors/settings/pagesetupargs.h"
+#include "qscore/io/qs2filewriter.h"
+#include "qscore/io/songformat.h"
 #include "qscore/objects/imusicobjectedit.h"
 #include "qscore/objects/imusicobjectview.h"
 #include "qscore/objects/musicobjectimpl.h"
+#include "qscore/panes/ornamentpalette.h"
+#include "qscore/panes/palettelist.h"
+#include "qscore/panes/symbolpalette.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/iundo.h"
@@ -95,6 +103,12 @@ protected:
         });
     }
     std::size_t UndoCount() { return undoManager.GetUndo().GetUndoCount(); }
+    // The song as Save would write it.
+    std::optional<std::vector<std::uint8_t>> SongImage()
+    {
+        return io::QS2FileWriter(&context, "test")
+            .SaveImage(song.get(), 0, io::songformat::kNewestRevision, true, nullptr);
+    }
 };
 
 TEST_F(SongChangedTest, UndoAndRedoAwayFromTheSavedSongAreChanges)
@@ -277,6 +291,57 @@ TEST_F(SongChangedTest, AClickOnASignLeavesNoStep)
         EXPECT_TRUE(song->GetSelectList().IsSelected(object.get()));
         EXPECT_EQ(UndoCount(), 0U) << undoManager.GetUndo().GetUndoCaption();
         ExpectChanged(false, "clicked");
+    }
+}
+
+// With a palette's tool current, a click on a sign like the one the tool
+// places changes nothing: no step, no change. Another sign placed over it is
+// a step, which Undo takes back.
+TEST_F(SongChangedTest, PlacingASignOverItsTwinLeavesNoStep)
+{
+    AddSymbol("Coda", "C");
+    AddSymbol("Segno", "S");
+    auto& symbols = Shown<SymbolPalette>();
+    symbols.Refill();
+    const auto chooseSymbol = [&symbols](const std::string& name) {
+        auto& list = symbols.GetList();
+        const auto lines = list.Lines();
+        const auto row = static_cast<int>(std::find(lines.begin(), lines.end(), name) - lines.begin());
+        ASSERT_LT(row, static_cast<int>(lines.size())) << name;
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(row)).center());
+    };
+    const struct {
+        const char* kind;
+        const char* step;
+        std::function<void()> chooseFirst;
+        std::function<void()> chooseOther;
+        Tick tick;
+        NotePitch pitch;
+    } cases[] = {
+        {"ornament", "Add Ornament", [this] { Click(Shown<OrnamentPalette>(), 2600); },
+         [this] { Click(Shown<OrnamentPalette>(), 2611); }, 720, 42},
+        {"symbol", "Add Symbol", [&] { chooseSymbol("Segno"); }, [&] { chooseSymbol("Coda"); }, 1440, 44},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        c.chooseFirst();
+        ClickOnPage(c.tick, c.pitch);
+        song->ClearUndo();
+        Save();
+        const auto saved = SongImage();
+        ASSERT_TRUE(saved);
+        ClickOnPage(c.tick, c.pitch);
+        EXPECT_EQ(UndoCount(), 0U) << undoManager.GetUndo().GetUndoCaption();
+        EXPECT_EQ(SongImage(), saved);
+        ExpectChanged(false, "placed over its twin");
+
+        c.chooseOther();
+        ClickOnPage(c.tick, c.pitch);
+        EXPECT_EQ(undoManager.GetUndo().GetUndoCaption(), c.step);
+        EXPECT_NE(SongImage(), saved);
+        ExpectChanged(true, "another placed over it");
+        EXPECT_TRUE(frame->DispatchCommand(kUndo));
+        EXPECT_EQ(SongImage(), saved);
     }
 }
 

@@ -51,6 +51,12 @@ void Ornament::CopyFrom(const IPersistable& other)
     MusicObjectImpl::CopyFrom(other);
 }
 
+bool Ornament::HoldsSameValues(const MusicObjectImpl& other) const
+{
+    const auto* twin = dynamic_cast<const Ornament*>(&other);
+    return twin != nullptr && twin->m_characterCode == m_characterCode && HoldsSameCommonValues(other);
+}
+
 void Ornament::RestoreUndoData(const std::shared_ptr<const IUndoable>& saved)
 {
     RestoreFromCopy(saved, dynamic_cast<const Ornament*>(saved.get()) != nullptr, "unable to lock song.");

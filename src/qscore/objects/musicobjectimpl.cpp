@@ -337,6 +337,17 @@ void MusicObjectImpl::CopyFrom(const IPersistable& other)
     NotifyRefresh();
 }
 
+bool MusicObjectImpl::HoldsSameValues(const MusicObjectImpl&) const { return false; }
+
+bool MusicObjectImpl::HoldsSameCommonValues(const MusicObjectImpl& other) const
+{
+    return m_tick == other.m_tick && m_pitch == other.m_pitch && m_accidental == other.m_accidental &&
+           m_objectType == other.m_objectType && m_isVisible == other.m_isVisible &&
+           m_isPrintable == other.m_isPrintable && m_isEditable == other.m_isEditable &&
+           m_track.lock() == other.m_track.lock() && m_stave.lock() == other.m_stave.lock() &&
+           m_rare.Get() == other.m_rare.Get();
+}
+
 // --- ITieable ---
 
 Tick MusicObjectImpl::GetTick() const { return m_tick; }

@@ -176,6 +176,11 @@ public:
     std::shared_ptr<IUndoable> CloneForUndo() const override = 0;
     void RestoreUndoData(const std::shared_ptr<const IUndoable>& saved) override;
     void CopyFrom(const IPersistable& other) override;
+    // Whether the object holds every value the other would give it (all
+    // CopyFrom takes but the id), so that filing the other beside it would
+    // change nothing the user sees, plays or saves. A kind that says so is
+    // not filed twice by a click; no kind does unless it says so itself.
+    [[nodiscard]] virtual bool HoldsSameValues(const MusicObjectImpl& other) const;
     // From its tick to its end, or its tick alone when it ends before it.
     [[nodiscard]] std::optional<TickRange> GetTickRange() const override;
     [[nodiscard]] int PlaceInSong() const override;
@@ -453,6 +458,9 @@ protected:
         field = value;
         NotifyRefresh();
     }
+
+    // The values every kind keeps in the base, as HoldsSameValues compares them.
+    [[nodiscard]] bool HoldsSameCommonValues(const MusicObjectImpl& other) const;
 
     // The kind the object was made as.
     ObjectType StoredObjectType() const { return static_cast<ObjectType>(m_objectType); }

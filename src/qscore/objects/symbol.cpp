@@ -35,6 +35,12 @@ void Symbol::CopyFrom(const IPersistable& other)
     m_symbolName = dynamic_cast<const Symbol&>(other).m_symbolName;
 }
 
+bool Symbol::HoldsSameValues(const MusicObjectImpl& other) const
+{
+    const auto* twin = dynamic_cast<const Symbol*>(&other);
+    return twin != nullptr && twin->m_symbolName == m_symbolName && HoldsSameCommonValues(other);
+}
+
 void Symbol::RestoreUndoData(const std::shared_ptr<const IUndoable>& saved)
 {
     RestoreFromCopy(saved, dynamic_cast<const Symbol*>(saved.get()) != nullptr, "unable to lock song.");

@@ -176,6 +176,19 @@ int ListUtils::Detach(ObjectList& list, INotifier& notifier, IUndoManager& undoM
     return kDetached;
 }
 
+ObjectList::const_iterator ListUtils::FindTwin(const ObjectList& list, const IPersistable& object)
+{
+    const auto* score = ScoreObjectBehind(&object);
+    if (score == nullptr) return list.end();
+    // A twin has the object's tick and pitch, so its key.
+    const auto [first, last] = list.equal_range(object.GetKey());
+    const auto twin = std::find_if(first, last, [score](const auto& entry) {
+        const auto* candidate = ScoreObjectBehind(entry.second.get());
+        return candidate != nullptr && candidate != score && candidate->HoldsSameValues(*score);
+    });
+    return twin != last ? twin : list.end();
+}
+
 ObjectList::const_iterator ListUtils::FirstAtOrAfter(const ObjectList& list, Tick tick)
 {
     const long long key = std::max(0LL, tick * kTickKeyFactor);

@@ -51,6 +51,9 @@ public:
     // first, then in list order among the entries at that tick. end() when
     // there is none. The list is indexed by tick from the first call on.
     static ObjectList::iterator FindMatching(ObjectList& list, const IPersistable& object);
+    // An entry that holds every value of the object (its kind deciding, see
+    // MusicObjectImpl::HoldsSameValues); end() when there is none.
+    static ObjectList::const_iterator FindTwin(const ObjectList& list, const IPersistable& object);
 };
 
 } // namespace qs::bl

@@ -98,14 +98,17 @@ void Song::FileAsStep(const std::shared_ptr<const IPersistable>& object, const s
     StartNewOperation(caption, kOpenOperation);
     IUndo& undo = m_undoManager->GetUndo();
     auto* list = KeyedList(object->GetListType());
-    const auto filed = list != nullptr ? FileInKeyedList(*list, object, bl::FilingNotice::ByCaller) : nullptr;
+    // A sign clicked onto its twin would stand twice, changing nothing the
+    // user sees, plays or saves: it is not filed.
+    const bool twin = list != nullptr && bl::ListUtils::FindTwin(*list, *object) != list->end();
+    const auto filed = list != nullptr && !twin ? FileInKeyedList(*list, object, bl::FilingNotice::ByCaller) : nullptr;
     // Only an object filed as itself is announced with the step: one that
     // gave its data to another of its kind, or was refused, is not in the
     // list, and an object of another list announces itself as it is filed.
     if (list == nullptr) AddToList(object);
     if (filed != object) {
-        // Refused, or its data given to one of its kind that held it already:
-        // a step that recorded nothing would undo nothing.
+        // Refused, a twin, or its data given to one of its kind that held it
+        // already: a step that recorded nothing would undo nothing.
         if (!m_undoManager->DropEmptyOperation()) undo.EndStep();
         return;
     }
