@@ -27,6 +27,8 @@
 #include "qscore/objects/imusicobjectedit.h"
 #include "qscore/objects/imusicobjectview.h"
 #include "qscore/objects/musicobjectimpl.h"
+#include "qscore/panes/clefpalette.h"
+#include "qscore/panes/keysigpalette.h"
 #include "qscore/panes/ornamentpalette.h"
 #include "qscore/panes/palettelist.h"
 #include "qscore/panes/symbolpalette.h"
@@ -321,6 +323,11 @@ TEST_F(SongChangedTest, PlacingASignOverItsTwinLeavesNoStep)
         {"ornament", "Add Ornament", [this] { Click(Shown<OrnamentPalette>(), 2600); },
          [this] { Click(Shown<OrnamentPalette>(), 2611); }, 720, 42},
         {"symbol", "Add Symbol", [&] { chooseSymbol("Segno"); }, [&] { chooseSymbol("Coda"); }, 1440, 44},
+        // Signs of a kind take over one at their tick and stave.
+        {"clef", "Add Clef", [this] { Click(Shown<ClefPalette>(), 2401); },
+         [this] { Click(Shown<ClefPalette>(), 2402); }, 1920, 40},
+        {"key signature", "Add KeySig", [this] { Click(Shown<KeySigPalette>(), 2209); },
+         [this] { Click(Shown<KeySigPalette>(), 2208); }, 2880, 40},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -333,6 +340,7 @@ TEST_F(SongChangedTest, PlacingASignOverItsTwinLeavesNoStep)
         ClickOnPage(c.tick, c.pitch);
         EXPECT_EQ(UndoCount(), 0U) << undoManager.GetUndo().GetUndoCaption();
         EXPECT_EQ(SongImage(), saved);
+        EXPECT_FALSE(undoManager.InOperation());
         ExpectChanged(false, "placed over its twin");
 
         c.chooseOther();

@@ -47,6 +47,13 @@ void Clef::CopyFrom(const IPersistable& other)
     MusicObjectImpl::CopyFrom(other);
 }
 
+bool Clef::HoldsSameValues(const MusicObjectImpl& other) const
+{
+    const auto* twin = dynamic_cast<const Clef*>(&other);
+    return twin != nullptr && twin->m_clef == m_clef && twin->m_scalePercent == m_scalePercent &&
+           HoldsSameCommonValues(other);
+}
+
 // The whole saved state comes back, not only place and type: Hide Selected,
 // Transpose and the selection dialogs change the base fields too.
 void Clef::RestoreUndoData(const std::shared_ptr<const IUndoable>& saved)

@@ -36,6 +36,7 @@ public:
     [[nodiscard]] std::shared_ptr<IUndoable> CloneForUndo() const override;
     void BuildUndoObject() override;
     void CopyFrom(const IPersistable& other) override;
+    [[nodiscard]] bool HoldsSameValues(const MusicObjectImpl& other) const override;
     void RestoreUndoData(const std::shared_ptr<const IUndoable>& saved) override;
 
     // Records an undo copy when the type changes; sends no notice, the caller

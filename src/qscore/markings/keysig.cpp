@@ -78,6 +78,13 @@ void KeySig::CopyFrom(const IPersistable& other)
     MusicObjectImpl::CopyFrom(other);
 }
 
+bool KeySig::HoldsSameValues(const MusicObjectImpl& other) const
+{
+    const auto* twin = dynamic_cast<const KeySig*>(&other);
+    return twin != nullptr && twin->m_key.type == m_key.type && twin->m_key.mode == m_key.mode &&
+           HoldsSameCommonValues(other);
+}
+
 // The whole saved state comes back, not only place and key: Hide Selected and
 // the selection dialogs change the base fields too.
 void KeySig::RestoreUndoData(const std::shared_ptr<const IUndoable>& saved)

@@ -42,6 +42,7 @@ public:
     [[nodiscard]] std::shared_ptr<IUndoable> CloneForUndo() const override;
     void BuildUndoObject() override;
     void CopyFrom(const IPersistable& other) override;
+    [[nodiscard]] bool HoldsSameValues(const MusicObjectImpl& other) const override;
     void RestoreUndoData(const std::shared_ptr<const IUndoable>& saved) override;
 
     void TransposeKeySig(const DeltaKeySig* delta, bool transposeKeySigs, TransposeType type) override;

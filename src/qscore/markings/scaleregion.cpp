@@ -46,6 +46,13 @@ void ScaleRegion::CopyFrom(const IPersistable& other)
     }
 }
 
+bool ScaleRegion::HoldsSameValues(const MusicObjectImpl& other) const
+{
+    const auto* twin = dynamic_cast<const ScaleRegion*>(&other);
+    return twin != nullptr && twin->m_factor == m_factor && twin->m_isRelative == m_isRelative &&
+           twin->m_appliesTo == m_appliesTo && HoldsSameCommonValues(other);
+}
+
 void ScaleRegion::RestoreUndoData(const std::shared_ptr<const IUndoable>& saved)
 {
     RestoreFromCopy(saved, dynamic_cast<const ScaleRegion*>(saved.get()) != nullptr, "unable to lock song.");

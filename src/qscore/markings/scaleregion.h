@@ -35,6 +35,7 @@ public:
     void BuildUndoObject() override;
     [[nodiscard]] std::shared_ptr<IUndoable> CloneForUndo() const override;
     void CopyFrom(const IPersistable& other) override;
+    [[nodiscard]] bool HoldsSameValues(const MusicObjectImpl& other) const override;
     void RestoreUndoData(const std::shared_ptr<const IUndoable>& saved) override;
     [[nodiscard]] std::shared_ptr<Track> GetTrack() const override;
     void SetTrack(const std::shared_ptr<Track>& track) override;

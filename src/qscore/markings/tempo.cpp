@@ -39,6 +39,12 @@ void Tempo::CopyFrom(const IPersistable& other)
     MusicObjectImpl::CopyFrom(other);
 }
 
+bool Tempo::HoldsSameValues(const MusicObjectImpl& other) const
+{
+    const auto* twin = dynamic_cast<const Tempo*>(&other);
+    return twin != nullptr && twin->m_tempo == m_tempo && HoldsSameCommonValues(other);
+}
+
 void Tempo::RestoreUndoData(const std::shared_ptr<const IUndoable>& saved)
 {
     RestoreFromCopy(saved, dynamic_cast<const Tempo*>(saved.get()) != nullptr);

@@ -27,6 +27,7 @@ public:
     [[nodiscard]] std::shared_ptr<IUndoable> CloneForUndo() const override;
     void BuildUndoObject() override;
     void CopyFrom(const IPersistable& other) override;
+    [[nodiscard]] bool HoldsSameValues(const MusicObjectImpl& other) const override;
     void RestoreUndoData(const std::shared_ptr<const IUndoable>& saved) override;
 
     [[nodiscard]] int GetTempo() const override { return m_tempo; }

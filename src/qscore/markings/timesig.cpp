@@ -70,6 +70,13 @@ void TimeSig::CopyFrom(const IPersistable& other)
     MusicObjectImpl::CopyFrom(other);
 }
 
+bool TimeSig::HoldsSameValues(const MusicObjectImpl& other) const
+{
+    const auto* twin = dynamic_cast<const TimeSig*>(&other);
+    return twin != nullptr && twin->m_numerator == m_numerator && twin->m_denominator == m_denominator &&
+           twin->m_isAlternateDisplay == m_isAlternateDisplay && HoldsSameCommonValues(other);
+}
+
 void TimeSig::RestoreUndoData(const std::shared_ptr<const IUndoable>& saved)
 {
     RestoreFromCopy(saved, dynamic_cast<const TimeSig*>(saved.get()) != nullptr);

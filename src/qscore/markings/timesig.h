@@ -41,6 +41,7 @@ public:
     [[nodiscard]] std::shared_ptr<IUndoable> CloneForUndo() const override;
     void BuildUndoObject() override;
     void CopyFrom(const IPersistable& other) override;
+    [[nodiscard]] bool HoldsSameValues(const MusicObjectImpl& other) const override;
     void RestoreUndoData(const std::shared_ptr<const IUndoable>& saved) override;
 
     [[nodiscard]] int GetNumerator() const override { return TimeSigSpacing::GetNumerator(); }
