@@ -39,8 +39,8 @@ const void* FiledStave(const IPersistable& object)
     return score != nullptr ? score->GetStave().get() : nullptr;
 }
 
-// The matching object takes the new object's data and id, unless it holds
-// them already; the new one is not filed. Given the list, the object is filed again under the key its new
+// The matching object takes the new object's data and id; the new one is not
+// filed. Given the list, the object is filed again under the key its new
 // pitch gives, as Redo files it: kept under the key of the sign it replaced,
 // it stood elsewhere among the signs at its tick after a Redo. A reader's
 // list keeps it where it stands.
@@ -51,10 +51,6 @@ std::shared_ptr<MusicObjectImpl> TakeOverMatching(ObjectList* list, ObjectList::
         QS_LOG(error) << "converting IPersistable to MusicObjectImpl";
         return nullptr;
     }
-    // A sign placed on its twin changes nothing: no undo copy, so the step
-    // stays empty and the song is not marked changed. A reader files what the
-    // file holds, as before.
-    if (list != nullptr && existing->HoldsSameValues(*ScoreObjectBehind(&object))) return existing;
     existing->BuildUndoObject();
     object.SetId(existing->GetId());
     existing->CopyFrom(object);
