@@ -101,10 +101,13 @@ TEST_F(TextDialogsTest, EditTextShowsThePlacementAndThePageFollowsTheClicks)
     dialog.findChild<QLineEdit*>("vertical")->setText("10000.5");
     EXPECT_FALSE(dialog.TryOk());
     EXPECT_EQ(ui.Texts().size(), 1U);
-    dialog.findChild<QLineEdit*>("vertical")->setText("-10000");
+    // In millimetres the song file keeps less than the place's own limit.
+    dialog.findChild<QLineEdit*>("vertical")->setText("-655.35");
+    EXPECT_FALSE(dialog.TryOk());
+    dialog.findChild<QLineEdit*>("vertical")->setText("-655.34");
     ASSERT_TRUE(dialog.TryOk());
     EXPECT_EQ(args.placement, 2);
-    EXPECT_EQ(args.vertical, "-10000");
+    EXPECT_EQ(args.vertical, "-655.34");
 }
 
 TEST_F(TextDialogsTest, EditSelectedLyricsOffersTheFontOnlyWithoutMultiple)

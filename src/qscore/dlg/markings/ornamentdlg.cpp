@@ -37,7 +37,9 @@ void OrnamentDlg::DoTransferData(TransferDirection direction)
     TransferComboBox(m_track, m_args.track, direction);
     TransferText(m_xOffset, m_args.xOffset, direction);
     TransferText(m_units, m_args.units, direction);
-    ValidatorAdaptor::Install(m_xOffset, std::make_shared<DoubleRangeValidator>(-100.0, 100.0), UserInteraction());
+    ValidatorAdaptor::Install(m_xOffset,
+                              std::make_shared<DoubleRangeValidator>(-m_args.largestOffset, m_args.largestOffset),
+                              UserInteraction());
 }
 
 } // namespace qs::dlg

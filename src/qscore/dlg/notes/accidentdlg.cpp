@@ -33,7 +33,9 @@ void AccidentDlg::DoTransferData(TransferDirection direction)
     TransferDouble(m_offset, m_args.offset, direction);
     TransferCheckBox(m_showAccidental, m_args.showAccidental, direction);
     TransferText(m_units, m_args.units, direction);
-    ValidatorAdaptor::Install(m_offset, std::make_shared<DoubleRangeValidator>(-100.0, 100.0), UserInteraction());
+    ValidatorAdaptor::Install(m_offset,
+                              std::make_shared<DoubleRangeValidator>(-m_args.largestOffset, m_args.largestOffset),
+                              UserInteraction());
 }
 
 } // namespace qs::dlg

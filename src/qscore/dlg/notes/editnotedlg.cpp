@@ -142,7 +142,8 @@ void EditNoteDlg::InstallValidators()
     const auto offset = [] { return std::make_shared<RangeValidator>(std::pair{-100, 100}); };
     ValidatorAdaptor::Install(m_playStartOffset, offset(), ui);
     ValidatorAdaptor::Install(m_durationOffset, offset(), ui);
-    ValidatorAdaptor::Install(m_xOffset, std::make_shared<DoubleRangeValidator>(-100.0, 100.0), ui);
+    ValidatorAdaptor::Install(
+        m_xOffset, std::make_shared<DoubleRangeValidator>(-m_args.largestXOffset, m_args.largestXOffset), ui);
     // Velocity and MIDI take digits alone: a sign would make the MIDI number
     // read as a change, which one note has no use for.
     const auto digitsFrom0To127 = [] {

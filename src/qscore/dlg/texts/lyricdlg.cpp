@@ -59,11 +59,11 @@ void LyricDlg::DoTransferData(TransferDirection direction)
     if (direction == TransferDirection::Set) {
         m_font = m_args.font;
         m_units->setText(QString::fromStdString(m_args.units));
-        auto offset = std::make_shared<DoubleRangeValidator>(-kLyricLargestOffset, kLyricLargestOffset);
-        offset->SetMessage("X Offset must be between values -500 and 500.");
+        auto offset = std::make_shared<DoubleRangeValidator>(-m_args.largestOffset, m_args.largestOffset);
+        offset->SetMessage(LyricRangeMessage("X Offset", -m_args.largestOffset, m_args.largestOffset));
         ValidatorAdaptor::Install(m_xOffset, offset, UserInteraction());
         auto height = std::make_shared<RangeValidator>(std::pair{-kLyricHighestY, kLyricHighestY});
-        height->SetMessage("Y Position must be between values -100 and 100.");
+        height->SetMessage(LyricRangeMessage("Y Position", -kLyricHighestY, kLyricHighestY));
         ValidatorAdaptor::Install(m_yPosition, height, UserInteraction());
     } else {
         m_args.font = m_font;

@@ -75,9 +75,9 @@ void TextDlg::DoTransferData(TransferDirection direction)
         m_args.font = m_font;
     }
     for (QLineEdit* edit : {m_horizontal, m_vertical}) {
-        ValidatorAdaptor::Install(edit,
-                                  std::make_shared<DoubleRangeValidator>(-kTextLargestPosition, kTextLargestPosition),
-                                  UserInteraction());
+        ValidatorAdaptor::Install(
+            edit, std::make_shared<DoubleRangeValidator>(-m_args.largestPosition, m_args.largestPosition),
+            UserInteraction());
     }
 }
 

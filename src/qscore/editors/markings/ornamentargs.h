@@ -7,6 +7,8 @@
 namespace qs::dlg {
 
 inline constexpr int kOrnamentDialogId = 4047;
+// The offset's own limit, in the user's units.
+inline constexpr double kOrnamentLargestOffset = 100.0;
 
 // What the ornament dialog edits: where an ornament, a rest sign or a free
 // symbol stands. The offset is in the user's units, whose name is shown.
@@ -15,6 +17,9 @@ struct OrnamentArgs {
     ComboBoxData track;
     std::string xOffset;
     std::string units;
+    // The widest value the field takes either way, in the units shown: what
+    // the song file keeps, as the editor works it out.
+    double largestOffset{kOrnamentLargestOffset};
     // The dialog's title ("Edit Ornament", "Edit Rest" or "Edit Symbol"); no control shows it.
     std::string caption{"Edit Ornament"};
 };

@@ -17,11 +17,6 @@
 #include "qscore/song/isong.h"
 
 namespace qs::dlg {
-namespace {
-
-constexpr double kLargestOffset = 100.0;
-
-} // namespace
 
 OrnamentArgs FillOrnamentArgs(const MusicObjectImpl& ornament, const IQSContext& context, std::string caption)
 {
@@ -33,6 +28,7 @@ OrnamentArgs FillOrnamentArgs(const MusicObjectImpl& ornament, const IQSContext&
     }
     args.xOffset = UnitLengthText(object.GetXAdjust(), UnitFactor(context.PageGeometry()));
     args.units = context.PageGeometry().GetActiveUnitName();
+    args.largestOffset = LargestStoredLength(UnitFactor(context.PageGeometry()), kOrnamentLargestOffset);
     args.caption = std::move(caption);
     return args;
 }
@@ -40,7 +36,7 @@ OrnamentArgs FillOrnamentArgs(const MusicObjectImpl& ornament, const IQSContext&
 std::expected<OrnamentEdit, std::string> ConvertOrnamentArgs(const OrnamentArgs& args, const std::string& filledOffset,
                                                              const IQSContext& context)
 {
-    const double largest = LargestStoredLength(UnitFactor(context.PageGeometry()), kLargestOffset);
+    const double largest = LargestStoredLength(UnitFactor(context.PageGeometry()), kOrnamentLargestOffset);
     DoubleRangeValidator range(-largest, largest);
     if (!range.IsValid(args.xOffset)) return std::unexpected(range.GetErrorString());
     return OrnamentEdit{ChangedUnitLength(args.xOffset, filledOffset, UnitFactor(context.PageGeometry())),

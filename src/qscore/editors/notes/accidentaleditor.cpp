@@ -19,7 +19,8 @@ AccidentArgs FillAccidentArgs(const Note& note, const IQSContext& context)
 {
     const double factor = context.PageGeometry().GetActiveUnitsToQsUnits();
     return AccidentArgs{factor != 0 ? note.GetAccidentalOffset() / factor : note.GetAccidentalOffset(),
-                        note.GetShowAccidental(), context.PageGeometry().GetActiveUnitName()};
+                        note.GetShowAccidental(), context.PageGeometry().GetActiveUnitName(),
+                        LargestStoredLength(UnitFactor(context.PageGeometry()), kOffsetLimit)};
 }
 
 std::expected<AccidentalChange, std::string> ConvertAccidentArgs(const AccidentArgs& confirmed,

@@ -5,6 +5,7 @@
 #include "common/musictypes.h"
 #include "qscore/base/pitchconversion.h"
 #include "qscore/editors/framework/comboboxdata.h"
+#include "qscore/editors/notes/offsetlimit.h"
 
 namespace qs::dlg {
 
@@ -19,6 +20,9 @@ struct EditNoteArgs {
     int playStartOffset{};
     int durationOffset{};
     double xOffset{}; // in the active units
+    // The widest value the horizontal offset takes either way, in the units
+    // shown: what the song file keeps, as the editor works it out.
+    double largestXOffset{kOffsetLimit};
     bool detachBeam{};
     int velocity{};
     std::string channel;

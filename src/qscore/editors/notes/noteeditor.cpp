@@ -99,6 +99,7 @@ EditNoteArgs FillEditNoteArgs(const Note& note, const IQSContext& context)
     args.playStartOffset = note.GetPlayTickOffset();
     args.durationOffset = note.GetPlayDurationTickOffset();
     args.xOffset = factor != 0 ? note.GetXAdjust() / factor : note.GetXAdjust();
+    args.largestXOffset = LargestStoredLength(UnitFactor(context.PageGeometry()), kOffsetLimit);
     args.velocity = note.GetVelocity();
     args.midiPitch = note.GetMidiPitch();
     args.accidental = ButtonOfAccidental(note.GetAccidental());

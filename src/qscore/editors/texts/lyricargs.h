@@ -8,6 +8,8 @@
 namespace qs::dlg {
 
 inline constexpr int kLyricDialogId = 4046;
+// The horizontal offset's own limit, in the user's units.
+inline constexpr double kLyricLargestOffset = 500.0;
 
 // What the Edit Lyric dialog shows of one syllable: its stave and track, its
 // text (empty deletes it), its height from the stave's middle line, its
@@ -24,6 +26,9 @@ struct LyricArgs {
     int alignment{0};
     LogFont font;
     std::string units;
+    // The widest value the field takes either way, in the units shown: what
+    // the song file keeps, as the editor works it out.
+    double largestOffset{kLyricLargestOffset};
 };
 
 } // namespace qs::dlg

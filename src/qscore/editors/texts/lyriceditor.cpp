@@ -22,12 +22,13 @@
 #include "qscore/song/shoulddelete.h"
 
 namespace qs::dlg {
-namespace {
 
-std::string RangeMessage(const char* field, double lowest, double highest)
+std::string LyricRangeMessage(const char* field, double lowest, double highest)
 {
     return fmt::format("{} must be between values {} and {}.", field, lowest, highest);
 }
+
+namespace {
 
 // Every lyric on the syllable's stave at its height, in the song's order; the syllable is one of them.
 std::vector<std::shared_ptr<LyricImpl>> LineOf(const Lyric& lyric, const ISong& song)
@@ -58,6 +59,7 @@ LyricArgs FillLyricArgs(const Lyric& lyric, const IQSContext& context)
     args.alignment = ShownAlignment(lyric.GetAlignment());
     args.font = lyric.GetFont().HasFont() ? lyric.GetFont().GetLogFont() : context.DialogMemory().GetDefaultFont();
     args.units = context.PageGeometry().GetActiveUnitName();
+    args.largestOffset = LargestStoredLength(UnitFactor(context.PageGeometry()), kLyricLargestOffset);
     return args;
 }
 
@@ -65,10 +67,10 @@ std::expected<LyricEdit, std::string> ConvertLyricArgs(const LyricArgs& args, co
                                                        const IQSContext& context)
 {
     if (args.yPosition < -kLyricHighestY || args.yPosition > kLyricHighestY)
-        return std::unexpected(RangeMessage("Y Position", -kLyricHighestY, kLyricHighestY));
+        return std::unexpected(LyricRangeMessage("Y Position", -kLyricHighestY, kLyricHighestY));
     const double largest = LargestStoredLength(UnitFactor(context.PageGeometry()), kLyricLargestOffset);
     DoubleRangeValidator offset(-largest, largest);
-    if (!offset.IsValid(args.xOffset)) return std::unexpected(RangeMessage("X Offset", -largest, largest));
+    if (!offset.IsValid(args.xOffset)) return std::unexpected(LyricRangeMessage("X Offset", -largest, largest));
     if (args.alignment < 0 || args.alignment > kRightAlignment) return std::unexpected("Choose an alignment.");
     return LyricEdit{args.stave.GetSelection(),
                      args.track.GetSelection(),

@@ -18,7 +18,9 @@ struct EditorContext;
 
 // The limits of the Edit Lyric fields.
 inline constexpr int kLyricHighestY = 100;
-inline constexpr double kLyricLargestOffset = 500.0;
+
+// The words that refuse a value of one of the lyric's fields outside its range.
+[[nodiscard]] std::string LyricRangeMessage(const char* field, double lowest, double highest);
 
 // A confirmed Edit Lyric record, converted. The offset is in page units and
 // given only when the user changed its text.

@@ -27,6 +27,9 @@ struct TextArgs {
     int alignment{0};
     LogFont font;
     std::string units;
+    // The widest value the place takes either way, in the units shown: what
+    // the song file keeps, as the editor works it out.
+    double largestPosition{kTextLargestPosition};
 };
 
 } // namespace qs::dlg

@@ -58,6 +58,7 @@ TextArgs FillTextArgs(const IMusicObjectView& object, const IQSContext& context)
     args.alignment = ShownAlignment(words->GetAlignment());
     args.font = words->GetFont().HasFont() ? words->GetFont().GetLogFont() : context.DialogMemory().GetDefaultFont();
     args.units = context.PageGeometry().GetActiveUnitName();
+    args.largestPosition = LargestStoredLength(factor, kTextLargestPosition);
     return args;
 }
 
