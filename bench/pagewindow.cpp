@@ -42,6 +42,7 @@
 #include "qscore/tools/musictoolmanager.h"
 #include "qscore/windows/qsframewindow.h"
 #include "qscore/windows/workwindow.h"
+#include "windowcontext.h"
 
 namespace {
 
@@ -59,19 +60,7 @@ struct LargeFile {
 
     explicit LargeFile(int notes = kNotes)
     {
-        context.KeepNotifier(&notifier);
-        context.KeepConfig(config, {});
-        context.CreateServices();
-        context.KeepToolManager(&tools);
-        context.EditSettings().SetCrotchetDuration(240);
-        CurrentSongOf(context).InitNewSong();
-        context.PageGeometry().SetLineGap(40);
-        context.PageGeometry().GetPageSize()->SetPaperSize({10500, 14850});
-        context.PageGeometry().GetPageSize()->SetMargins(1000, 1000, 1000, 1000);
-        context.ViewSettings().SetCurrentPage(1);
-        context.LoadFonts();
-        // Nothing may wait for a person: no load report after each open.
-        context.DialogMemory().SetDisableWarning(true);
+        qs::bench::StartWindowContext(context, notifier, config, tools);
         WriteFile(notes);
         frame = std::make_unique<qs::QSFrameWindow>(context, "");
         frame->resize(1000, 800);

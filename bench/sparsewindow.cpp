@@ -36,6 +36,7 @@
 #include "qscore/tools/musictoolmanager.h"
 #include "qscore/windows/qsframewindow.h"
 #include "qscore/windows/workwindow.h"
+#include "windowcontext.h"
 
 namespace {
 
@@ -85,18 +86,7 @@ struct SparseFile {
 
     explicit SparseFile(int spanningStaves)
     {
-        context.KeepNotifier(&notifier);
-        context.KeepConfig(config, {});
-        context.CreateServices();
-        context.KeepToolManager(&tools);
-        context.EditSettings().SetCrotchetDuration(240);
-        CurrentSongOf(context).InitNewSong();
-        context.PageGeometry().SetLineGap(40);
-        context.PageGeometry().GetPageSize()->SetPaperSize({10500, 14850});
-        context.PageGeometry().GetPageSize()->SetMargins(1000, 1000, 1000, 1000);
-        context.ViewSettings().SetCurrentPage(1);
-        context.LoadFonts();
-        context.DialogMemory().SetDisableWarning(true);
+        qs::bench::StartWindowContext(context, notifier, config, tools);
         WriteFile(spanningStaves);
         frame = std::make_unique<qs::QSFrameWindow>(context, "", &answers);
         frame->resize(1000, 800);

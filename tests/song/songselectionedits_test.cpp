@@ -19,6 +19,7 @@
 #include "qscore/objects/inoteview.h"
 #include "qscore/objects/iselectable.h"
 #include "qscore/objects/itieable.h"
+#include "qscore/objects/note.h"
 #include "qscore/objects/noteeditterms.h"
 #include "qscore/objects/quantisesettings.h"
 #include "qscore/objects/smartquantiseprops.h"

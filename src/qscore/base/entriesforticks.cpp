@@ -21,7 +21,12 @@ std::pair<ObjectList::const_iterator, ObjectList::const_iterator> EntriesForTick
                                                                                   Tick to)
 {
     if (to < from) return {list.end(), list.end()};
-    return {list.lower_bound(KeyAt(from, 0)), list.upper_bound(KeyAt(to, 300 + 0xFFFF))};
+    return {FirstEntryFrom(list, from), list.upper_bound(KeyAt(to, 300 + 0xFFFF))};
+}
+
+ObjectList::const_iterator FirstEntryFrom(const ObjectList& list, Tick tick)
+{
+    return list.lower_bound(KeyAt(tick, 0));
 }
 
 } // namespace qs

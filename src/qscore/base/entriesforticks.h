@@ -15,4 +15,8 @@ namespace qs {
 [[nodiscard]] std::pair<ObjectList::const_iterator, ObjectList::const_iterator> EntriesForTicks(const ObjectList& list,
                                                                                                 Tick from, Tick to);
 
+// The first entry that can hold an object at or after the tick: keys grow
+// with the tick, and a pitch never takes a key below its tick's first.
+[[nodiscard]] ObjectList::const_iterator FirstEntryFrom(const ObjectList& list, Tick tick);
+
 } // namespace qs

@@ -1,7 +1,6 @@
 #include "qscore/song/listutils.h"
 
 #include <algorithm>
-#include <limits>
 #include <optional>
 
 #include "common/actiontype.h"
@@ -15,8 +14,6 @@
 namespace qs::bl {
 
 namespace {
-
-constexpr long long kTickKeyFactor = 200;
 
 bool Matches(const MusicObjectImpl& candidate, const MusicObjectImpl& object)
 {
@@ -187,13 +184,6 @@ ObjectList::const_iterator ListUtils::FindTwin(const ObjectList& list, const IPe
         return candidate != nullptr && candidate != score && candidate->HoldsSameValues(*score);
     });
     return twin != last ? twin : list.end();
-}
-
-ObjectList::const_iterator ListUtils::FirstAtOrAfter(const ObjectList& list, Tick tick)
-{
-    const long long key = std::max(0LL, tick * kTickKeyFactor);
-    if (key > std::numeric_limits<unsigned>::max()) return list.end();
-    return list.lower_bound(static_cast<unsigned>(key));
 }
 
 } // namespace qs::bl

@@ -44,9 +44,6 @@ public:
     // Returns kDetached when it was found, else kNotFound.
     static int Detach(ObjectList& list, INotifier& notifier, IUndoManager& undoManager,
                       const std::shared_ptr<IPersistable>& object, ShouldDelete shouldDelete);
-    // The first entry that may hold an object at or after the tick: keys grow
-    // with the tick, and a pitch never takes a key below its tick's first.
-    static ObjectList::const_iterator FirstAtOrAfter(const ObjectList& list, Tick tick);
     // The first entry with the object's tick, type and stave: among equal keys
     // first, then in list order among the entries at that tick. end() when
     // there is none. The list is indexed by tick from the first call on.

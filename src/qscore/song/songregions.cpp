@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "qscore/base/entriesforticks.h"
 #include "qscore/base/listkey.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/controlflagsstore.h"
@@ -17,7 +18,6 @@
 #include "qscore/markings/compressor.h"
 #include "qscore/objects/beatstruct.h"
 #include "qscore/objects/musicobjectimpl.h"
-#include "qscore/song/listutils.h"
 #include "qscore/song/simpleselectlist.h"
 #include "qscore/song/song.h"
 #include "qscore/song/songbars.h"
@@ -161,7 +161,7 @@ ISelectList::Objects Song::ObjectsInRegion(Tick from, std::optional<Tick> to, co
 {
     ISelectList::Objects objects;
     for (const ObjectList* list : {&m_noteList, &m_keySigList, &m_globalList}) {
-        for (auto entry = bl::ListUtils::FirstAtOrAfter(*list, from); entry != list->end(); ++entry) {
+        for (auto entry = FirstEntryFrom(*list, from); entry != list->end(); ++entry) {
             auto object = std::dynamic_pointer_cast<MusicObjectImpl>(entry->second);
             if (!object) continue;
             const Tick tick = object->GetTick();

@@ -4,8 +4,8 @@
 #include <tuple>
 #include <vector>
 
+#include "qscore/base/entriesforticks.h"
 #include "qscore/objects/note.h"
-#include "qscore/song/listutils.h"
 #include "qscore/song/songbars.h"
 
 namespace qs {
@@ -101,8 +101,8 @@ void WrittenAccidentals::Walk(const Visit& visit) const
         const Tick to = m_bars.BarToTick(bar + 1);
         // Taken first: a respelt note is filed again under its new pitch.
         std::vector<std::shared_ptr<MusicObjectImpl>> notes;
-        const auto last = bl::ListUtils::FirstAtOrAfter(m_notes, to + kKeySpreadTicks);
-        for (auto entry = bl::ListUtils::FirstAtOrAfter(m_notes, from); entry != last; ++entry) {
+        const auto last = FirstEntryFrom(m_notes, to + kKeySpreadTicks);
+        for (auto entry = FirstEntryFrom(m_notes, from); entry != last; ++entry) {
             auto note = std::dynamic_pointer_cast<MusicObjectImpl>(entry->second);
             if (!note || note->GetTick() < from || (to > from && note->GetTick() >= to)) continue;
             if (IsSounding(*note) && staves.contains(note->GetStave().get())) notes.push_back(std::move(note));
