@@ -196,13 +196,13 @@ std::vector<SongSource> SongSources()
                            auto song = run.Import(FixtureFile("fourteen-tracks.mid"));
                            return song ? *song : nullptr;
                        }});
-    for (const auto& spec : RenditionSongSpecs()) {
-        sources.push_back({spec.name, [&spec](TestContext& env, MidiLayoutRun&) -> std::shared_ptr<ISong> {
+    for (const auto& recipe : RenditionSongRecipes()) {
+        sources.push_back({recipe.name, [&recipe](TestContext& env, MidiLayoutRun&) -> std::shared_ptr<ISong> {
                                auto song = NewSong(env);
                                const UndoRecordingPause building(UndoManagerOf(env.context));
-                               FillRenditionSong(spec, {song, &env.notifier, UndoManagerOf(env.context),
-                                                        &env.context.Services().GetControlFlagsStore(),
-                                                        env.context.Services().GetScoreSettings()});
+                               FillRenditionSong(recipe, {song, &env.notifier, UndoManagerOf(env.context),
+                                                          &env.context.Services().GetControlFlagsStore(),
+                                                          env.context.Services().GetScoreSettings()});
                                return song;
                            }});
     }

@@ -16,7 +16,7 @@ namespace {
 
 using Cells = std::vector<std::vector<int>>;
 
-RenditionSongSpec Study()
+RenditionSongRecipe Study()
 {
     const Cells melody{{4, 4, 4, 4},
                        {2, 2, 2, 2, 2, 2, 2, 2},
@@ -38,7 +38,7 @@ RenditionSongSpec Study()
             {{"Melody", ClefType::Treble, 62, 81, {0}, melody}, {"Chords", ClefType::Bass, 43, 55, {0, 4, 7}, chords}}};
 }
 
-RenditionSongSpec Waltz()
+RenditionSongRecipe Waltz()
 {
     const Cells melody{{4, 4, 4}, {8, 4}, {12}, {2, 2, 4, 4}, {3, 1, 4, 4}, {4, -4, 4}, {6, 2, 4}, {2, 2, 2, 2, 4}};
     const Cells accompaniment{{4, 4, 4}, {12}, {-4, 4, 4}};
@@ -50,7 +50,7 @@ RenditionSongSpec Waltz()
              {"Oom-pah-pah", ClefType::Bass, 41, 53, {0, 7}, accompaniment}}};
 }
 
-RenditionSongSpec Jig()
+RenditionSongRecipe Jig()
 {
     const Cells melody{{2, 2, 2, 2, 2, 2}, {4, 2, 4, 2}, {6, 6}, {12}, {3, 1, 2, 6}, {4, 2, 6}, {2, 2, 2, 6}};
     const Cells bass{{6, 6}, {12}, {4, 2, 4, 2}};
@@ -61,7 +61,7 @@ RenditionSongSpec Jig()
             {{"Fiddle", ClefType::Treble, 62, 81, {0}, melody}, {"Bass", ClefType::Bass, 36, 50, {0}, bass}}};
 }
 
-RenditionSongSpec SwingTune()
+RenditionSongRecipe SwingTune()
 {
     const Cells melody{
         {2, 2, 2, 2, 2, 2, 2, 2}, {4, 2, 2, 4, 2, 2}, {2, 2, 4, 2, 2, 4}, {8, 2, 2, 2, 2}, {-2, 2, 2, 2, 4, 4}};
@@ -128,19 +128,19 @@ void FillPart(const RenditionPart& part, int number, Tick end, const ScoreServic
 
 } // namespace
 
-const std::vector<RenditionSongSpec>& RenditionSongSpecs()
+const std::vector<RenditionSongRecipe>& RenditionSongRecipes()
 {
-    static const std::vector<RenditionSongSpec> specs{Study(), Waltz(), Jig(), SwingTune()};
-    return specs;
+    static const std::vector<RenditionSongRecipe> recipes{Study(), Waltz(), Jig(), SwingTune()};
+    return recipes;
 }
 
-void FillRenditionSong(const RenditionSongSpec& spec, const ScoreServices& services)
+void FillRenditionSong(const RenditionSongRecipe& recipe, const ScoreServices& services)
 {
     const auto song = std::dynamic_pointer_cast<Song>(services.song.lock());
-    AddStartingTimeAndTempo(services, song, spec.numerator, spec.denominator, 120);
-    const Tick bar = song->GetCrotchetDuration() * 4 * spec.numerator / spec.denominator;
-    for (std::size_t n = 0; n < spec.parts.size(); ++n)
-        FillPart(spec.parts[n], static_cast<int>(n), spec.bars * bar, services);
+    AddStartingTimeAndTempo(services, song, recipe.numerator, recipe.denominator, 120);
+    const Tick bar = song->GetCrotchetDuration() * 4 * recipe.numerator / recipe.denominator;
+    for (std::size_t n = 0; n < recipe.parts.size(); ++n)
+        FillPart(recipe.parts[n], static_cast<int>(n), recipe.bars * bar, services);
 }
 
 } // namespace qs::test

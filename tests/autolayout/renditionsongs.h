@@ -30,7 +30,7 @@ struct RenditionPart {
     std::vector<std::vector<int>> cells;
 };
 
-struct RenditionSongSpec {
+struct RenditionSongRecipe {
     std::string name;
     int numerator{4};
     int denominator{4};
@@ -38,9 +38,9 @@ struct RenditionSongSpec {
     std::vector<RenditionPart> parts;
 };
 
-[[nodiscard]] const std::vector<RenditionSongSpec>& RenditionSongSpecs();
+[[nodiscard]] const std::vector<RenditionSongRecipe>& RenditionSongRecipes();
 
 // The song, made with the services' song, notifier and undo manager.
-void FillRenditionSong(const RenditionSongSpec& spec, const ScoreServices& services);
+void FillRenditionSong(const RenditionSongRecipe& recipe, const ScoreServices& services);
 
 } // namespace qs::test
