@@ -197,6 +197,41 @@ TEST_F(LyricToolTest, EscapeOrAnEmptyTextStoresNothing)
     EXPECT_TRUE(undoManager.GetUndo().IsUndoListEmpty());
 }
 
+// The grey beside the paper is no place in the score: a click there, level
+// with the first line, begins no syllable and no text, and what is typed
+// after it is stored nowhere; a syllable being typed stays open.
+TEST_F(LyricToolTest, NothingIsBegunBesideThePaper)
+{
+    const QPoint besidePaper(PixelOf({0, 0}).x() - 10, BelowStave(480).y());
+    ASSERT_GE(besidePaper.x(), 0) << "the window shows grey left of the paper";
+    for (const int type : {kLyricTool, kTextTool}) {
+        auto tool = std::dynamic_pointer_cast<LyricTool>(ChooseTool(type));
+        ASSERT_TRUE(tool);
+        Move(besidePaper);
+        QTest::mouseClick(Surface(), Qt::LeftButton, {}, besidePaper);
+        EXPECT_FALSE(tool->IsEditing()) << type;
+        EXPECT_TRUE(announced.empty()) << type;
+        Type("la");
+        tool->AcceptEdit();
+        ChooseTool(IMusicTool::kPointer);
+        announced.clear();
+    }
+    EXPECT_TRUE(Lyrics().empty());
+    EXPECT_TRUE(TextsOf("la").empty());
+    EXPECT_TRUE(undoManager.GetUndo().IsUndoListEmpty());
+
+    auto tool = std::dynamic_pointer_cast<LyricTool>(ChooseTool(kLyricTool));
+    QTest::mouseClick(Surface(), Qt::LeftButton, {}, BelowStave(720));
+    Type("la");
+    QTest::mouseClick(Surface(), Qt::LeftButton, {}, besidePaper);
+    EXPECT_TRUE(tool->IsEditing());
+    tool->AcceptEdit();
+    const auto lyrics = Lyrics();
+    ASSERT_EQ(lyrics.size(), 1U);
+    EXPECT_EQ(WordsOf(*lyrics[0]), "la");
+    EXPECT_EQ(lyrics[0]->GetTick(), 720);
+}
+
 // Begun with no current track, a syllable goes on the song's first track.
 TEST_F(LyricToolTest, ALyricGoesOnTheFirstTrackWhenNoneIsCurrent)
 {

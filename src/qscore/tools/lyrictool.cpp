@@ -57,6 +57,9 @@ void LyricTool::Announce(const char* what) const
 
 bool LyricTool::LButtonDown(platform::Dc& /*dc*/, geom::Point<int> point, unsigned /*keys*/)
 {
+    // Beside the paper the marker would still take the start of the nearest
+    // line, and the syllable would be drawn in the margin.
+    if (!IsOnPaper(point)) return false;
     auto* page = Page();
     auto* state = ViewState();
     if (page) {

@@ -14,6 +14,7 @@
 #include "qscore/context/ieditsettings.h"
 #include "qscore/context/iframewindow.h"
 #include "qscore/context/ipagegeometry.h"
+#include "qscore/context/ipagesize.h"
 #include "qscore/context/ipagewindow.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
@@ -131,6 +132,14 @@ std::shared_ptr<ISong> MusicToolBase::Song() const { return SongOf(m_context); }
 void MusicToolBase::ShowPageNow() const
 {
     if (auto* page = m_context != nullptr ? m_context->Ports().GetPageWindow() : nullptr) page->ShowDrawnNow();
+}
+
+bool MusicToolBase::IsOnPaper(geom::Point<int> point) const
+{
+    const IPageSize* page = m_context != nullptr ? m_context->PageGeometry().GetPageSize() : nullptr;
+    if (page == nullptr) return true;
+    const auto paper = page->GetPaperSize();
+    return point.x >= 0 && point.y >= 0 && point.x <= paper.cx && point.y <= paper.cy;
 }
 
 std::shared_ptr<Track> MusicToolBase::TrackToPlaceOn() const

@@ -82,6 +82,9 @@ protected:
     // Notes, connectors and texts reach the song file only through their
     // track; signatures, clefs and song-wide marks need none.
     [[nodiscard]] static bool IsKeptByTrack(const IPersistable& object);
+    // The point (page units) lies on the paper, not on the grey beside it,
+    // which is no place in the score whatever line is nearest to it.
+    [[nodiscard]] bool IsOnPaper(geom::Point<int> point) const;
 
     // The mouse point snapped to the page's rule marks of the given kinds and
     // to a staff step of the stave near it, with its score position.

@@ -11,7 +11,6 @@
 #include "qscore/context/ieditsettings.h"
 #include "qscore/context/iframewindow.h"
 #include "qscore/context/ipagegeometry.h"
-#include "qscore/context/ipagesize.h"
 #include "qscore/context/ipagewindow.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/iviewsettings.h"
@@ -49,14 +48,6 @@ NoteTool::~NoteTool()
 }
 
 int NoteTool::GetToolType() const { return static_cast<int>(MusicToolType::Note); }
-
-bool NoteTool::IsOnPaper(geom::Point<int> point) const
-{
-    const IPageSize* page = Context() ? Context()->PageGeometry().GetPageSize() : nullptr;
-    if (page == nullptr) return true;
-    const auto paper = page->GetPaperSize();
-    return point.x >= 0 && point.y >= 0 && point.x <= paper.cx && point.y <= paper.cy;
-}
 
 void NoteTool::DrawOnPage(const std::function<void(platform::Dc&)>& draw) const
 {

@@ -53,8 +53,6 @@ private:
     // Files a copy of the prepared object at the snapped click; false when
     // nothing was placed.
     bool PlaceCopy(platform::Dc& dc, geom::Point<int> point);
-    // The point (page units) lies on the paper, not on the grey beside it.
-    [[nodiscard]] bool IsOnPaper(geom::Point<int> point) const;
     // A kind whose editor runs before it is placed sees a copy first; false
     // when the user cancelled it. Null (and true) for a kind without one.
     [[nodiscard]] std::pair<std::shared_ptr<MusicObjectImpl>, bool>

@@ -25,6 +25,9 @@ int TextTool::GetToolType() const { return static_cast<int>(MusicToolType::Text)
 
 bool TextTool::LButtonDown(platform::Dc& /*dc*/, geom::Point<int> point, unsigned /*keys*/)
 {
+    // A text is begun on the paper only: from beside it the marker would be
+    // pulled onto the page's edge, far from where the user clicked.
+    if (!IsOnPaper(point)) return false;
     if (auto* page = Page()) {
         page->HideMarker();
         page->MoveMarker(point);
