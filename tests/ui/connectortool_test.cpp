@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QPaintEvent>
 #include <QRegion>
 
 #include <algorithm>
@@ -15,6 +14,7 @@
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/iundomanager.h"
+#include "ui/paintwatch.h"
 #include "ui/toolfixture.h"
 
 namespace qs {
@@ -165,24 +165,12 @@ TEST_F(ConnectorToolTest, TheTupletToolOffersTheBracketFirst)
     SaveShown("connectortool_tuplet");
 }
 
-// The page's pixels painted to the window, gathered between two looks.
-class PaintWatch : public QObject {
-public:
-    explicit PaintWatch(QWidget* surface) { surface->installEventFilter(this); }
-    bool eventFilter(QObject* /*watched*/, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
-        return false;
-    }
-    QRegion painted;
-};
-
 // The drag line and the band are taken off the screen before the tuplet
 // dialog opens, not only after it closes.
 TEST_F(ConnectorToolTest, TheLineAndTheBandAreOffTheScreenWhileTheDialogIsOpen)
 {
     ChooseTool(kTupletTool);
-    PaintWatch watch(Surface());
+    test::PaintWatch watch(Surface());
     std::vector<QRegion> paintedBeforeDialog;
     interaction.SetDialogHandler([&](int, std::any&) {
         paintedBeforeDialog.push_back(watch.painted);

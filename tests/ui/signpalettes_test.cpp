@@ -2,8 +2,12 @@
 // object, which the note tool then places with every click on the page.
 #include <gtest/gtest.h>
 
+#include <QRegion>
+
 #include <algorithm>
+#include <any>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,6 +39,7 @@
 #include "qscore/panes/keysigpalette.h"
 #include "qscore/panes/midieventpalette.h"
 #include "qscore/song/track.h"
+#include "ui/paintwatch.h"
 #include "ui/palettefixture.h"
 
 namespace qs {
@@ -223,6 +228,38 @@ TEST_F(SignPalettesTest, AChosenEventIsPlacedWhenItsValuesAreConfirmed)
     ClickOnPage(1440, 33);
     EXPECT_EQ(undoManager.GetUndo().GetUndoCaption(), steps);
     EXPECT_EQ(ToolObject(), tempo);
+}
+
+// The image of a sign being placed, an outline or a line drawn not-XOR, is
+// off the screen once its editor opens, not only after the dialog closes.
+TEST_F(SignPalettesTest, TheImageIsOffTheScreenWhileTheEditorOfASignBeingPlacedIsOpen)
+{
+    constexpr int kPitchWheel = 3101, kCustomSpace = 3013;
+    const struct {
+        const char* palette;
+        int button;
+    } cases[] = {{"Midi", kPitchWheel}, {"Regions", kCustomSpace}};
+    test::PaintWatch watch(Surface());
+    std::optional<QRegion> paintedBeforeEditor;
+    interaction.SetDialogHandler([&](int, std::any&) {
+        paintedBeforeEditor = watch.painted;
+        return platform::Answer::Cancel;
+    });
+    for (const auto& c : cases) {
+        Click(Shown(c.palette), c.button);
+        const QPoint at = PixelOfNote(1200, 33);
+        Settle();
+        const QImage unmarked = Page().BackBuffer().copy();
+        Move(at);
+        Settle();
+        const QRect image = test::ChangedArea(unmarked, Page().BackBuffer());
+        ASSERT_FALSE(image.isEmpty()) << c.palette;
+        watch.painted = QRegion();
+        paintedBeforeEditor.reset();
+        QTest::mouseClick(Surface(), Qt::LeftButton, {}, at);
+        ASSERT_TRUE(paintedBeforeEditor) << c.palette << ": no editor";
+        EXPECT_TRUE((QRegion(image) - *paintedBeforeEditor).isEmpty()) << c.palette;
+    }
 }
 
 // The track chosen in the editor of an event being placed is the one it

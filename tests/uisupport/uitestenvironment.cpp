@@ -76,6 +76,18 @@ int PixelsOtherThan(const QImage& image, const QRect& area, QRgb colour)
     return count;
 }
 
+QRect ChangedArea(const QImage& before, const QImage& after)
+{
+    QRect changed;
+    const QRect both = before.rect().intersected(after.rect());
+    for (int y = both.top(); y <= both.bottom(); ++y) {
+        for (int x = both.left(); x <= both.right(); ++x) {
+            if (before.pixel(x, y) != after.pixel(x, y)) changed |= QRect(x, y, 1, 1);
+        }
+    }
+    return changed;
+}
+
 bool ShowActive(QWidget& window)
 {
     if (window.isActiveWindow()) return true;

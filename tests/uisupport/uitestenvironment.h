@@ -21,5 +21,8 @@ namespace qs::test {
 [[nodiscard]] bool ShowActive(QWidget& window);
 // Pixels of the area that are not the given colour.
 [[nodiscard]] int PixelsOtherThan(const QImage& image, const QRect& area, QRgb colour);
+// The smallest rectangle holding every pixel in which two images of one size
+// differ; empty when they are the same.
+[[nodiscard]] QRect ChangedArea(const QImage& before, const QImage& after);
 
 } // namespace qs::test

@@ -194,6 +194,9 @@ std::pair<std::shared_ptr<MusicObjectImpl>, bool> NoteTool::EditedCopy(const Cli
     if (kind == nullptr || kind->makeEditor == nullptr || frame == nullptr) return {nullptr, true};
     auto copy = placing::UnfiledCopy(*m_dragObject, place, track);
     if (!copy || !EditOf(*copy).ObjectView().IsValid()) return {copy, copy != nullptr};
+    // The image taken off the page goes off the screen too before the dialog
+    // opens: an outline or a line drawn not-XOR would stay there until it closes.
+    ShowPageNow();
     // Not on the page yet, the copy has no part to point at.
     const auto edited = frame->Edit(*copy, std::nullopt);
     return {copy, !edited || *edited};
