@@ -234,6 +234,26 @@ TEST_F(MidiFileReaderTest, StavesOfLowPartsTakeABassClefWhenTheSettingAsks)
     EXPECT_EQ(clefs, (std::vector<ClefType>{ClefType::Bass, ClefType::Treble, ClefType::Bass}));
 }
 
+// With nothing stored, the stave of a format-0 file's channel track named
+// like a bass part takes a bass clef; a format-1 file's tracks are not read
+// by name, so its "Bass Guitar" keeps the treble clef.
+TEST_F(MidiFileReaderTest, OnlyAFormatZeroChannelTrackNamedLikeABassTakesABassClef)
+{
+    const std::string named = Bytes("\x00\xFF\x03\x0B"
+                                    "Bass Guitar") +
+                              FourNotes(0, 40) + kEnd;
+    const std::pair<int, ClefType> cases[] = {{0, ClefType::Bass}, {1, ClefType::Treble}};
+    for (const auto& [format, clef] : cases) {
+        SCOPED_TRACE(format);
+        ASSERT_TRUE(Load(SmfHeader(format, 1, 96) + SmfTrack(named)).ok) << failure;
+        ASSERT_EQ(song->GetStaves().size(), 1U);
+        const auto clefs = All(song->GetKeySigList(), ObjectType::Clef);
+        ASSERT_EQ(clefs.size(), 1U);
+        EXPECT_EQ(As<ClefSpacing>(clefs[0]).GetClefType(), clef);
+        EXPECT_NE(song->GetTracks()[0]->GetName().find("Bass Guitar"), std::string::npos);
+    }
+}
+
 TEST_F(MidiFileReaderTest, StavesAndTracksKeepTheOrderOfTheFile)
 {
     config->SetBool("MidiFile.DeleteEmptyTracks", false);
