@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "io/smfbytes.h"
 #include "qscore/base/listkey.h"
 #include "qscore/context/config.h"
@@ -230,6 +232,26 @@ TEST_F(MidiFileReaderTest, StavesOfLowPartsTakeABassClefWhenTheSettingAsks)
         if (played && onStave != allClefs.end()) clefs.push_back(As<ClefSpacing>(*onStave).GetClefType());
     }
     EXPECT_EQ(clefs, (std::vector<ClefType>{ClefType::Bass, ClefType::Treble, ClefType::Bass}));
+}
+
+// With nothing stored, the stave of a format-0 file's channel track named
+// like a bass part takes a bass clef; a format-1 file's tracks are not read
+// by name, so its "Bass Guitar" keeps the treble clef.
+TEST_F(MidiFileReaderTest, OnlyAFormatZeroChannelTrackNamedLikeABassTakesABassClef)
+{
+    const std::string named = Bytes("\x00\xFF\x03\x0B"
+                                    "Bass Guitar") +
+                              FourNotes(0, 40) + kEnd;
+    const std::pair<int, ClefType> cases[] = {{0, ClefType::Bass}, {1, ClefType::Treble}};
+    for (const auto& [format, clef] : cases) {
+        SCOPED_TRACE(format);
+        ASSERT_TRUE(Load(SmfHeader(format, 1, 96) + SmfTrack(named)).ok) << failure;
+        ASSERT_EQ(song->GetStaves().size(), 1U);
+        const auto clefs = All(song->GetKeySigList(), ObjectType::Clef);
+        ASSERT_EQ(clefs.size(), 1U);
+        EXPECT_EQ(As<ClefSpacing>(clefs[0]).GetClefType(), clef);
+        EXPECT_NE(song->GetTracks()[0]->GetName().find("Bass Guitar"), std::string::npos);
+    }
 }
 
 TEST_F(MidiFileReaderTest, StavesAndTracksKeepTheOrderOfTheFile)
@@ -637,6 +659,71 @@ TEST_F(MidiFileReaderTest, EventsUpToTheLastKeyedTickAreFiledInOrderAndLaterOnes
     EXPECT_EQ(tempos.back()->GetTick(), kLastKeyedTick);
     EXPECT_EQ(As<ITempoView>(tempos.back()).GetTempo(), 150);
     EXPECT_TRUE(Reported("beyond the last tick"));
+}
+
+// A note that nothing ends lasts to the last tick of its own track: one
+// still sounding there, one that only All Notes Off ends (a controller like
+// any other, which is kept), one in a track that ends before the others, and
+// one in a track cut short by damage or by the last tick a song can hold.
+TEST_F(MidiFileReaderTest, NotesThatNeverEndLastToTheEndOfTheirTrack)
+{
+    const std::string noteOn = Bytes("\x00\x90\x3C\x40");
+    const std::string volume = Bytes("\x60\xB0\x0A\x40");
+    struct Case {
+        const char* what;
+        std::string file;
+        std::vector<std::string> notes; // track, tick and length of each
+        std::size_t events;
+    };
+    const Case cases[] = {
+        {"still sounding at the end",
+         SmfHeader(1, 1, 96) + SmfTrack(noteOn + Bytes("\x81\x40\xFF\x2F\x00")),
+         {"0 0+480"},
+         0},
+        {"ended by All Notes Off",
+         SmfHeader(0, 1, 96) + SmfTrack(noteOn + Bytes("\x00\x40\x40\x60\xB0\x7B\x00") + kEnd),
+         {"0 0+240", "0 0+240"},
+         1},
+        {"in a track that ends before the next",
+         SmfHeader(1, 2, 96) + SmfTrack(noteOn + Bytes("\x60\xFF\x2F\x00")) + SmfTrack(FourNotes(1, 48) + kEnd),
+         {"0 0+240", "1 0+240", "1 240+240", "1 480+240", "1 720+240"},
+         0},
+        {"in a track cut short by damage",
+         SmfHeader(1, 1, 96) + SmfTrack(noteOn + volume + Bytes("\x60\x90\x3E\xC0") + kEnd),
+         {"0 0+240"},
+         1},
+        {"in a track that runs past the last tick",
+         SmfHeader(1, 1, 96) + SmfTrack(noteOn + volume + Bytes("\xFF\xFF\xFF\x7F\xFF\x01\x00") + kEnd),
+         {"0 0+240"},
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(Load(c.file).ok) << failure;
+        std::vector<std::string> notes;
+        for (const auto* note : Notes()) {
+            const auto track = std::ranges::find(song->GetTracks(), note->GetTrack()) - song->GetTracks().begin();
+            notes.push_back(fmt::format("{} {}+{}", track, note->GetTick(), note->GetDuration()));
+        }
+        std::ranges::sort(notes);
+        EXPECT_EQ(notes, c.notes);
+        EXPECT_EQ(All(song->GetNoteList(), ObjectType::Event).size(), c.events);
+    }
+}
+
+// Notes that start as their track ends have no time to sound: a file of
+// nothing else is refused, and the reason counts them.
+TEST_F(MidiFileReaderTest, AFileWhoseNotesNeverSoundSaysHowManyWhenRefused)
+{
+    const std::string noteOn = Bytes("\x00\x90\x3C\x40");
+    const std::pair<std::string, const char*> cases[] = {
+        {noteOn + kEnd, "no notes (1 note never ended, starting where its track ends)"},
+        {noteOn + Bytes("\x00\x40\x40") + kEnd, "no notes (2 notes never ended, starting where their track ends)"},
+    };
+    for (const auto& [events, reason] : cases) {
+        EXPECT_FALSE(Load(SmfHeader(1, 1, 96) + SmfTrack(events)).ok);
+        EXPECT_NE(failure.find(reason), std::string::npos) << failure;
+    }
 }
 
 TEST_F(MidiFileReaderTest, TheStartTickPlacesTheFilesTimeZero)

@@ -1593,6 +1593,37 @@ TEST(QS2File, ALengthWordBelowItsOwnSizeIsDamage)
     EXPECT_FALSE(Load(loaded, image).ok);
 }
 
+// A track plays on one of the sixteen channels or, as the MIDI import leaves a
+// track without channel messages, on none of its own (255). Any other stored
+// channel is damage, and the track read is held to a channel it can play.
+TEST(QS2File, ATrackChannelOutsideTheSixteenIsDamage)
+{
+    struct Case {
+        std::uint8_t stored;
+        bool ok;
+        int channel;
+    };
+    const Case cases[] = {{0, true, 0}, {15, true, 15}, {255, true, 255}, {16, false, 15}, {20, false, 15}};
+    const Bytes name{'M', 'e', 'l', 'o', 'd', 'y', 0};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int{c.stored});
+        Bytes image = OpenTrackImage();
+        ByteWriter(image).U16(sf::kEndOfList);
+        const auto record = static_cast<std::size_t>(std::ranges::search(image, name).begin() - image.begin());
+        ASSERT_LT(record + sf::kNameFieldSize, image.size());
+        image[record + sf::kNameFieldSize] = c.stored;
+        SongKit loaded;
+        const LoadResult read = Load(loaded, image);
+        EXPECT_EQ(read.ok, c.ok);
+        ASSERT_TRUE(read.song);
+        ASSERT_EQ(read.song->GetTracks().size(), 1u);
+        EXPECT_EQ(read.song->GetTracks()[0]->GetChannel(), c.channel);
+        if (!c.ok) {
+            EXPECT_EQ(read.failure, fmt::format("track \"Melody\" has channel number {}, outside 0 to 15", c.stored));
+        }
+    }
+}
+
 TEST(QS2File, ErrorsAreLoggedAndShownOnlyWhenAskedTo)
 {
     // A paste into the current track when the song has none.

@@ -47,6 +47,19 @@ DoubleDotted AllowsDoubleDots(const IQSContext& context)
     return display != nullptr && display->allowDoubleDottedNotes == 1 ? DoubleDotted::Yes : DoubleDotted::No;
 }
 
+// Why a file gives no song; the note-ons that never ended are counted, so
+// that a file of them is not taken for one that holds no notes at all.
+std::string NoMusicText(std::size_t unendedNotes)
+{
+    std::string notes = "no notes";
+    if (unendedNotes == 1) {
+        notes += " (1 note never ended, starting where its track ends)";
+    } else if (unendedNotes > 1) {
+        notes += fmt::format(" ({} notes never ended, starting where their track ends)", unendedNotes);
+    }
+    return fmt::format("the file holds no music to import: {}, and no track of four events or more", notes);
+}
+
 } // namespace
 
 MidiFileReader::MidiFileReader(IQSContext* context, std::string displayName)
@@ -124,6 +137,7 @@ MidiFileReader::LoadResult MidiFileReader::LoadFile(const std::filesystem::path&
 
     m_failure.clear();
     m_damage.clear();
+    m_unendedNotes = 0;
     smfblok file;
     if (!m_song) {
         return Fail(path, kUnableToOpen);
@@ -186,7 +200,7 @@ MidiFileReader::LoadResult MidiFileReader::LoadFile(const std::filesystem::path&
     // An empty song in place of the user's, with no word why, looks like a
     // file that opened wrong.
     if (m_song->GetTracks().empty()) {
-        return Fail(path, "the file holds no music to import: no notes, and no track of four events or more");
+        return Fail(path, NoMusicText(m_unendedNotes));
     }
     MakeImportedNamesUnique();
     StaveList::Renumber(m_song->GetStaves());
@@ -254,6 +268,7 @@ bool MidiFileReader::ReadTrack(TrackReading& reading, smfblok& file, Tick tick, 
     } while (!block.IsEnded());
     if (const auto pending = builder->GetPendingCount(); pending != 0) {
         QS_LOG(info) << pending << " unterminated notes found Pending MyList";
+        EndHeldNotes(reading);
     }
     AddNotesMade(reading);
     FileChunk();

@@ -29,6 +29,7 @@
 #include "qscore/io/ownedobjects.h"
 #include "qscore/io/stavekeytimeline.h"
 #include "qscore/markings/sharedfont.h"
+#include "qscore/objects/inotebuilder.h"
 #include "qscore/song/isong.h"
 
 namespace platform {
@@ -42,7 +43,6 @@ class Filter;
 class IQSContext;
 class KeySig;
 class Note;
-class INoteBuilder;
 class IPersistable;
 class smfblok;
 class tiob;
@@ -175,6 +175,10 @@ private:
     [[nodiscard]] Tick TickOf(const TrackReading& reading) const;
     void ReadChannelMessage(TrackReading& reading, const SmfEvent& event, Tick tick);
     void ReadNoteMessage(TrackReading& reading, const SmfEvent& event, Tick tick, std::size_t index);
+    // Hands a note-on or note-off to the builder and keeps the note it makes.
+    void AddNoteMessage(TrackReading& reading, const INoteBuilder::NoteMessage& message);
+    // Ends the notes still sounding at the end of the track there.
+    void EndHeldNotes(TrackReading& reading);
     // Controllers, channel pressure and pitch-wheel moves as event objects.
     void ReadControlChange(TrackReading& reading, const SmfEvent& event, Tick tick, std::size_t index);
     void AddChannelEvent(TrackReading& reading, const SmfEvent& event, Tick tick, std::size_t index,
@@ -251,6 +255,8 @@ private:
     Counts m_counts;
     std::string m_failure;
     std::vector<std::string> m_damage;
+    // Notes of the load that started as their track ended and so made no note.
+    std::size_t m_unendedNotes{0};
     SharedFont m_textFont;
     // Key signatures of the conductor track, for staves made after them.
     std::vector<std::pair<Tick, KeySigDetails>> m_conductorKeys;

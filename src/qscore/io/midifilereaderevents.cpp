@@ -113,6 +113,8 @@ void MidiFileReader::ReadEvent(TrackReading& reading)
                      fmt::format("track {} has events beyond the last tick a song can hold; the rest of the track "
                                  "is not read",
                                  reading.trackNumber));
+        // The track ends at its last event that a song can hold.
+        reading.time -= event.delta;
         reading.block->flags |= tiob::Ended;
         return;
     }
@@ -250,28 +252,36 @@ void MidiFileReader::ReadNoteMessage(TrackReading& reading, const SmfEvent& even
     const Bar bar = m_bars->BarOf(tick);
     const SharpOrFlat accidental = NoteAccidental(reading, index, key, {keyDetails, keyAccidental}, bar, kind == 0x90);
     if (kind == 0x90 && value != 0) reading.noteOnPlaces.try_emplace({tick, key}, reading.noteOnCount++);
-    const INoteBuilder::NoteMessage message{tick,
-                                            key,
-                                            pitch,
-                                            static_cast<std::uint16_t>(value),
-                                            reading.patches[index],
-                                            static_cast<std::uint8_t>(channel),
-                                            static_cast<std::uint8_t>(kind),
-                                            index,
-                                            accidental};
+    AddNoteMessage(reading, {tick, key, pitch, static_cast<std::uint16_t>(value), reading.patches[index],
+                             static_cast<std::uint8_t>(channel), static_cast<std::uint8_t>(kind), index, accidental});
+}
+
+void MidiFileReader::AddNoteMessage(TrackReading& reading, const INoteBuilder::NoteMessage& message)
+{
     const auto [note, result] =
         reading.noteBuilder->AddNoteEvent(message, NoteCount(reading), m_doubleDotted,
                                           INoteBuilder::NoteEntryMode::Played, INoteBuilder::NoteSource::MidiFile);
-    if (result == INoteBuilder::Result::Done && note) {
-        const auto place = reading.noteOnPlaces.find({note->GetTick(), key});
-        if (place == reading.noteOnPlaces.end()) {
-            reading.notesMade.emplace_back(reading.noteOnCount, note);
-        } else {
-            reading.notesMade.emplace_back(place->second, note);
-            reading.noteOnPlaces.erase(place);
-        }
-        reading.lists.tracks[index]->SetChannel(channel);
+    if (result != INoteBuilder::Result::Done || !note) return;
+    const auto place = reading.noteOnPlaces.find({note->GetTick(), message.midiPitch});
+    if (place == reading.noteOnPlaces.end()) {
+        reading.notesMade.emplace_back(reading.noteOnCount, note);
+    } else {
+        reading.notesMade.emplace_back(place->second, note);
+        reading.noteOnPlaces.erase(place);
     }
+    reading.lists.tracks[message.index]->SetChannel(message.channel);
+}
+
+void MidiFileReader::EndHeldNotes(TrackReading& reading)
+{
+    // All Notes Off and All Sound Off are controllers like any other here, so
+    // a note they end, or one still sounding when its track ends, lasts to the
+    // track's last tick rather than being lost.
+    for (const auto& end : reading.noteBuilder->EndsOfPendingBefore(TickOf(reading))) {
+        AddNoteMessage(reading, end);
+    }
+    // One that starts as its track ends has no time to sound.
+    m_unendedNotes += reading.noteBuilder->GetPendingCount();
 }
 
 unsigned& MidiFileReader::NoteCount(TrackReading& reading)

@@ -116,6 +116,8 @@ private:
     void ReadObjectList(ByteReader& in, const std::shared_ptr<Track>& track);
     void ReadTracks(ByteReader& in);
     std::shared_ptr<Track> TrackFromRecord(ByteReader record);
+    // One of the sixteen, or none of the track's own; any other is damage.
+    int ReadTrackChannel(ByteReader& record, const std::string& trackName);
 
     // One object record whose type code has been read.
     void ProcessMusicObject(ByteReader& in, std::uint16_t code, const std::shared_ptr<Track>& track);

@@ -2,9 +2,12 @@
 // the tracks of the binary song reader.
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "common/keysigtype.h"
 #include "common/logger.h"
 #include "common/stringtable.h"
+#include "qscore/base/midinumbers.h"
 #include "qscore/base/objectkinds.h"
 #include "qscore/base/pitchconversion.h"
 #include "qscore/context/dialogargs/addstaveargs.h"
@@ -24,6 +27,7 @@
 #include "qscore/markings/keysig.h"
 #include "qscore/markings/tempo.h"
 #include "qscore/markings/timesig.h"
+#include "qscore/objects/basenoteimpl.h"
 #include "qscore/objects/pad.h"
 #include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
@@ -381,7 +385,7 @@ void QS2FileReader::ReadTracks(ByteReader& in)
 std::shared_ptr<Track> QS2FileReader::TrackFromRecord(ByteReader record)
 {
     const std::string name = record.TextField(m_revision >= 31 ? sf::kNameFieldSize : sf::kOldNameFieldSize);
-    const int channel = record.U16() & 0xFF;
+    const int channel = ReadTrackChannel(record, name);
     const std::string instrument = record.TextField(sf::kInstrumentFieldSize);
     int colour = 0;
     if (m_revision >= 40) {
@@ -415,6 +419,17 @@ std::shared_ptr<Track> QS2FileReader::TrackFromRecord(ByteReader record)
     if (!editable) m_tracksToLock.push_back(track);
     Count("Track");
     return track;
+}
+
+int QS2FileReader::ReadTrackChannel(ByteReader& record, const std::string& trackName)
+{
+    const int channel = record.U16() & 0xFF;
+    // A track the MIDI import gave no channel of its own is saved with none.
+    if (channel <= midi::kHighestChannel || channel == BaseNoteImpl::kTrackChannel) return channel;
+    NoteDamage(
+        fmt::format("track \"{}\" has channel number {}, outside 0 to {}", trackName, channel, midi::kHighestChannel));
+    // Held in range like a note's, so that what was read can still be edited.
+    return midi::kHighestChannel;
 }
 
 void QS2FileReader::ReadObjectList(ByteReader& in, const std::shared_ptr<Track>& track)

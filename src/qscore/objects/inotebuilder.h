@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <tuple>
+#include <vector>
 
 #include "common/musictypes.h"
 #include "common/sharporflat.h"
@@ -49,6 +50,10 @@ public:
     virtual ~INoteBuilder() = default;
 
     [[nodiscard]] virtual std::size_t GetPendingCount() const = 0;
+    // A note-off at the tick for each waiting start before it, each naming
+    // that start's key, channel and index: handed back, they end every note
+    // that would sound at the tick.
+    [[nodiscard]] virtual std::vector<NoteMessage> EndsOfPendingBefore(Tick tick) const = 0;
     // A finished note comes back with Done; the caller files it. noteCount
     // counts every note made.
     virtual std::tuple<std::shared_ptr<Note>, Result> AddNoteEvent(const NoteMessage& message, unsigned& noteCount,

@@ -84,6 +84,7 @@ INoteBuilder::Result NoteBuilder::AddNoteStart(const NoteMessage& message)
     start.patch = track && track->GetPatch() == message.patch ? Note::kNoPatch : message.patch;
     start.channel = message.channel;
     start.accidental = message.accidental;
+    start.index = message.index;
     m_pending[KeyOf(message.channel, message.midiPitch)].push_back(std::move(start));
     ++m_pendingCount;
     return Result::Done;
@@ -104,6 +105,27 @@ NoteBuilder::AddNoteEnd(const NoteMessage& message, unsigned& noteCount, NoteEnt
     queue->erase(found);
     --m_pendingCount;
     return {note, Result::Done};
+}
+
+std::vector<INoteBuilder::NoteMessage> NoteBuilder::EndsOfPendingBefore(Tick tick) const
+{
+    std::vector<NoteMessage> ends;
+    for (const auto& [key, queue] : m_pending) {
+        for (const PendingStart& start : queue) {
+            if (start.tick >= tick) continue;
+            // Of the same velocity as its start, so that it ends that start first.
+            ends.push_back({.tick = tick,
+                            .midiPitch = start.midiPitch,
+                            .pitch = start.pitch,
+                            .velocity = static_cast<std::uint16_t>(start.velocity),
+                            .patch = static_cast<std::uint16_t>(start.patch),
+                            .channel = static_cast<std::uint8_t>(start.channel),
+                            .command = kNoteOff,
+                            .index = start.index,
+                            .accidental = start.accidental});
+        }
+    }
+    return ends;
 }
 
 bool NoteBuilder::AddAfterTouch(Tick tick, MidiPitch midiPitch, NotePitch pitch, std::uint8_t channel,

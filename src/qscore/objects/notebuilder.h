@@ -35,6 +35,8 @@ public:
         std::uint32_t patch{0};
         std::uint32_t channel{0};
         SharpOrFlat accidental{SharpOrFlat::None};
+        // The entry of the caller's track and stave lists.
+        std::size_t index{0};
         std::vector<AfterTouch> afterTouch;
     };
 
@@ -58,6 +60,7 @@ public:
                 StepPlace stepPlace = {});
 
     [[nodiscard]] std::size_t GetPendingCount() const override { return m_pendingCount; }
+    [[nodiscard]] std::vector<NoteMessage> EndsOfPendingBefore(Tick tick) const override;
     std::tuple<std::shared_ptr<Note>, Result> AddNoteEvent(const NoteMessage& message, unsigned& noteCount,
                                                            DoubleDotted doubleDotted, NoteEntryMode mode,
                                                            NoteSource source) override;
