@@ -278,6 +278,22 @@ TEST_F(TrackEditorTest, OkAppliesAsOneStepWithChannelAndPatchStoredFromZero)
     EXPECT_EQ(piano->GetChannel(), 0);
 }
 
+TEST_F(TrackEditorTest, ATrackWithNoChannelOfItsOwnCanStillBeEdited)
+{
+    // As the MIDI import leaves a track that plays nothing.
+    const auto conductor = AddTrack({.name = "Conductor", .channel = 255});
+    Answer<EditTrackArgs>([](EditTrackArgs& args) { args.title = "Tempo"; });
+    ASSERT_TRUE(dlg::EditTrack(Editors(), conductor));
+    EXPECT_EQ(conductor->GetName(), "Tempo");
+    EXPECT_EQ(conductor->GetChannel(), 255);
+
+    Answer<EditTrackArgs>([](EditTrackArgs& args) { args.channel = 257; });
+    EXPECT_FALSE(dlg::EditTrack(Editors(), conductor));
+    Answer<EditTrackArgs>([](EditTrackArgs& args) { args.channel = 3; });
+    ASSERT_TRUE(dlg::EditTrack(Editors(), conductor));
+    EXPECT_EQ(conductor->GetChannel(), 2);
+}
+
 TEST_F(TrackEditorTest, ALockedTrackKeepsWhatItHoldsButItsFlagsStillChange)
 {
     Answer<EditTrackArgs>([](EditTrackArgs& args) {

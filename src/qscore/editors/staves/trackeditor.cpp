@@ -84,7 +84,12 @@ std::expected<TrackEdit, std::string> ConvertEditTrackArgs(const EditTrackArgs& 
                                                            const Track& track, const ControlFlags& flags)
 {
     if (auto refusal = TrackTitleRefusal(song, track, args.title)) return std::unexpected(std::move(*refusal));
-    const auto channel = InRange("channel", args.channel, 0, Track::kChannelCount - 1, flags.oneBasedChannels ? 1 : 0);
+    const int channelShift = flags.oneBasedChannels ? 1 : 0;
+    // A track of an imported file that plays nothing has no channel of its
+    // own; left as shown, it must not keep the rest of the track from changing.
+    const bool channelKept = args.channel == track.GetChannel() + channelShift;
+    const auto channel = channelKept ? std::expected<int, std::string>(track.GetChannel())
+                                     : InRange("channel", args.channel, 0, Track::kChannelCount - 1, channelShift);
     if (!channel) return std::unexpected(channel.error());
     const auto patch = InRange("patch", args.patch, 0, kHighestPatch, flags.oneBasedPatches ? 1 : 0);
     if (!patch) return std::unexpected(patch.error());
