@@ -18,6 +18,13 @@ namespace platform {
 class IMidiDevices {
 public:
     static constexpr int kDefaultDevice = -1;
+    static constexpr int kDefaultOutput = 0;
+
+    // The output a number opens: the default is the output it stands for.
+    [[nodiscard]] static constexpr int OutputOpened(int device)
+    {
+        return device == kDefaultDevice ? kDefaultOutput : device;
+    }
 
     virtual ~IMidiDevices() = default;
 

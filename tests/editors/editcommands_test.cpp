@@ -159,10 +159,11 @@ TEST_F(EditCommandsTest, TransposeFieldsAreWholeNumbersWithinTheirRanges)
         {"", " 3 ", 3, ""},
         {"1", "", 12, ""},
         {"11", "0", std::nullopt, "m_octave must be between -10 and 10."},
-        {"one", "0", std::nullopt, "m_octave must be between -10 and 10."},
+        {"one", "0", std::nullopt, "value must be a whole number"},
         {"0", "101", std::nullopt, "Semitones must be between -100 and 100."},
-        {"0", "3 semitones", std::nullopt, "Semitones must be between -100 and 100."},
-        {"0", "+-5", std::nullopt, "Semitones must be between -100 and 100."},
+        {"0", "3 semitones", std::nullopt, "value must be a whole number"},
+        {"0", "+-5", std::nullopt, "value must be a whole number"},
+        {"0", "99999999999", std::nullopt, "value must be a whole number"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.octaves + " " + c.semitones);
@@ -250,7 +251,7 @@ TEST_F(EditCommandsTest, TransposeAsksFirstWithoutKeySignaturesAndTheQuestionCan
     EXPECT_FALSE(dlg::RunTransposeCommand(ui, context));
     EXPECT_EQ(questions, 2);
     EXPECT_EQ(UndoCount(), before);
-    EXPECT_EQ(ui.Texts().back(), "Semitones must be between -100 and 100.");
+    EXPECT_EQ(ui.Texts().back(), "value must be a whole number");
 }
 
 TEST_F(EditCommandsTest, WithAKeySignatureSelectedTransposeDoesNotAskAndMovesTheKeyToo)
@@ -331,9 +332,9 @@ TEST_F(EditCommandsTest, InsertRegionRefusesALengthPastTheLastTickAndSaysSo)
 TEST_F(EditCommandsTest, ShiftAndCompressRefuseNumbersOutOfRange)
 {
     EXPECT_TRUE(dlg::ConvertShiftArgs({"-1000", "1000"}));
-    EXPECT_FALSE(dlg::ConvertShiftArgs({"1001", "0"}));
-    EXPECT_FALSE(dlg::ConvertShiftArgs({"0", "two"}));
-    EXPECT_FALSE(dlg::ConvertShiftArgs({"0", "+-1"}));
+    EXPECT_EQ(dlg::ConvertShiftArgs({"1001", "0"}).error(), "value must be in range -1000 to 1000");
+    EXPECT_EQ(dlg::ConvertShiftArgs({"0", "two"}).error(), "value must be a whole number");
+    EXPECT_EQ(dlg::ConvertShiftArgs({"0", "+-1"}).error(), "value must be a whole number");
     // An empty field counts 0, as in every number field.
     EXPECT_EQ(dlg::ConvertShiftArgs({"", "2"})->bars, 0);
     EXPECT_TRUE(dlg::ConvertCompressArgs({50, 200, true, true, true}));

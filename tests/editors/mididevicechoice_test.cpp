@@ -36,7 +36,7 @@ protected:
 TEST_F(MidiDeviceChoiceTest, TheListsShowTheDevicesInOrderAndTheDefaultOutputLast)
 {
     EXPECT_EQ(dlg::ListMidiOutDevices(devices),
-              (std::vector<MidiDeviceEntry>{{0, "Synth"}, {1, "Port"}, {2, "Port"}, {-1, "Synth"}}));
+              (std::vector<MidiDeviceEntry>{{0, "Synth"}, {1, "Port"}, {2, "Port"}, {-1, "Default output (Synth)"}}));
     EXPECT_EQ(dlg::ListMidiInDevices(devices), (std::vector<MidiDeviceEntry>{{0, "Keyboard"}}));
 }
 
@@ -86,6 +86,8 @@ TEST_F(MidiDeviceChoiceTest, OnlyOutputsInUseThatMixTheDefaultWithADeviceRaiseTh
         {"echo on a device", false, true, false, 3, 1, 1, true},
         {"all direct", false, true, true, 0, 1, 2, false},
         {"all default", false, true, true, 3, 3, 3, false},
+        {"the default beside the device it opens", false, true, true, 3, 0, 0, false},
+        {"the default beside the device it opens and another", false, true, true, 3, 0, 1, true},
     };
     for (const Case& c : cases) {
         MidiDeviceArgs args = dlg::FillMidiDeviceArgs(ControlFlags{}, devices);

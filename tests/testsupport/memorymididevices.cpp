@@ -60,7 +60,7 @@ void MemoryMidiDevices::SetInputs(std::vector<platform::MidiCaps> inputs)
 
 std::shared_ptr<MemoryMidiOutput> MemoryMidiDevices::Output(int device) const
 {
-    return At(m_outputs, device == kDefaultDevice ? 0 : device).value_or(nullptr);
+    return At(m_outputs, OutputOpened(device)).value_or(nullptr);
 }
 
 std::shared_ptr<MemoryMidiInput> MemoryMidiDevices::Input(int device) const
@@ -68,17 +68,14 @@ std::shared_ptr<MemoryMidiInput> MemoryMidiDevices::Input(int device) const
     return At(m_inputs, device).value_or(nullptr);
 }
 
-int MemoryMidiDevices::OutputOpens(int device) const
-{
-    return At(m_outputOpens, device == kDefaultDevice ? 0 : device).value_or(0);
-}
+int MemoryMidiDevices::OutputOpens(int device) const { return At(m_outputOpens, OutputOpened(device)).value_or(0); }
 
 int MemoryMidiDevices::GetOutputCount() const { return static_cast<int>(m_outputCaps.size()); }
 int MemoryMidiDevices::GetInputCount() const { return static_cast<int>(m_inputCaps.size()); }
 
 std::optional<platform::MidiCaps> MemoryMidiDevices::GetOutputCaps(int device) const
 {
-    return At(m_outputCaps, device == kDefaultDevice ? 0 : device);
+    return At(m_outputCaps, OutputOpened(device));
 }
 
 std::optional<platform::MidiCaps> MemoryMidiDevices::GetInputCaps(int device) const { return At(m_inputCaps, device); }
@@ -87,7 +84,7 @@ std::expected<std::unique_ptr<platform::IMidiOutput>, qs::Error> MemoryMidiDevic
 {
     auto output = Output(device);
     if (!output) return qs::ErrorResult(fmt::format("MIDI output device {} does not exist", device));
-    ++m_outputOpens[static_cast<std::size_t>(device == kDefaultDevice ? 0 : device)];
+    ++m_outputOpens[static_cast<std::size_t>(OutputOpened(device))];
     return std::make_unique<SharedOutput>(std::move(output));
 }
 

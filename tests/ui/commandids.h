@@ -7,9 +7,12 @@ namespace qs::test {
 inline constexpr int kSelectAll = 210;
 inline constexpr int kPasteSpecial = 213;
 inline constexpr int kEditSelected = 216;
+inline constexpr int kTranspose = 311;
 inline constexpr int kReplicate = 313;
+inline constexpr int kMergeTrack = 352;
 inline constexpr int kDeleteTrack = 353;
 inline constexpr int kAutoLayout = 356;
+inline constexpr int kMidiDevices = 463;
 inline constexpr int kMinim = 2106;
 inline constexpr int kCrotchet = 2107;
 inline constexpr int kRefreshPage = 662;

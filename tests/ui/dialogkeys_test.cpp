@@ -1,11 +1,14 @@
 // The dialogs of Edit Selected, Select and Go To as a user types in them:
 // each opened by its command's id, answered by the program's own dialog and
-// worked with keys, Tab and Enter alike.
+// worked with keys, Tab and Enter alike. Beside them, what the program's
+// dialogs refuse on OK, and what they name and ask.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
 
 #include <algorithm>
@@ -14,22 +17,39 @@
 #include <string>
 #include <vector>
 
+#include "qscore/context/controlflags.h"
 #include "qscore/context/filtersets.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/pageviewstate.h"
 #include "qscore/context/viewstateof.h"
+#include "qscore/dlg/edit/transposedlg.h"
+#include "qscore/dlg/events/sysexdlg.h"
 #include "qscore/dlg/framework/validatedcombobox.h"
+#include "qscore/dlg/notes/editnotedlg.h"
 #include "qscore/dlg/notes/editselecteddlg.h"
 #include "qscore/dlg/select/selectdlg.h"
 #include "qscore/dlg/settings/gotodlg.h"
+#include "qscore/dlg/settings/mididevicedlg.h"
+#include "qscore/dlg/staves/choosetrackdlg.h"
+#include "qscore/editors/edit/transposeargs.h"
+#include "qscore/editors/events/sysexargs.h"
+#include "qscore/editors/notes/editnoteargs.h"
 #include "qscore/editors/notes/editselectedargs.h"
 #include "qscore/editors/select/selectargs.h"
 #include "qscore/editors/settings/gotoargs.h"
+#include "qscore/editors/settings/mididevicesargs.h"
+#include "qscore/editors/staves/choosetrackargs.h"
+#include "qscore/objects/imusicobjectedit.h"
 #include "qscore/objects/imusicobjectview.h"
 #include "qscore/objects/inoteview.h"
+#include "qscore/objects/musicobjectimpl.h"
+#include "qscore/objects/note.h"
 #include "qscore/song/icurrentsong.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/isong.h"
 #include "qscore/windows/qsframewindow.h"
+#include "testsupport/kitevents.h"
+#include "testsupport/memorymididevices.h"
 #include "ui/commandids.h"
 #include "ui/framefixture.h"
 #include "ui/realdialog.h"
@@ -42,6 +62,9 @@ using test::kSelectAll;
 constexpr int kSelect = 212;
 using test::kEditSelected;
 constexpr int kGoto = 540;
+using test::kMergeTrack;
+using test::kMidiDevices;
+using test::kTranspose;
 
 // The note's MIDI number, when the object is a note.
 template <class Object>
@@ -74,15 +97,39 @@ protected:
         for (const auto& object : Song()->GetSelectList().GetObjects()) AddMidiOf(object.get(), pitches);
         return pitches;
     }
-    // Runs the command with the program's own dialog of that kind, played by `play`.
+    // Has `open` ask for the program's own dialog of that kind, played by `play`.
     template <class Dialog, class Args>
-    void RunWith(int command, const std::function<void(Dialog&)>& play)
+    void OpenWith(const std::function<void()>& open, const std::function<void(Dialog&)>& play)
     {
         interaction.SetDialogHandler([this, play](int, std::any& record) {
             return test::RunRealDialog<Dialog, Args>(record, interaction, play);
         });
-        EXPECT_TRUE(frame->DispatchCommand(command));
+        open();
         interaction.SetDialogHandler({});
+    }
+    // Runs the command with the program's own dialog of that kind, played by `play`.
+    template <class Dialog, class Args>
+    void RunWith(int command, const std::function<void(Dialog&)>& play)
+    {
+        OpenWith<Dialog, Args>([&] { EXPECT_TRUE(frame->DispatchCommand(command)); }, play);
+    }
+    // Edits the object in the dialog its kind opens, played by `play`.
+    template <class Dialog, class Args>
+    void EditWith(MusicObjectImpl& object, const std::function<void(Dialog&)>& play)
+    {
+        OpenWith<Dialog, Args>([&] { (void)frame->Edit(object, EditOf(object).ObjectView().GetDisplayObjectType()); },
+                               play);
+    }
+    // OK is refused with the message, and the dialog stays open with the
+    // focus back in the field to mend.
+    void ExpectRefused(QDialog& dialog, bool ok, QWidget* field, const std::string& message)
+    {
+        EXPECT_FALSE(ok);
+        ASSERT_FALSE(interaction.Texts().empty());
+        EXPECT_EQ(interaction.Texts().back(), message);
+        QApplication::processEvents();
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_TRUE(field->hasFocus()) << message;
     }
     // The box's text replaced by what the user types into it.
     static void Type(QComboBox* box, const char* text)
@@ -222,6 +269,170 @@ TEST_F(DialogKeysTest, GotoKeepsTheBarWhenANumberIsTyped)
         ASSERT_NE(state, nullptr);
         EXPECT_EQ(state->marker.tick, (std::stoi(typed) - 1) * kBar) << typed;
     }
+}
+
+// Select Track opens on the first track, the one merged here: OK on it is
+// refused with a word, as merging a track into itself would delete it with
+// its music, and the dialog waits for another choice.
+TEST_F(DialogKeysTest, MergeTrackRefusesTheTrackItself)
+{
+    const auto strings = AddTrack("Strings");
+    song->SetCurrentTrack(track);
+    const std::size_t notes = song->GetNoteList().size();
+    bool opened = false;
+    RunWith<dlg::ChooseTrackDlg, dlg::ChooseTrackArgs>(kMergeTrack, [&](dlg::ChooseTrackDlg& dialog) {
+        opened = true;
+        auto* tracks = dialog.findChild<QComboBox*>("tracks");
+        ASSERT_EQ(tracks->currentText(), "Piano");
+        ExpectRefused(dialog, dialog.TryOk(), tracks, "Choose another track");
+        tracks->setCurrentIndex(tracks->findText("Strings"));
+        EXPECT_TRUE(dialog.TryOk());
+    });
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(song->GetNoteList().size(), notes);
+    for (const auto& [key, object] : song->GetNoteList()) {
+        const auto* note = dynamic_cast<const IMusicObjectView*>(object.get());
+        ASSERT_NE(note, nullptr);
+        EXPECT_EQ(note->GetTrack(), strings);
+    }
+    EXPECT_EQ(std::ranges::count(song->GetTracks(), track), 0);
+}
+
+// The default output is named as the default, not as a second synthesizer,
+// and the question on mixed outputs comes only for two devices in truth.
+TEST_F(DialogKeysTest, MidiDevicesNameTheDefaultOutputAndAskOnlyOfDevicesThatDiffer)
+{
+    test::MemoryMidiDevices devices;
+    devices.SetOutputs(
+        {{"Built-in synthesizer", platform::MidiTechnology::Synth}, {"Port", platform::MidiTechnology::Port}});
+    frame->UseMidiDevices(devices);
+    constexpr int kSynth = 0;
+    constexpr int kPort = 1;
+    constexpr int kDefault = 2;
+    const auto choose = [](dlg::MidiDeviceDlg& dialog, int player, int metronome) {
+        dialog.findChild<QCheckBox*>("sendAll")->setChecked(false);
+        dialog.findChild<QCheckBox*>("metronomeOnPlay")->setChecked(true);
+        dialog.findChild<QComboBox*>("player")->setCurrentIndex(player);
+        dialog.findChild<QComboBox*>("metronome")->setCurrentIndex(metronome);
+    };
+    const std::size_t asked = interaction.Texts().size();
+    RunWith<dlg::MidiDeviceDlg, dlg::MidiDeviceArgs>(kMidiDevices, [&](dlg::MidiDeviceDlg& dialog) {
+        const auto* player = dialog.findChild<QComboBox*>("player");
+        ASSERT_EQ(player->count(), 3);
+        EXPECT_EQ(player->itemText(kSynth), "Built-in synthesizer");
+        EXPECT_EQ(player->itemText(kDefault), "Default output (Built-in synthesizer)");
+        choose(dialog, kDefault, kSynth);
+        EXPECT_TRUE(dialog.TryOk());
+    });
+    EXPECT_EQ(interaction.Texts().size(), asked) << "one synthesizer both ways";
+    EXPECT_EQ(context.Services().GetControlFlags()->playerDevice, -1);
+    EXPECT_EQ(context.Services().GetControlFlags()->metronomeDevice, kSynth);
+
+    RunWith<dlg::MidiDeviceDlg, dlg::MidiDeviceArgs>(kMidiDevices, [&](dlg::MidiDeviceDlg& dialog) {
+        choose(dialog, kDefault, kPort);
+        interaction.QueueAnswer(platform::Answer::No);
+        EXPECT_FALSE(dialog.TryOk());
+        ASSERT_EQ(interaction.Texts().size(), asked + 1);
+        EXPECT_NE(interaction.Texts().back().find("MIDI Mapper"), std::string::npos);
+        dialog.reject();
+    });
+    EXPECT_EQ(context.Services().GetControlFlags()->metronomeDevice, kSynth);
+    // The window's player goes before the devices it plays through.
+    frame.reset();
+}
+
+// A MIDI value is a note from 0 to 127: 128 is refused with the range and
+// the list the box offers.
+TEST_F(DialogKeysTest, SelectRefusesAMidiValueThatIsNoNote)
+{
+    RunWith<dlg::SelectDlg, dlg::SelectArgs>(kSelect, [&](dlg::SelectDlg& dialog) {
+        const auto boxes = dialog.findChildren<dlg::ValidatedComboBox*>();
+        ASSERT_EQ(boxes.size(), 2);
+        Type(boxes[1], "128");
+        ExpectRefused(dialog, dialog.TryOk(), boxes[1],
+                      "value must be in range 0 to 127 or\nvalue must be selected from dropdown");
+        Type(boxes[1], "127");
+        EXPECT_TRUE(dialog.TryOk());
+    });
+}
+
+// After Touch holds tick:pressure pairs in hexadecimal: anything else is
+// refused with a word, where it used to be dropped without one, and a list
+// that reads is kept.
+TEST_F(DialogKeysTest, EditNoteRefusesAnAfterTouchItCannotReadAndKeepsOneItCan)
+{
+    const auto note = AddNote({.tick = 4000, .pitch = 30, .duration = 240, .stave = stave, .track = track});
+    struct Refused {
+        const char* text;
+        const char* message;
+    };
+    const Refused refused[] = {
+        {"abc", "After Touch \"abc\" is no tick:pressure pair in hexadecimal."},
+        {"0:40 50", "After Touch \"50\" is no tick:pressure pair in hexadecimal."},
+        {"0:4G", "After Touch \"0:4G\" is no tick:pressure pair in hexadecimal."},
+        {"1E:100", "An after-touch pressure must lie from 00 to FF."},
+        {"80000000:40", "An after-touch tick must lie from 0 to 7FFFFFFF."},
+    };
+    bool opened = false;
+    EditWith<dlg::EditNoteDlg, dlg::EditNoteArgs>(*note, [&](dlg::EditNoteDlg& dialog) {
+        opened = true;
+        for (const Refused& entry : refused) {
+            dialog.m_afterTouch->setFocus();
+            dialog.m_afterTouch->setText(entry.text);
+            ExpectRefused(dialog, dialog.TryOk(), dialog.m_afterTouch, entry.message);
+        }
+        dialog.m_afterTouch->setText("0:40, 1E:50");
+        EXPECT_TRUE(dialog.TryOk());
+    });
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(note->GetAfterTouches(), (std::vector<AfterTouch>{{0, 0x40}, {0x1E, 0x50}}));
+}
+
+// A system-exclusive message of no bytes is refused, not stored as an event
+// that sends nothing.
+TEST_F(DialogKeysTest, SystemExclusiveRefusesAMessageOfNoBytes)
+{
+    const auto event = test::AddEvent(Services(), {.kind = ObjectType::SysEx,
+                                                   .tick = 480,
+                                                   .status = 0xF0,
+                                                   .data = {0xF0, 0x43, 0xF7},
+                                                   .track = track,
+                                                   .stave = stave});
+    auto* object = dynamic_cast<MusicObjectImpl*>(event.get());
+    ASSERT_NE(object, nullptr);
+    EditWith<dlg::SysExDlg, dlg::SysExArgs>(*object, [&](dlg::SysExDlg& dialog) {
+        auto* message = dialog.findChild<QPlainTextEdit*>("message");
+        message->setFocus();
+        message->setPlainText(" ");
+        ExpectRefused(dialog, dialog.TryOk(), message, "The message has no bytes; a message holds at least one");
+        message->setPlainText("F0 41 F7");
+        EXPECT_TRUE(dialog.TryOk());
+    });
+    const auto events = test::EventsIn(song->GetNoteList());
+    ASSERT_EQ(events.size(), 1U);
+    EXPECT_EQ(events.front().data, (std::vector<std::uint8_t>{0xF0, 0x41, 0xF7}));
+}
+
+// A semitone count that is no whole number gets the word every number field
+// gives, not the range of a number it never was.
+TEST_F(DialogKeysTest, TransposeTellsOfASemitoneCountThatIsNoNumber)
+{
+    auto flags = std::make_shared<ControlFlags>(*context.Services().GetControlFlags());
+    flags->showTransposeWarning = false;
+    context.Services().SetControlFlags(std::move(flags));
+    ASSERT_TRUE(frame->DispatchCommand(kSelectAll));
+    const std::vector<int> before = MidiOfNotes();
+    RunWith<dlg::TransposeDlg, dlg::TransposeArgs>(kTranspose, [&](dlg::TransposeDlg& dialog) {
+        auto* semitones = dialog.findChild<QLineEdit*>("semitones");
+        semitones->setFocus();
+        semitones->setText("+-5");
+        ExpectRefused(dialog, dialog.TryOk(), semitones, "value must be a whole number");
+        semitones->setText("101");
+        ExpectRefused(dialog, dialog.TryOk(), semitones, "Semitones must be between -100 and 100.");
+        semitones->setText("2");
+        EXPECT_TRUE(dialog.TryOk());
+    });
+    EXPECT_EQ(MidiOfNotes(), RaisedBy(before, 2));
 }
 
 } // namespace

@@ -602,6 +602,7 @@ TEST_F(FrameClipboardCommandsTest, MergeTrackMovesTheTrackIntoTheChosenOneAndDel
     frame->MergeTrack(strings);
     EXPECT_EQ(NoteTicks(*song).size(), 19U);
     EXPECT_FALSE(CanUndo());
+    EXPECT_EQ(interaction.Texts().back(), "Choose another track");
 
     chosen = "Piano";
     frame->MergeTrack(strings);

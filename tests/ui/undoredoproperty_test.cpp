@@ -85,7 +85,7 @@ using test::kSelectAll;
 constexpr int kHideSelected = 220;
 constexpr int kShowSelected = 221;
 constexpr int kQuantise = 310;
-constexpr int kTranspose = 311;
+using test::kTranspose;
 constexpr int kShift = 316;
 constexpr int kCompress = 317;
 constexpr int kInsertRegion = 319;

@@ -11,7 +11,7 @@ namespace platform {
 
 namespace {
 
-constexpr int kSynthDevice = 0;
+constexpr int kSynthDevice = IMidiDevices::kDefaultOutput;
 
 qs::Error NoSuchDevice(const char* kind, int device)
 {

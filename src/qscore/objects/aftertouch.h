@@ -2,11 +2,15 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "common/musictypes.h"
 #include "qscore/base/ipersistable.h"
 
 namespace qs {
+
+// What separates the "tick:pressure" pairs of a note's after-touch list as text.
+inline constexpr std::string_view kAfterTouchSeparators = " \t,;-";
 
 // One polyphonic after-touch (key pressure) message that plays with a note:
 // a value the note keeps in its list, not a member of any song list. Two

@@ -240,7 +240,7 @@ std::tuple<NoteType, Dot> Note::GetNoteTypeFromDuration(Tick duration, DoubleDot
 std::vector<AfterTouch> Note::ParseAfterTouchList(const std::string& text)
 {
     std::vector<AfterTouch> entries;
-    for (const auto token : SplitAny(text, " \t,;-")) {
+    for (const auto token : SplitAny(text, kAfterTouchSeparators)) {
         const auto colon = token.find(':');
         if (colon == std::string_view::npos) {
             // Checked all the same, so that a mistyped list is reported.

@@ -17,7 +17,6 @@ namespace qs::dlg {
 namespace {
 
 constexpr const char* kLastField = "lastField";
-constexpr const char* kNotANumber = "value must be a whole number";
 
 } // namespace
 
@@ -63,7 +62,7 @@ bool TransferDialog::NumberFieldsHold()
 {
     for (QLineEdit* edit : findChildren<QLineEdit*>()) {
         if (!IsNumberField(edit) || !edit->isEnabled() || NumberFieldValue(edit->text().toStdString())) continue;
-        ShowValidatorMessage(m_ui, kNotANumber);
+        ShowValidatorMessage(m_ui, kNotAWholeNumber);
         ReturnFocusTo(edit);
         return false;
     }

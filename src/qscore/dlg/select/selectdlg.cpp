@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "qscore/base/midinumbers.h"
 #include "qscore/dlg/framework/validatedcombobox.h"
 #include "qscore/dlg/framework/validatoradaptor.h"
 #include "qscore/editors/framework/songcombolists.h"
@@ -26,7 +27,6 @@ namespace {
 
 constexpr const char* kSelectBeatPattern = R"(^(\d+(:\d+){0,2})?$)";
 constexpr const char* kSelectBeatInputPattern = R"(^\d+(:\d+|:){0,2}$)";
-constexpr int kHighestMidiValue = 128;
 
 std::string TextOf(const QComboBox* box) { return box->currentText().toStdString(); }
 
@@ -202,8 +202,8 @@ void SelectDlg::DoTransferData(TransferDirection direction)
     TransferComboBox(m_staves, m_args.staves, direction);
     if (direction != TransferDirection::Set) return;
 
-    // A MIDI value is empty, a whole number from 0 to 128 or an item of the list.
-    const auto range = std::make_shared<RangeValidator>(std::pair{0, kHighestMidiValue});
+    // A MIDI value is empty, a MIDI note from 0 to 127 or an item of the list.
+    const auto range = std::make_shared<RangeValidator>(std::pair{0, midi::kHighestDataByte});
     const auto lookup = std::make_shared<StringLookupValidator>(m_args.lowMidiValue.strings);
     for (PitchControls* side : {&m_low, &m_high}) {
         side->midiValue->SetValidator(

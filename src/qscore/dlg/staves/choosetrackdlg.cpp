@@ -12,6 +12,8 @@ ChooseTrackDlg::ChooseTrackDlg(QWidget* parent, ChooseTrackArgs& args, platform:
 {
     m_tracks->setObjectName("tracks");
     Form()->addRow(m_tracks);
+    // The list is what the user works in, not the buttons made before it.
+    m_tracks->setFocus();
 }
 
 void ChooseTrackDlg::DoTransferData(TransferDirection direction)

@@ -98,10 +98,11 @@ std::expected<RegionEdit, std::string> ConvertRegionLengthArgs(const RegionLengt
 
 std::expected<ShiftEdit, std::string> ConvertShiftArgs(const ShiftArgs& args)
 {
-    const auto bars = NumberFieldWithin(args.bars, kShiftLimit);
-    if (!bars) return std::unexpected(fmt::format("value must be in range {} to {}", -kShiftLimit, kShiftLimit));
-    const auto beats = NumberFieldWithin(args.beats, kShiftLimit);
-    if (!beats) return std::unexpected(fmt::format("value must be in range {} to {}", -kShiftLimit, kShiftLimit));
+    const std::string range = fmt::format("value must be in range {} to {}", -kShiftLimit, kShiftLimit);
+    const auto bars = NumberFieldWithin(args.bars, kShiftLimit, range);
+    if (!bars) return std::unexpected(bars.error());
+    const auto beats = NumberFieldWithin(args.beats, kShiftLimit, range);
+    if (!beats) return std::unexpected(beats.error());
     return ShiftEdit{*bars, *beats};
 }
 

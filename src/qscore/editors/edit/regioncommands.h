@@ -36,7 +36,8 @@ struct ShiftEdit {
 // number of 0 or more; "Current Stave" needs a current stave.
 [[nodiscard]] std::expected<RegionEdit, std::string> ConvertRegionLengthArgs(const RegionLengthArgs& args,
                                                                              const IQSContext& context);
-// Bars and beats are whole numbers from -1000 to 1000.
+// Bars and beats are whole numbers from -1000 to 1000; a text that is no
+// whole number is refused as in every number field.
 [[nodiscard]] std::expected<ShiftEdit, std::string> ConvertShiftArgs(const ShiftArgs& args);
 
 // Insert region... and Delete region...: run their dialog and open or close

@@ -111,10 +111,10 @@ std::optional<KeySigType> KeyAfterSemitones(KeySigType currentKey, int semitones
 
 std::expected<TransposeEdit, std::string> ConvertTransposeArgs(const TransposeArgs& args)
 {
-    const auto octaves = NumberFieldWithin(args.octaves, kMaxOctaves);
-    if (!octaves) return std::unexpected("m_octave must be between -10 and 10.");
-    const auto semitones = NumberFieldWithin(args.semitones, kMaxSemitones);
-    if (!semitones) return std::unexpected("Semitones must be between -100 and 100.");
+    const auto octaves = NumberFieldWithin(args.octaves, kMaxOctaves, "m_octave must be between -10 and 10.");
+    if (!octaves) return std::unexpected(octaves.error());
+    const auto semitones = NumberFieldWithin(args.semitones, kMaxSemitones, "Semitones must be between -100 and 100.");
+    if (!semitones) return std::unexpected(semitones.error());
     TransposeEdit edit;
     edit.delta.semitones = *octaves * kSemitonesPerOctave + *semitones;
     edit.delta.steps = 0;

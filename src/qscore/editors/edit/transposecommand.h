@@ -56,8 +56,9 @@ struct TransposeEdit {
 [[nodiscard]] std::optional<KeySigType> KeyAfterSemitones(KeySigType currentKey, int semitones, bool sharps);
 
 // Octaves from -10 to 10 and semitones (or steps) from -100 to 100, each
-// read as a number field (an empty one counts 0); anything else is refused
-// with the field's message.
+// read as a number field (an empty one counts 0): a text that is no whole
+// number is refused as in every number field, a number out of its range with
+// the field's message.
 [[nodiscard]] std::expected<TransposeEdit, std::string> ConvertTransposeArgs(const TransposeArgs& args);
 
 // Transpose...: asks before moving notes without their key signatures (a

@@ -35,6 +35,8 @@ std::expected<SysExEditValues, std::string> ConvertSysExArgs(const ISong& song, 
     if (!tick) return std::unexpected(tick.error());
     auto message = ParseSysExMessage(args.message);
     if (!message) return std::unexpected(message.error());
+    // A message of no bytes is no message: there is nothing to send.
+    if (message->empty()) return std::unexpected("The message has no bytes; a message holds at least one");
     return SysExEditValues{*tick, args.track.GetSelection(), std::move(*message)};
 }
 

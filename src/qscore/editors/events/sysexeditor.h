@@ -43,7 +43,8 @@ struct SysExEditValues {
 // The dialog's record for the event; checksumSkip is the setting's.
 [[nodiscard]] SysExArgs FillSysExArgs(const ISong& song, const ControlFlags& flags, const IMusicObjectView& event,
                                       int checksumSkip);
-// The values a confirmed record gives, or the reason it gives none.
+// The values a confirmed record gives, or the reason it gives none (a
+// position that names no place, a part that is no byte, no bytes at all).
 [[nodiscard]] std::expected<SysExEditValues, std::string> ConvertSysExArgs(const ISong& song, const ControlFlags& flags,
                                                                            const SysExArgs& args);
 

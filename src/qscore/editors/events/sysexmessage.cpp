@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "common/parsehelpers.h"
-#include "qscore/editors/events/hexprefix.h"
+#include "qscore/editors/framework/hexdigits.h"
 #include "qscore/song/sysexchecksum.h"
 
 namespace qs::dlg {
@@ -14,20 +14,6 @@ namespace qs::dlg {
 namespace {
 
 constexpr unsigned kByteLimit = 0xFF;
-
-std::optional<std::uint8_t> HexByte(std::string_view token)
-{
-    if (HasHexPrefix(token)) token.remove_prefix(2);
-    if (token.empty()) return std::nullopt;
-    unsigned value = 0;
-    for (const char c : token) {
-        const int digit = DigitValue(c);
-        if (digit >= 16) return std::nullopt;
-        value = value * 16 + static_cast<unsigned>(digit);
-        if (value > kByteLimit) return std::nullopt;
-    }
-    return static_cast<std::uint8_t>(value);
-}
 
 std::string Trimmed(const std::string& text)
 {
@@ -58,9 +44,9 @@ std::expected<SysExBytes, std::string> ParseSysExMessage(std::string_view text)
 {
     SysExBytes bytes;
     for (const std::string_view token : SplitAny(text, kSysExSeparators)) {
-        const auto byte = HexByte(token);
+        const auto byte = HexUpTo(token, kByteLimit);
         if (!byte) return std::unexpected(fmt::format("\"{}\" is not a hexadecimal byte (00 to FF)", token));
-        bytes.push_back(*byte);
+        bytes.push_back(static_cast<std::uint8_t>(*byte));
     }
     if (bytes.size() > kMaxSysExBytes)
         return std::unexpected(

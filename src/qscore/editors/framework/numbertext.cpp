@@ -83,11 +83,12 @@ std::optional<int> NumberFieldValue(std::string_view text)
     return static_cast<int>(*value);
 }
 
-std::optional<int> NumberFieldWithin(std::string_view text, int limit)
+std::expected<int, std::string> NumberFieldWithin(std::string_view text, int limit, std::string_view rangeMessage)
 {
     const auto value = NumberFieldValue(text);
-    if (!value || *value < -limit || *value > limit) return std::nullopt;
-    return value;
+    if (!value) return std::unexpected(kNotAWholeNumber);
+    if (*value < -limit || *value > limit) return std::unexpected(std::string(rangeMessage));
+    return *value;
 }
 
 std::string MidiByteText(int value, bool hex)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <expected>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,8 +22,13 @@ namespace qs::dlg {
 // A number field's text as an int by that rule, an empty or blank text
 // counting 0; empty for any other text, or a number too large for an int.
 [[nodiscard]] std::optional<int> NumberFieldValue(std::string_view text);
-// A number field's value by that rule when it lies from -limit to limit.
-[[nodiscard]] std::optional<int> NumberFieldWithin(std::string_view text, int limit);
+// What a number field whose text is no whole number by that rule says.
+inline constexpr const char* kNotAWholeNumber = "value must be a whole number";
+// A number field's value by that rule when it lies from -limit to limit;
+// otherwise kNotAWholeNumber for a text that is no whole number, else the
+// field's own message of its range.
+[[nodiscard]] std::expected<int, std::string> NumberFieldWithin(std::string_view text, int limit,
+                                                                std::string_view rangeMessage);
 
 // A MIDI data byte as shown: "0x%02X" with hexadecimal display, else
 // decimal. Read back in base 16 with hexadecimal display, else with the base

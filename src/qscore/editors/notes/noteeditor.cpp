@@ -21,6 +21,7 @@
 #include "qscore/editors/framework/transferrequest.h"
 #include "qscore/editors/framework/unitlength.h"
 #include "qscore/editors/notes/accidentalbuttons.h"
+#include "qscore/editors/notes/aftertouchtext.h"
 #include "qscore/editors/notes/notecombolists.h"
 #include "qscore/editors/notes/offsetlimit.h"
 #include "qscore/editors/notes/pitchfields.h"
@@ -34,14 +35,6 @@ namespace qs::dlg {
 namespace {
 
 constexpr int kHighestVelocity = 127;
-
-std::string AfterTouchText(const Note& note)
-{
-    std::string text;
-    for (const auto& entry : note.GetAfterTouches())
-        text += fmt::format("{:04X}:{:02X} ", entry.GetTick(), entry.GetPressure());
-    return text;
-}
 
 ComboBoxData NoteDurationList(const NoteValueNames* names, Tick duration)
 {
@@ -109,7 +102,7 @@ EditNoteArgs FillEditNoteArgs(const Note& note, const IQSContext& context)
     args.graceNote = note.GetGraceType() == 1;
     args.tripletNote = note.GetTripletFlag() != 0;
     args.hideTail = note.IsTailHidden();
-    args.afterTouch = AfterTouchText(note);
+    args.afterTouch = AfterTouchText(note.GetAfterTouches());
 
     args.durationList = NoteDurationList(context.SupportLists().GetNoteNames(), note.GetDuration());
     const auto patches = context.SupportLists().GetPatchList();
@@ -163,6 +156,7 @@ std::expected<data::EditNoteArgs, std::string> ConvertEditNoteArgs(const EditNot
     if (const auto reason = CheckDuration(args)) return refuse(*reason);
     if (!Contains(args.accentList, args.accentList.selection))
         return refuse(fmt::format("\"{}\" is no accent.", args.accentList.selection));
+    if (auto reason = AfterTouchRefusal(args.afterTouch)) return refuse(std::move(*reason));
 
     data::EditNoteArgs request;
     request.beatValue = args.beat;

@@ -62,14 +62,16 @@ bool MixesDefaultAndDirectOutputs(const MidiDeviceArgs& args)
     std::vector<const ComboBoxData*> inUse{&args.playerDevice};
     if (args.echoWhileRecording) inUse.push_back(&args.passThroughDevice);
     if (args.metronomeOnRecord || args.metronomeOnPlay) inUse.push_back(&args.metronomeDevice);
+    using platform::IMidiDevices;
     bool usesDefault = false;
-    bool usesDirect = false;
+    bool usesAnother = false;
     for (const ComboBoxData* choice : inUse) {
         const int device = ChosenDevice(*choice, args.outputs, 0);
-        usesDefault = usesDefault || device == platform::IMidiDevices::kDefaultDevice;
-        usesDirect = usesDirect || device != platform::IMidiDevices::kDefaultDevice;
+        usesDefault = usesDefault || device == IMidiDevices::kDefaultDevice;
+        // The device the default opens, chosen directly, is the same device.
+        usesAnother = usesAnother || IMidiDevices::OutputOpened(device) != IMidiDevices::kDefaultOutput;
     }
-    return inUse.size() >= 2 && usesDefault && usesDirect;
+    return usesDefault && usesAnother;
 }
 
 std::string DefaultDevicesMessage(const MidiDeviceArgs& args)

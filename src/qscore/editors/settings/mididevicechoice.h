@@ -23,9 +23,10 @@ namespace qs::dlg {
 // metronome's two bits with its other bits kept.
 void ApplyMidiDeviceArgs(const MidiDeviceArgs& args, ControlFlags& flags);
 
-// The outputs in use mix the default output with devices chosen directly:
-// the player's always, the pass-through's while it echoes, the metronome's
-// while it clicks; never when everything goes to the player's device.
+// The outputs in use mix the default output with other devices chosen
+// directly (the device the default opens is no other): the player's always,
+// the pass-through's while it echoes, the metronome's while it clicks; never
+// when everything goes to the player's device.
 [[nodiscard]] bool MixesDefaultAndDirectOutputs(const MidiDeviceArgs& args);
 // What the Default button says before it chooses, empty when it finds both kinds.
 [[nodiscard]] std::string DefaultDevicesMessage(const MidiDeviceArgs& args);

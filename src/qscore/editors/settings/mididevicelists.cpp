@@ -1,11 +1,22 @@
 #include "qscore/editors/settings/mididevicelists.h"
 
+#include <fmt/format.h>
+
 #include "platform/imididevices.h"
 
 namespace qs::dlg {
 namespace {
 
-constexpr const char* kDefaultOutputName = "Default output device";
+constexpr const char* kDefaultOutputName = "Default output";
+
+// The default output under its own name, so that it is not taken for a second
+// device of the name it opens: "Default output (Built-in synthesizer)".
+std::string DefaultOutputName(const platform::IMidiDevices& devices)
+{
+    const auto caps = devices.GetOutputCaps(platform::IMidiDevices::kDefaultDevice);
+    if (!caps || caps->name.empty()) return kDefaultOutputName;
+    return fmt::format("{} ({})", kDefaultOutputName, caps->name);
+}
 
 } // namespace
 
@@ -16,8 +27,7 @@ std::vector<MidiDeviceEntry> ListMidiOutDevices(const platform::IMidiDevices& de
         const auto caps = devices.GetOutputCaps(device);
         list.push_back({device, caps ? caps->name : std::string()});
     }
-    const auto caps = devices.GetOutputCaps(platform::IMidiDevices::kDefaultDevice);
-    list.push_back({platform::IMidiDevices::kDefaultDevice, caps ? caps->name : kDefaultOutputName});
+    list.push_back({platform::IMidiDevices::kDefaultDevice, DefaultOutputName(devices)});
     return list;
 }
 

@@ -10,8 +10,9 @@ class IMidiDevices;
 
 namespace qs::dlg {
 
-// The outputs in device order, then the default output (-1); a device whose
-// name cannot be read is listed with an empty name.
+// The outputs in device order, then the default output (-1), named "Default
+// output" with the name of the device it opens after it in brackets; a device
+// whose name cannot be read is listed with an empty name.
 [[nodiscard]] std::vector<MidiDeviceEntry> ListMidiOutDevices(const platform::IMidiDevices& devices);
 // The inputs in device order.
 [[nodiscard]] std::vector<MidiDeviceEntry> ListMidiInDevices(const platform::IMidiDevices& devices);

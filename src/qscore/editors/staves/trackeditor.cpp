@@ -34,6 +34,17 @@ std::string CountText(const ISong& song, ObjectType type, const std::shared_ptr<
     return fmt::format("{}", song.CountObjectsOfType(type, track));
 }
 
+// The track Select Track's choice names for the merged track to go into. The
+// merged track itself is refused: deleting it afterwards would take its
+// objects with it.
+std::expected<std::shared_ptr<Track>, std::string> MergeTarget(const ISong& song, const Track& merged,
+                                                               const ChooseTrackArgs& args)
+{
+    auto target = FindByName(song.GetTracks(), args.tracks.GetSelection());
+    if (!target || target.get() == &merged) return std::unexpected("Choose another track");
+    return target;
+}
+
 // The value as stored, or the message that names the range the user may type.
 std::expected<int, std::string> InRange(const char* what, int shown, int lowest, int highest, int shift)
 {
@@ -178,13 +189,14 @@ bool MoveTrackObjects(const EditorContext& editors, const std::shared_ptr<Track>
     const auto song = SongOf(context);
     if (!song || context.Services().GetPlayerStatus() == PlayerStatus::Playing) return false;
     auto args = FillChooseTrackArgs(*song);
-    if (RunTransferDialog(*editors.ui, kChooseTrackDialogId, args) != platform::Answer::Ok) return false;
-    const auto target = FindByName(song->GetTracks(), args.tracks.GetSelection());
-    if (!target || target == track) return false;
+    const auto target = RunEditorDialog(*editors.ui, kChooseTrackDialogId, args, [&](const ChooseTrackArgs& confirmed) {
+        return MergeTarget(*song, *track, confirmed);
+    });
+    if (!target) return false;
     ISelectList& selection = song->GetSelectList();
     selection.Clear();
     track->SelectAttached();
-    const auto request = MoveToTrackArgs(target->GetName());
+    const auto request = MoveToTrackArgs((*target)->GetName());
     const EditModeScope selected(context.EditSettings(), EditMode::Selected);
     song->EditSelected(&request, EditTermsOf(context), {});
     return true;

@@ -69,9 +69,9 @@ bool EditTrack(const EditorContext& editors, const std::shared_ptr<Track>& track
 [[nodiscard]] data::EditSelectedArgs MoveToTrackArgs(const std::string& track);
 // Merge Track's first half: the user picks in Select Track the track that
 // takes every object of this one, and they move there in the step
-// "Edit Selected". False, and nothing changed, for a locked track, while
-// playing, on Cancel, or when the track itself was picked (deleting it
-// afterwards would take its objects with it).
+// "Edit Selected". The track itself cannot be picked: Select Track stays
+// open with the reason. False, and nothing changed, for a locked track,
+// while playing or on Cancel.
 bool MoveTrackObjects(const EditorContext& editors, const std::shared_ptr<Track>& track);
 
 } // namespace qs::dlg
