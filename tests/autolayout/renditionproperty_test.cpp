@@ -63,10 +63,6 @@ const std::set<std::string> kRenditionsStillFailing{
     // A crotchet held 2-10% over before a quaver rest sounds as long as a
     // dotted crotchet let go at 68-73% before the next note, which is read so.
     "Study in 4/4 / legato",
-    // A chord note whose key is struck again a few ticks early sounds 60-65%
-    // of its quaver, below the share the rule reads as the whole value, and
-    // the chord is cut where it stops.
-    "Swing tune in 4/4 / humanised",
 };
 
 constexpr unsigned kSeed = 84;
