@@ -60,9 +60,6 @@ const std::set<std::string> kRenditionsStillFailing{
     // legato overhang of the bar line: a minim held over reads the same.
     "Study in 4/4 / held short",
     "Study in 4/4 / humanised",
-    // A crotchet held 2-10% over before a quaver rest sounds as long as a
-    // dotted crotchet let go at 68-73% before the next note, which is read so.
-    "Study in 4/4 / legato",
 };
 
 constexpr unsigned kSeed = 84;
