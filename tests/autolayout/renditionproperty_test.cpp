@@ -56,9 +56,11 @@ using namespace qs::test;
 // printed, but do not fail the test; one that passes is reported, to be
 // taken off the list.
 const std::set<std::string> kRenditionsStillFailing{
-    // A dotted minim across the bar line let go at 68-70% ends within a
-    // legato overhang of the bar line: a minim held over reads the same.
-    "Study in 4/4 / held short",
+    // A semibreve from the second beat across the bar line let go at 72%,
+    // before the bar line, sounds as long from where it is written as a
+    // dotted minim on the second beat held 96% before a crotchet rest, and
+    // its next note stands where either leaves it: the reading within the
+    // bar is kept, as a dotted minim filling a bar of 3/4 before a rest must.
     "Study in 4/4 / humanised",
 };
 
