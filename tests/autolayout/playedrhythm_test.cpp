@@ -168,6 +168,20 @@ INSTANTIATE_TEST_SUITE_P(
         FigureCase{"DottedMinimAcrossTheBarLineHeldShort",
                    {{480, 30, 576}, {1200, 31, 220}},
                    {{480, 30, 720}, {1200, 31, 240}}},
+        // Let go before the bar line at 70%, a dotted minim is no minim held
+        // over into a rest: a legato player holds a note on only into the next.
+        FigureCase{"DottedMinimAcrossTheBarLineLetGoAt70Percent",
+                   {{480, 30, 504}, {1200, 31, 240}},
+                   {{480, 30, 720}, {1200, 31, 240}}},
+        // Started late and held whole, a quaver ends past its value by its timing only.
+        FigureCase{"QuaverPlayedLateAndHeldWholeBeforeARest",
+                   {{845, 30, 120}, {1200, 31, 120}},
+                   {{840, 30, 120}, {1200, 31, 120}}},
+        // Sounded as long as a semibreve across the bar line let go at 72%,
+        // a dotted minim held almost whole before a rest stays in its bar.
+        FigureCase{"DottedMinimOnTheSecondBeatHeldAlmostWholeBeforeARest",
+                   {{240, 30, 691}, {1200, 31, 240}},
+                   {{240, 30, 720}, {1200, 31, 240}}},
         // Legato: each note still sounding a little after the next begins.
         FigureCase{"LegatoCrotchets",
                    {{0, 30, 260}, {240, 31, 264}, {480, 32, 250}, {720, 33, 240}},

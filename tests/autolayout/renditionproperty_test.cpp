@@ -56,17 +56,12 @@ using namespace qs::test;
 // printed, but do not fail the test; one that passes is reported, to be
 // taken off the list.
 const std::set<std::string> kRenditionsStillFailing{
-    // A dotted minim across the bar line let go at 68-70% ends within a
-    // legato overhang of the bar line: a minim held over reads the same.
-    "Study in 4/4 / held short",
+    // A semibreve from the second beat across the bar line let go at 72%,
+    // before the bar line, sounds as long from where it is written as a
+    // dotted minim on the second beat held 96% before a crotchet rest, and
+    // its next note stands where either leaves it: the reading within the
+    // bar is kept, as a dotted minim filling a bar of 3/4 before a rest must.
     "Study in 4/4 / humanised",
-    // A crotchet held 2-10% over before a quaver rest sounds as long as a
-    // dotted crotchet let go at 68-73% before the next note, which is read so.
-    "Study in 4/4 / legato",
-    // A chord note whose key is struck again a few ticks early sounds 60-65%
-    // of its quaver, below the share the rule reads as the whole value, and
-    // the chord is cut where it stops.
-    "Swing tune in 4/4 / humanised",
 };
 
 constexpr unsigned kSeed = 84;

@@ -212,6 +212,31 @@ TEST_F(MidiFileWriterTest, EventsMovedBeforeEarlierOnesNeverGoBackInTime)
     EXPECT_EQ(on.size(), 4U);
 }
 
+// A chord struck a little apart, and a note of the next bar played before
+// the last one of its bar: each note sounds from where it was played for as
+// long as it was held, and keeps the accidental its bar gives it as written.
+TEST_F(MidiFileWriterTest, NotesPlayedBeforeOnesWrittenEarlierSoundWhereTheyWerePlayed)
+{
+    auto stave = AddStave("one");
+    auto track = AddTrack("Piano", 0);
+    test::SetPlayTickOffset(AddNote(track, stave, 480, 35, 120), 3);
+    test::SetPlayTickOffset(AddNote(track, stave, 480, 36, 120), -5);
+    AddNote(track, stave, 480, 37, 120);
+    AddNote(track, stave, 720, 38, 60, SharpOrFlat::Sharp);
+    test::SetPlayTickOffset(AddNote(track, stave, 900, 38, 30), 50);
+    test::SetPlayTickOffset(AddNote(track, stave, 960, 38, 5), -20);
+
+    std::vector<Written> notes;
+    for (const Written& w : ChannelEvents(SaveAndRead()[1])) {
+        if ((w.status & 0xE0) == 0x80) notes.push_back({w.time, 0, w.status & 0xF0, {w.data[0]}});
+    }
+    const std::vector<Written> expected = {{475, 0, 0x90, {62}}, {480, 0, 0x90, {64}}, {483, 0, 0x90, {60}},
+                                           {595, 0, 0x80, {62}}, {600, 0, 0x80, {64}}, {603, 0, 0x80, {60}},
+                                           {720, 0, 0x90, {66}}, {780, 0, 0x80, {66}}, {940, 0, 0x90, {65}},
+                                           {945, 0, 0x80, {65}}, {950, 0, 0x90, {66}}, {980, 0, 0x80, {66}}};
+    EXPECT_EQ(notes, expected);
+}
+
 TEST_F(MidiFileWriterTest, AccidentalsAreCarriedThroughTheBarOnTheirOwnStave)
 {
     auto upper = AddStave("upper");

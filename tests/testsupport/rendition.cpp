@@ -96,7 +96,26 @@ Tick Between(std::mt19937& random, Tick low, Tick high)
     return std::uniform_int_distribution<Tick>(low, high)(random);
 }
 
-Played Play(const Note& note, RenditionKind kind, Tick crotchet, std::mt19937& random, bool swungPair)
+// For each note, whether a later note of its track starts where it ends: a
+// legato player holds a note on into the next one, never into a rest. The
+// notes come in order of their ticks, so one walk back finds each next start.
+std::vector<bool> FollowedAtTheirEnds(const std::vector<std::shared_ptr<Note>>& notes)
+{
+    std::vector<bool> followed(notes.size(), false);
+    std::map<const Track*, std::pair<Tick, Tick>> nextStarts;
+    for (std::size_t i = notes.size(); i-- > 0;) {
+        const Note& note = *notes[i];
+        auto& [later, next] = nextStarts.try_emplace(note.GetTrack().get(), -1, -1).first->second;
+        if (note.GetTick() != later) {
+            next = later;
+            later = note.GetTick();
+        }
+        followed[i] = next >= 0 && next == note.GetTick() + note.GetDuration();
+    }
+    return followed;
+}
+
+Played Play(const Note& note, RenditionKind kind, Tick crotchet, std::mt19937& random, bool swungPair, bool followed)
 {
     const Tick tick = note.GetTick();
     const Tick value = note.GetDuration();
@@ -108,7 +127,7 @@ Played Play(const Note& note, RenditionKind kind, Tick crotchet, std::mt19937& r
     case RenditionKind::HeldShort:
         return {tick, Share(random, value, 0.7, 1.0)};
     case RenditionKind::Legato:
-        return {tick, value + Between(random, 1, crotchet / 10)};
+        return {tick, followed ? value + Between(random, 1, crotchet / 10) : value};
     case RenditionKind::Staccato:
         return {tick, std::max<Tick>(1, value / 4)};
     case RenditionKind::Swing:
@@ -162,12 +181,14 @@ void PlayAsRendition(ISong& song, RenditionKind kind, unsigned seed)
     const auto notes = NotesOf(song);
     const auto pairs =
         kind == RenditionKind::Swing ? QuaverPairBeats(song, notes) : std::map<std::pair<const Track*, Tick>, bool>{};
+    const auto followed = FollowedAtTheirEnds(notes);
     std::mt19937 random(seed);
     std::vector<Played> played;
     played.reserve(notes.size());
-    for (const auto& note : notes) {
+    for (std::size_t i = 0; i < notes.size(); ++i) {
+        const auto& note = notes[i];
         const auto pair = pairs.find({note->GetTrack().get(), note->GetTick() / crotchet * crotchet});
-        played.push_back(Play(*note, kind, crotchet, random, pair != pairs.end() && pair->second));
+        played.push_back(Play(*note, kind, crotchet, random, pair != pairs.end() && pair->second, followed[i]));
     }
     EndAtNextStrikeOfKey(notes, played);
     for (std::size_t i = 0; i < notes.size(); ++i) {

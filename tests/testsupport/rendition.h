@@ -21,7 +21,8 @@ enum class RenditionKind {
     Humanised,
     // Starts on time, each note held 70% to 100% of its value.
     HeldShort,
-    // Each note held past its end, into the next, by up to a tenth of a crotchet.
+    // Each note that the next one follows at its end held on into it by up to
+    // a tenth of a crotchet; a note before a rest held whole.
     Legato,
     // Each note held a quarter of its value.
     Staccato,

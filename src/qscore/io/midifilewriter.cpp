@@ -250,12 +250,8 @@ void MidiFileWriter::WriteTrack(File_Keys_EndNotes& record, const std::shared_pt
         PutChannel(record, 0, bytes);
     }
     if (FilterAdmits::ChannelEvent(filter, Filter::NoteOnOff)) {
-        ForgetTrackNotes(*track);
-        for (const auto& [key, entry] : m_song->GetNoteList()) {
-            const auto* object = dynamic_cast<const IMusicObjectView*>(entry.get());
-            if (object != nullptr && object->GetTrack() == track) {
-                WriteTrackObject(record, *object);
-            }
+        for (const TrackObject& entry : ObjectsInPlayOrder(record, *track)) {
+            WriteTrackObject(record, entry);
         }
         WriteEndsDueBy(std::numeric_limits<Tick>::max(), record);
     }
@@ -264,12 +260,39 @@ void MidiFileWriter::WriteTrack(File_Keys_EndNotes& record, const std::shared_pt
     record.block = nullptr;
 }
 
-void MidiFileWriter::WriteTrackObject(File_Keys_EndNotes& record, const IMusicObjectView& object)
+// A note played before one written earlier in its track, as the notes of a
+// chord struck a little apart are, is written at its own time: written in
+// the list's order, it waited for the earlier note and was heard late and
+// short. What each note sounds is worked out in the list's order, where
+// accidentals carry through the bar and tied notes merge.
+std::vector<MidiFileWriter::TrackObject> MidiFileWriter::ObjectsInPlayOrder(File_Keys_EndNotes& record,
+                                                                            const Track& track)
 {
+    ForgetTrackNotes(track);
+    std::vector<TrackObject> objects;
+    for (const auto& [key, entry] : m_song->GetNoteList()) {
+        const auto* object = dynamic_cast<const IMusicObjectView*>(entry.get());
+        if (object == nullptr || object->GetTrack().get() != &track) {
+            continue;
+        }
+        const INoteView* note = object->GetObjectType() == ObjectType::Note ? AsNote(*object) : nullptr;
+        objects.push_back({object, WrittenTick(*object), note != nullptr ? SoundOf(*note, record) : std::nullopt});
+    }
+    // Music without play offsets is in play order already and stays as it is.
+    if (!std::ranges::is_sorted(objects, {}, &TrackObject::at)) {
+        std::ranges::stable_sort(objects, {}, &TrackObject::at);
+    }
+    return objects;
+}
+
+void MidiFileWriter::WriteTrackObject(File_Keys_EndNotes& record, const TrackObject& entry)
+{
+    const IMusicObjectView& object = *entry.object;
     WriteNoteEnds(object, record);
     switch (object.GetObjectType()) {
     case ObjectType::Note:
-        if (const INoteView* note = AsNote(object)) WriteNote(*note, record);
+        if (const INoteView* note = AsNote(object); note != nullptr && entry.sound)
+            WriteNote(*note, *entry.sound, record);
         break;
     case ObjectType::Text:
     case ObjectType::Lyric:

@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 #include "common/musictypes.h"
 #include "qscore/io/barlookup.h"
@@ -54,20 +56,39 @@ public:
     void WriteNoteEnds(const IMusicObjectView& next, File_Keys_EndNotes& record);
 
 private:
+    // What a note of the track sounds, worked out in the order the notes are
+    // written, where accidentals carry through the bar and tied notes merge.
+    struct NoteSound {
+        int key{0};
+        Tick length{0};
+    };
+    // An object of the track, with the play tick it is written at and, for a
+    // note that sounds, what it sounds.
+    struct TrackObject {
+        const IMusicObjectView* object{nullptr};
+        Tick at{0};
+        std::optional<NoteSound> sound;
+    };
+
     void WriteSongTexts(File_Keys_EndNotes& record);
     void WriteFirstTrack(File_Keys_EndNotes& record);
     void WriteTempo(File_Keys_EndNotes& record, const IMusicObjectView& object, const ITempoView& tempo);
     void WriteTimeSig(File_Keys_EndNotes& record, const IMusicObjectView& object, const TimeSigSpacing& timeSig);
     void WriteKeySig(File_Keys_EndNotes& record, const IMusicObjectView& object, const IKeySigView& keySig);
     void WriteTrack(File_Keys_EndNotes& record, const std::shared_ptr<Track>& track);
-    void WriteTrackObject(File_Keys_EndNotes& record, const IMusicObjectView& object);
+    // The track's objects in the order they are played, each with its sound.
+    [[nodiscard]] std::vector<TrackObject> ObjectsInPlayOrder(File_Keys_EndNotes& record, const Track& track);
+    void WriteTrackObject(File_Keys_EndNotes& record, const TrackObject& entry);
     void WriteLyric(File_Keys_EndNotes& record, const IMusicObjectView& object);
     // Controllers, channel pressure and pitch-wheel moves, and system
     // exclusive; nothing for another kind.
     static void WriteEvent(File_Keys_EndNotes& record, const IMusicObjectView& object);
     static void WriteMidiEvent(File_Keys_EndNotes& record, const EventImpl& event);
     static void WriteSysEx(File_Keys_EndNotes& record, const EventImpl& event);
-    void WriteNote(const INoteView& note, File_Keys_EndNotes& record);
+    // What the note sounds; nothing when it writes nothing (a note merged
+    // into a tied note before it, a rest, or notes filtered out).
+    [[nodiscard]] std::optional<NoteSound> SoundOf(const INoteView& note, File_Keys_EndNotes& record);
+    void WriteNote(const INoteView& note, const NoteSound& sound, File_Keys_EndNotes& record);
     [[nodiscard]] SharpOrFlat CarriedAccidental(File_Keys_EndNotes& record, const INoteView& note, NotePitch pitch);
     // The play duration of the note with every tied note that continues it.
     [[nodiscard]] Tick TiedDuration(const INoteView& note);

@@ -105,19 +105,33 @@ Tick MidiFileWriter::TiedDuration(const INoteView& note)
     return static_cast<Tick>(std::clamp<std::int64_t>(total, 0, std::numeric_limits<Tick>::max()));
 }
 
-void MidiFileWriter::WriteNote(const INoteView& view, File_Keys_EndNotes& record)
+std::optional<MidiFileWriter::NoteSound> MidiFileWriter::SoundOf(const INoteView& note, File_Keys_EndNotes& record)
 {
-    const INoteView* note = &view;
-    const Filter* filter = record.filter;
-    const bool sounding = (note->GetStatus() & 0xF0) == 0x90;
+    const bool sounding = (note.GetStatus() & 0xF0) == 0x90;
     // A note already merged into a tied note before it writes nothing at all.
-    if (!sounding || m_writtenNotes.contains(note->GetId()) || !FilterAdmits::ChannelEvent(filter, Filter::NoteOnOff)) {
-        return;
+    if (!sounding || m_writtenNotes.contains(note.GetId()) ||
+        !FilterAdmits::ChannelEvent(record.filter, Filter::NoteOnOff)) {
+        return std::nullopt;
     }
+    KeySigDetails key{m_context->Services().GetControlFlags()->defaultKeySig, 0};
+    if (const auto stave = note.GetStave()) {
+        key = FiledKeyInForce(m_song->GetKeySigList(), WrittenTick(note.Object()), *stave).value_or(key);
+    }
+    const NotePitch pitch = note.GetPitch();
+    const SharpOrFlat accidental = CarriedAccidental(record, note, pitch);
+    const int midiKey = std::clamp(record.track->GetPitchOffset() + NotePitchToMidiPitch(key, {pitch, accidental}), 0,
+                                   midi::kHighestDataByte);
+    m_writtenNotes.insert(note.GetId());
+    return NoteSound{midiKey, TiedDuration(note)};
+}
+
+void MidiFileWriter::WriteNote(const INoteView& note, const NoteSound& sound, File_Keys_EndNotes& record)
+{
+    const Filter* filter = record.filter;
     const Track& track = *record.track;
-    const int patch = note->GetPatch() == INoteView::kNoPatch ? track.GetPatch() : note->GetPatch();
-    const int channel = note->GetChannel() <= midi::kHighestChannel ? note->GetChannel() : record.channel;
-    const Tick t = WrittenTick(note->Object());
+    const int patch = note.GetPatch() == INoteView::kNoPatch ? track.GetPatch() : note.GetPatch();
+    const int channel = note.GetChannel() <= midi::kHighestChannel ? note.GetChannel() : record.channel;
+    const Tick t = WrittenTick(note.Object());
     if (patch != record.lastPatch) {
         if (FilterAdmits::ChannelEvent(filter, Filter::Patch)) {
             const std::array<std::uint8_t, 2> program = {static_cast<std::uint8_t>(0xC0 | channel),
@@ -126,22 +140,15 @@ void MidiFileWriter::WriteNote(const INoteView& view, File_Keys_EndNotes& record
         }
         record.lastPatch = patch;
     }
-    KeySigDetails key{m_context->Services().GetControlFlags()->defaultKeySig, 0};
-    if (const auto stave = note->GetStave()) {
-        key = FiledKeyInForce(m_song->GetKeySigList(), t, *stave).value_or(key);
-    }
-    const NotePitch pitch = note->GetPitch();
-    const SharpOrFlat accidental = CarriedAccidental(record, *note, pitch);
-    const int midiKey =
-        std::clamp(track.GetPitchOffset() + NotePitchToMidiPitch(key, {pitch, accidental}), 0, midi::kHighestDataByte);
+    const int midiKey = sound.key;
     const std::array<std::uint8_t, 3> noteOn = {static_cast<std::uint8_t>(0x90 | channel), midi::DataByte(midiKey),
-                                                midi::DataByte(note->GetVelocity())};
+                                                midi::DataByte(note.GetVelocity())};
     record.block->PutChannelEvent(DeltaTo(record, t), noteOn);
     // The note-on may have been moved later to keep the track's order;
     // nothing of the note comes before it.
     const Tick on = std::max(t, record.lastTick);
     if (FilterAdmits::ChannelEvent(filter, Filter::AfterTouch)) {
-        for (const AfterTouch& entry : note->GetAfterTouches()) {
+        for (const AfterTouch& entry : note.GetAfterTouches()) {
             BaseEndNote pressure;
             pressure.tick = std::max(on, t + entry.GetTick());
             pressure.key = midiKey;
@@ -151,14 +158,13 @@ void MidiFileWriter::WriteNote(const INoteView& view, File_Keys_EndNotes& record
             record.pendingEnds.insert(pressure);
         }
     }
-    m_writtenNotes.insert(note->GetId());
-    const std::int64_t end = static_cast<std::int64_t>(t) + TiedDuration(*note);
+    const std::int64_t end = static_cast<std::int64_t>(t) + sound.length;
     BaseEndNote noteOff;
     noteOff.tick = static_cast<Tick>(std::clamp<std::int64_t>(end, on, std::numeric_limits<Tick>::max()));
     noteOff.key = midiKey;
     noteOff.channel = channel;
-    noteOff.accidental = note->GetAccidental();
-    noteOff.velocity = note->GetVelocity();
+    noteOff.accidental = note.GetAccidental();
+    noteOff.velocity = note.GetVelocity();
     noteOff.kind = BaseEndNote::kNoteOff;
     record.pendingEnds.insert(noteOff);
 }

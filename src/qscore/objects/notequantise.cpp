@@ -143,22 +143,40 @@ bool ReadsBetter(const HeldValue& value, const HeldValue& other, long long sound
     return value.ticks > other.ticks;
 }
 
+// How long a note sounded: from where it is written, and as played.
+struct Sounded {
+    long long fromWritten;
+    long long played;
+};
+
+// Whether a note that sounded this long reads as this value: within it, or
+// held over it by a player's overhang, into the next note, since a legato
+// player holds a note on into the note that follows it, never into a rest.
+// Where the next note of its stave and track starts after the value's end,
+// a note held past it was let go early of a longer value. A note started
+// late and held no longer than the value ends past it by its timing only.
+bool ReadsAs(Sounded sounded, Tick value, Tick crotchet, std::optional<Tick> roomToNext)
+{
+    if (sounded.fromWritten > value + Overhang(crotchet)) return false;
+    return sounded.fromWritten <= value || sounded.played <= value || !roomToNext || *roomToNext <= value;
+}
+
 // The value a note sounding this long from where it is written was meant
 // as; 0 when none. With a staccato compensation the player let go early of
 // every note, so it is the longest value sounded the share of. Otherwise
-// the note reads as each value it sounded the share of and not more than a
-// little past, since a player's overhang is no longer note, and the one
-// that reads better is taken.
-Tick ValueHeld(long long sounded, HeldShare share, Tick crotchet, Tick barRoom)
+// the note reads as each value it sounded the share of and did not sound
+// past by more than a player's overhang into the next note, since an
+// overhang is no longer note, and the one that reads better is taken.
+Tick ValueHeld(Sounded sounded, HeldShare share, Tick crotchet, Tick barRoom, std::optional<Tick> roomToNext)
 {
     const auto values = ValuesAt(crotchet);
     Tick longest = 0;
     std::optional<HeldValue> best;
     for (const auto& value : values) {
-        if (!SoundsShare(sounded, value.ticks, share)) continue;
+        if (!SoundsShare(sounded.fromWritten, value.ticks, share)) continue;
         longest = value.ticks;
-        const bool reads = sounded <= value.ticks + Overhang(crotchet);
-        if (reads && (!best || ReadsBetter(value, *best, sounded, barRoom, crotchet))) best = value;
+        const bool reads = ReadsAs(sounded, value.ticks, crotchet, roomToNext);
+        if (reads && (!best || ReadsBetter(value, *best, sounded.fromWritten, barRoom, crotchet))) best = value;
     }
     return share.exactStands && best ? best->ticks : longest;
 }
@@ -216,14 +234,18 @@ Tick LengthOnSteps(const NoteTiming& note, Tick lengthGrid, Tick fallback, HeldS
     const Tick shortest = crotchet / 16;
     const long long sounded = std::max(note.played, note.start + note.played - note.written);
     const bool exact = share.exactStands && !note.amongPlayed && IsExactValue(note.played, shortest);
+    const bool followed = nextStart && *nextStart > note.written;
+    const std::optional<Tick> roomToNext =
+        followed ? std::optional<Tick>(*nextStart - note.written) : std::optional<Tick>();
     Tick length = fallback;
     if (exact) {
         length = static_cast<Tick>(note.played);
-    } else if (const Tick value = ValueHeld(sounded, share, crotchet, note.barRoom); value > 0) {
+    } else if (const Tick value = ValueHeld({sounded, note.played}, share, crotchet, note.barRoom, roomToNext);
+               value > 0) {
         length = std::max(value, std::min(lengthGrid, crotchet / 4));
     }
-    if (!nextStart || *nextStart <= note.written) return length;
-    const Tick room = *nextStart - note.written;
+    if (!followed) return length;
+    const Tick room = *roomToNext;
     if (!exact && length < room && WithinBarOrHeard(room, sounded, note.barRoom, crotchet) &&
         IsExactValue(room, shortest) && SoundsShare(sounded, room, share)) {
         return room;
