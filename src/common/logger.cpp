@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <cerrno>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -12,12 +11,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <system_error>
 #include <vector>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <boost/core/null_deleter.hpp>
 #include <boost/date_time/posix_time/posix_time_duration.hpp>
@@ -34,6 +28,7 @@
 #include <boost/smart_ptr/make_shared_object.hpp>
 #include <fmt/format.h>
 
+#include "common/regularfile.h"
 #include "common/utf8sequence.h"
 
 namespace logger {
@@ -102,32 +97,6 @@ boost::shared_ptr<std::ostream> StandardError()
     return boost::shared_ptr<std::ostream>(&std::clog, boost::null_deleter());
 }
 
-// Makes or empties the log's file, taking only a regular file: a link there is
-// not followed (its target would be emptied and written over), and a named
-// pipe or a device is not waited on (opening a pipe with no reader blocks for
-// ever, deaf to signals). Answers why the file cannot be the log, or nothing.
-std::optional<std::string> StartLogFile(const std::string& fileName)
-{
-    const int fd = ::open(fileName.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        const int error = errno;
-        if (error == ELOOP) return "it is a symbolic link";
-        if (error == ENXIO) return "it is not a regular file";
-        return std::error_code(error, std::generic_category()).message();
-    }
-    std::optional<std::string> problem;
-    struct stat status {};
-    if (::fstat(fd, &status) != 0) {
-        problem = std::error_code(errno, std::generic_category()).message();
-    } else if (!S_ISREG(status.st_mode)) {
-        problem = "it is not a regular file";
-    } else if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0 || ::ftruncate(fd, 0) != 0) {
-        problem = std::error_code(errno, std::generic_category()).message();
-    }
-    ::close(fd);
-    return problem;
-}
-
 std::string FormatTimeStamp(const boost::posix_time::ptime& time);
 
 // The first line of a file started afresh once the log was full, in the
@@ -148,7 +117,7 @@ std::string FullLogLine(std::uintmax_t fileLimit)
 AnySink MakeFileSink(const std::string& fileName, bool autoFlush, std::uintmax_t fileLimit,
                      std::optional<severity_level> threshold)
 {
-    if (const auto problem = StartLogFile(fileName)) {
+    if (const auto problem = qs::StartRegularFile(fileName)) {
         std::cerr << "could not open log file " << fileName << ": " << *problem
                   << "; logging to the standard error stream\n";
         return MakeSink(StandardError(), autoFlush, threshold);

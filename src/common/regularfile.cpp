@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <string>
+#include <system_error>
 #include <utility>
 
 #include <fcntl.h>
@@ -53,6 +54,28 @@ std::string NotRegularFileReason(mode_t mode)
     if (S_ISDIR(mode)) return "it is a folder, not a file";
     if (!S_ISREG(mode)) return "it is not a regular file but a device, pipe or socket";
     return {};
+}
+
+std::optional<std::string> StartRegularFile(const std::filesystem::path& path)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        const int error = errno;
+        if (error == ELOOP) return "it is a symbolic link";
+        if (error == ENXIO) return "it is not a regular file";
+        return std::error_code(error, std::generic_category()).message();
+    }
+    std::optional<std::string> problem;
+    struct stat status {};
+    if (::fstat(fd, &status) != 0) {
+        problem = std::error_code(errno, std::generic_category()).message();
+    } else if (!S_ISREG(status.st_mode)) {
+        problem = "it is not a regular file";
+    } else if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0 || ::ftruncate(fd, 0) != 0) {
+        problem = std::error_code(errno, std::generic_category()).message();
+    }
+    ::close(fd);
+    return problem;
 }
 
 std::expected<std::vector<std::uint8_t>, Error> ReadRegularFile(const std::filesystem::path& path,

@@ -4,6 +4,7 @@
 #include <expected>
 #include <filesystem>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,5 +27,12 @@ ReadRegularFile(const std::filesystem::path& path, std::uintmax_t largest = std:
 // Why a target that exists is no file to read or replace ("it is a folder,
 // not a file"); empty for a regular file.
 [[nodiscard]] std::string NotRegularFileReason(mode_t mode);
+
+// Makes or empties a file that is written as a run goes on (the log, the
+// player's trace), taking only a regular file: a link there is not followed
+// (its target would be emptied and written over), and a named pipe or a device
+// is not waited on (opening a pipe with no reader blocks for ever, deaf to
+// signals). Answers why the file cannot be used, or nothing.
+[[nodiscard]] std::optional<std::string> StartRegularFile(const std::filesystem::path& path);
 
 } // namespace qs

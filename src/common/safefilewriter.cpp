@@ -5,7 +5,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
+#include <ostream>
 #include <random>
 #include <string>
 #include <string_view>
@@ -17,6 +17,7 @@
 
 #include <fmt/format.h>
 
+#include "common/descriptorstreambuffer.h"
 #include "common/regularfile.h"
 
 namespace qs {
@@ -98,21 +99,6 @@ void KeepModeOf(const fs::path& target, const fs::path& temporary)
     }
 }
 
-std::expected<void, std::string> SyncFile(const fs::path& path)
-{
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        return std::unexpected(LastSystemError());
-    }
-    const bool synced = ::fsync(fd) == 0;
-    const std::string reason = synced ? std::string{} : LastSystemError();
-    ::close(fd);
-    if (!synced) {
-        return std::unexpected(reason);
-    }
-    return {};
-}
-
 // The rename itself lives in the folder's entry; syncing the folder makes it
 // survive a power cut. Failing that is no reason to report the write as failed.
 void SyncFolder(const fs::path& target)
@@ -124,22 +110,34 @@ void SyncFolder(const fs::path& target)
     }
 }
 
+// A failure is told by the system's reason ("No space left on device"); a
+// stream the content left failed with no failed write behind it is only a
+// "write error".
 std::expected<void, std::string> WriteContent(const fs::path& temporary, const SafeFileWriter::Content& content)
 {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) {
-        return std::unexpected(std::string{"cannot open a temporary file"});
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (fd < 0) {
+        return std::unexpected(std::string{"cannot open a temporary file: "} + LastSystemError());
     }
-    content(out);
+    DescriptorStreamBuffer buffer(fd);
+    std::ostream out(&buffer);
+    try {
+        content(out);
+    } catch (const std::exception&) {
+        // A writer that throws on its failed stream (the configuration's) was
+        // stopped by the disk, whose reason says more.
+        if (buffer.Error() != 0) return std::unexpected(std::string{std::strerror(buffer.Error())});
+        throw;
+    }
     out.flush();
-    if (!out) {
+    const bool streamFailed = !out;
+    if (const int error = buffer.Finish(); error != 0) {
+        return std::unexpected(std::string{std::strerror(error)});
+    }
+    if (streamFailed) {
         return std::unexpected(std::string{"write error"});
     }
-    out.close();
-    if (!out) {
-        return std::unexpected(std::string{"write error"});
-    }
-    return SyncFile(temporary);
+    return {};
 }
 
 } // namespace

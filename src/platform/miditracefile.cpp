@@ -2,10 +2,21 @@
 
 #include <iomanip>
 
+#include "common/logger.h"
+#include "common/regularfile.h"
+
 namespace platform {
 
-MidiTraceFile::MidiTraceFile(const std::filesystem::path& path) : m_stream(path, std::ios::out | std::ios::trunc)
+MidiTraceFile::MidiTraceFile(const std::filesystem::path& path)
 {
+    // The name comes from the settings and is relative to wherever the program
+    // was started: a link there must not have its target written over, nor a
+    // pipe hold up the play.
+    if (const auto problem = qs::StartRegularFile(path)) {
+        QS_LOG(warning) << "cannot write the player's trace file " << path.string() << ": " << *problem;
+        return;
+    }
+    m_stream.open(path, std::ios::out | std::ios::app);
     // Numbers never depend on the user's locale.
     m_stream.imbue(std::locale::classic());
 }

@@ -10,8 +10,9 @@ namespace platform {
 
 // The player's trace: every MIDI message a play run sends, with its time, as
 // a line of text, for finding out afterwards what was played when. The file
-// is started afresh when the trace is made; when it cannot be opened the
-// lines are dropped without a word, as a trace must never stop a run. Each
+// is started afresh when the trace is made; only a regular file is taken
+// (never a link, a pipe or a device). When it cannot be used the log says why
+// and the lines are dropped, as a trace must never stop a run. Each
 // line is flushed as it is written, so a crash loses nothing.
 class MidiTraceFile {
 public:

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <functional>
 #include <set>
 #include <stdexcept>
@@ -11,6 +13,7 @@
 #include <sys/stat.h>
 
 #include "testsupport/filebytes.h"
+#include "testsupport/fulldisk.h"
 #include "testsupport/tempfolder.h"
 
 namespace fs = std::filesystem;
@@ -67,6 +70,37 @@ TEST(SafeFileWriter, FailedWriteKeepsTheOldFileAndRemovesTheTemporary)
         EXPECT_NE(result.error().text.find(target.string()), std::string::npos) << result.error().text;
         EXPECT_EQ(qs::test::ReadFileBytes(target), "old content");
         EXPECT_EQ(Names(folder.Path()), std::set<std::string>{"Quillstave.config"});
+    }
+}
+
+// A disk that fills up is told by the system's reason, so the user knows to
+// make room, not by a bare "write error"; also when the content throws on its
+// failed stream, as the configuration's does.
+TEST(SafeFileWriter, AFullDiskIsToldByTheSystemsReason)
+{
+    const std::string big(std::size_t{1} << 20, 'x');
+    const std::vector<std::pair<std::string, qs::SafeFileWriter::Content>> contents{
+        {"writes on", [&](std::ostream& out) { out << big; }},
+        {"throws",
+         [&](std::ostream& out) {
+             out << big;
+             if (!out) throw std::runtime_error("write error");
+         }},
+    };
+    for (const auto& [name, content] : contents) {
+        SCOPED_TRACE(name);
+        qs::test::TempFolder folder;
+        const auto target = folder / "song.qsw";
+        qs::test::WriteFileBytes(target, "old content");
+        std::expected<void, qs::Error> result;
+        {
+            const qs::test::FullDisk full(4096);
+            result = qs::SafeFileWriter::Write(target, content);
+        }
+        ASSERT_FALSE(result);
+        EXPECT_EQ(result.error().text, "cannot write " + target.string() + ": " + std::strerror(EFBIG));
+        EXPECT_EQ(qs::test::ReadFileBytes(target), "old content");
+        EXPECT_EQ(Names(folder.Path()), std::set<std::string>{"song.qsw"});
     }
 }
 

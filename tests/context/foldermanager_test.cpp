@@ -143,14 +143,20 @@ TEST_F(FolderManagerTest, MissingSupportFileIsReportedThenChosen)
 
 // A configuration file is writable when its owner may write it, whoever runs
 // the program (the superuser too): a read-only one named on the command line
-// is told and not taken.
-TEST_F(FolderManagerTest, AReadOnlyNamedConfigurationFileIsNotTaken)
+// is told and not taken, and so is one in a folder that cannot be (a path
+// under a file), which would only fail at exit.
+TEST_F(FolderManagerTest, ANamedConfigurationFileThatCannotBeWrittenIsNotTaken)
 {
     const auto readOnly = temp / "read-only.config";
     std::ofstream(readOnly) << "Configure\n{\n}\n";
     fs::permissions(readOnly, fs::perms::owner_read);
-    EXPECT_EQ(folders.ResolveConfigFile(readOnly), fs::path{});
-    EXPECT_EQ(user.shown, std::vector<std::string>{"Unable to write to configuration file " + readOnly.string()});
+    std::ofstream(temp / "a file") << "x";
+    for (const auto& named : {readOnly, temp / "a file" / "mine.config"}) {
+        SCOPED_TRACE(named);
+        user.shown.clear();
+        EXPECT_EQ(folders.ResolveConfigFile(named), fs::path{});
+        EXPECT_EQ(user.shown, std::vector<std::string>{"Unable to write to configuration file " + named.string()});
+    }
     fs::permissions(readOnly, fs::perms::owner_all);
 }
 

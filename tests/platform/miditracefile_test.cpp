@@ -3,6 +3,10 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "platform/midimessage.h"
 #include "platform/miditracefile.h"
 #include "testsupport/filebytes.h"
@@ -59,6 +63,35 @@ TEST(MidiTraceFile, ATraceThatCannotBeOpenedDropsItsLines)
     trace.WriteShort(0, PackShortMessage(0x90, 60, 100), "");
     trace.WriteLong(0, std::vector<std::uint8_t>{0xF0, 0xF7});
     EXPECT_FALSE(std::filesystem::exists(folder / "no folder"));
+}
+
+// The trace's name comes from the settings, relative to where the program was
+// started: a link there keeps its target, and a pipe gets nothing (with no
+// reader, opening it for writing would hold the play for ever).
+TEST(MidiTraceFile, OnlyARegularFileIsWritten)
+{
+    qs::test::TempFolder folder;
+    qs::test::WriteFileBytes(folder / "precious.txt", "keep me");
+    std::filesystem::create_symlink(folder / "precious.txt", folder / "link.txt");
+    {
+        MidiTraceFile trace(folder / "link.txt");
+        EXPECT_FALSE(trace.IsOpen());
+        trace.WriteShort(0, PackShortMessage(0x90, 60, 100), "");
+    }
+    EXPECT_EQ(qs::test::ReadFileBytes(folder / "precious.txt"), "keep me");
+
+    const auto pipe = folder / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    {
+        MidiTraceFile trace(pipe);
+        EXPECT_FALSE(trace.IsOpen());
+        trace.WriteShort(0, PackShortMessage(0x90, 60, 100), "");
+    }
+    char byte = 0;
+    EXPECT_LE(::read(reader, &byte, 1), 0);
+    ::close(reader);
 }
 
 } // namespace

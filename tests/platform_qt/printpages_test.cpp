@@ -4,9 +4,6 @@
 
 #include <QPrinter>
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -14,6 +11,7 @@
 #include <vector>
 
 #include "platform/qt/printpages.h"
+#include "testsupport/fulldisk.h"
 #include "testsupport/scopedenvironment.h"
 #include "testsupport/tempfolder.h"
 
@@ -34,31 +32,6 @@ std::vector<std::string> Names(const fs::path& folder)
     for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
     return names;
 }
-
-// Files written by this process may grow to `bytes` only, as on a disk that
-// is full; a write beyond fails instead of ending the process.
-class FullDisk {
-public:
-    explicit FullDisk(rlim_t bytes)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FullDisk()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-    FullDisk(const FullDisk&) = delete;
-    FullDisk& operator=(const FullDisk&) = delete;
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int){};
-};
 
 // Printing on one thread (a machine with one core) and on several.
 class PrintPagesTest : public ::testing::TestWithParam<int> {
@@ -125,7 +98,7 @@ TEST_P(PrintPagesTest, AFullDiskIsToldAndLeavesTheOldPdf)
 {
     std::expected<void, qs::Error> printed;
     {
-        const FullDisk full(1024);
+        const qs::test::FullDisk full(1024);
         printed = Print(3);
     }
     EXPECT_FALSE(printed.has_value()) << "a cut PDF is no printout";

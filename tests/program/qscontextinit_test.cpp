@@ -445,18 +445,24 @@ TEST_F(ContextInitTest, StartPutsTheProgramsFontsInTheUsersFontsFolder)
 }
 
 // A fonts folder that cannot be made (a file stands in its place) is told in
-// one message for all the fonts, not only in the log.
-TEST_F(ContextInitTest, FontsThatCannotBeCopiedAreToldOnce)
+// one error record of the log for all the fonts, never in a box.
+TEST_F(ContextInitTest, FontsThatCannotBeCopiedAreLoggedOnce)
 {
     WriteFile(base / "fonts" / "qswsymbols.ttf", qs::test::TinyFontBytes("QSW Symbols"));
     WriteFile(base / "fonts" / "ru3symbols2.ttf", qs::test::TinyFontBytes("RU3 Symbols2"));
     WriteFile(os.appData / "fonts", "not a folder");
+    qs::test::LogCapture log;
     qs::QSContext context;
     Start(context);
-    const auto told = std::ranges::count_if(user.shown, [](const std::string& text) {
-        return text.find("fonts could not be copied") != std::string::npos;
+    const auto records = log.Records();
+    const auto logged = std::ranges::count_if(records, [](const auto& record) {
+        return record.severity == logger::error &&
+               record.message.find("fonts could not be copied") != std::string::npos;
     });
-    EXPECT_EQ(told, 1);
+    EXPECT_EQ(logged, 1);
+    EXPECT_TRUE(std::ranges::none_of(user.shown, [](const std::string& text) {
+        return text.find("fonts could not be copied") != std::string::npos;
+    }));
     EXPECT_EQ(ReadFile(os.appData / "fonts"), "not a folder");
 }
 

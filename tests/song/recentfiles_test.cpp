@@ -11,10 +11,11 @@ TEST(RecentFiles, CollectEntriesSkipsEmptyOnes)
     EXPECT_TRUE(qs::CollectEntries(0, [&](int i) { return stored[i]; }).empty());
 }
 
-TEST(RecentFiles, MergePutsTheNewPathFirstAndDropsItsOtherSpellings)
+// Paths that differ only in case name two files: opening one keeps the other.
+TEST(RecentFiles, MergePutsTheNewPathFirstAndDropsOnlyItsOwnEntry)
 {
-    EXPECT_EQ(qs::MergeRecentFile(4, {"C:\\Music\\Song.qsw", "b.qsw"}, "c:\\music\\song.QSW"),
-              (Texts{"c:\\music\\song.QSW", "b.qsw"}));
+    EXPECT_EQ(qs::MergeRecentFile(4, {"/music/moo.qsw", "/music/MOO.qsw", "b.qsw"}, "/music/MOO.qsw"),
+              (Texts{"/music/MOO.qsw", "/music/moo.qsw", "b.qsw"}));
     EXPECT_EQ(qs::MergeRecentFile(4, {"b.qsw", "b.qsw", "a.qsw"}, "a.qsw"), (Texts{"a.qsw", "b.qsw", "b.qsw"}));
     EXPECT_EQ(qs::MergeRecentFile(1, {"b.qsw", "c.qsw"}, "a.qsw"), (Texts{"a.qsw", "b.qsw", "c.qsw"}));
 }

@@ -59,16 +59,16 @@ TEST_F(RecentFilesMenuTest, OpenedAndSavedFilesGoToTheHeadOfTheListOnce)
     EXPECT_EQ(Key(1), b);
     EXPECT_EQ(Key(2), a);
 
-    // Saving under a name that differs only in letter case replaces the old entry.
+    // A name that differs only in letter case is another file, with an entry of its own.
     std::string upper = a;
     upper.replace(upper.size() - 5, 5, "A.QSW");
     interaction.QueuePath(upper);
     ASSERT_TRUE(frame->SaveAs(77));
-    EXPECT_EQ(MenuEntries(), (Texts{upper, b}));
+    EXPECT_EQ(MenuEntries(), (Texts{upper, b, a}));
 
     // The menu item of a place opens the file shown there.
     frame->menuBar()->actions().front()->menu()->actions().back()->trigger();
-    EXPECT_EQ(context.SongTexts().GetSongFileName().string(), b);
+    EXPECT_EQ(context.SongTexts().GetSongFileName().string(), a);
 }
 
 TEST_F(RecentFilesMenuTest, TheListKeepsAsManyEntriesAsTheUserAsked)

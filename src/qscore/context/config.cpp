@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <locale>
 #include <sstream>
-#include <type_traits>
 
 #include "qscleancore/inotifier.h"
 #include "qscore/context/infotext.h"
@@ -80,13 +79,6 @@ T Config::Get(const std::string& key, T def) const
     const auto node = m_tree.get_child_optional(Path(key));
     if (!node) {
         return def;
-    }
-    // The stream conversion wraps "-1" round to a huge unsigned number; a
-    // negative text is simply not an unsigned value.
-    if constexpr (std::is_unsigned_v<T> && !std::is_same_v<T, bool>) {
-        if (node->data().find('-') != std::string::npos) {
-            return def;
-        }
     }
     return ParseValue<T>(node->data()).value_or(def);
 }

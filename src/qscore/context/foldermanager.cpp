@@ -58,9 +58,10 @@ std::filesystem::path MakeTemporaryConfigFile()
     return file;
 }
 
-// A configuration file the user chose: it must exist once made (its folder
-// may be gone) as a plain file, and be writable.
-bool CanUseChosenConfigFile(const std::filesystem::path& file)
+// A configuration file the user named, on the command line or in the chooser:
+// it must exist once made (its folder may be gone, or be a file) as a plain
+// file, and be writable.
+bool CanUseNamedConfigFile(const std::filesystem::path& file)
 {
     std::error_code ec;
     return CreateConfigFile(file) && std::filesystem::is_regular_file(file, ec) && CanWriteConfigFile(file);
@@ -147,7 +148,9 @@ std::filesystem::path FolderManager::ResolveConfigFile(const std::filesystem::pa
 {
     const std::string given = commandLinePath.string();
     if (given.size() >= kShortestConfigPath) {
-        if (CanWriteConfigFile(commandLinePath)) return commandLinePath;
+        // Made now, as the default one is, so that a place where no file can
+        // be (a path under a file) is told at start rather than at exit.
+        if (CanUseNamedConfigFile(commandLinePath)) return commandLinePath;
         m_userInteraction.ShowError("Unable to write to configuration file " + given);
         return {};
     }
@@ -166,7 +169,7 @@ std::filesystem::path FolderManager::ResolveConfigFile(const std::filesystem::pa
     // when the settings are lost at exit, and the user chooses again.
     for (auto chosen = m_userInteraction.ChooseSaveFile("Select configuration file", defaultPath); !chosen.empty();
          chosen = m_userInteraction.ChooseSaveFile("Select configuration file", defaultPath)) {
-        if (CanUseChosenConfigFile(chosen)) return chosen;
+        if (CanUseNamedConfigFile(chosen)) return chosen;
         m_userInteraction.ShowError("Unable to write to configuration file " + chosen.string());
     }
     return MakeTemporaryConfigFile();

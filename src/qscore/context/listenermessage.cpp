@@ -4,7 +4,6 @@
 #include <expected>
 
 #include "common/logger.h"
-#include "common/numbertext.h"
 #include "common/parsehelpers.h"
 #include "qscore/context/listenercommand.h"
 
@@ -20,13 +19,13 @@ struct Refusal {
     std::string text;
 };
 
-// The number the whole text is, in decimal digits only, when it fits an int:
-// a peer's "0x10", "1e9", " 5" or "+322" is no number, nor "12abc".
+// The decimal number the text is, when it fits an int and is not negative:
+// leading blanks and a sign are taken (" 5", "+322"), but nothing may follow
+// the digits, so a peer's "0x10", "1e9" or "12abc" is no number.
 std::expected<int, Refusal> ReadNumber(const std::string& number, const std::string& shown)
 {
-    const bool digitsOnly = !number.empty() && IsDigits(number);
     const auto read = ReadIntPrefix(number);
-    if (!digitsOnly || !read || read->value < 0) {
+    if (!read || read->end != number.size() || read->value < 0) {
         return std::unexpected(Refusal{logger::warning, "listener ignored \"" + shown + "\": not a usable number"});
     }
     return read->value;

@@ -97,13 +97,13 @@ void QSContext::InstallFontsForTheUser() const
     for (const auto& font : outcome.leftAlone)
         QS_LOG(warning) << "the font " << font.string() << " is not the program's own copy; left as it is";
     for (const auto& failure : outcome.failures) QS_LOG(warning) << "font not installed: " << failure;
-    // Below the log's usual level nobody reads it: the user is told once, in
-    // the window, why a pasted page may show boxes.
-    if (!outcome.failures.empty() && m_userInteraction != nullptr) {
-        m_userInteraction->ShowError(fmt::format(
+    // Only pages pasted into other programs miss the fonts, and a box at every
+    // start would nag about it: the log's usual level takes it, once.
+    if (!outcome.failures.empty()) {
+        QS_LOG(error) << fmt::format(
             "The program's fonts could not be copied to {}, so pages pasted into other programs may show boxes in "
             "place of music signs ({}).",
-            (userData / "fonts").string(), outcome.failures.front()));
+            (userData / "fonts").string(), outcome.failures.front());
     }
 }
 

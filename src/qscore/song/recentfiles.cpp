@@ -1,22 +1,6 @@
 #include "qscore/song/recentfiles.h"
 
-#include <locale>
-
 namespace qs {
-
-namespace {
-
-std::string UpperCase(const std::string& text)
-{
-    const std::locale locale;
-    std::string upper = text;
-    for (char& c : upper) {
-        c = std::toupper(c, locale);
-    }
-    return upper;
-}
-
-} // namespace
 
 std::vector<std::string> CollectEntries(int count, const std::function<std::string(int)>& entry)
 {
@@ -33,10 +17,11 @@ std::vector<std::string> CollectEntries(int count, const std::function<std::stri
 std::vector<std::string> MergeRecentFile(int /*count*/, const std::vector<std::string>& current,
                                          const std::string& path)
 {
+    // Compared as they are: the system tells "moo.qsw" from "MOO.qsw", which
+    // may both stand in one folder, each with a place of its own in the list.
     std::vector<std::string> merged{path};
-    const auto upperPath = UpperCase(path);
     for (const auto& entry : current) {
-        if (UpperCase(entry) != upperPath) {
+        if (entry != path) {
             merged.push_back(entry);
         }
     }

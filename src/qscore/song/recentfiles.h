@@ -10,7 +10,7 @@ namespace qs {
 std::vector<std::string> CollectEntries(int count, const std::function<std::string(int)>& entry);
 
 // The recent-file list after `path` was opened or saved: the path first, then
-// the old entries that name another file (compared without regard to case).
+// the old entries that name another file (compared exactly, case and all).
 // The list is not cut to `count`; callers show its first `count` entries.
 std::vector<std::string> MergeRecentFile(int count, const std::vector<std::string>& current, const std::string& path);
 
