@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes a big Standard MIDI File for timing the import, layout and printing.
 
-    makemidi.py [--real | --sparse [--spanning N]] [--seed N] OUT.mid NOTES [TRACKS]
+    makemidi.py [--real | --sparse [--spanning N] [--stray KIND]] [--seed N] OUT.mid NOTES [TRACKS]
 
 The file is format 1 at 480 ticks a crotchet, in 4/4: a tempo track, then
 TRACKS tracks (8 by default) of NOTES notes between them. Each track plays on
@@ -24,6 +24,10 @@ the NOTES notes, then on the first track one short note some 14,500 bars
 after the last of them, and nothing between. A song imported from it is
 almost all empty bars. --spanning N puts the stray note on each of the first
 N tracks instead (1 by default), so that N staves span the empty bars.
+--stray KIND makes the stray event another than a short note: a controller,
+bend, pressure, program, sysex, text, marker, lyric, a noteoff with no note
+before it, a tempo, timesig or keysig change, or held: a note from the end of
+the track's music held up to the far tick.
 """
 
 import random
@@ -90,9 +94,36 @@ def part_of(number):
     return channel, 36 + (number * 7) % 36, f"Part {number + 1}".encode()
 
 
-def music_track(number, notes, rng, division=DIVISION, stray=None):
+def stray_events(kind, tick, end, channel, low, division):
+    """The stray event of KIND at TICK on a track whose music ends at END."""
+    def at(message):
+        return [(tick, 3, message)]
+    kinds = {
+        "note": lambda: at(bytes([0x90 | channel, low, 64])) + [(tick + division // 4, 2, bytes([0x80 | channel, low, 0]))],
+        "held": lambda: [(end, 3, bytes([0x90 | channel, low, 64])), (tick, 2, bytes([0x80 | channel, low, 0]))],
+        "controller": lambda: at(bytes([0xB0 | channel, 64, 0])),
+        "bend": lambda: at(bytes([0xE0 | channel, 0, 64])),
+        "pressure": lambda: at(bytes([0xD0 | channel, 5])),
+        "program": lambda: at(bytes([0xC0 | channel, 5])),
+        "sysex": lambda: at(b"\xf0\x05\x7e\x7f\x09\x01\xf7"),
+        "text": lambda: at(meta(0x01, b"end")),
+        "marker": lambda: at(meta(0x06, b"End")),
+        "lyric": lambda: at(meta(0x05, b"la")),
+        "noteoff": lambda: at(bytes([0x80 | channel, low, 0])),
+        "tempo": lambda: at(tempo_bytes(100)),
+        "timesig": lambda: at(meta(0x58, bytes([3, 2, 24, 8]))),
+        "keysig": lambda: at(meta(0x59, bytes([2, 0]))),
+    }
+    return kinds[kind]()
+
+
+STRAY_KINDS = ("note", "held", "controller", "bend", "pressure", "program", "sysex", "text", "marker", "lyric",
+               "noteoff", "tempo", "timesig", "keysig")
+
+
+def music_track(number, notes, rng, division=DIVISION, stray=None, stray_kind="note"):
     """A track of NOTES notes; STRAY, when given, is the tick of one more
-    short note far after them."""
+    event far after them, a short note unless STRAY_KIND says otherwise."""
     channel, low, name = part_of(number)
     events = [
         (0, 0, b"\xff\x03" + variable_length(len(name)) + name),
@@ -117,8 +148,7 @@ def music_track(number, notes, rng, division=DIVISION, stray=None):
         made += chord
         tick += length
     if stray is not None:
-        events.append((stray, 3, bytes([0x90 | channel, low, 64])))
-        events.append((stray + division // 4, 2, bytes([0x80 | channel, low, 0])))
+        events += stray_events(stray_kind, stray, tick, channel, low, division)
     return events_to_bytes(events)
 
 
@@ -260,12 +290,12 @@ SPARSE_DIVISION = 96
 SPARSE_STRAY_TICK = 5_565_762
 
 
-def sparse_chunks(notes, tracks, rng, spanning=1):
+def sparse_chunks(notes, tracks, rng, spanning=1, stray_kind="note"):
     chunks = [chunk(b"MThd", struct.pack(">HHH", 1, tracks + 1, SPARSE_DIVISION)), chunk(b"MTrk", tempo_track())]
     for number in range(tracks):
         share = notes // tracks + (1 if number < notes % tracks else 0)
         stray = SPARSE_STRAY_TICK if number < spanning else None
-        chunks.append(chunk(b"MTrk", music_track(number, share, rng, SPARSE_DIVISION, stray)))
+        chunks.append(chunk(b"MTrk", music_track(number, share, rng, SPARSE_DIVISION, stray, stray_kind)))
     return chunks
 
 
@@ -282,13 +312,23 @@ def main():
         at = args.index("--spanning")
         spanning = int(args[at + 1])
         del args[at : at + 2]
+    stray_kind = "note"
+    if "--stray" in args:
+        at = args.index("--stray")
+        stray_kind = args[at + 1]
+        del args[at : at + 2]
+        if stray_kind not in STRAY_KINDS:
+            sys.stderr.write(f"makemidi.py: no stray event of kind {stray_kind}; one of {', '.join(STRAY_KINDS)}\n")
+            return 2
     seed = 25
     if "--seed" in args:
         at = args.index("--seed")
         seed = int(args[at + 1])
         del args[at : at + 2]
     if len(args) not in (2, 3):
-        sys.stderr.write("usage: makemidi.py [--real | --sparse [--spanning N]] [--seed N] OUT.mid NOTES [TRACKS]\n")
+        sys.stderr.write(
+            "usage: makemidi.py [--real | --sparse [--spanning N] [--stray KIND]] [--seed N] OUT.mid NOTES [TRACKS]\n"
+        )
         return 2
     out, notes = args[0], int(args[1])
     tracks = int(args[2]) if len(args) == 3 else 8
@@ -296,7 +336,7 @@ def main():
     if real:
         chunks = real_chunks(notes, tracks, rng)
     elif sparse:
-        chunks = sparse_chunks(notes, tracks, rng, spanning)
+        chunks = sparse_chunks(notes, tracks, rng, spanning, stray_kind)
     else:
         chunks = [chunk(b"MThd", struct.pack(">HHH", 1, tracks + 1, DIVISION)), chunk(b"MTrk", tempo_track())]
         for number in range(tracks):

@@ -6,10 +6,16 @@
 // What the run keeps is the growth of the process's resident memory across
 // it (the rests, their undo step and the page), per empty bar on each stave
 // the stray notes make span those bars; the peak is the process's own.
+//
+// BM_GivenFileSelectAllAutoLayout does the same with the MIDI file that
+// QS_BENCH_MIDI names (a user's file, or one of makemidi.py --sparse --stray
+// KIND), and counts the objects the run leaves in the song beyond those it
+// opened with: what a file costs per empty bar shows there as objects.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -129,29 +135,53 @@ struct SparseFile {
     qs::PageWindow& Page() { return frame->GetWorkWindow().GetPageWindow(); }
 };
 
-void BM_SparseFileSelectAllAutoLayout(benchmark::State& state)
+// The song's filed objects: notes, rests, ties, beams and events.
+std::size_t FiledObjects(qs::QSContext& context)
 {
-    const auto spanning = static_cast<int>(state.range(0));
-    SparseFile file(spanning);
-    double kept = 0;
+    const auto song = SongOf(context);
+    return song->GetNoteList().size() + song->GetExtrasList().size();
+}
+
+struct RunFigures {
+    double keptKilobytes = 0;
+    double made = 0;
+};
+
+// Opens the file, then Select All and Auto Layout through the window's commands.
+RunFigures OpenSelectAllAutoLayout(benchmark::State& state, SparseFile& file, const std::filesystem::path& path)
+{
+    RunFigures figures;
     for (auto _ : state) {
         state.PauseTiming();
-        file.frame->Open(file.path, qs::FilterList::Default);
+        file.frame->Open(path, qs::FilterList::Default);
         (void)file.Page().BackBuffer();
         const double before = StatusKilobytes("VmRSS");
+        const std::size_t filed = FiledObjects(file.context);
         state.ResumeTiming();
         file.frame->DispatchCommand(kSelectAll);
         file.frame->DispatchCommand(kAutoLayout);
         QApplication::processEvents();
         benchmark::DoNotOptimize(file.Page().BackBuffer());
         state.PauseTiming();
-        kept = StatusKilobytes("VmRSS") - before;
+        figures.keptKilobytes = StatusKilobytes("VmRSS") - before;
+        figures.made = static_cast<double>(FiledObjects(file.context)) - static_cast<double>(filed);
         state.ResumeTiming();
     }
-    state.counters["spanning_staves"] = spanning;
-    state.counters["kept_MB"] = kept / 1024.0;
-    if (spanning > 0) state.counters["kept_B_per_bar_stave"] = kept * 1024.0 / (kEmptyBars * spanning);
+    state.counters["kept_MB"] = figures.keptKilobytes / 1024.0;
+    state.counters["objects_made"] = figures.made;
     state.counters["peak_MB"] = StatusKilobytes("VmHWM") / 1024.0;
+    return figures;
+}
+
+void BM_SparseFileSelectAllAutoLayout(benchmark::State& state)
+{
+    const auto spanning = static_cast<int>(state.range(0));
+    SparseFile file(spanning);
+    const RunFigures figures = OpenSelectAllAutoLayout(state, file, file.path);
+    state.counters["spanning_staves"] = spanning;
+    if (spanning > 0) {
+        state.counters["kept_B_per_bar_stave"] = figures.keptKilobytes * 1024.0 / (kEmptyBars * spanning);
+    }
 }
 BENCHMARK(BM_SparseFileSelectAllAutoLayout)
     ->ArgName("spanning")
@@ -160,6 +190,18 @@ BENCHMARK(BM_SparseFileSelectAllAutoLayout)
     ->Arg(kStaves)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+
+void BM_GivenFileSelectAllAutoLayout(benchmark::State& state)
+{
+    const char* named = std::getenv("QS_BENCH_MIDI");
+    if (named == nullptr || !std::filesystem::is_regular_file(named)) {
+        state.SkipWithError("QS_BENCH_MIDI names no MIDI file (write one with makemidi.py --sparse)");
+        return;
+    }
+    SparseFile file(0);
+    OpenSelectAllAutoLayout(state, file, named);
+}
+BENCHMARK(BM_GivenFileSelectAllAutoLayout)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
