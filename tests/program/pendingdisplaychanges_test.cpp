@@ -45,6 +45,7 @@ TEST_F(PendingDisplayChangesTest, AnObjectsAnnouncementsMergeIntoOneChange)
         {{Added, Refresh}, Refresh},
         {{Refresh, Deleted}, Deleted},
         {{Added, Deleted}, Deleted},
+        {{Deleted, Refresh}, Deleted}, // parted from a connector after its removal: still gone
     };
     for (const auto& [announced, expected] : cases) {
         const auto object = Object(480, 7);

@@ -12,6 +12,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "qscore/base/scaleregionappliesto.h"
@@ -367,8 +368,10 @@ TEST_F(PageAfterEditTest, ATieShownAgainByUndoThenPartedFromItsNoteShowsAsRefres
 }
 
 // Quavers (or semiquaver chords, more than a clear takes one by one) beamed
-// by Auto Layout, then bars 4 to 6 cleared or cut: no note, stem, flag or
-// beam of them stays drawn.
+// by Auto Layout, then bars 4 to 6 cleared or cut, chosen by their ticks or
+// by a band drawn over bars 4 and 5 of both staves, which takes the notes in
+// the order the page shows them: no note, stem, flag or beam of them stays
+// drawn.
 TEST_F(PageAfterEditTest, ClearOrCutAfterAutoBeamShowsAsRefreshBuildsIt)
 {
     constexpr int kAutoLayout = 356;
@@ -387,8 +390,10 @@ TEST_F(PageAfterEditTest, ClearOrCutAfterAutoBeamShowsAsRefreshBuildsIt)
                          .track = track});
         }
         Refresh();
-        for (const int command : {kClearCommand, kCutCommand}) {
+        for (const auto& [command, byBand] :
+             {std::pair{kClearCommand, false}, std::pair{kCutCommand, false}, std::pair{kClearCommand, true}}) {
             SCOPED_TRACE(command);
+            SCOPED_TRACE(byBand);
             ASSERT_TRUE(frame->DispatchCommand(kSelectAll));
             interaction.SetDialogHandler([](int, std::any& record) {
                 if (auto* layout = dlg::RecordOf<dlg::AutoLayoutArgs>(record)) {
@@ -403,7 +408,12 @@ TEST_F(PageAfterEditTest, ClearOrCutAfterAutoBeamShowsAsRefreshBuildsIt)
             ASSERT_TRUE(frame->DispatchCommand(kAutoLayout));
             interaction.SetDialogHandler([](int, std::any&) { return platform::Answer::Ok; });
             ExpectShownAsRefreshShows("auto_beamed");
-            SelectTicks(2880, 5760);
+            if (byBand) {
+                song->DeselectAll();
+                Drag(PixelOfNote(2880 - 40, 46), PixelOfNote(4800 - 20, 6, bass));
+            } else {
+                SelectTicks(2880, 5760);
+            }
             ASSERT_TRUE(frame->DispatchCommand(command));
             ExpectShownAsRefreshShows("auto_beamed_deleted");
             UndoAndRedo("auto_beamed_deleted");

@@ -16,6 +16,10 @@ bool SameOwner(const PendingDisplayChanges::Object& a, const PendingDisplayChang
 ActionType Merged(ActionType pending, ActionType next)
 {
     if (next == ActionType::Deleted) return ActionType::Deleted;
+    // A removed object that a neighbour's change still redraws (a beam or tie
+    // parting from its notes) is gone all the same: only its filing again
+    // brings it back.
+    if (pending == ActionType::Deleted && next == ActionType::Refresh) return ActionType::Deleted;
     if (pending == ActionType::Added && next == ActionType::Added) return ActionType::Added;
     return ActionType::Refresh;
 }

@@ -30,11 +30,12 @@ public:
     // for Take to be called.
     bool Add(ActionType action, int id, const Object& object, const IPartOwner* owner);
     // One change for each object, in the order of each object's last
-    // announcement; nothing is pending afterwards. An object last removed is
-    // removed; one only ever added is added; any other is refreshed (its old
-    // parts go and new ones are made). An object whose id changed between
-    // announcements counts as another object, as the display list finds
-    // parts by the id they were made under.
+    // announcement; nothing is pending afterwards. An object removed and not
+    // added again since is removed, however it was redrawn after; one only
+    // ever added is added; any other is refreshed (its old parts go and new
+    // ones are made). An object whose id changed between announcements
+    // counts as another object, as the display list finds parts by the id
+    // they were made under.
     [[nodiscard]] std::vector<Change> Take();
     [[nodiscard]] bool IsEmpty() const { return m_entries.empty(); }
 
