@@ -13,7 +13,7 @@ MidiTraceFile::MidiTraceFile(const std::filesystem::path& path)
     // was started: a link there must not have its target written over, nor a
     // pipe hold up the play.
     if (const auto problem = qs::StartRegularFile(path)) {
-        QS_LOG(warning) << "cannot write the player's trace file " << path.string() << ": " << *problem;
+        QS_LOG(error) << "cannot write the player's trace file " << path.string() << ": " << *problem;
         return;
     }
     m_stream.open(path, std::ios::out | std::ios::app);

@@ -164,7 +164,7 @@ TEST_F(PrefsDialogsTest, UserPreferencesRefuseMoreRecentFilesThanTheMenuHolds)
 }
 
 // The dialog opens on a paper no standard size has, takes a size typed to
-// the half millimetre, and a paper or orientation chosen fills in the size.
+// the whole millimetre, and a paper or orientation chosen fills in the size.
 TEST_F(PrefsDialogsTest, PageSetupShowsAndTakesTheSongsPaper)
 {
     IPageSize& page = *context.PageGeometry().GetPageSize();
@@ -185,13 +185,21 @@ TEST_F(PrefsDialogsTest, PageSetupShowsAndTakesTheSongsPaper)
     EXPECT_EQ(paper->currentText(), "Custom");
     EXPECT_EQ(width->text(), "250.00");
 
-    // Typed as the user types it: a size of a standard paper names it.
+    // The dialog says what the song file keeps.
+    EXPECT_EQ(Find<QLabel>(dialog, "kept")->text(), "The song file keeps lengths in whole millimetres.");
+
+    // Typed as the user types it: a size of a standard paper names it, as
+    // does one within a millimetre of it, which the song file gives back as
+    // that paper.
     width->clear();
-    QTest::keyClicks(width, "209.5");
-    EXPECT_EQ(width->text(), "209.5");
+    QTest::keyClicks(width, "208.5");
+    EXPECT_EQ(width->text(), "208.5");
     height->clear();
     QTest::keyClicks(height, "297");
     EXPECT_EQ(paper->currentText(), "Custom");
+    width->clear();
+    QTest::keyClicks(width, "209.5");
+    EXPECT_EQ(paper->currentText(), "A4");
     width->clear();
     QTest::keyClicks(width, "210");
     height->clear();
@@ -211,7 +219,7 @@ TEST_F(PrefsDialogsTest, PageSetupShowsAndTakesTheSongsPaper)
     ASSERT_TRUE(dialog.TryOk());
     const auto edit = ConvertPageSetupArgs(args, filled, page);
     ASSERT_TRUE(edit);
-    EXPECT_EQ(edit->paper, (geom::Size<int>{10475, 10795}));
+    EXPECT_EQ(edit->paper, (geom::Size<int>{10500, 10800}));
     EXPECT_EQ(edit->margins.left, 1000);
 }
 

@@ -19,6 +19,7 @@
 #include "qscore/editors/settings/displaypreferenceseditor.h"
 #include "qscore/editors/settings/informationeditor.h"
 #include "qscore/editors/texts/lyriceditor.h"
+#include "qscore/editors/texts/selectedlyricseditor.h"
 #include "qscore/editors/texts/texteditor.h"
 #include "qscore/markings/lyric.h"
 #include "qscore/markings/sharedfont.h"
@@ -70,6 +71,20 @@ protected:
                  const auto edit = ConvertLyricArgs(args, filled, context);
                  if (!edit) return std::unexpected(edit.error());
                  return edit->xAdjust;
+             }},
+            {"selected lyrics' X offset",
+             [this](const std::string& typed) -> std::expected<std::optional<int>, std::string> {
+                 song->GetSelectList().Clear();
+                 song->GetSelectList().AddObject(lyric);
+                 const auto filled = MakeSelectedLyricsArgs({"Piano"}, {"Upper"}, song->GetSelectList(),
+                                                            UnitFactor(context.PageGeometry()), "");
+                 if (!filled) return std::unexpected("no lyric selected");
+                 SelectedLyricsArgs args = *filled;
+                 args.xOffset = typed;
+                 const auto data = GetEditData(args, *filled);
+                 if (!data) return std::unexpected(data.error());
+                 if (!data->xOffset) return std::optional<int>{};
+                 return static_cast<int>(std::round(*data->xOffset * UnitFactor(context.PageGeometry())));
              }},
             {"text place",
              [this](const std::string& typed) -> std::expected<std::optional<int>, std::string> {
@@ -136,6 +151,8 @@ TEST_F(StoredFieldLimits, TheOffsetsNamedInTheFaultAreRefused)
     const auto fields = LengthFields();
     EXPECT_FALSE(fields[0].second("51").has_value()) << "a symbol 51 in off";
     EXPECT_FALSE(fields[1].second("52").has_value()) << "a lyric 52 in off";
+    EXPECT_EQ(fields[2].second("52").error(), "X Offset must be between values -25.8 and 25.8.")
+        << "lyrics edited together 52 in off";
     EXPECT_EQ(fields[0].second("25.80").value(), 32766);
     EXPECT_EQ(fields[1].second("-25.80").value(), -32766);
     // In millimetres the fields keep their own limits.

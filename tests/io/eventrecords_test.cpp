@@ -5,7 +5,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <initializer_list>
+#include <iterator>
 #include <memory>
 #include <span>
 #include <vector>
@@ -22,6 +25,7 @@
 #include "testsupport/kitevents.h"
 #include "testsupport/logcapture.h"
 #include "testsupport/songkit.h"
+#include "testsupport/tempfolder.h"
 
 namespace qs::test {
 namespace {
@@ -222,6 +226,54 @@ TEST_F(EventRecordsTest, SavedEventsAreFixedRecordsAndTheSysExDataFollowsItsReco
     ASSERT_EQ(events.size(), 3u);
     EXPECT_EQ(events[1].data, (Data{0x00, 0x40}));
     EXPECT_EQ(events[2].data, LongSysEx());
+}
+
+// A message whose length the record's 16-bit word cannot hold refuses the
+// save with the reason and leaves the file on disk as it was; one that fits
+// comes back whole, closing F7 and all. Cut to fit, it lost its end.
+TEST_F(EventRecordsTest, ASysExLongerThanTheLengthWordRefusesTheSaveAndKeepsTheFile)
+{
+    test::TempFolder folder;
+    const auto path = folder / "song.qsw";
+    const std::string before = "the song as it was saved before";
+    std::ofstream(path, std::ios::binary) << before;
+    const auto onDisk = [&path] {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const auto message = [](std::size_t length) {
+        Data data(length, 0x11);
+        data.front() = 0xF0;
+        data.back() = 0xF7;
+        return data;
+    };
+    for (const std::size_t length :
+         {std::size_t{65'535}, std::size_t{65'536}, std::size_t{70'000}, std::size_t{200'000}}) {
+        song = MakeSong();
+        stave = AddStave("Upper", 0, ClefType::Treble);
+        track = AddTrack("Melody");
+        AddEventAt(ObjectType::SysEx, 480, 0, 0xF0, Data{1, 2, 0xF7});
+        AddEventAt(ObjectType::SysEx, 960, 0, 0xF0, message(length));
+        io::QS2FileWriter writer(&context, "test");
+        const bool saved = writer.SaveFile(song.get(), path, 0, sf::kNewestRevision, true, nullptr);
+        if (length <= 0xFFFF) {
+            ASSERT_TRUE(saved) << writer.GetFailure();
+            io::QS2FileReader reader(&context, "test");
+            const auto [loaded, counts, ok] = reader.LoadFile(
+                path, [this] { return std::static_pointer_cast<ISong>(MakeSong()); }, 0, 0, false, nullptr);
+            ASSERT_TRUE(ok);
+            const auto events = Events(*loaded);
+            ASSERT_EQ(events.size(), 2u);
+            EXPECT_EQ(events[1].data, message(length));
+            std::ofstream(path, std::ios::binary | std::ios::trunc) << before;
+            continue;
+        }
+        EXPECT_FALSE(saved) << length;
+        EXPECT_NE(writer.GetFailure().find(fmt::format("system-exclusive message of {} bytes", length)),
+                  std::string::npos)
+            << writer.GetFailure();
+        EXPECT_EQ(onDisk(), before) << length;
+    }
 }
 
 TEST_F(EventRecordsTest, AnEventOnALowerStaveKeepsItsStave)

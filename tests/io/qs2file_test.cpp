@@ -18,6 +18,7 @@
 #include "common/actiontype.h"
 #include "common/logger.h"
 #include "qscleancore/symbolindex.h"
+#include "qscore/base/standardpaper.h"
 #include "qscore/context/config.h"
 #include "qscore/context/filter.h"
 #include "qscore/context/guitartabdefinition.h"
@@ -1582,6 +1583,46 @@ TEST(QS2File, ASysExCutShortMakesNothingAndIsDamage)
     ASSERT_TRUE(song);
 }
 
+// A song file keeps the paper in whole millimetres: a standard paper, upright
+// or turned, comes back as itself, and any paper within a millimetre of one
+// as that paper; any other comes back in the whole millimetres kept. Letter
+// used to come back as "Custom 215.00 x 279.00".
+TEST(QS2File, APaperComesBackAsTheStandardOneItIsNear)
+{
+    std::vector<std::pair<geom::Size<int>, geom::Size<int>>> cases;
+    for (const StandardPaper& paper : StandardPapers()) {
+        const geom::Size<int> turned{paper.size.cy, paper.size.cx};
+        cases.emplace_back(paper.size, paper.size);
+        cases.emplace_back(turned, turned);
+        // The whole millimetres below and above, as this or another program
+        // keeps them; a whole millimetre off is another paper.
+        const auto below = [](int side) { return side / 50 * 50; };
+        const auto above = [](int side) { return (side + 49) / 50 * 50; };
+        cases.emplace_back(geom::Size<int>{below(paper.size.cx), above(paper.size.cy)}, paper.size);
+        cases.emplace_back(geom::Size<int>{above(turned.cx), below(turned.cy)}, turned);
+        const geom::Size<int> off{below(paper.size.cx) + 50, below(paper.size.cy)};
+        if (off.cx - paper.size.cx >= 50) cases.emplace_back(off, off);
+    }
+    cases.emplace_back(geom::Size<int>{10000, 15000}, geom::Size<int>{10000, 15000});
+    cases.emplace_back(geom::Size<int>{10040, 15060}, geom::Size<int>{10000, 15050});
+    cases.emplace_back(geom::Size<int>{10400, 14850}, geom::Size<int>{10400, 14850});
+    for (const auto& [stored, wanted] : cases) {
+        SCOPED_TRACE(testing::Message() << stored.cx << " x " << stored.cy);
+        SongKit saved;
+        AddStave(saved, "Upper", ClefType::Treble);
+        AddTrack(saved, "Melody");
+        saved.song->GetSettings().paper =
+            SongSettings::Paper{.size = stored, .left = 1250, .top = 1250, .right = 1250, .bottom = 1250};
+        const Bytes image = Save(saved);
+        SongKit loaded;
+        const LoadResult read = Load(loaded, image);
+        ASSERT_TRUE(read.ok);
+        ASSERT_TRUE(read.song->GetSettings().paper);
+        EXPECT_EQ(read.song->GetSettings().paper->size, wanted);
+        EXPECT_EQ(read.song->GetSettings().paper->left, 1250);
+    }
+}
+
 TEST(QS2File, ALengthWordBelowItsOwnSizeIsDamage)
 {
     Bytes image = OpenTrackImage();
@@ -1595,31 +1636,36 @@ TEST(QS2File, ALengthWordBelowItsOwnSizeIsDamage)
 
 // A track plays on one of the sixteen channels or, as the MIDI import leaves a
 // track without channel messages, on none of its own (255). Any other stored
-// channel is damage, and the track read is held to a channel it can play.
-TEST(QS2File, ATrackChannelOutsideTheSixteenIsDamage)
+// channel is read as none of its own and named, the track and its music kept:
+// the file is not refused for one byte.
+TEST(QS2File, ATrackChannelOutsideTheSixteenIsReadAsNoneOfItsOwnAndTold)
 {
-    struct Case {
-        std::uint8_t stored;
-        bool ok;
-        int channel;
-    };
-    const Case cases[] = {{0, true, 0}, {15, true, 15}, {255, true, 255}, {16, false, 15}, {20, false, 15}};
     const Bytes name{'M', 'e', 'l', 'o', 'd', 'y', 0};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(int{c.stored});
-        Bytes image = OpenTrackImage();
-        ByteWriter(image).U16(sf::kEndOfList);
+    SongKit saved;
+    const auto stave = AddStave(saved, "Upper", ClefType::Treble);
+    const auto track = AddTrack(saved, "Melody");
+    saved.AddNote({.tick = 240, .pitch = 30, .duration = 240, .stave = stave, .track = track});
+    const Bytes written = Save(saved);
+    for (int stored = 0; stored < 256; ++stored) {
+        SCOPED_TRACE(stored);
+        Bytes image = written;
         const auto record = static_cast<std::size_t>(std::ranges::search(image, name).begin() - image.begin());
         ASSERT_LT(record + sf::kNameFieldSize, image.size());
-        image[record + sf::kNameFieldSize] = c.stored;
+        image[record + sf::kNameFieldSize] = static_cast<std::uint8_t>(stored);
         SongKit loaded;
         const LoadResult read = Load(loaded, image);
-        EXPECT_EQ(read.ok, c.ok);
-        ASSERT_TRUE(read.song);
+        ASSERT_TRUE(read.ok) << read.failure;
         ASSERT_EQ(read.song->GetTracks().size(), 1u);
-        EXPECT_EQ(read.song->GetTracks()[0]->GetChannel(), c.channel);
-        if (!c.ok) {
-            EXPECT_EQ(read.failure, fmt::format("track \"Melody\" has channel number {}, outside 0 to 15", c.stored));
+        EXPECT_EQ(read.song->GetNoteList().size(), 1u);
+        const bool playable = stored <= 15 || stored == 255;
+        EXPECT_EQ(read.song->GetTracks()[0]->GetChannel(), playable ? stored : 255);
+        if (playable) {
+            EXPECT_TRUE(read.repaired.empty());
+        } else {
+            EXPECT_EQ(read.repaired, std::vector<std::string>{fmt::format(
+                                         "track \"Melody\" has channel number {}, outside 0 to 15: it is read as a "
+                                         "track of no channel of its own",
+                                         stored)});
         }
     }
 }

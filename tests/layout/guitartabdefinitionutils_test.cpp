@@ -21,7 +21,9 @@ TEST(GuitarTabDefinitionUtils, FindByNameIsExactAndAddIfMissingKeepsTheListed)
     EXPECT_EQ(utils::FindByName(list, "Dm"), list[1]);
 }
 
-TEST(GuitarTabDefinition, CellsPastTheGridAreSkippedWithAWarning)
+// Told at the log's default level ("error"), where the user finds it: a
+// warning was left out of the log as it is usually set.
+TEST(GuitarTabDefinition, CellsPastTheGridAreSkippedWithAnError)
 {
     qs::test::LogCapture log;
     qs::GuitarTabDefinition def("Wide", "", "");
@@ -29,7 +31,7 @@ TEST(GuitarTabDefinition, CellsPastTheGridAreSkippedWithAWarning)
     EXPECT_TRUE(log.Records().empty());
     def.AddRowFromText(std::string(17, 'o'));
     ASSERT_EQ(log.Records().size(), 1u);
-    EXPECT_EQ(log.Records().front().severity, logger::warning);
+    EXPECT_EQ(log.Records().front().severity, logger::error);
     EXPECT_EQ(def.cells.size(), 16u);
     for (int i = 2; i < 17; ++i) def.AddRowFromText("o");
     EXPECT_EQ(log.Records().size(), 2u);

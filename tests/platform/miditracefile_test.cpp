@@ -10,6 +10,7 @@
 #include "platform/midimessage.h"
 #include "platform/miditracefile.h"
 #include "testsupport/filebytes.h"
+#include "testsupport/logcapture.h"
 #include "testsupport/tempfolder.h"
 
 namespace platform {
@@ -74,9 +75,13 @@ TEST(MidiTraceFile, OnlyARegularFileIsWritten)
     qs::test::WriteFileBytes(folder / "precious.txt", "keep me");
     std::filesystem::create_symlink(folder / "precious.txt", folder / "link.txt");
     {
+        // Told at the log's default level ("error"), where the user finds it.
+        qs::test::LogCapture log;
         MidiTraceFile trace(folder / "link.txt");
         EXPECT_FALSE(trace.IsOpen());
         trace.WriteShort(0, PackShortMessage(0x90, 60, 100), "");
+        ASSERT_EQ(log.Records().size(), 1u);
+        EXPECT_EQ(log.Records().front().severity, logger::error);
     }
     EXPECT_EQ(qs::test::ReadFileBytes(folder / "precious.txt"), "keep me");
 

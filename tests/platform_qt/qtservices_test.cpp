@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -196,6 +197,52 @@ TEST(QtUserInteraction, AChoosersLabelsThatNameTheirPatternsShowThemOnce)
     EXPECT_EQ(shown({{"QSW (*.QSW)", "*.qsw"}, {"All Files (*.*)", "*.*"}}),
               (QStringList{"QSW (*.QSW)", "All Files (*.*)"}));
     EXPECT_EQ(shown({{"Song files", "*.qsw"}}), QStringList{"Song files (*.qsw)"});
+}
+
+// A name typed without extension is saved as the type chosen: "mysong" with
+// MIDI Files chosen is "mysong.mid", with a type that names no extension (All
+// Files) the request's default. The chooser used to add the default whatever
+// the type, and a song chosen as MIDI was written as a song file.
+TEST(QtUserInteraction, ANameTypedWithoutExtensionTakesTheChosenType)
+{
+    qs::test::TempFolder folder;
+    const FileRequest request{"Save Music File",
+                              folder.Path() / "",
+                              {{"QSW (*.QSW)", "*.qsw"},
+                               {"MIDI Files (*.MID)", "*.mid"},
+                               {"Json Files (*.QSJSON)", "*.qsjson"},
+                               {"All Files (*.*)", "*.*"}},
+                              "qsw"};
+    const char* const wanted[] = {"mysong.qsw", "mysong.mid", "mysong.qsjson", "mysong.qsw"};
+    // Chosen in turn, and back: each choice replaces the one before.
+    for (const int type : {1, 0, 2, 3, 1}) {
+        QFileDialog dialog;
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDirectory(QString::fromStdString(folder.Path().string()));
+        QtUserInteraction::ShowNameFilters(dialog, request.filters);
+        QtUserInteraction::FollowChosenType(dialog, request);
+        auto* types = dialog.findChild<QComboBox*>("fileTypeCombo");
+        ASSERT_NE(types, nullptr);
+        if (type != 0) {
+            types->setCurrentIndex(0);
+            emit types->activated(0);
+            emit types->textActivated(types->currentText());
+        }
+        types->setCurrentIndex(type);
+        emit types->activated(type);
+        emit types->textActivated(types->currentText());
+        auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(name, nullptr);
+        name->setText("mysong");
+        static_cast<QDialog&>(dialog).accept();
+        ASSERT_FALSE(dialog.selectedFiles().isEmpty());
+        EXPECT_EQ(std::filesystem::path(dialog.selectedFiles().front().toStdString()).filename(), wanted[type])
+            << types->currentText().toStdString();
+    }
+    EXPECT_EQ(QtUserInteraction::ExtensionOf({"Songs", "*.qsw;*.qs"}), "qsw");
+    EXPECT_EQ(QtUserInteraction::ExtensionOf({"All", "*"}), "");
+    EXPECT_EQ(QtUserInteraction::ExtensionOf({"Any", "*.q?w"}), "");
 }
 
 } // namespace

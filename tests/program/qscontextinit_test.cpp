@@ -315,6 +315,43 @@ TEST_F(ContextInitTest, WithoutADataFolderTheLogIsAPrivateNewFileInTheTemporaryF
     EXPECT_EQ(fs::status(logs.front()).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
 }
 
+// A configuration file named with "config" that cannot be used leaves the
+// program without one: the log goes to a private new file in the temporary
+// folder, never to "Quillstave.log" in the folder the program was started in.
+TEST_F(ContextInitTest, WithAnUnusableNamedConfigurationTheLogStaysOutOfTheStartingFolder)
+{
+    const fs::path shared = temp / "shared tmp";
+    const fs::path started = temp / "started here";
+    fs::create_directories(shared);
+    fs::create_directories(started);
+    WriteFile(temp / "a file", "not a folder");
+    const char* before = std::getenv("TMPDIR");
+    const std::string kept = before != nullptr ? before : "";
+    ::setenv("TMPDIR", shared.c_str(), 1);
+    const fs::path cwd = fs::current_path();
+    fs::current_path(started);
+    {
+        qs::QSContext context;
+        context.Init(os.program, temp / "a file" / "Quillstave.config", &notifier, &tools, &user, &os, &folders,
+                     std::nullopt, [](std::string) { return true; });
+        logger::FlushLogger();
+    }
+    fs::current_path(cwd);
+    if (before != nullptr) {
+        ::setenv("TMPDIR", kept.c_str(), 1);
+    } else {
+        ::unsetenv("TMPDIR");
+    }
+    EXPECT_TRUE(fs::is_empty(started)) << "nothing is left where the program was started";
+    std::vector<fs::path> logs;
+    for (const auto& entry : fs::directory_iterator(shared)) {
+        const auto name = entry.path().filename().string();
+        if (name.starts_with("Quillstave-") && name.ends_with(".log")) logs.push_back(entry.path());
+    }
+    ASSERT_EQ(logs.size(), 1U);
+    EXPECT_EQ(fs::status(logs.front()).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+}
+
 TEST_F(ContextInitTest, ImportantChangeSavesAtOnce)
 {
     qs::QSContext context;

@@ -19,21 +19,29 @@ TEST(CleanTabLines, DropsBlankAndCommentLinesAndTrimsTheEnds)
     EXPECT_EQ(*out, (Lines{"[C]", "x o o"}));
 }
 
-// An indented list, its grid indented less than its names: every line is
-// trimmed on its own, so no name loses letters and each row starts at its
-// first string line.
-TEST(CleanTabLines, EachLineIsTrimmedOnItsOwn)
+// An indented list: each block moves left by the column of its grid rows, so
+// its lines keep their places against each other; a string-marker line whose
+// first string is unmarked (a blank) keeps its marks over their strings. A
+// block without rows takes the column of the block before; a line indented
+// less than the column, and a name line, lose only their blanks. Each line
+// trimmed on its own moved such marks one string to the left.
+TEST(CleanTabLines, ABlockMovesLeftByTheColumnOfItsGrid)
 {
-    const qs::TabLines in = Lines{"    [Cmaj7]", "    C major seven", "  x o", "  " + kBox, "  " + kRow1, "\t" + kRow2};
+    const qs::TabLines in = Lines{
+        "  [Cmaj7]",  "    C major seven", "   x..o.",    "  " + kBox,    "  " + kRow1, "  " + kRow2 + "  ", "[D]",
+        "    D",      "     xo..",         "    " + kBox, "    " + kRow1, "      [Em]", "       E minor",    "  o...",
+        "    " + kBox};
     const auto out = qs::CleanTabLines(in);
     ASSERT_TRUE(out);
-    EXPECT_EQ(*out, (Lines{"[Cmaj7]", "C major seven", "x o", kBox, kRow1, kRow2}));
+    EXPECT_EQ(*out, (Lines{"[Cmaj7]", "  C major seven", " x..o.", kBox, kRow1, kRow2, "[D]", "D", " xo..", kBox, kRow1,
+                           "[Em]", "   E minor", "o...", kBox}));
 
     const auto defs = qs::ParseTabDefinitions(*out);
     ASSERT_TRUE(defs);
-    ASSERT_EQ(defs->size(), 1u);
+    ASSERT_EQ(defs->size(), 3u);
     EXPECT_EQ(defs->front()->name, "Cmaj7");
-    EXPECT_EQ(defs->front()->text, "C major seven");
+    EXPECT_EQ(std::string(defs->front()->marks.data(), 6), " x..o.");
+    EXPECT_EQ(std::string((*defs)[1]->marks.data(), 6), " xo.. ");
     EXPECT_EQ(defs->front()->rowCount, 2);
     using Cell = qs::GuitarTabDefinition::Cell;
     EXPECT_EQ(defs->front()->cells, (std::vector<Cell>{{0x01, ' '}, {0x03, 'o'}}));

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include <algorithm>
@@ -338,6 +339,36 @@ TEST_F(DialogKeysTest, MidiDevicesNameTheDefaultOutputAndAskOnlyOfDevicesThatDif
     });
     EXPECT_EQ(context.Services().GetControlFlags()->metronomeDevice, kSynth);
     // The window's player goes before the devices it plays through.
+    frame.reset();
+}
+
+// Enter in MIDI Devices is OK wherever the focus stands, on Default too: it
+// keeps the devices chosen and says nothing. It ran Default, which set every
+// output to the default device and told of the missing inputs.
+TEST_F(DialogKeysTest, EnterInMidiDevicesMeansOk)
+{
+    test::MemoryMidiDevices devices;
+    devices.SetOutputs(
+        {{"Built-in synthesizer", platform::MidiTechnology::Synth}, {"Port", platform::MidiTechnology::Port}});
+    frame->UseMidiDevices(devices);
+    constexpr int kPort = 1;
+    for (const bool onDefault : {false, true}) {
+        SCOPED_TRACE(onDefault ? "focus on Default" : "focus as opened");
+        const std::size_t told = interaction.Texts().size();
+        bool accepted = false;
+        RunWith<dlg::MidiDeviceDlg, dlg::MidiDeviceArgs>(kMidiDevices, [&](dlg::MidiDeviceDlg& dialog) {
+            dialog.findChild<QComboBox*>("player")->setCurrentIndex(kPort);
+            if (onDefault) dialog.findChild<QPushButton*>("Default")->setFocus();
+            QWidget* focused = QApplication::focusWidget();
+            ASSERT_NE(focused, nullptr);
+            QTest::keyClick(focused, Qt::Key_Return);
+            QApplication::processEvents();
+            accepted = dialog.result() == QDialog::Accepted;
+        });
+        EXPECT_TRUE(accepted);
+        EXPECT_EQ(interaction.Texts().size(), told);
+        EXPECT_EQ(context.Services().GetControlFlags()->playerDevice, kPort);
+    }
     frame.reset();
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
@@ -15,6 +17,7 @@
 #include "qscore/context/dialogargs/autolayoutargs.h"
 #include "qscore/context/iconfig.h"
 #include "qscore/context/iprogramservices.h"
+#include "qscore/dlg/autolayout/autolayoutdlg.h"
 #include "qscore/dlg/autolayout/processdlg.h"
 #include "qscore/editors/framework/transferrequest.h"
 #include "qscore/editors/markings/clefargs.h"
@@ -25,6 +28,7 @@
 #include "qscore/song/iundomanager.h"
 #include "ui/commandids.h"
 #include "ui/framefixture.h"
+#include "ui/realdialog.h"
 #include "uisupport/uitestenvironment.h"
 
 namespace qs {
@@ -115,6 +119,60 @@ TEST_F(FrameEditCommandsTest, AutoLayoutRunsAsOneStepKeepsItsOptionsAndTakesNoCo
     interaction.SetDialogHandler([](int, std::any&) { return platform::Answer::Cancel; });
     EXPECT_TRUE(frame->DispatchCommand(kAutoLayout));
     EXPECT_EQ(undoManager.GetUndo().GetUndoCount(), before);
+}
+
+// With Automatic unticked and no resolution chosen (the list opens empty
+// while none is stored) a quantise has nothing to quantise to: OK is refused
+// with the reason and the dialog waits; Automatic ticked again, it runs. A
+// record confirmed without the dialog's check is refused as well, and nothing
+// runs. It used to be taken, quantise nothing and say nothing.
+TEST_F(FrameEditCommandsTest, AutoLayoutRefusesAQuantiseWithNoResolution)
+{
+    constexpr const char* kReason = "Choose a resolution to quantise to, or tick Automatic.";
+    SelectNotes(16);
+    const int before = undoManager.GetUndo().GetUndoCount();
+    for (const bool audio : {false, true}) {
+        interaction.SetDialogHandler([audio](int, std::any& record) {
+            auto* options = dlg::RecordOf<dlg::AutoLayoutArgs>(record);
+            if (options == nullptr) return platform::Answer::Cancel;
+            options->AutoResolution = false;
+            options->AudioQuantise = audio;
+            options->VisualQuantise = !audio;
+            options->resolutions.selected = -1;
+            return platform::Answer::Ok;
+        });
+        EXPECT_TRUE(frame->DispatchCommand(kAutoLayout));
+        EXPECT_EQ(undoManager.GetUndo().GetUndoCount(), before);
+        ASSERT_FALSE(interaction.Texts().empty());
+        EXPECT_EQ(interaction.Texts().back(), kReason);
+    }
+
+    // The program's own dialog: refused and waiting, then Automatic ticked
+    // again runs the layout.
+    bool refused = false;
+    interaction.SetDialogHandler([&](int, std::any& record) {
+        return test::RunRealDialog<dlg::AutoLayoutDlg, dlg::AutoLayoutArgs>(
+            record, interaction, [&](dlg::AutoLayoutDlg& dialog) {
+                QCheckBox* automatic = nullptr;
+                for (auto* box : dialog.findChildren<QCheckBox*>())
+                    if (box->text() == "A&utomatic") automatic = box;
+                ASSERT_NE(automatic, nullptr);
+                auto* resolution = dialog.findChild<QComboBox*>("resolution");
+                ASSERT_NE(resolution, nullptr);
+                EXPECT_EQ(resolution->currentIndex(), -1);
+                automatic->setChecked(false);
+                const std::size_t told = interaction.Texts().size();
+                refused = !dialog.TryOk();
+                EXPECT_TRUE(dialog.isVisible());
+                ASSERT_EQ(interaction.Texts().size(), told + 1);
+                EXPECT_EQ(interaction.Texts().back(), kReason);
+                automatic->setChecked(true);
+                EXPECT_TRUE(dialog.TryOk());
+            });
+    });
+    EXPECT_TRUE(frame->DispatchCommand(kAutoLayout));
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(UndoCaption(), "Auto Layout");
 }
 
 // A crotchet and a quaver in one beat: Auto Layout tries to beam them and is

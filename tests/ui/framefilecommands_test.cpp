@@ -50,6 +50,7 @@
 #include "qscore/windows/workwindow.h"
 #include "testsupport/fakeosspecific.h"
 #include "testsupport/filebytes.h"
+#include "testsupport/fulldisk.h"
 #include "testsupport/kitsigns.h"
 #include "testsupport/kitwords.h"
 #include "ui/framefixture.h"
@@ -136,6 +137,32 @@ TEST_F(FrameFileCommands, AMidiWritersReportIsShownWhenTheSettingAsksForIt)
 
 // A song its own reader would refuse is not written: the good file stays,
 // and the user is told why.
+// A song file whose track holds a channel outside the sixteen opens whole,
+// the track read as one of no channel of its own, and a box names the track.
+TEST_F(FrameFileCommands, ADamagedTrackChannelOpensTheSongAndIsTold)
+{
+    const auto path = WriteSong("channel.qsw");
+    std::string bytes = test::ReadFileBytes(path);
+    const std::string name("Piano\0", 6);
+    const auto at = bytes.find(name);
+    ASSERT_NE(at, std::string::npos);
+    bytes[at + io::songformat::kNameFieldSize] = 20;
+    test::WriteFileBytes(path, bytes);
+    const std::size_t notes = NoteCount();
+    ASSERT_TRUE(frame->Open(path, FilterList::Default));
+    EXPECT_EQ(context.SongTexts().GetSongFileName(), path);
+    EXPECT_EQ(NoteCount(), notes);
+    const auto& tracks = SongOf(context)->GetTracks();
+    const auto piano = std::ranges::find_if(tracks, [](const auto& each) { return each->GetName() == "Piano"; });
+    ASSERT_NE(piano, tracks.end());
+    EXPECT_EQ((*piano)->GetChannel(), 255);
+    const auto texts = interaction.Texts();
+    EXPECT_NE(std::ranges::find(texts, "Parts of the file were damaged and were read otherwise:\ntrack \"Piano\" has "
+                                       "channel number 20, outside 0 to 15: it is read as a track of no channel of its "
+                                       "own"),
+              texts.end());
+}
+
 TEST_F(FrameFileCommands, ASaveNeverReplacesAGoodFileWithOneThatCannotBeOpened)
 {
     const auto path = WriteSong("good.qsw");
@@ -583,18 +610,67 @@ TEST_F(FrameFileCommands, SavesWriteWhereTheirKindHasAWriter)
     EXPECT_EQ(context.SongTexts().GetSongFileName(), folder / "mytemplate.qsw");
     EXPECT_EQ(interaction.Prompts().back().caption, "Save Template File");
 
-    // A backup that cannot be made is a warning, and the save goes on.
+    // A backup that cannot be made is told, with its reason, before the
+    // save; Yes saves without it.
     std::filesystem::create_directories(folder / "mytemplate.~qsw" / "in the way");
     Edit();
+    interaction.QueueAnswer(platform::Answer::Yes);
     EXPECT_TRUE(frame->CMFileSave());
     EXPECT_FALSE(frame->IsSongModified());
-    EXPECT_EQ(interaction.Texts().back(), "Unable to make a backup copy of " + (folder / "mytemplate.qsw").string());
+    EXPECT_TRUE(interaction.Texts().back().starts_with("Unable to make a backup copy of " +
+                                                       (folder / "mytemplate.qsw").string() + ": "))
+        << interaction.Texts().back();
+    EXPECT_TRUE(interaction.Texts().back().ends_with(".\nSave without a backup copy?"));
     EXPECT_EQ(interaction.Prompts().back().icon, platform::MessageIcon::Warning);
 
     // Export writes the older revision into the song file.
     interaction.QueuePath(folder / "old.qsw");
     EXPECT_TRUE(frame->DispatchCommand(32818));
     EXPECT_EQ(static_cast<unsigned char>(test::ReadFileBytes(folder / "old.qsw").at(20)), 74);
+}
+
+// On a full disk the backup is written as the song is, beside it and then
+// renamed: the backup before it stays whole, and where there was none none is
+// left of no bytes. Its failure is asked about first, before the save runs;
+// No leaves the song unsaved, Yes goes on to the save's own failure.
+TEST_F(FrameFileCommands, ABackupThatCannotBeWrittenLeavesTheOldOneAndIsToldFirst)
+{
+    for (int i = 0; i < 200; ++i)
+        AddNote({.tick = i * 240, .pitch = 30 + i % 12, .duration = 240, .stave = stave, .track = track});
+    const auto path = WriteSong("big.qsw");
+    const auto backup = folder / "big.~qsw";
+    const std::string songBytes = test::ReadFileBytes(path);
+    ASSERT_GT(songBytes.size(), 8192u);
+    context.SongTexts().SetSongFileName(path);
+    for (const bool hadBackup : {false, true}) {
+        for (const auto answer : {platform::Answer::No, platform::Answer::Yes}) {
+            SCOPED_TRACE(testing::Message() << hadBackup << " " << static_cast<int>(answer));
+            std::filesystem::remove(backup);
+            if (hadBackup) test::WriteFileBytes(backup, "the backup before");
+            Edit();
+            const std::size_t told = interaction.Texts().size();
+            interaction.QueueAnswer(answer);
+            bool saved = true;
+            {
+                const test::FullDisk full(4096);
+                saved = frame->CMFileSave();
+            }
+            EXPECT_FALSE(saved);
+            EXPECT_TRUE(frame->IsSongModified());
+            EXPECT_EQ(std::filesystem::exists(backup), hadBackup);
+            if (hadBackup) {
+                EXPECT_EQ(test::ReadFileBytes(backup), "the backup before");
+            }
+            EXPECT_EQ(test::ReadFileBytes(path), songBytes);
+            const auto texts = interaction.Texts();
+            ASSERT_EQ(texts.size(), told + (answer == platform::Answer::Yes ? 2 : 1));
+            EXPECT_TRUE(texts[told].starts_with("Unable to make a backup copy of " + path.string() + ": cannot write"))
+                << texts[told];
+            if (answer == platform::Answer::Yes) {
+                EXPECT_TRUE(texts[told + 1].starts_with("Unable to save " + path.string()));
+            }
+        }
+    }
 }
 
 // The chooser asks before it gives the name of a file that is there, but a

@@ -199,7 +199,7 @@ TEST_F(SongChangedTest, PageSetupOpensOnTheSongsPaper)
     } cases[] = {
         {{12500, 14850}, "Custom", 0, "250.00"}, {{14850, 10500}, "A4", 1, "297.00"},
         {{10500, 14850}, "A4", 0, "210.00"},     {{13970, 10795}, "Letter", 1, "279.40"},
-        {{10475, 14851}, "Custom", 0, "209.50"},
+        {{10475, 14851}, "A4", 0, "209.50"},     {{10400, 14851}, "Custom", 0, "208.00"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -215,10 +215,32 @@ TEST_F(SongChangedTest, PageSetupOpensOnTheSongsPaper)
         EXPECT_EQ(page.GetMargins().left, 1000);
     }
 
-    // A width typed to the half millimetre is taken; the height left alone stays.
-    AnswerWith<dlg::PageSetupArgs>([](dlg::PageSetupArgs& args) { args.width = "209.5"; });
+    // A size typed is taken as the song file keeps it, in whole millimetres,
+    // and one within a millimetre of a standard paper as that paper; margins
+    // left alone stay as they are.
+    const struct {
+        const char* width;
+        const char* height;
+        geom::Size<int> taken;
+    } typed[] = {{"200.4", "297.02", {10000, 14850}},
+                 {"209.5", "297.02", {10500, 14850}},
+                 {"215", "279", {10795, 13970}},
+                 {"279.9", "216.3", {13970, 10795}},
+                 {"100.5", "150.49", {5050, 7500}}};
+    for (const auto& t : typed) {
+        SCOPED_TRACE(t.width);
+        AnswerWith<dlg::PageSetupArgs>([&t](dlg::PageSetupArgs& args) {
+            args.width = t.width;
+            args.height = t.height;
+        });
+        EXPECT_TRUE(frame->DispatchCommand(kPageSetup));
+        EXPECT_EQ(page.GetPaperSize(), t.taken);
+        EXPECT_EQ(page.GetMargins().left, 1000);
+    }
+    AnswerWith<dlg::PageSetupArgs>([](dlg::PageSetupArgs& args) { args.left = "20.6"; });
     EXPECT_TRUE(frame->DispatchCommand(kPageSetup));
-    EXPECT_EQ(page.GetPaperSize(), (geom::Size<int>{10475, 14851}));
+    EXPECT_EQ(page.GetMargins().left, 1050);
+    page.SetMargins(1000, 1000, 1000, 1000);
 
     // A standard paper chosen is taken at its own size.
     context.PageGeometry().SetActiveUnitsToQsUnits(1270.0);

@@ -107,13 +107,42 @@ void QtUserInteraction::ShowNameFilters(QFileDialog& dialog, const std::vector<F
     dialog.setNameFilters(NameFilters(filters));
 }
 
+std::string QtUserInteraction::ExtensionOf(const FileFilter& filter)
+{
+    const std::string first = filter.pattern.substr(0, filter.pattern.find(';'));
+    if (!first.starts_with("*.")) return {};
+    const std::string extension = first.substr(2);
+    if (extension.empty() || extension.find_first_of("*?[") != std::string::npos) return {};
+    return extension;
+}
+
+void QtUserInteraction::FollowChosenType(QFileDialog& dialog, const FileRequest& request)
+{
+    // The chooser names the type chosen by its whole filter or, where it
+    // hides the patterns, by its label alone.
+    const auto follow = [&request, &dialog] {
+        const QString chosen = dialog.selectedNameFilter();
+        const QStringList whole = NameFilters(request.filters);
+        std::string extension;
+        for (std::size_t i = 0; i < request.filters.size(); ++i) {
+            if (chosen == whole.at(static_cast<qsizetype>(i)) || chosen == ToQString(request.filters[i].description)) {
+                extension = ExtensionOf(request.filters[i]);
+                break;
+            }
+        }
+        dialog.setDefaultSuffix(ToQString(extension.empty() ? request.defaultExtension : extension));
+    };
+    follow();
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, follow);
+}
+
 std::filesystem::path QtUserInteraction::ChooseFile(const FileRequest& request, bool save)
 {
     QFileDialog dialog(Owner(), ToQString(request.title));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     ShowNameFilters(dialog, request.filters);
-    dialog.setDefaultSuffix(ToQString(request.defaultExtension));
+    FollowChosenType(dialog, request);
     if (!request.defaultPath.empty()) {
         const auto folder =
             request.defaultPath.has_parent_path() ? request.defaultPath.parent_path() : std::filesystem::path(".");

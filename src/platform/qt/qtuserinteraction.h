@@ -37,6 +37,12 @@ public:
     // Gives the chooser its types, each label shown once: labels that name
     // their patterns already ("QSW (*.QSW)") stand as they are.
     static void ShowNameFilters(QFileDialog& dialog, const std::vector<FileFilter>& filters);
+    // The extension a type's first pattern names ("mid" of "*.mid"); empty
+    // for a pattern that names none ("*.*").
+    static std::string ExtensionOf(const FileFilter& filter);
+    // A name typed without extension gets the one of the type chosen, or the
+    // request's default where that type names none, as the choice changes.
+    static void FollowChosenType(QFileDialog& dialog, const FileRequest& request);
 
 private:
     QWidget* Owner() const;

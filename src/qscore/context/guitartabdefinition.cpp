@@ -31,16 +31,16 @@ void GuitarTabDefinition::AddRowFromText(std::string_view row)
 {
     // Rows and columns past the sixteenth would spill into each other's bits.
     if (rowCount >= kMaxGridSize) {
-        QS_LOG(warning) << "guitar tab " << name << ": row " << rowCount + 1 << " is past the grid's " << kMaxGridSize
-                        << " rows; skipped";
+        QS_LOG(error) << "guitar tab " << name << ": row " << rowCount + 1 << " is past the grid's " << kMaxGridSize
+                      << " rows; skipped";
         ++rowCount;
         return;
     }
     for (std::size_t column = 0; column < row.size(); ++column) {
         if (row[column] == kStringLine) continue;
         if (column >= kMaxGridSize) {
-            QS_LOG(warning) << "guitar tab " << name << ": row " << rowCount + 1 << " is wider than " << kMaxGridSize
-                            << " columns; the rest is skipped";
+            QS_LOG(error) << "guitar tab " << name << ": row " << rowCount + 1 << " is wider than " << kMaxGridSize
+                          << " columns; the rest is skipped";
             break;
         }
         cells.push_back({static_cast<std::uint8_t>((rowCount << 4) | static_cast<int>(column)), row[column]});

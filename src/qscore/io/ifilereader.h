@@ -43,6 +43,9 @@ struct LoadResult {
     std::string failure;
     // What a file that was read had to leave out of its damaged parts, one text each.
     std::vector<std::string> damage;
+    // What a file that was read held damaged but could still be read whole,
+    // and how it was read, one text each: nothing of it was left out.
+    std::vector<std::string> repaired;
 
     // A caller that needs only the song, its counts and whether the load
     // succeeded unpacks those three: auto [song, counts, ok] = reader.LoadFile(...).

@@ -8,6 +8,7 @@
 #include "common/logger.h"
 #include "common/stringtable.h"
 #include "qscore/base/listkey.h"
+#include "qscore/base/standardpaper.h"
 #include "qscore/base/stavetitleposition.h"
 #include "qscore/context/filter.h"
 #include "qscore/context/iconfig.h"
@@ -193,7 +194,7 @@ LoadResult QS2FileReader::Refused(std::string why)
 LoadResult QS2FileReader::Result()
 {
     // A damaged file is refused whole: what was read of it comes back only to be looked at.
-    LoadResult result{.song = m_song, .counts = m_counts, .ok = !m_damaged};
+    LoadResult result{.song = m_song, .counts = m_counts, .ok = !m_damaged, .repaired = m_repaired};
     if (m_damaged) {
         result.failure = m_damage;
     } else {
@@ -254,8 +255,11 @@ void QS2FileReader::ApplySongRecord(ByteReader body, std::size_t length)
         settings.currentPage = at(12);
         // A page of no size would show nothing at all: the page stays as it is.
         if (at(14) > 0 && at(16) > 0) {
+            const geom::Size<int> kept{at(16) * sf::kPageUnitsPerMillimetre, at(14) * sf::kPageUnitsPerMillimetre};
+            // The file keeps whole millimetres: a standard paper comes back as itself.
+            const auto standard = StandardPaperNear(kept);
             settings.paper = SongSettings::Paper{
-                .size = {at(16) * sf::kPageUnitsPerMillimetre, at(14) * sf::kPageUnitsPerMillimetre},
+                .size = standard ? standard->size : kept,
                 .left = at(22) * sf::kPageUnitsPerMillimetre,
                 .top = at(18) * sf::kPageUnitsPerMillimetre,
                 .right = at(24) * sf::kPageUnitsPerMillimetre,

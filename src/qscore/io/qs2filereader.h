@@ -216,6 +216,8 @@ private:
     std::map<std::string, std::shared_ptr<Stave>> m_madeStaves;
     bool m_damaged{false};
     std::string m_damage;
+    // Damage read otherwise, with nothing lost, which the user is told of.
+    std::vector<std::string> m_repaired;
 };
 
 } // namespace qs::io

@@ -426,10 +426,14 @@ int QS2FileReader::ReadTrackChannel(ByteReader& record, const std::string& track
     const int channel = record.U16() & 0xFF;
     // A track the MIDI import gave no channel of its own is saved with none.
     if (channel <= midi::kHighestChannel || channel == BaseNoteImpl::kTrackChannel) return channel;
-    NoteDamage(
-        fmt::format("track \"{}\" has channel number {}, outside 0 to {}", trackName, channel, midi::kHighestChannel));
-    // Held in range like a note's, so that what was read can still be edited.
-    return midi::kHighestChannel;
+    // One damaged byte keeps none of the track's music out of reach: the track
+    // plays its notes on their own channels, as one of no channel does.
+    std::string repair = fmt::format("track \"{}\" has channel number {}, outside 0 to {}: it is read as a track of no "
+                                     "channel of its own",
+                                     trackName, channel, midi::kHighestChannel);
+    QS_LOG(error) << "damaged song file: " << repair;
+    m_repaired.push_back(std::move(repair));
+    return BaseNoteImpl::kTrackChannel;
 }
 
 void QS2FileReader::ReadObjectList(ByteReader& in, const std::shared_ptr<Track>& track)

@@ -1,5 +1,5 @@
 // The MIDI event and system-exclusive records of the binary song writer.
-#include <algorithm>
+#include <fmt/format.h>
 
 #include "common/logger.h"
 #include "qscore/context/filter.h"
@@ -82,9 +82,15 @@ void QS2FileWriter::SaveSysEx(ByteWriter& out, const EventImpl& event) const
 {
     if (!FilterAdmits::Flag(m_filter, Filter::SystemExclusive)) return;
     const auto& data = event.GetData();
-    // The length word holds 16 bits; a longer message keeps what fits, so the
-    // record's length and the bytes after it always agree.
-    const std::size_t length = std::min<std::size_t>(data.size(), kMaxSysExLength);
+    // The length word holds 16 bits: a longer message cut to fit would lose
+    // its end and its closing F7, so the song is not saved at all.
+    if (data.size() > kMaxSysExLength) {
+        Refuse(fmt::format("it holds a system-exclusive message of {} bytes at tick {}, longer than the {} bytes a "
+                           "song file keeps",
+                           data.size(), event.GetTick(), kMaxSysExLength));
+        return;
+    }
+    const std::size_t length = data.size();
     const std::size_t start = out.Size();
     WriteEventRecordStart(out, event);
     out.U16(static_cast<unsigned>(length));

@@ -42,10 +42,13 @@ bool IsTemporaryFolder(const std::filesystem::path& folder)
 // temporary folder (no data folder, the user's choice): everyone may write
 // there, so the log takes a new private file rather than a name that anyone
 // could have made first, as a link to a file of the user's or a file they read.
+// Without a configuration file (one named with "config" that cannot be used)
+// the log takes such a file too, as the converter's does, rather than a file
+// left in whatever folder the program was started from.
 std::string DefaultLogFileName(const std::filesystem::path& configFile)
 {
     const auto folder = configFile.parent_path();
-    if (!folder.empty() && IsTemporaryFolder(folder)) {
+    if (configFile.empty() || (!folder.empty() && IsTemporaryFolder(folder))) {
         if (auto made = MakePrivateTempFile("Quillstave", ".log")) return made->string();
         // Without a file of its own the log goes to the standard error stream.
         return {};

@@ -1,5 +1,7 @@
 #include "qscore/song/tablines.h"
 
+#include <algorithm>
+#include <span>
 #include <string_view>
 
 #include "common/parsehelpers.h"
@@ -87,6 +89,38 @@ private:
     std::vector<std::shared_ptr<GuitarTabDefinition>> m_definitions;
 };
 
+// What the list counts as blank at a line's ends.
+constexpr std::string_view kTabBlanks = " \t\f\v\r\n";
+// The vertical string line of a grid row in the list's code page.
+constexpr char kGridStringLine = '\xB3';
+
+char FirstNonBlankOfTabLine(std::string_view line)
+{
+    const std::size_t first = line.find_first_not_of(kTabBlanks);
+    return first == std::string_view::npos ? '\0' : line[first];
+}
+
+// Moves a block left by the column its grid rows start at (that of the last
+// line starting with the string line; until a block has one, the column of
+// the block before), so that its lines keep their places against each other:
+// a string-marker line that starts with a blank string keeps its marks over
+// their strings. A line indented less than the column loses its blanks only,
+// and a name line all of them, so that no name or mark loses a letter.
+void ShiftTabBlock(std::span<std::string> block, std::size_t& column)
+{
+    for (auto line = block.rbegin(); line != block.rend(); ++line) {
+        const std::size_t first = line->find_first_not_of(kTabBlanks);
+        if (first != std::string::npos && (*line)[first] == kGridStringLine) {
+            column = first;
+            break;
+        }
+    }
+    for (std::string& line : block) {
+        const std::size_t blanks = std::min(line.find_first_not_of(kTabBlanks), line.size());
+        line.erase(0, FirstNonBlankOfTabLine(line) == '[' ? blanks : std::min(blanks, column));
+    }
+}
+
 } // namespace
 
 TabLines CleanTabLines(const TabLines& lines)
@@ -96,7 +130,15 @@ TabLines CleanTabLines(const TabLines& lines)
     for (const std::string& line : *lines) {
         const std::string_view trimmed = TrimSpace(line);
         if (trimmed.empty() || trimmed.front() == ';') continue;
-        kept.emplace_back(trimmed);
+        kept.emplace_back(line.substr(0, line.find_last_not_of(kTabBlanks) + 1));
+    }
+    std::size_t column = 0;
+    for (std::size_t start = 0; start < kept.size();) {
+        // A block runs from its name line to the next one.
+        std::size_t end = start + 1;
+        while (end < kept.size() && FirstNonBlankOfTabLine(kept[end]) != '[') ++end;
+        ShiftTabBlock(std::span(kept).subspan(start, end - start), column);
+        start = end;
     }
     return kept;
 }

@@ -25,6 +25,7 @@
 #include "qscore/editors/edit/transposecommand.h"
 #include "qscore/editors/edit/tupletcommand.h"
 #include "qscore/editors/framework/transferrequest.h"
+#include "qscore/editors/validators/validator.h"
 #include "qscore/play/iplaywindowmodel.h"
 #include "qscore/song/icurrentsong.h"
 #include "qscore/song/iselectlist.h"
@@ -132,7 +133,14 @@ void QSFrameWindow::CMAutoLayout()
     const auto config = m_context.Services().GetConfig();
     if (config) options.Load(*config);
     if (const auto* names = m_context.SupportLists().GetNoteNames()) options.FillResolutionList(*names);
-    if (dlg::RunTransferDialog(*m_interaction, dlg::kAutoLayoutDialogId, options) != platform::Answer::Ok) return;
+    if (dlg::RunTransferDialog<dlg::AutoLayoutArgs>(*m_interaction, dlg::kAutoLayoutDialogId, options,
+                                                    &dlg::AutoLayoutRefusal) != platform::Answer::Ok)
+        return;
+    // A record confirmed without the dialog's check is refused as the dialog refuses it.
+    if (const auto refusal = dlg::AutoLayoutRefusal(options)) {
+        dlg::ShowValidatorMessage(*m_interaction, *refusal);
+        return;
+    }
     // A stored resolution the list does not hold is not kept.
     if (options.resolutions.selected < 0) options.Resolution.clear();
     options.TakeChosenResolution();

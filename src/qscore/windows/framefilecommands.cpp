@@ -14,6 +14,7 @@
 
 #include "common/logger.h"
 #include "common/playerstatus.h"
+#include "common/regularfile.h"
 #include "common/safefilewriter.h"
 #include "common/signaltype.h"
 #include "common/stringtable.h"
@@ -192,6 +193,11 @@ void QSFrameWindow::ShowLoadReport(const io::LoadResult& read, std::size_t limit
         for (const auto& part : read.damage) text += "\n" + part;
         m_interaction->MessageBox(ProductCaption, text, platform::MessageButtons::Ok, platform::MessageIcon::Warning);
     }
+    if (!read.repaired.empty()) {
+        std::string text = "Parts of the file were damaged and were read otherwise:";
+        for (const auto& part : read.repaired) text += "\n" + part;
+        m_interaction->MessageBox(ProductCaption, text, platform::MessageButtons::Ok, platform::MessageIcon::Warning);
+    }
     if (m_context.DialogMemory().GetDisableWarning()) return;
     m_interaction->MessageBox(ProductCaption, LoadReportText(read.counts, limit), platform::MessageButtons::Ok,
                               platform::MessageIcon::None);
@@ -258,9 +264,11 @@ int QSFrameWindow::PageToOpenAt(std::optional<int> storedPage) const
 void QSFrameWindow::KeepBackupOfOpened(const std::filesystem::path& path)
 {
     const auto config = m_context.Services().GetConfig();
-    if (config && config->GetInt("Files.MakeBackup", 1) == 2 && !MakeBackupCopy(path)) {
-        m_interaction->MessageBox(ProductCaption, "Unable to make a backup copy of " + path.string(),
-                                  platform::MessageButtons::Ok, platform::MessageIcon::Warning);
+    if (config == nullptr || config->GetInt("Files.MakeBackup", 1) != 2) return;
+    if (const auto backup = MakeBackupCopy(path); !backup) {
+        m_interaction->MessageBox(
+            ProductCaption, fmt::format("Unable to make a backup copy of {}: {}.", path.string(), backup.error().text),
+            platform::MessageButtons::Ok, platform::MessageIcon::Warning);
     }
 }
 
@@ -425,13 +433,17 @@ void QSFrameWindow::CMMerge()
     m_workWindow->GetPageWindow().Invalidate(false);
 }
 
-bool QSFrameWindow::MakeBackupCopy(const std::filesystem::path& path)
+std::expected<void, Error> QSFrameWindow::MakeBackupCopy(const std::filesystem::path& path)
 {
     auto backup = path;
     backup.replace_extension(".~" + path.extension().string().substr(path.has_extension() ? 1 : 0));
-    std::error_code error;
-    std::filesystem::copy_file(path, backup, std::filesystem::copy_options::overwrite_existing, error);
-    return !error;
+    const auto bytes = ReadRegularFile(path);
+    if (!bytes) return ErrorResult(bytes.error().text);
+    // Copied in place, a full disk left a backup of no bytes, or cut short
+    // over the good one before it.
+    return SafeFileWriter::Write(backup, [&bytes](std::ostream& out) {
+        out.write(reinterpret_cast<const char*>(bytes->data()), static_cast<std::streamsize>(bytes->size()));
+    });
 }
 
 bool QSFrameWindow::CMFileSave()
@@ -444,10 +456,18 @@ bool QSFrameWindow::CMFileSave()
         // The song's file is kept whatever its kind, also when Save goes on to ask for a new name.
         const auto config = m_context.Services().GetConfig();
         std::error_code error;
-        if ((!config || config->GetBool("Files.MakeBackup", true)) && std::filesystem::exists(path, error) &&
-            !MakeBackupCopy(path)) {
-            m_interaction->MessageBox(ProductCaption, "Unable to make a backup copy of " + path.string(),
-                                      platform::MessageButtons::Ok, platform::MessageIcon::Warning);
+        if ((!config || config->GetBool("Files.MakeBackup", true)) && std::filesystem::exists(path, error)) {
+            // Asked before the save runs, so that this is read first and the
+            // save's own failure, on a full disk, comes after it.
+            if (const auto backup = MakeBackupCopy(path); !backup) {
+                const auto text = fmt::format("Unable to make a backup copy of {}: {}.\nSave without a backup copy?",
+                                              path.string(), backup.error().text);
+                if (m_interaction->MessageBox(ProductCaption, text, platform::MessageButtons::YesNo,
+                                              platform::MessageIcon::Warning) != platform::Answer::Yes) {
+                    m_notifier.Notify("File.Save", "");
+                    return false;
+                }
+            }
         }
         // Only the song format is saved in place; anything else is saved under a new name.
         saved =

@@ -5,6 +5,7 @@
 #include <QRect>
 
 #include <cstdint>
+#include <expected>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -18,6 +19,7 @@
 #include <gsl/gsl>
 
 #include "common/actiontype.h"
+#include "common/error.h"
 #include "common/geom/rect.h"
 #include "common/geom/size.h"
 #include "common/musictypes.h"
@@ -228,8 +230,10 @@ public:
     [[nodiscard]] bool IsSongModified() const;
     // Empties the undo and redo lists; the song counts as unchanged.
     void ForgetUndoHistory();
-    // Copies the file to the same name with ".~" before its extension; false when it could not.
-    static bool MakeBackupCopy(const std::filesystem::path& path);
+    // Copies the file to the same name with ".~" before its extension, as a
+    // song is written: beside it, then renamed over the backup before it. The
+    // error says why it could not.
+    static std::expected<void, Error> MakeBackupCopy(const std::filesystem::path& path);
 
     // The application name, " - edited - " while the song differs from the
     // one on disk, else " - ", and the file.

@@ -65,6 +65,10 @@ MidiDeviceDlg::MidiDeviceDlg(QWidget* parent, MidiDeviceArgs& args, platform::IU
     Buttons()->button(QDialogButtonBox::Ok)->setText("Ok");
     QPushButton* defaults = Buttons()->addButton("Default", QDialogButtonBox::ResetRole);
     defaults->setObjectName("Default");
+    // Enter means OK wherever the focus is: the dialog opened with the focus
+    // on Default, and Enter reset the four outputs.
+    defaults->setAutoDefault(false);
+    Buttons()->button(QDialogButtonBox::Ok)->setDefault(true);
     connect(defaults, &QPushButton::clicked, this, [this] { ChooseDefaults(); });
     connect(m_sendAll, &QCheckBox::toggled, this, [this] { EnableOutputs(); });
 }

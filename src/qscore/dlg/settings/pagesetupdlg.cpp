@@ -63,6 +63,10 @@ PageSetupDlg::PageSetupDlg(QWidget* parent, PageSetupArgs& args, platform::IUser
         label->setBuddy(fields[i]);
         Form()->addRow(label, row);
     }
+    // Said beside the fields, so that a length taken to the millimetre is no surprise.
+    auto* kept = new QLabel("The song file keeps lengths in whole millimetres.", this);
+    kept->setObjectName("kept");
+    Form()->addRow(kept);
     connect(m_paper, &QComboBox::activated, this, [this] { ShowChosenPaper(); });
     connect(m_landscape, &QRadioButton::toggled, this, [this] { TurnPaper(); });
     connect(m_width, &QLineEdit::textEdited, this, [this] { NameTypedPaper(); });

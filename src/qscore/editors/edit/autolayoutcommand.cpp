@@ -3,6 +3,7 @@
 #include "common/playerstatus.h"
 #include "qscore/autolayout/autolayoutrun.h"
 #include "qscore/autolayout/autolayoutruninput.h"
+#include "qscore/context/dialogargs/autolayoutargs.h"
 #include "qscore/context/displaysettings.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
@@ -10,6 +11,15 @@
 #include "qscore/song/icurrentsong.h"
 
 namespace qs::dlg {
+
+std::optional<std::string> AutoLayoutRefusal(const AutoLayoutArgs& options)
+{
+    if (!options.AudioQuantise && !options.VisualQuantise) return std::nullopt;
+    if (options.AutoResolution) return std::nullopt;
+    const int chosen = options.resolutions.selected;
+    if (chosen >= 0 && static_cast<std::size_t>(chosen) < options.resolutions.names.size()) return std::nullopt;
+    return "Choose a resolution to quantise to, or tick Automatic.";
+}
 
 std::expected<void, Error> RunAutoLayoutCommand(IQSContext& context, const AutoLayoutArgs& options,
                                                 const std::function<void(const std::string&)>& progress,

@@ -2,6 +2,7 @@
 
 #include <expected>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "common/error.h"
@@ -14,6 +15,10 @@ class IQSContext;
 namespace qs::dlg {
 
 struct AutoLayoutArgs;
+
+// Why the options chosen cannot run, or nothing: a quantise with Automatic
+// unticked and no resolution chosen would quantise nothing and say nothing.
+[[nodiscard]] std::optional<std::string> AutoLayoutRefusal(const AutoLayoutArgs& options);
 
 // Auto Layout... once its dialog is accepted: the automatic layout runs over
 // the selection of the context's song with the context's settings, note

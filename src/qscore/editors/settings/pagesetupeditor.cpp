@@ -1,8 +1,13 @@
 #include "qscore/editors/settings/pagesetupeditor.h"
 
 #include <array>
+#include <charconv>
+#include <optional>
+#include <system_error>
 #include <utility>
 
+#include "common/rounding.h"
+#include "qscore/base/standardpaper.h"
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/editors/framework/runeditordialog.h"
 #include "qscore/editors/framework/unitlength.h"
@@ -14,11 +19,8 @@ namespace {
 // The largest paper taken, in page units: five metres a side.
 constexpr int kLargestPaper = 250000;
 
-constexpr std::array kPapers{StandardPaper{"A3", {14850, 21000}},     StandardPaper{"A4", {10500, 14850}},
-                             StandardPaper{"A5", {7400, 10500}},      StandardPaper{"B4", {12500, 17650}},
-                             StandardPaper{"B5", {8800, 12500}},      StandardPaper{"Letter", {10795, 13970}},
-                             StandardPaper{"Legal", {10795, 17780}},  StandardPaper{"Executive", {9208, 13335}},
-                             StandardPaper{"Tabloid", {13970, 21590}}};
+// Page units in a millimetre, the unit a song file keeps lengths in.
+constexpr int kPageSetupUnitsPerMillimetre = 50;
 
 geom::Size<int> Turned(geom::Size<int> size, bool landscape)
 {
@@ -36,22 +38,40 @@ std::expected<int, std::string> LengthOf(const std::string& typed, const std::st
     return ChangedUnitLength(typed, filled, factor).value_or(stored);
 }
 
-} // namespace
+// A length typed in the user's unit, to the nearest whole millimetre, in page
+// units; rounded once, from what was typed, not from page units rounded before.
+std::optional<int> TypedWholeMillimetres(const std::string& typed, double factor)
+{
+    double value = 0;
+    const auto [end, error] = std::from_chars(typed.data(), typed.data() + typed.size(), value);
+    if (error != std::errc{} || end != typed.data() + typed.size()) return std::nullopt;
+    return RoundHalfAwayFromZero(value * factor / kPageSetupUnitsPerMillimetre) * kPageSetupUnitsPerMillimetre;
+}
 
-std::span<const StandardPaper> StandardPapers() { return kPapers; }
+int WholeMillimetres(int length)
+{
+    return RoundHalfAwayFromZero(static_cast<double>(length) / kPageSetupUnitsPerMillimetre) *
+           kPageSetupUnitsPerMillimetre;
+}
+
+// The paper as the song file gives it back: a standard one at its own size, any other in whole millimetres.
+geom::Size<int> KeptPaper(geom::Size<int> paper)
+{
+    if (const auto standard = StandardPaperNear(paper)) return standard->size;
+    return {WholeMillimetres(paper.cx), WholeMillimetres(paper.cy)};
+}
+
+} // namespace
 
 std::string PaperNameOf(geom::Size<int> size)
 {
-    const geom::Size<int> upright = Turned(size, false);
-    for (const StandardPaper& paper : kPapers) {
-        if (paper.size == upright) return paper.name;
-    }
-    return kCustomPaper;
+    const auto standard = StandardPaperNear(size);
+    return standard ? standard->name : kCustomPaper;
 }
 
 std::optional<geom::Size<int>> PaperSizeOf(const std::string& name, int orientation)
 {
-    for (const StandardPaper& paper : kPapers) {
+    for (const StandardPaper& paper : StandardPapers()) {
         if (name == paper.name) return Turned(paper.size, orientation == kLandscape);
     }
     return std::nullopt;
@@ -63,7 +83,7 @@ PageSetupArgs FillPageSetupArgs(const IPageSize& page, const IPageGeometry& geom
     const geom::Size<int> paper = page.GetPaperSize();
     const IPageSize::Margins margins = page.GetMargins();
     const std::string name = PaperNameOf(paper);
-    for (const StandardPaper& standard : kPapers) args.paper.AddString(standard.name, name == standard.name);
+    for (const StandardPaper& standard : StandardPapers()) args.paper.AddString(standard.name, name == standard.name);
     args.paper.AddString(kCustomPaper, name == kCustomPaper);
     args.orientation = paper.cx > paper.cy ? kLandscape : 0;
     args.unitFactor = UnitFactor(geometry);
@@ -92,16 +112,14 @@ std::expected<PageSetupEdit, std::string> ConvertPageSetupArgs(const PageSetupAr
     for (std::size_t i = 0; i < lengths.size(); ++i) {
         const auto length = LengthOf(fields[i].first, fields[i].second, stored[i], factor, names[i]);
         if (!length) return std::unexpected(length.error());
-        lengths[i] = *length;
+        // What the song file keeps, so that the page saved is the page reopened.
+        const bool typed = fields[i].first != fields[i].second;
+        lengths[i] = typed ? TypedWholeMillimetres(fields[i].first, factor).value_or(*length) : *length;
     }
     PageSetupEdit edit{{lengths[0], lengths[1]}, {lengths[2], lengths[3], lengths[4], lengths[5]}};
-    // A standard paper chosen is taken at its own size, which its two
-    // decimals in the user's unit may not quite say.
-    const auto standard = PaperSizeOf(args.paper.GetSelection(), args.orientation);
-    const bool sizeTyped = args.width != filled.width || args.height != filled.height;
-    if (standard && sizeTyped && args.width == UnitLengthText(standard->cx, factor) &&
-        args.height == UnitLengthText(standard->cy, factor))
-        edit.paper = *standard;
+    // A standard paper is taken at its own size, which its two decimals in
+    // the user's unit may not quite say, as the song file gives it back.
+    if (args.width != filled.width || args.height != filled.height) edit.paper = KeptPaper(edit.paper);
     if (edit.margins.left + edit.margins.right >= edit.paper.cx)
         return std::unexpected("The paper must be wider than its left and right margins together.");
     if (edit.margins.top + edit.margins.bottom >= edit.paper.cy)

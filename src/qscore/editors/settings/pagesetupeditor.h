@@ -2,7 +2,6 @@
 
 #include <expected>
 #include <optional>
-#include <span>
 #include <string>
 
 #include "common/geom/size.h"
@@ -22,14 +21,8 @@ namespace qs::dlg {
 inline constexpr const char* kCustomPaper = "Custom";
 inline constexpr int kLandscape = 1;
 
-// A paper of a standard size, upright, in page units (fiftieths of a millimetre).
-struct StandardPaper {
-    const char* name;
-    geom::Size<int> size;
-};
-
-[[nodiscard]] std::span<const StandardPaper> StandardPapers();
-// The name of the standard paper of this size, upright or turned; "Custom" when none has it.
+// The name of the standard paper of this size, upright or turned, or within a
+// millimetre of it as a song file gives it back; "Custom" when none is.
 [[nodiscard]] std::string PaperNameOf(geom::Size<int> size);
 // The standard paper's size in the orientation; none for "Custom" or an unknown name.
 [[nodiscard]] std::optional<geom::Size<int>> PaperSizeOf(const std::string& name, int orientation);
@@ -42,7 +35,9 @@ struct PageSetupEdit {
 
 [[nodiscard]] PageSetupArgs FillPageSetupArgs(const IPageSize& page, const IPageGeometry& geometry);
 // Each length the user left as it was shown keeps the page's own value; a
-// paper with no room inside its margins is refused with the reason.
+// paper with no room inside its margins is refused with the reason. The
+// lengths are taken as the song file keeps them, in whole millimetres, and a
+// paper within a millimetre of a standard one as that paper.
 [[nodiscard]] std::expected<PageSetupEdit, std::string>
 ConvertPageSetupArgs(const PageSetupArgs& args, const PageSetupArgs& filled, const IPageSize& page);
 // Runs Page Setup on the song's paper; true when OK was pressed.

@@ -5,6 +5,7 @@
 #include "common/logfont.h"
 #include "qscore/editors/framework/comboboxdata.h"
 #include "qscore/editors/framework/multipleentry.h"
+#include "qscore/editors/texts/lyricargs.h"
 
 namespace qs::dlg {
 
@@ -23,6 +24,9 @@ struct SelectedLyricsArgs {
     bool multipleFonts{false};
     LogFont font;
     std::string units;
+    // The widest X offset either way, in the units shown: what the song file
+    // keeps, and no wider than a lyric's own field takes.
+    double largestOffset{kLyricLargestOffset};
 };
 
 } // namespace qs::dlg

@@ -19,6 +19,7 @@
 #include "qscore/editors/framework/placefields.h"
 #include "qscore/editors/framework/runeditordialog.h"
 #include "qscore/editors/framework/unitlength.h"
+#include "qscore/editors/texts/lyriceditor.h"
 #include "qscore/editors/validators/regexsearch.h"
 #include "qscore/layout/istaveview.h"
 #include "qscore/markings/ilyricview.h"
@@ -145,6 +146,7 @@ std::optional<SelectedLyricsArgs> MakeSelectedLyricsArgs(const std::vector<std::
         args.font = first;
     }
     args.units = units;
+    args.largestOffset = LargestStoredLength(unitFactor, kLyricLargestOffset);
     return args;
 }
 
@@ -156,6 +158,10 @@ std::expected<LyricEditData, std::string> GetEditData(const SelectedLyricsArgs& 
     if (!x) return std::unexpected(x.error());
     if (*y && std::abs(**y) > static_cast<double>(std::numeric_limits<std::int16_t>::max()))
         return std::unexpected("Invalid Y position");
+    // Held to what the song file keeps, as one lyric's field is: wider, it
+    // was taken and read back far from where it was put.
+    if (*x && std::abs(**x) > args.largestOffset)
+        return std::unexpected(LyricRangeMessage("X Offset", -args.largestOffset, args.largestOffset));
     LyricEditData data;
     if (args.stave.GetSelection() != kMultipleEntry) data.stave = args.stave.GetSelection();
     if (args.track.GetSelection() != kMultipleEntry) data.track = args.track.GetSelection();
