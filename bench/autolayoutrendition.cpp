@@ -21,7 +21,6 @@
 
 #include "kit/bigsong.h"
 #include "qscore/base/names/notevaluenames.h"
-#include "qscore/context/isupportlists.h"
 #include "testsupport/midilayoutrun.h"
 #include "testsupport/plainrounding.h"
 #include "testsupport/rendition.h"
@@ -134,10 +133,7 @@ void BM_AutoLayoutRenditionPlainRounding(benchmark::State& state)
 {
     LayOutRendition(state, [](PlayedSong& played, const std::shared_ptr<qs::ISong>& song) {
         played.run.WithoutUndo([&] { qs::test::RoundPlainly(*song, 0); });
-        const auto* names = played.big.context.SupportLists().GetNoteNames();
-        if (names == nullptr) return;
-        const auto args = qs::test::ArgsAfterPlainRounding(*names, song->GetCrotchetDuration());
-        if (args) benchmark::DoNotOptimize(played.run.LayOutEveryNote(song, *args));
+        benchmark::DoNotOptimize(played.run.LayOutEveryNote(song, qs::test::ArgsAfterPlainRounding()));
     });
 }
 BENCHMARK(BM_AutoLayoutRenditionPlainRounding)->Unit(benchmark::kMillisecond)->Iterations(3);

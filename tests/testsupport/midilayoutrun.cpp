@@ -46,13 +46,27 @@ std::expected<std::shared_ptr<ISong>, std::string> MidiLayoutRun::Import(const s
 std::expected<void, Error> MidiLayoutRun::LayOutEveryNote(const std::shared_ptr<ISong>& song,
                                                           const dlg::AutoLayoutArgs& args)
 {
+    return LayOut(song, args, false);
+}
+
+std::expected<void, Error> MidiLayoutRun::LayOutAgain(const std::shared_ptr<ISong>& song,
+                                                      const dlg::AutoLayoutArgs& args)
+{
+    return LayOut(song, args, true);
+}
+
+std::expected<void, Error> MidiLayoutRun::LayOut(const std::shared_ptr<ISong>& song, const dlg::AutoLayoutArgs& args,
+                                                 bool withRests)
+{
     CurrentSongOf(m_context).SetSong(song);
     auto& selection = song->GetSelectList();
     selection.Clear();
     for (const auto& [key, object] : song->GetNoteList()) {
         const auto* note = dynamic_cast<const Note*>(object.get());
+        const auto* rest = dynamic_cast<const Ornament*>(object.get());
+        const bool taken = note != nullptr || (withRests && rest != nullptr && rest->IsRest());
         auto selectable = std::dynamic_pointer_cast<ISelectable>(std::const_pointer_cast<IPersistable>(object));
-        if (note != nullptr && selectable) selection.AddObject(selectable);
+        if (taken && selectable) selection.AddObject(selectable);
     }
     return dlg::RunAutoLayoutCommand(m_context, args, {}, {});
 }

@@ -42,12 +42,17 @@ public:
     // The song becomes the context's, every note of it is selected, and Auto
     // Layout runs over the selection.
     std::expected<void, Error> LayOutEveryNote(const std::shared_ptr<ISong>& song, const dlg::AutoLayoutArgs& args);
+    // The same over every note and rest, as after Select All on a page laid out before.
+    std::expected<void, Error> LayOutAgain(const std::shared_ptr<ISong>& song, const dlg::AutoLayoutArgs& args);
     // Runs the change with undo recording off: the songs are scratch copies.
     void WithoutUndo(const std::function<void()>& change);
 
     [[nodiscard]] static WrittenCounts Count(const ISong& song);
 
 private:
+    std::expected<void, Error> LayOut(const std::shared_ptr<ISong>& song, const dlg::AutoLayoutArgs& args,
+                                      bool withRests);
+
     IQSContext& m_context;
     INotifier& m_notifier;
     const IConfig& m_config;

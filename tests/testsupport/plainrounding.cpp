@@ -1,12 +1,12 @@
 #include "testsupport/plainrounding.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
-#include <string>
 #include <vector>
 
-#include "qscore/base/names/notevaluenames.h"
 #include "qscore/objects/note.h"
+#include "qscore/objects/smartquantiseprops.h"
 #include "qscore/song/isong.h"
 
 namespace qs::test {
@@ -31,41 +31,58 @@ Tick GridOf(Tick length, Tick crotchet)
     return grid;
 }
 
+std::vector<std::shared_ptr<Note>> NotesInPlainTime(const ISong& song)
+{
+    std::vector<std::shared_ptr<Note>> notes;
+    for (const auto& [key, object] : song.GetNoteList()) {
+        auto note = std::dynamic_pointer_cast<Note>(std::const_pointer_cast<IPersistable>(object));
+        if (note && note->GetTripletFlag() == 0) notes.push_back(std::move(note));
+    }
+    return notes;
+}
+
+// Each note cut into values at bar lines where it now stands, on the finest grid.
+void CutAtBarLines(ISong& song, const std::vector<std::shared_ptr<Note>>& notes)
+{
+    const Tick crotchet = song.GetCrotchetDuration();
+    const SmartQuantiseProps finest{false, crotchet / 16, 0, 2};
+    std::vector<unsigned> ids;
+    for (const auto& note : notes) note->VisualQuantise(finest, crotchet, ids);
+}
+
 } // namespace
+
+PlainReading ReadPlainly(std::int64_t start, Tick played, Tick duration, int staccatoIndex, Tick crotchet)
+{
+    const Tick compensation = Compensation(staccatoIndex, crotchet);
+    const Tick grid = GridOf(duration + compensation, crotchet);
+    return {static_cast<Tick>((start + grid / 2) / grid * grid),
+            std::max(grid, (grid / 2 + played + compensation) / grid * grid)};
+}
 
 void RoundPlainly(ISong& song, int staccatoIndex)
 {
     const Tick crotchet = song.GetCrotchetDuration();
-    const Tick compensation = Compensation(staccatoIndex, crotchet);
-    std::vector<std::shared_ptr<Note>> notes;
-    for (const auto& [key, object] : song.GetNoteList()) {
-        if (auto note = std::dynamic_pointer_cast<Note>(std::const_pointer_cast<IPersistable>(object)))
-            notes.push_back(std::move(note));
-    }
+    const auto notes = NotesInPlainTime(song);
     // Moving a note refiles it: the notes are gathered first.
     for (const auto& note : notes) {
-        const Tick grid = GridOf(note->GetDuration() + compensation, crotchet);
-        const Tick start = note->GetTick() + note->GetPlayTickOffset();
-        const Tick played = note->GetPlayDuration();
-        const Tick written = (start + grid / 2) / grid * grid;
-        const Tick length = std::max(grid, (grid / 2 + played + compensation) / grid * grid);
+        const auto reading = ReadPlainly(std::int64_t{note->GetTick()} + note->GetPlayTickOffset(),
+                                         note->GetPlayDuration(), note->GetDuration(), staccatoIndex, crotchet);
         note->SetPlayTickOffset(0);
         note->SetPlayDurationTickOffset(0);
-        note->SetBeatAndFixTiesAndBeams(written);
-        note->SetDuration(length, DoubleDotted::No);
+        note->SetBeatAndFixTiesAndBeams(reading.start);
+        note->SetDuration(reading.length, DoubleDotted::No);
     }
+    CutAtBarLines(song, notes);
 }
 
-std::expected<dlg::AutoLayoutArgs, std::string> ArgsAfterPlainRounding(const NoteValueNames& names, Tick crotchet)
+void WriteExactly(ISong& song) { CutAtBarLines(song, NotesInPlainTime(song)); }
+
+dlg::AutoLayoutArgs ArgsAfterPlainRounding()
 {
-    const auto step = std::ranges::find_if(names, [&](const NoteValueNames::Entry& entry) {
-        return ResolutionToTick(names, entry.first) == crotchet / 16;
-    });
-    if (step == names.end()) return std::unexpected("no note value of " + std::to_string(crotchet / 16) + " ticks");
     dlg::AutoLayoutArgs args;
-    args.AutoResolution = false;
-    args.Resolution = step->first;
-    args.StaccatoIndex = 2;
+    args.ConcatenateNotes = false;
+    args.VisualQuantise = false;
     return args;
 }
 

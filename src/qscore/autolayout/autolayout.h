@@ -13,6 +13,7 @@
 #include "common/musictypes.h"
 #include "qscleancore/symbolindex.h"
 #include "qscore/autolayout/iautolayout.h"
+#include "qscore/autolayout/notereadingtable.h"
 #include "qscore/base/doubledotted.h"
 
 namespace qs {
@@ -165,6 +166,9 @@ private:
     // Announces the step's text, then runs it.
     void RunStep(const char* text, const std::function<void()>& step);
     [[nodiscard]] NoteGroups SelectedNotesByStaveAndTrack(const ISong& song) const;
+    // Where and how long each selected note is written, read with its stave
+    // and track; empty without automatic resolution.
+    [[nodiscard]] NoteReadingTable ReadSelectedNotes(const ISong& song, const SmartQuantiseProps& props) const;
     [[nodiscard]] Tick ResolutionTicks() const;
     // The pitch on the stave's middle line at the tick, by the clef in force
     // there; empty, and the lookup's error logged, when the stave has no clef.

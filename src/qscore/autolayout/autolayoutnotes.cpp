@@ -3,9 +3,7 @@
 #include <cstdint>
 #include <iterator>
 #include <limits>
-#include <map>
 #include <optional>
-#include <set>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -14,7 +12,9 @@
 #include "qscore/autolayout/chordwalk.h"
 #include "qscore/autolayout/listwalk.h"
 #include "qscore/autolayout/notecast.h"
-#include "qscore/autolayout/notestarttable.h"
+#include "qscore/autolayout/notereadingtable.h"
+#include "qscore/autolayout/playedreading.h"
+#include "qscore/context/dialogargs/autolayoutargs.h"
 #include "qscore/layout/bararithmetic.h"
 #include "qscore/markings/tieimpl.h"
 #include "qscore/objects/note.h"
@@ -104,94 +104,62 @@ void Absorb(ISong& song, const std::shared_ptr<Note>& first, const std::shared_p
     if (auto* curve = dynamic_cast<TieImpl*>(onward.get())) curve->SetTieFrom(first);
 }
 
-using Owners = std::pair<const Stave*, const Track*>;
-
-// A selected note still to learn where the next later note of its stave
-// and track is written.
-struct Pending {
-    const Note* note;
-    Tick written;
-    std::optional<Tick> next;
-};
-
-// For each selected note, where the next later note of its stave and track
-// is written, selected or not: a selected note where the visual quantise
-// writes it, any other at its tick. Notes played together a little apart
-// are written together and none is the next of another; and a note written
-// earlier than one played before it is that one's next all the same. The
-// walk is one pass over the stretch of the note list from the first selected
-// note up to where no written length could reach: past the furthest played
-// end by a crotchet (more than the staccato compensation and half a grid
-// step together). A note waits for later notes until the walk is a crotchet
-// past where it is written, beyond which no note is written before it.
-NoteStartTable NextNoteStarts(const ISong& song, const ISelectList::Objects& selected, const SmartQuantiseProps& props,
-                              Tick crotchet, const std::set<Owners>& played)
+// The song's bars by the engine's crotchet and default time signature.
+PlayedReading::BarAt BarsOf(const ISong& song, Tick crotchet, int numerator, int denominator)
 {
-    NoteStartTable next;
-    // Nearly every selected note finds its next note: its table is made whole at once.
-    next.Reserve(selected.size());
-    auto lowest = std::numeric_limits<ObjectList::key_type>::max();
-    std::int64_t reach = std::numeric_limits<std::int64_t>::min();
-    for (const auto& entry : selected) {
-        if (const auto* note = AsNote(entry.get())) {
-            lowest = std::min(lowest, note->GetKey());
-            reach = std::max(reach, PlayedEnd(*note) + crotchet);
-        }
-    }
-    const ObjectList& notes = song.GetNoteList();
-    const ISelectList& selection = song.GetSelectList();
-    std::map<Owners, std::vector<Pending>> waiting;
-    const auto settle = [&next](const Pending& pending) {
-        if (pending.next) next.Add(pending.note, *pending.next);
+    return [&globals = song.GetGlobalList(), crotchet, numerator, denominator](Tick tick) {
+        const Bar bar = TickToBar(globals, tick, crotchet, numerator, denominator);
+        const Tick start = BarToTick(globals, bar, crotchet, numerator, denominator);
+        const Tick end = BarToTick(globals, bar + 1, crotchet, numerator, denominator);
+        return PlayedReading::BarPlace{bar, start, end - tick};
     };
-    for (auto entry = notes.lower_bound(lowest); entry != notes.end(); ++entry) {
-        const Note* note = AsNote(static_cast<const IPersistable*>(entry->second.get()));
-        if (!note) continue;
-        if (note->GetTick() > reach) break;
-        const bool isSelected = selection.IsSelected(static_cast<const ISelectable*>(note));
-        const Owners owners{note->GetStave().get(), note->GetTrack().get()};
-        const Tick written =
-            isSelected ? note->WrittenStart(props, crotchet, played.contains(owners)) : note->GetTick();
-        auto& here = waiting[owners];
-        for (Pending& pending : here) {
-            if (written > pending.written && (!pending.next || written < *pending.next)) pending.next = written;
-        }
-        std::erase_if(here, [&](const Pending& pending) {
-            const bool done = static_cast<std::int64_t>(note->GetTick()) > std::int64_t{pending.written} + crotchet;
-            if (done) settle(pending);
-            return done;
-        });
-        if (isSelected) here.push_back({note, written, std::nullopt});
-    }
-    for (const auto& [owners, pendings] : waiting) std::ranges::for_each(pendings, settle);
-    return next;
-}
-
-// The staves and tracks whose selected notes were played rather than
-// written: there a note of an exact value is one by chance.
-std::set<Owners> PlayedOwners(const ISelectList::Objects& selected, Tick crotchet)
-{
-    std::set<Owners> played;
-    for (const auto& entry : selected) {
-        if (const auto* note = AsNote(entry.get()); note && !note->IsPlayedExactly(crotchet)) {
-            played.insert({note->GetStave().get(), note->GetTrack().get()});
-        }
-    }
-    return played;
 }
 
 } // namespace
+
+// With automatic resolution each stave and track is read as a whole: the
+// grid's own rounding stands wherever it writes a bar right.
+NoteReadingTable AutoLayout::ReadSelectedNotes(const ISong& song, const SmartQuantiseProps& props) const
+{
+    NoteReadingTable readings;
+    if (!props.autoResolution) return readings;
+    const PlayedReading reader(m_crotchet, BarsOf(song, m_crotchet, m_defaultNumerator, m_defaultDenominator));
+    std::vector<PlayedReading::Played> played;
+    std::vector<const Note*> notes;
+    for (const auto& group : SelectedNotesByStaveAndTrack(song)) {
+        played.clear();
+        notes.clear();
+        bool written = true;
+        for (const auto& note : group) {
+            const auto grid = note->GridReading(props, m_crotchet);
+            if (!grid) continue;
+            const std::int64_t start = PlayedStart(*note);
+            played.push_back({start, note->GetPlayDuration(), *grid});
+            notes.push_back(note.get());
+            written = written && PlayedReading::IsExact(start, note->GetPlayDuration(), m_crotchet);
+        }
+        // In the order they were played; a chord's notes by pitch, as the list has them.
+        std::vector<std::size_t> order(played.size());
+        for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+        std::ranges::stable_sort(order, {}, [&](std::size_t i) { return played[i].start; });
+        std::vector<PlayedReading::Played> inOrder;
+        inOrder.reserve(order.size());
+        for (const std::size_t i : order) inOrder.push_back(played[i]);
+        const auto read = reader.Read(inOrder, written);
+        readings.Reserve(order.size());
+        for (std::size_t k = 0; k < order.size(); ++k) readings.Add(notes[order[k]], read[k]);
+    }
+    return readings;
+}
 
 bool AutoLayout::VisualQuantiseSelected(const SmartQuantiseProps& props, std::vector<unsigned>& keptIds)
 {
     keptIds.clear();
     const auto song = LockSong(m_song);
     if (!song) return false;
-    // Found before any note is written again: the pieces of a note cut at a
+    // Read before any note is written again: the pieces of a note cut at a
     // bar line are no later notes.
-    const auto& selection = song->GetSelectList().GetObjects();
-    const auto played = PlayedOwners(selection, m_crotchet);
-    const auto nextStarts = NextNoteStarts(*song, selection, props, m_crotchet, played);
+    const auto readings = ReadSelectedNotes(*song, props);
     // The selection is rebuilt from the use list after the step, so its
     // entries are taken out of it now, whole, for the walk: a quantised note
     // leaving the song then has no entry to be taken out of, and a copy of a
@@ -205,8 +173,8 @@ bool AutoLayout::VisualQuantiseSelected(const SmartQuantiseProps& props, std::ve
         if (named && m_useList[i] != static_cast<unsigned>(object->GetId())) named = false;
         const std::size_t madeBefore = m_made.size();
         if (auto* note = AsNote(object)) {
-            const bool amongPlayed = played.contains({note->GetStave().get(), note->GetTrack().get()});
-            note->VisualQuantise(props, m_crotchet, m_useList, {nextStarts.Find(note), amongPlayed}, &m_made);
+            if (auto reading = props.autoResolution ? readings.Find(note) : note->GridReading(props, m_crotchet))
+                note->VisualQuantise(props, m_crotchet, m_useList, *reading, &m_made);
         }
         // A note written again as pieces has left the song; anything else stays where it is.
         if (named && m_made.size() == madeBefore) keptIds.push_back(m_useList[i]);
@@ -229,7 +197,9 @@ void AutoLayout::CollapseConsecutiveNotes(DoubleDotted doubleDotted)
         if (!first || absorbed.contains(first.get())) continue;
         // A joined note that ran over the bar line would fill its bar past
         // its time signature and leave the next bar short; there the tie is
-        // how the music is written.
+        // how the music is written, unless visual quantising cuts the note
+        // at the bar line again, which then reads it whole.
+        const bool overBarLines = m_options.VisualQuantise;
         const Bar bar = TickToBar(globals, first->GetTick(), m_crotchet, m_defaultNumerator, m_defaultDenominator);
         const std::int64_t barEnd = BarToTick(globals, bar + 1, m_crotchet, m_defaultNumerator, m_defaultDenominator);
         std::shared_ptr<TieImpl> tie;
@@ -237,10 +207,13 @@ void AutoLayout::CollapseConsecutiveNotes(DoubleDotted doubleDotted)
             // A note whose slur or tuplet cannot come along stays, with its tie.
             if (!KeepsEveryCurve(*first, *next)) break;
             const Tick joined = first->GetPlayDuration() + next->GetPlayDuration();
-            if (first->GetTick() + static_cast<std::int64_t>(joined) > barEnd) break;
+            if (!overBarLines && first->GetTick() + static_cast<std::int64_t>(joined) > barEnd) break;
             first->SetDuration(joined, doubleDotted);
             // A note that refuses the new length (its track is locked) keeps the next note.
             if (first->GetDuration() != joined) break;
+            // It plays what the two played together: a play length of its own
+            // kept beside the joined length would end it that much off.
+            if (first->GetPlayDurationTickOffset() != 0) first->SetPlayDurationTickOffset(0);
             Absorb(*song, first, tie, next);
             absorbed.insert(next.get());
         }

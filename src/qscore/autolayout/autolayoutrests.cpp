@@ -41,6 +41,15 @@ std::optional<RestSign> RestForLength(Tick size, Tick crotchet)
     return std::nullopt;
 }
 
+// How long a note takes in the bar: a note in tuplet time takes two thirds
+// of its written value, as it plays. Measured from the written value, the
+// gap after a triplet began a third of a quaver late and was filled with
+// slivers of rest.
+Tick TimeTaken(const Note& note)
+{
+    return note.GetTripletFlag() != 0 ? 2 * note.GetDuration() / 3 : note.GetDuration();
+}
+
 } // namespace
 
 void AutoLayout::RemoveSelectedRests()
@@ -93,7 +102,7 @@ void AutoLayout::AddRests(const NoteGroups& groups)
 void AutoLayout::FillGapAfterChord(NoteGroup& chord, const Note& previous, const Note& next)
 {
     Tick longest = 0;
-    for (const auto& note : chord) longest = std::max(longest, note->GetDuration());
+    for (const auto& note : chord) longest = std::max(longest, TimeTaken(*note));
     chord.clear();
     const Tick start = previous.GetTick() + longest;
     if (start < next.GetTick()) FillGapWithRests(start, next.GetTick(), next.GetTrack(), next.GetStave());
@@ -118,7 +127,10 @@ void AutoLayout::FillGapWithRests(Tick from, Tick to, const std::shared_ptr<Trac
     const Tick half = grid / 2;
     const auto& globals = song->GetGlobalList();
     Tick position = (from + half) / grid * grid;
-    Tick left = (to - from + half) / grid * grid;
+    // The gap's length is rounded apart from its start, which could leave
+    // the last rest standing on the next note; the rests end where the next
+    // note starts, rounded the same way.
+    Tick left = std::min((to - from + half) / grid * grid, (to + half) / grid * grid - position);
     while (left > 0) {
         const Bar bar = TickToBar(globals, position, crotchet, m_defaultNumerator, m_defaultDenominator);
         const Tick barLength = TicksPerBarAt(globals, position, crotchet, m_defaultNumerator, m_defaultDenominator);

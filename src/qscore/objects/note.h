@@ -21,7 +21,7 @@
 #include "qscore/objects/inoteview.h"
 #include "qscore/objects/noteeditterms.h"
 #include "qscore/objects/noteextras.h"
-#include "qscore/objects/quantiseneighbours.h"
+#include "qscore/objects/quantisereading.h"
 
 namespace qs {
 
@@ -130,17 +130,15 @@ public:
     // grid and respect bar lines; play offsets keep the sound where it was.
     // The ids of the new notes and ties are appended in the order made.
     void VisualQuantise(const SmartQuantiseProps& props, Tick crotchet, std::vector<unsigned>& newIds) override;
-    // The same, knowing its neighbours: the note is not written past the
-    // next note's start unless held well under it. Given `made`, the new notes and ties are also appended there, in
-    // the same order as their ids.
+    // The same with the start and length already read, as the automatic
+    // layout reads a note among its neighbours. Given `made`, the new notes
+    // and ties are also appended there, in the same order as their ids.
     void VisualQuantise(const SmartQuantiseProps& props, Tick crotchet, std::vector<unsigned>& newIds,
-                        const QuantiseNeighbours& neighbours,
-                        std::vector<std::shared_ptr<MusicObjectImpl>>* made = nullptr);
-    // Where the visual quantise writes the note; its tick when it leaves the note alone.
-    [[nodiscard]] Tick WrittenStart(const SmartQuantiseProps& props, Tick crotchet, bool amongPlayed) const;
-    // Whether the note starts on a sixty-fourth step and sounds exactly one
-    // value, as written music does and played music only by chance.
-    [[nodiscard]] bool IsPlayedExactly(Tick crotchet) const;
+                        const QuantiseReading& reading, std::vector<std::shared_ptr<MusicObjectImpl>>* made = nullptr);
+    // Where and how long the visual quantise's own rounding writes the note:
+    // start and length each to the grid the note's sounding length gives.
+    // Empty when it leaves the note alone (tuplet time, a locked track, no grid).
+    [[nodiscard]] std::optional<QuantiseReading> GridReading(const SmartQuantiseProps& props, Tick crotchet) const;
     // Cuts the note at the tick; the second half is a new note tied to the
     // first, which also takes over a tie onward. Empty when nothing was split.
     // Given `made`, the second half and its tie are also appended there.

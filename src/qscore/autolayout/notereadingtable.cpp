@@ -1,4 +1,4 @@
-#include "qscore/autolayout/notestarttable.h"
+#include "qscore/autolayout/notereadingtable.h"
 
 #include <bit>
 
@@ -6,11 +6,11 @@
 
 namespace qs {
 
-void NoteStartTable::Reserve(std::size_t count)
+void NoteReadingTable::Reserve(std::size_t count)
 {
     const std::size_t size = opentable::SizeToHold(count, m_slots.size());
     if (size <= m_slots.size()) return;
-    std::vector<std::pair<const Note*, Tick>> old(size);
+    std::vector<std::pair<const Note*, QuantiseReading>> old(size);
     old.swap(m_slots);
     m_shift = 64 - static_cast<unsigned>(std::countr_zero(m_slots.size()));
     for (const auto& slot : old) {
@@ -18,10 +18,10 @@ void NoteStartTable::Reserve(std::size_t count)
     }
 }
 
-void NoteStartTable::Grow() { Reserve(m_used + 1); }
+void NoteReadingTable::Grow() { Reserve(m_used + 1); }
 
 // The note's slot, or the free slot where it would go.
-std::size_t NoteStartTable::SlotOf(const Note* note) const
+std::size_t NoteReadingTable::SlotOf(const Note* note) const
 {
     const std::size_t mask = m_slots.size() - 1;
     auto slot = static_cast<std::size_t>(opentable::HashOfAddress(note) >> m_shift);
@@ -29,21 +29,21 @@ std::size_t NoteStartTable::SlotOf(const Note* note) const
     return slot;
 }
 
-void NoteStartTable::Add(const Note* note, Tick tick)
+void NoteReadingTable::Add(const Note* note, const QuantiseReading& reading)
 {
     if (note == nullptr) return;
     if (!opentable::HasRoomFor(m_used + 1, m_slots.size())) Grow();
     auto& slot = m_slots[SlotOf(note)];
     if (slot.first != nullptr) return;
-    slot = {note, tick};
+    slot = {note, reading};
     ++m_used;
 }
 
-std::optional<Tick> NoteStartTable::Find(const Note* note) const
+std::optional<QuantiseReading> NoteReadingTable::Find(const Note* note) const
 {
     if (note == nullptr || m_used == 0) return std::nullopt;
     const auto& slot = m_slots[SlotOf(note)];
-    return slot.first != nullptr ? std::optional<Tick>(slot.second) : std::nullopt;
+    return slot.first != nullptr ? std::optional<QuantiseReading>(slot.second) : std::nullopt;
 }
 
 } // namespace qs

@@ -1,0 +1,361 @@
+#include "qscore/autolayout/playedreading.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <bit>
+#include <limits>
+#include <optional>
+#include <unordered_set>
+#include <utility>
+
+#include "qscore/base/doubledotted.h"
+#include "qscore/objects/notelengthtable.h"
+
+namespace qs {
+
+namespace {
+
+constexpr long long kUnitsPerCrotchet = 64;
+
+Tick RoundToStep(std::int64_t value, Tick step)
+{
+    return static_cast<Tick>(std::max<std::int64_t>(0, (value + step / 2) / step * step));
+}
+
+// The finest step a note is written on: a sixteenth of a crotchet.
+Tick FinestStep(Tick crotchet) { return std::max<Tick>(1, crotchet / 16); }
+
+// How far apart the notes of one chord are struck or let go by a player's
+// hands: twenty ticks at 480 to the crotchet.
+Tick ChordSpread(Tick crotchet) { return crotchet / 24; }
+
+// Whether `length` is one note's value, plain or dotted, in whole steps of
+// `shortest` (1, 2, 3, 4, 6, 8 ... of them).
+bool IsExactValue(std::int64_t length, Tick shortest)
+{
+    if (length <= 0 || length % shortest != 0) return false;
+    std::int64_t steps = length / shortest;
+    while (steps % 2 == 0) steps /= 2;
+    return steps == 1 || steps == 3;
+}
+
+// A value, in whole ticks at this crotchet, and whether it is plain.
+struct HeldValue {
+    Tick ticks;
+    bool plain;
+};
+
+// The plain and dotted values that are whole ticks at this crotchet, shortest first.
+std::vector<HeldValue> ValuesAt(Tick crotchet)
+{
+    std::vector<HeldValue> values;
+    for (const auto& row : NoteLengthTable::Rows(DoubleDotted::No)) {
+        const long long scaled = static_cast<long long>(row.units) * crotchet;
+        if (scaled % kUnitsPerCrotchet == 0)
+            values.push_back({static_cast<Tick>(scaled / kUnitsPerCrotchet), row.dot == Dot::None});
+    }
+    return values;
+}
+
+// Players let go of a note at 70% of its value and more: above two thirds,
+// so that a crotchet held whole before a quaver's rest is no dotted crotchet
+// let go early.
+bool SoundsShare(std::int64_t sounded, Tick value) { return static_cast<std::int64_t>(value) * 17 <= sounded * 25; }
+
+// How far past a value a legato player holds a note that is still that
+// value: a tenth of a crotchet.
+Tick Overhang(Tick crotchet) { return crotchet / 10; }
+
+// Whether a note written this long from its start stays within the bar, or
+// was heard well past the bar line.
+bool WithinBarOrHeard(Tick length, std::int64_t sounded, Tick barRoom, Tick crotchet)
+{
+    return length <= barRoom || sounded > static_cast<std::int64_t>(barRoom) + Overhang(crotchet);
+}
+
+// Of two values a note reads as, whether the first is the one meant: one
+// within the bar first, then a plain value, the commoner, then the longer.
+bool ReadsBetter(const HeldValue& value, const HeldValue& other, std::int64_t sounded, Tick barRoom, Tick crotchet)
+{
+    const bool fits = WithinBarOrHeard(value.ticks, sounded, barRoom, crotchet);
+    if (fits != WithinBarOrHeard(other.ticks, sounded, barRoom, crotchet)) return fits;
+    if (value.plain != other.plain) return value.plain;
+    return value.ticks > other.ticks;
+}
+
+// How long a note sounded: from where it is written, and as played.
+struct Sounded {
+    std::int64_t fromWritten;
+    std::int64_t played;
+};
+
+// Whether a note that sounded this long reads as this value: within it, or
+// held over it by a player's overhang into the next note (a legato player
+// holds a note on into the note that follows, never into a rest), or
+// started late and held no longer than the value.
+bool ReadsAs(Sounded sounded, Tick value, Tick crotchet, std::optional<Tick> roomToNext)
+{
+    if (sounded.fromWritten > value + Overhang(crotchet)) return false;
+    return sounded.fromWritten <= value || sounded.played <= value || !roomToNext || *roomToNext <= value;
+}
+
+// The value a note sounding this long was meant as; 0 when none: of the
+// values it sounded the share of and reads as, the one that reads better,
+// else the longest it sounded the share of.
+Tick ValueHeld(Sounded sounded, Tick crotchet, Tick barRoom, std::optional<Tick> roomToNext)
+{
+    Tick longest = 0;
+    std::optional<HeldValue> best;
+    for (const auto& value : ValuesAt(crotchet)) {
+        if (!SoundsShare(sounded.fromWritten, value.ticks)) continue;
+        longest = value.ticks;
+        const bool reads = ReadsAs(sounded, value.ticks, crotchet, roomToNext);
+        if (reads && (!best || ReadsBetter(value, *best, sounded.fromWritten, barRoom, crotchet))) best = value;
+    }
+    return best ? best->ticks : longest;
+}
+
+// Where a played note was meant to start: the semiquaver step it was played
+// within a quarter step of (a player's timing), else the demisemiquaver step
+// it was played within a quarter step of, else where the grid its length
+// gives writes it when that is within a third of the grid (a swung quaver
+// or semiquaver played late), else the nearest demisemiquaver step. A start
+// a few ticks further off moves by a few ticks, never by a quaver.
+Tick StepStart(std::int64_t start, Tick gridStart, Tick grid, Tick crotchet)
+{
+    for (const Tick step : {crotchet / 4, crotchet / 8}) {
+        if (step <= 0) continue;
+        const Tick on = RoundToStep(start, step);
+        if (std::llabs(on - start) <= step / 4) return on;
+    }
+    if (std::llabs(gridStart - start) <= grid / 3) return gridStart;
+    return RoundToStep(start, std::max<Tick>(1, crotchet / 8));
+}
+
+std::int64_t PlayedEnd(const PlayedReading::Played& note) { return note.start + note.length; }
+
+// About how many signs a length takes written from a place with this much
+// of its bar left: one value within the bar, else values tied across it.
+int NoteSigns(Tick length, Tick barRoom, Tick shortest)
+{
+    if (length <= barRoom && IsExactValue(length, shortest)) return 1;
+    if (length > barRoom) return 2 + NoteSigns(length - barRoom, std::numeric_limits<Tick>::max(), shortest);
+    return 3;
+}
+
+// About how many rests fill a gap: one for each plain value it holds.
+int RestSigns(Tick gap, Tick shortest)
+{
+    return gap <= 0 ? 0 : std::popcount(static_cast<unsigned>((gap + shortest / 2) / shortest));
+}
+
+} // namespace
+
+PlayedReading::PlayedReading(Tick crotchet, BarAt barAt) : m_crotchet(crotchet), m_barAt(std::move(barAt)) {}
+
+bool PlayedReading::IsExact(std::int64_t start, std::int64_t length, Tick crotchet)
+{
+    const Tick shortest = crotchet / 16;
+    return shortest > 0 && start % shortest == 0 && IsExactValue(length, shortest);
+}
+
+// A note still sounding past the middle of the chord after it was held
+// under that chord, not into it as legato playing does.
+std::int64_t PlayedReading::HeldUnderPast(const std::vector<Played>& notes, const Chord& chord)
+{
+    std::int64_t end = PlayedEnd(notes[chord.first]);
+    for (std::size_t j = chord.first; j < chord.end; ++j) end = std::max(end, PlayedEnd(notes[j]));
+    const std::int64_t start = notes[chord.first].start;
+    return start + (end - start) / 2;
+}
+
+std::vector<PlayedReading::Chord> PlayedReading::Chords(const std::vector<Played>& notes) const
+{
+    std::vector<Chord> chords;
+    for (std::size_t i = 0; i < notes.size(); ++i) {
+        if (chords.empty() || notes[i].start - notes[chords.back().first].start > ChordSpread(m_crotchet)) {
+            chords.push_back({i, i});
+        }
+        chords.back().end = i + 1;
+    }
+    return chords;
+}
+
+// One start for each chord, each later than the one before: two notes
+// played apart are never written as one chord.
+std::vector<Tick> PlayedReading::RuledStarts(const std::vector<Played>& notes, const std::vector<Chord>& chords,
+                                             bool written) const
+{
+    const Tick finest = FinestStep(m_crotchet);
+    std::vector<Tick> starts;
+    starts.reserve(chords.size());
+    for (const auto& chord : chords) {
+        const std::int64_t earliest = notes[chord.first].start;
+        const auto& first = notes[chord.first];
+        Tick start =
+            written ? static_cast<Tick>(earliest) : StepStart(earliest, first.grid.start, first.grid.step, m_crotchet);
+        if (!starts.empty() && start <= starts.back()) {
+            start = RoundToStep(earliest, finest);
+            if (start <= starts.back()) start = starts.back() + finest;
+        }
+        starts.push_back(start);
+    }
+    return starts;
+}
+
+// The value a played note was meant as, from how long it sounded from where
+// it is written. A note that sounded the share of the time up to the next
+// note, when that time is one value, reaches it (a dotted note let go early
+// before the short note after it, the first of a swung pair); one that
+// would reach past the next note's start ends there, unless it sounded on
+// past that note's end, held under it.
+Tick PlayedReading::RuledLength(const Played& note, Tick start, const Tick* next, std::int64_t underPast,
+                                bool written) const
+{
+    if (written) return static_cast<Tick>(note.length);
+    const Tick finest = FinestStep(m_crotchet);
+    const std::int64_t sounded = std::max(note.length, PlayedEnd(note) - start);
+    const Tick barRoom = m_barAt(start).room;
+    const bool followed = next != nullptr && *next > start;
+    const std::optional<Tick> roomToNext = followed ? std::optional<Tick>(*next - start) : std::nullopt;
+    const Tick value = ValueHeld({sounded, note.length}, m_crotchet, barRoom, roomToNext);
+    Tick length = value > 0 ? value : note.grid.length;
+    if (!roomToNext) return length;
+    const Tick room = *roomToNext;
+    if (length < room && WithinBarOrHeard(room, sounded, barRoom, m_crotchet) && IsExactValue(room, finest) &&
+        SoundsShare(sounded, room)) {
+        return room;
+    }
+    if (length > room && PlayedEnd(note) <= underPast) return room;
+    if (length >= room) return length;
+    // Where the bar holds the rounding's plain mistakes, it is written with no
+    // more signs than its rhythm needs: of the values up to the next note that
+    // the note sounded at least half of, or shorter than the value it was read
+    // as, the one that with the rests after it takes fewest signs, the value
+    // read first.
+    const auto signs = [&](Tick value) {
+        return NoteSigns(value, barRoom, finest) + RestSigns(room - std::min(value, room), finest);
+    };
+    Tick fewest = length;
+    for (const auto& value : ValuesAt(m_crotchet)) {
+        const bool heard = value.ticks <= length || 2 * sounded >= value.ticks;
+        if (heard && value.ticks <= room && signs(value.ticks) < signs(fewest)) fewest = value.ticks;
+    }
+    return fewest;
+}
+
+std::vector<QuantiseReading> PlayedReading::Read(const std::vector<Played>& notes, bool written) const
+{
+    const auto chords = Chords(notes);
+    const Tick spread = ChordSpread(m_crotchet);
+    // A note stands in the bar the rounding writes it in, and in the bar it
+    // was played in: a bar written wrong in one of them is read anew in both.
+    std::vector<Bar> barOf(notes.size());
+    std::vector<Bar> playedBarOf(notes.size());
+    for (std::size_t i = 0; i < notes.size(); ++i) {
+        barOf[i] = m_barAt(notes[i].grid.start).bar;
+        playedBarOf[i] = m_barAt(static_cast<Tick>(std::max<std::int64_t>(0, notes[i].start))).bar;
+    }
+    std::unordered_set<Bar> wrong;
+    const auto ruled = RuledStarts(notes, chords, written);
+    std::vector<std::size_t> chordOf(notes.size());
+    for (std::size_t k = 0; k < chords.size(); ++k) {
+        for (std::size_t i = chords[k].first; i < chords[k].end; ++i) chordOf[i] = k;
+    }
+    const auto byGrid = [&](std::size_t i) { return !wrong.contains(barOf[i]); };
+    // A chord read anew is not moved into a bar the rounding writes right,
+    // nor under a note the rounding writes there, which it would then make
+    // wrong: it starts no earlier than the bar the rounding writes its first
+    // note in, nor before the notes before it that stand as the rounding
+    // writes them end.
+    const auto ruledStart = [&](std::size_t k) {
+        Tick start = ruled[k];
+        if (!wrong.contains(m_barAt(start).bar))
+            start = std::max(start, m_barAt(notes[chords[k].first].grid.start).start);
+        if (k > 0) {
+            const std::int64_t underPast = HeldUnderPast(notes, chords[k]);
+            for (std::size_t i = chords[k - 1].first; i < chords[k - 1].end; ++i) {
+                if (byGrid(i) && PlayedEnd(notes[i]) <= underPast)
+                    start = std::max(start, notes[i].grid.start + notes[i].grid.length);
+            }
+        }
+        return start;
+    };
+    const auto startOf = [&](std::size_t i) { return byGrid(i) ? notes[i].grid.start : ruledStart(chordOf[i]); };
+    // Marks the bars of two chords wrong; true when one was not yet.
+    const auto mark = [&](const Chord& chord, const Chord* other) {
+        bool added = false;
+        const auto markNotes = [&](const Chord& notesOf) {
+            for (std::size_t i = notesOf.first; i < notesOf.end; ++i) {
+                added = wrong.insert(barOf[i]).second || added;
+                added = wrong.insert(playedBarOf[i]).second || added;
+            }
+        };
+        markNotes(chord);
+        if (other != nullptr) markNotes(*other);
+        return added;
+    };
+    // A chord's notes at different starts, or let go together and written
+    // with different values, and a note at or after the next chord's start
+    // or running over it: what the rounding writes plainly wrong. Checked
+    // again as bars are read anew, until every bar stands.
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (std::size_t k = 0; k < chords.size(); ++k) {
+            const Chord& chord = chords[k];
+            bool faulty = false;
+            for (std::size_t i = chord.first; i < chord.end && !faulty; ++i) {
+                faulty = startOf(i) != startOf(chord.first);
+                for (std::size_t j = chord.first; j < i && !faulty; ++j) {
+                    faulty = byGrid(i) && byGrid(j) && std::llabs(PlayedEnd(notes[i]) - PlayedEnd(notes[j])) <= spread &&
+                             notes[i].grid.length != notes[j].grid.length;
+                }
+            }
+            if (faulty && mark(chord, nullptr)) changed = true;
+            if (k + 1 == chords.size()) continue;
+            const Chord& next = chords[k + 1];
+            Tick nextStart = startOf(next.first);
+            for (std::size_t j = next.first; j < next.end; ++j) nextStart = std::min(nextStart, startOf(j));
+            const std::int64_t underPast = HeldUnderPast(notes, next);
+            for (std::size_t i = chord.first; i < chord.end; ++i) {
+                const Tick start = startOf(i);
+                const bool runsOver = byGrid(i) && start + notes[i].grid.length > nextStart &&
+                                      PlayedEnd(notes[i]) <= underPast;
+                if ((start >= nextStart || runsOver) && mark(chord, &next)) changed = true;
+            }
+        }
+    }
+
+    std::vector<QuantiseReading> readings(notes.size());
+    for (std::size_t k = 0; k < chords.size(); ++k) {
+        const Chord& chord = chords[k];
+        std::optional<Tick> next;
+        std::int64_t underPast = 0;
+        if (k + 1 < chords.size()) {
+            for (std::size_t j = chords[k + 1].first; j < chords[k + 1].end; ++j)
+                next = next ? std::min(*next, startOf(j)) : startOf(j);
+            underPast = HeldUnderPast(notes, chords[k + 1]);
+        }
+        for (std::size_t i = chord.first; i < chord.end; ++i) {
+            const Tick start = ruledStart(k);
+            readings[i] = byGrid(i) ? notes[i].grid
+                                    : QuantiseReading{start,
+                                                      RuledLength(notes[i], start, next ? &*next : nullptr, underPast,
+                                                                  written),
+                                                      0};
+        }
+        // Notes of the chord let go together are written with one value:
+        // the longest read of them.
+        for (std::size_t i = chord.first; i < chord.end; ++i) {
+            if (byGrid(i)) continue;
+            for (std::size_t j = chord.first; j < chord.end; ++j) {
+                if (!byGrid(j) && std::llabs(PlayedEnd(notes[i]) - PlayedEnd(notes[j])) <= spread) {
+                    readings[i].length = std::max(readings[i].length, readings[j].length);
+                }
+            }
+        }
+    }
+    return readings;
+}
+
+} // namespace qs

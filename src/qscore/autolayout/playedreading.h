@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "common/musictypes.h"
+#include "qscore/objects/quantisereading.h"
+
+namespace qs {
+
+// How the visual quantise writes the notes of one stave and track. Each note
+// is written as the grid's own rounding writes it, bar by bar, wherever that
+// bar is right; only a bar the rounding writes plainly wrong is read again
+// from how the notes were played. A bar is plainly wrong where the rounding
+// writes two notes played apart at one start, puts a note at or after the
+// start of the note played after it, lets a note run over the next one that
+// it was not held under (sounding past the middle of it), or writes notes
+// struck together at different starts or, let go together, with different
+// values.
+class PlayedReading {
+public:
+    // A note as played, and as the grid's rounding writes it.
+    struct Played {
+        std::int64_t start{0};
+        std::int64_t length{0};
+        QuantiseReading grid;
+    };
+    // The bar a tick stands in, and what is left of it from there.
+    struct BarPlace {
+        Bar bar{0};
+        Tick start{0};
+        Tick room{0};
+    };
+    using BarAt = std::function<BarPlace(Tick)>;
+
+    PlayedReading(Tick crotchet, BarAt barAt);
+
+    // One reading per note; the notes come in order of their played starts.
+    // `written`: every note lies on the finest step and sounds one value
+    // exactly, as only written music does.
+    [[nodiscard]] std::vector<QuantiseReading> Read(const std::vector<Played>& notes, bool written) const;
+
+    // Whether a note starts on the finest step and sounds exactly one value.
+    [[nodiscard]] static bool IsExact(std::int64_t start, std::int64_t length, Tick crotchet);
+
+private:
+    // The notes struck together: index ranges into the notes, in order.
+    struct Chord {
+        std::size_t first{0};
+        std::size_t end{0};
+    };
+
+    [[nodiscard]] std::vector<Chord> Chords(const std::vector<Played>& notes) const;
+    [[nodiscard]] std::vector<Tick> RuledStarts(const std::vector<Played>& notes, const std::vector<Chord>& chords,
+                                                bool written) const;
+    [[nodiscard]] Tick RuledLength(const Played& note, Tick start, const Tick* next, std::int64_t underPast,
+                                   bool written) const;
+    [[nodiscard]] static std::int64_t HeldUnderPast(const std::vector<Played>& notes, const Chord& chord);
+
+    Tick m_crotchet;
+    BarAt m_barAt;
+};
+
+} // namespace qs

@@ -1,0 +1,55 @@
+#pragma once
+
+// What Auto Layout is held to, bar by bar: the signs it writes in each bar
+// of each track, and the bars the visual quantise's own rounding writes
+// plainly wrong.
+
+#include <cstddef>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/musictypes.h"
+
+namespace qs {
+class ISong;
+} // namespace qs
+
+namespace qs::test {
+
+// A bar of a track: the track's place in the song's track list and the bar.
+using TrackBar = std::pair<std::size_t, Bar>;
+// Notes, rests and ties standing in each bar of each track.
+using BarSigns = std::map<TrackBar, int>;
+
+[[nodiscard]] BarSigns SignsPerBar(const ISong& song);
+
+// The bars, by where the rounding writes its notes and where they were
+// played, in which it writes two
+// notes played apart at one start, a note at or after the start of the
+// note played after it, a note running over the next one that it was not
+// held under (sounding past the middle of it), or notes struck together at different starts or,
+// let go together, with different values. The song is as played, before
+// any layout.
+[[nodiscard]] std::set<TrackBar> PlainlyWrongBars(const ISong& played, int staccatoIndex);
+
+// Where the laid-out song breaks the chord rules: notes struck together
+// written at different starts or, let go together, with different values;
+// a chord written at or before the chord played before it.
+[[nodiscard]] std::vector<std::string> ChordFaults(const ISong& laidOut);
+
+// The bars where Auto Layout wrote more signs than the rounding (where its
+// bar is right) or than the exact written rhythm (where it is plainly wrong).
+[[nodiscard]] std::vector<std::string> BusierBars(const BarSigns& written, const BarSigns& rounded,
+                                                  const BarSigns& exact, const std::set<TrackBar>& wrong);
+
+// The page as a text, one line per note (tick, pitch, value, tied on) and
+// rest (tick, sign): equal texts are equal pages.
+[[nodiscard]] std::string PageText(const ISong& song);
+
+// How far apart a player strikes or lets go of the notes of one chord.
+[[nodiscard]] inline Tick ChordSpreadAt(Tick crotchet) { return crotchet / 24; }
+
+} // namespace qs::test
