@@ -663,6 +663,22 @@ TEST_F(PageAfterEditTest, ChordMembersAndTiedNotesMovedBetweenStavesShowAsRefres
         ExpectShownAsRefreshShows("chord_member_shown");
         UndoAndRedo("chord_member_shown");
     }
+    // Everything hidden, then the notes of beamed chords shown, their beam not.
+    ASSERT_TRUE(frame->DispatchCommand(kSelectAll));
+    ASSERT_TRUE(frame->DispatchCommand(kHideSelected));
+    ExpectShownAsRefreshShows("all_hidden");
+    song->DeselectAll();
+    for (std::size_t i = 0; i < 4; ++i)
+        for (const auto& note : chords[i]) note->AddToSelection();
+    ASSERT_TRUE(frame->DispatchCommand(kShowSelected));
+    ExpectShownAsRefreshShows("beamed_chords_shown_without_their_beams");
+    // Their hidden beam draws no stem: each note draws its own.
+    std::set<const IPartOwner*> stemmed;
+    for (const auto& part : DisplayListOf(context)->GetObjects())
+        if (part && part->GetType() == DisplayObjectType::NoteStem) stemmed.insert(part->GetOwner());
+    for (std::size_t i = 0; i < 4; ++i)
+        for (const auto& note : chords[i]) EXPECT_TRUE(stemmed.contains(note.get())) << note->GetTick();
+    UndoAndRedo("beamed_chords_shown_without_their_beams");
 }
 
 // A band drawn where it takes nothing in, with a slur and a tie running over
