@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "qscore/context/displayini.h"
@@ -54,11 +55,11 @@ TEST_F(SongMarkDisplay, ABarMarkStandsOnItsBarLineOrBeforeTheSignsThatOpenALine)
     EXPECT_TRUE(test::PartsOf(Add<RepeatEnd>(Tick{4000}), OutputDeviceType::Screen).empty());
 }
 
-// A repeat that closes where a line breaks closes the line before: its end
-// stands on that line's last bar line, not after the next line's clef and
-// key signature; a repeat start there still opens the next line. A page
-// that holds only the line the break opens leaves the end to the page before.
-TEST_F(SongMarkDisplay, ARepeatEndAtALineBreakStandsAtTheEndOfTheLineBefore)
+// A repeat end or a double bar where a line breaks closes the line before:
+// it stands on that line's last bar line, not after the next line's clef and
+// key signature; a repeat start there still opens the next line. A page that
+// holds only the line the break opens leaves the mark to the page before.
+TEST_F(SongMarkDisplay, AClosingMarkAtALineBreakStandsAtTheEndOfTheLineBefore)
 {
     const auto next = std::make_shared<Ruler>(LayoutOf(context), &notifier, kTop + 2000, kTop + 3600, stave, lower);
     next->SetStartTick(1920);
@@ -70,18 +71,24 @@ TEST_F(SongMarkDisplay, ARepeatEndAtALineBreakStandsAtTheEndOfTheLineBefore)
         next->AddRuleMark(mark);
     }
     LayoutOf(context)->InsertRuler(next);
-    const auto end = Add<RepeatEnd>(Tick{1920});
-
-    const auto parts = test::PartsOf(end, OutputDeviceType::Screen);
-    ASSERT_EQ(parts.size(), 3u);
-    EXPECT_EQ(parts[0]->GetPosition(), (geom::Point<int>{2300, MiddleLineOf(*stave)}));
-    for (const auto& part : parts) EXPECT_EQ(part->GetRuler(), line);
+    const std::vector<std::pair<const char*, std::shared_ptr<IMusicObjectView>>> closing{
+        {"repeat end", Add<RepeatEnd>(Tick{1920})}, {"double bar", Add<DoubleBar>(Tick{1920})}};
+    for (const auto& [kind, mark] : closing) {
+        SCOPED_TRACE(kind);
+        for (const auto device : {OutputDeviceType::Screen, OutputDeviceType::Printer}) {
+            const auto parts = test::PartsOf(mark, device);
+            ASSERT_EQ(parts.size(), 3u);
+            EXPECT_EQ(parts[0]->GetPosition(), (geom::Point<int>{2300, MiddleLineOf(*stave)}));
+            for (const auto& part : parts) EXPECT_EQ(part->GetRuler(), line);
+        }
+    }
     EXPECT_EQ(test::PartsOf(Add<RepeatEnd>(Tick{2880}), OutputDeviceType::Screen).front()->GetPosition().x, 1500);
+    EXPECT_EQ(test::PartsOf(Add<DoubleBar>(Tick{2880}), OutputDeviceType::Screen).front()->GetPosition().x, 1500);
     EXPECT_EQ(test::PartsOf(Add<RepeatStart>(Tick{1920}), OutputDeviceType::Screen).front()->GetRuler(), next);
 
     LayoutOf(context)->ClearRulers();
     LayoutOf(context)->InsertRuler(next);
-    EXPECT_TRUE(test::PartsOf(end, OutputDeviceType::Screen).empty());
+    for (const auto& [kind, mark] : closing) EXPECT_TRUE(test::PartsOf(mark, OutputDeviceType::Screen).empty()) << kind;
 }
 
 TEST_F(SongMarkDisplay, AStaveJoinedToTheOneAboveGetsABarThatCrossesTheGap)

@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QUrl>
 
 #include <sys/stat.h>
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <utility>
 
 #include "qscore/base/listkey.h"
 #include "qscore/context/controlflags.h"
@@ -378,16 +380,32 @@ TEST_F(FrameFileCommands, WhatADamagedMidiFileLostIsToldAfterItOpens)
     }));
 }
 
-TEST_F(FrameFileCommands, OpeningShowsThePageTheSongFileStoredOrElseThePageShownBefore)
+// A song opens at the page its file stored, or at its start: the page and
+// the place the song before was shown at belong to that song.
+TEST_F(FrameFileCommands, OpeningShowsThePageTheSongFileStoredOrElseItsStart)
 {
     context.ViewSettings().SetCurrentPage(3);
     const auto stored = WriteSong("stored.qsw");
     const auto midi = WriteMidi("tune.mid");
-    context.ViewSettings().SetCurrentPage(2);
-    EXPECT_TRUE(frame->Open(midi, 7));
-    EXPECT_EQ(context.ViewSettings().GetCurrentPage(), 2);
-    EXPECT_TRUE(frame->Open(stored, 7));
-    EXPECT_EQ(context.ViewSettings().GetCurrentPage(), 3);
+    auto& page = frame->GetWorkWindow().GetPageWindow();
+    const auto scrollAway = [&] {
+        context.ViewSettings().SetCurrentPage(2);
+        context.ViewSettings().SetZoomScale(3.0, 1);
+        (void)page.BackBuffer();
+        page.horizontalScrollBar()->setValue(page.horizontalScrollBar()->maximum() / 2);
+        page.verticalScrollBar()->setValue(page.verticalScrollBar()->maximum() / 2);
+        ASSERT_GT(page.horizontalScrollBar()->value(), 0);
+        ASSERT_GT(page.verticalScrollBar()->value(), 0);
+    };
+    for (const auto& [file, shown] : {std::pair{midi, 1}, std::pair{stored, 3}}) {
+        SCOPED_TRACE(file.filename().string());
+        scrollAway();
+        EXPECT_TRUE(frame->Open(file, 7));
+        (void)page.BackBuffer();
+        EXPECT_EQ(context.ViewSettings().GetCurrentPage(), shown);
+        EXPECT_EQ(page.horizontalScrollBar()->value(), 0);
+        EXPECT_EQ(page.verticalScrollBar()->value(), 0);
+    }
     context.Services().GetConfig()->SetBool("Preferences.OpenFilesAtLastLocation", false);
     EXPECT_TRUE(frame->Open(stored, 7));
     EXPECT_EQ(context.ViewSettings().GetCurrentPage(), 1);
@@ -406,16 +424,17 @@ TEST_F(FrameFileCommands, SaveKeepsABackupOfTheSongsFileWhateverItsKind)
 
 TEST_F(FrameFileCommands, TheLoadReportShowsTheOpenedSongAtItsPageBuiltOnce)
 {
-    const auto midi = WriteMidi("tune.mid");
-    context.DialogMemory().SetDisableWarning(false);
     context.ViewSettings().SetCurrentPage(2);
+    const auto stored = WriteSong("stored.qsw");
+    context.ViewSettings().SetCurrentPage(1);
+    context.DialogMemory().SetDisableWarning(false);
     auto& page = frame->GetWorkWindow().GetPageWindow();
     std::vector<int> pagesBehindTheReport;
     interaction.SetMessageHandler([&](const std::string&) {
         (void)page.BackBuffer();
         pagesBehindTheReport.push_back(context.ViewSettings().GetCurrentPage());
     });
-    EXPECT_TRUE(frame->Open(midi, 7));
+    EXPECT_TRUE(frame->Open(stored, 7));
     interaction.SetMessageHandler({});
     EXPECT_EQ(pagesBehindTheReport, std::vector<int>{2});
     // The page painted behind the report is the one shown after it.

@@ -5,6 +5,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <any>
 #include <functional>
 #include <iterator>
@@ -14,6 +15,9 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "qscore/base/scaleregionappliesto.h"
 #include "qscore/base/scoreservices.h"
@@ -26,6 +30,7 @@
 #include "qscore/editors/edit/regionlengthargs.h"
 #include "qscore/editors/edit/transposeargs.h"
 #include "qscore/editors/framework/transferrequest.h"
+#include "qscore/editors/markings/tupletargs.h"
 #include "qscore/io/midifilewriter.h"
 #include "qscore/io/qs2filewriter.h"
 #include "qscore/io/songformat.h"
@@ -583,6 +588,232 @@ TEST_F(PageAfterEditTest, ASpanningObjectKeepsBothItsHandlesAsTheSelectionAndIts
                 ExpectShownAsRefreshShows(std::string(kind) + "_beside_" + std::to_string(i));
             }
         }
+    }
+}
+
+// Chords on the first stave, quavers beamed in pairs and crotchets with a tie
+// from one chord's top note to the next one's: a member dragged up a step, or
+// to the stave below (the user agreeing to part it from what holds it), and
+// members hidden and shown again; every member left behind keeps its stem and
+// flag as a whole build draws them.
+TEST_F(PageAfterEditTest, ChordMembersAndTiedNotesMovedBetweenStavesShowAsRefreshBuildsThem)
+{
+    std::vector<std::vector<std::shared_ptr<Note>>> chords;
+    const auto chordAt = [&](Tick tick, Tick length, int members) {
+        std::vector<std::shared_ptr<Note>> chord;
+        for (int i = 0; i < members; ++i) {
+            chord.push_back(AddNote({.tick = tick,
+                                     .pitch = 30 + static_cast<int>(tick / length) % 3 + 2 * i,
+                                     .duration = length,
+                                     .stave = stave,
+                                     .track = track}));
+        }
+        chords.push_back(chord);
+    };
+    for (Tick tick = 0; tick < 960; tick += 120) chordAt(tick, 120, 2);
+    for (Tick tick = 960; tick < 1920; tick += 240) chordAt(tick, 240, 3);
+    for (std::size_t i = 0; i + 1 < 8; i += 2) {
+        auto pair = chords[i];
+        pair.insert(pair.end(), chords[i + 1].begin(), chords[i + 1].end());
+        AddBeam(pair, 0);
+    }
+    AddTie(chords[9].back(), chords[10].back());
+    Refresh();
+    ExpectShownAsRefreshShows("chords_written");
+
+    struct Moved {
+        const char* what;
+        std::shared_ptr<Note> note;
+    };
+    const Moved members[] = {{"plain_middle", chords[8][1]},
+                             {"tie_end", chords[10].back()},
+                             {"beamed_lower", chords[1].front()},
+                             {"beamed_upper", chords[3].back()}};
+    for (const auto& [what, note] : members) {
+        SCOPED_TRACE(what);
+        const Tick tick = note->GetTick();
+        const NotePitch pitch = note->GetPitch();
+        song->DeselectAll();
+        Drag(PixelOfObject(*note), PixelOfNote(tick, pitch + 1));
+        ExpectShownAsRefreshShows(std::string(what) + "_stepped");
+        UndoAndRedo(std::string(what) + "_stepped");
+        QTest::keyClick(frame.get(), Qt::Key_Z, Qt::ControlModifier);
+        ExpectShownAsRefreshShows(std::string(what) + "_step_undone");
+
+        PartToBass(*note);
+        ASSERT_EQ(note->GetStave(), bass);
+        ExpectShownAsRefreshShows(std::string(what) + "_to_stave_below");
+        UndoAndRedo(std::string(what) + "_to_stave_below");
+        QTest::keyClick(frame.get(), Qt::Key_Z, Qt::ControlModifier);
+        ExpectShownAsRefreshShows(std::string(what) + "_back_on_its_stave");
+    }
+
+    // A member, a whole chord and a beamed pair hidden, then shown again.
+    const std::vector<std::vector<std::shared_ptr<Note>>> hidden{
+        {chords[2].front()}, chords[5], {chords[6].back(), chords[7].back()}, {chords[9].back()}};
+    for (std::size_t i = 0; i < hidden.size(); ++i) {
+        SCOPED_TRACE(i);
+        song->DeselectAll();
+        for (const auto& note : hidden[i]) note->AddToSelection();
+        ASSERT_TRUE(frame->DispatchCommand(kHideSelected));
+        ExpectShownAsRefreshShows("chord_member_hidden");
+        song->DeselectAll();
+        for (const auto& note : hidden[i]) note->AddToSelection();
+        ASSERT_TRUE(frame->DispatchCommand(kShowSelected));
+        ExpectShownAsRefreshShows("chord_member_shown");
+        UndoAndRedo("chord_member_shown");
+    }
+    // Everything hidden, then the notes of beamed chords shown, their beam not.
+    ASSERT_TRUE(frame->DispatchCommand(kSelectAll));
+    ASSERT_TRUE(frame->DispatchCommand(kHideSelected));
+    ExpectShownAsRefreshShows("all_hidden");
+    song->DeselectAll();
+    for (std::size_t i = 0; i < 4; ++i)
+        for (const auto& note : chords[i]) note->AddToSelection();
+    ASSERT_TRUE(frame->DispatchCommand(kShowSelected));
+    ExpectShownAsRefreshShows("beamed_chords_shown_without_their_beams");
+    // Their hidden beam draws no stem: each note draws its own.
+    std::set<const IPartOwner*> stemmed;
+    for (const auto& part : DisplayListOf(context)->GetObjects())
+        if (part && part->GetType() == DisplayObjectType::NoteStem) stemmed.insert(part->GetOwner());
+    for (std::size_t i = 0; i < 4; ++i)
+        for (const auto& note : chords[i]) EXPECT_TRUE(stemmed.contains(note.get())) << note->GetTick();
+    UndoAndRedo("beamed_chords_shown_without_their_beams");
+}
+
+// A band drawn where it takes nothing in, with a slur and a tie running over
+// the line break, selected or not: the page is drawn again wherever the band
+// was, the ends of curves at the start of a line among it.
+TEST_F(PageAfterEditTest, BandsThatCatchNothingShowAsRefreshBuildsThem)
+{
+    constexpr int kSlurSelected = 32823;
+    const auto notes = NotesFrom(*song);
+    const auto at = [&](Tick tick) {
+        const auto found =
+            std::ranges::find_if(notes, [tick](const std::shared_ptr<Note>& note) { return note->GetTick() == tick; });
+        return found != notes.end() ? *found : nullptr;
+    };
+    ASSERT_TRUE(at(4560) && at(5040) && at(9360) && at(9840));
+    // A slur from the last beat of the first line to the second beat of the
+    // next, and one over the next break; a tie over the first break too.
+    for (const auto& [from, to] : {std::pair{4560, 5040}, std::pair{9360, 9840}}) {
+        song->DeselectAll();
+        at(from)->AddToSelection();
+        at(to)->AddToSelection();
+        ASSERT_TRUE(frame->DispatchCommand(kSlurSelected));
+    }
+    AddTie(at(4560), at(4800));
+    song->DeselectAll();
+    Refresh();
+    const auto slur = std::dynamic_pointer_cast<MusicObjectImpl>(at(5040)->GetSlurLeft());
+    ASSERT_TRUE(slur);
+
+    // Bands between the signs that open a line and its first note, above,
+    // across and below the staff, drawn either way, and ones reaching up to
+    // the curves' second halves; each is given in window pixels from the
+    // line's first note.
+    struct Band {
+        Tick line;
+        QPoint from;
+        QPoint to;
+    };
+    const Band bands[] = {{4800, {-40, -90}, {-6, -40}},  {4800, {-6, -60}, {-40, -20}}, {4800, {-30, 30}, {-8, 70}},
+                          {4800, {-12, -110}, {30, -70}}, {9600, {-40, -90}, {-6, -30}}, {4800, {-20, -50}, {-4, -36}}};
+    for (const bool selected : {false, true}) {
+        SCOPED_TRACE(selected);
+        for (std::size_t i = 0; i < std::size(bands); ++i) {
+            SCOPED_TRACE(i);
+            const auto& band = bands[i];
+            song->DeselectAll();
+            if (selected) slur->AddToSelection();
+            Settle();
+            const QPoint first = PixelOfNote(band.line, 35);
+            Drag(first + band.from, first + band.to);
+            ASSERT_EQ(song->GetSelectList().GetCount(), 0u) << "the band took something in";
+            ExpectShownAsRefreshShows("empty_band");
+        }
+    }
+}
+
+// A tuplet over crotchets and one over beamed quavers, with dynamics and
+// rests placed, moved and deleted beside them and beams added and taken off
+// their notes: each tuplet's number and arc stand where a whole build puts
+// them.
+TEST_F(PageAfterEditTest, SignsPlacedBesideTupletsShowAsRefreshBuildsThem)
+{
+    constexpr int kTupletSelected = 32825;
+    for (Tick tick = 1920; tick < 2640; tick += 120)
+        AddNote({.tick = tick,
+                 .pitch = 33 + static_cast<int>(tick / 120) % 4,
+                 .duration = 120,
+                 .stave = stave,
+                 .track = track});
+    Refresh();
+    const auto notes = NotesFrom(*song);
+    const auto from = [&](Tick tick, std::size_t count) {
+        std::vector<std::shared_ptr<Note>> found;
+        for (const auto& note : notes)
+            if (note->GetTick() >= tick && found.size() < count) found.push_back(note);
+        return found;
+    };
+    const auto select = [this](const std::vector<std::shared_ptr<Note>>& chosen) {
+        song->DeselectAll();
+        for (const auto& note : chosen) note->AddToSelection();
+        Settle();
+    };
+    const auto crotchets = from(3840, 3);
+    const auto quavers = from(1920, 3);
+    const auto beamed = from(2280, 3);
+    select(beamed);
+    ASSERT_TRUE(frame->DispatchCommand(kBeamSelected));
+    interaction.SetDialogHandler([](int, std::any& record) {
+        if (auto* tuplet = dlg::RecordOf<dlg::TupletArgs>(record)) {
+            tuplet->noOfNotes = "3";
+            tuplet->span = "2";
+            tuplet->visible = true;
+        }
+        return platform::Answer::Ok;
+    });
+    for (const auto& group : {crotchets, quavers, beamed}) {
+        select(group);
+        ASSERT_TRUE(frame->DispatchCommand(kTupletSelected));
+        ASSERT_TRUE(group.front()->GetTripletRight()) << fmt::format("{}", fmt::join(interaction.Texts(), " | "));
+    }
+    interaction.SetDialogHandler([](int, std::any&) { return platform::Answer::Ok; });
+    song->DeselectAll();
+    ExpectShownAsRefreshShows("tuplets_made");
+
+    struct Sign {
+        const char* palette;
+        int button;
+        NotePitch pitch;
+    };
+    const Sign signs[] = {{"Dyn.", 2906, 26}, {"Dyn.", 2900, 44}, {"Rests", 2803, 35}, {"Ornaments", 2600, 42}};
+    for (const auto& group : {crotchets, quavers, beamed}) {
+        for (const auto& sign : signs) {
+            SCOPED_TRACE(sign.button);
+            const Tick tick = group[1]->GetTick();
+            const auto placed = PlaceFromPalette(sign.palette, sign.button, tick, sign.pitch, stave);
+            ASSERT_TRUE(placed);
+            ExpectShownAsRefreshShows("sign_beside_tuplet");
+            Drag(PixelOfObject(*placed), PixelOfNote(group[2]->GetTick(), sign.pitch - 2));
+            ExpectShownAsRefreshShows("sign_moved_beside_tuplet");
+            UndoAndRedo("sign_moved_beside_tuplet");
+            Delete(*placed);
+            ExpectShownAsRefreshShows("sign_deleted_beside_tuplet");
+            UndoAndRedo("sign_deleted_beside_tuplet");
+        }
+        // A beam added over the tuplet's notes, or the one they have taken off.
+        select(group);
+        if (group.front()->GetBeam()) {
+            const auto beam = std::dynamic_pointer_cast<MusicObjectImpl>(group.front()->GetBeam());
+            ASSERT_TRUE(beam);
+            Delete(*beam);
+        } else {
+            ASSERT_TRUE(frame->DispatchCommand(kBeamSelected));
+        }
+        ExpectShownAsRefreshShows("tuplet_beam_changed");
+        UndoAndRedo("tuplet_beam_changed");
     }
 }
 

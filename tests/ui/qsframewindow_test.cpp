@@ -167,7 +167,9 @@ TEST_F(FrameWindowTest, ShowsAStandardMidiFileMadeByOurWriter)
 }
 
 // A MIDI file stores no page: it opens at the page shown before.
-TEST_F(FrameWindowTest, OpenReadsAMidiFileAsTheNewSongAtThePageShown)
+// A MIDI file stores no page: it opens at its start, whatever page the song
+// before was shown at.
+TEST_F(FrameWindowTest, OpenReadsAMidiFileAsTheNewSongAtItsStart)
 {
     test::TempFolder folder;
     const auto path = folder / "tune.mid";
@@ -178,7 +180,7 @@ TEST_F(FrameWindowTest, OpenReadsAMidiFileAsTheNewSongAtThePageShown)
     EXPECT_TRUE(dynamic_cast<QSFrameWindow&>(*frame).DispatchCommand(24332));
     EXPECT_NE(SongOf(context), before);
     EXPECT_EQ(context.SongTexts().GetSongFileName(), path);
-    EXPECT_EQ(context.ViewSettings().GetCurrentPage(), 3);
+    EXPECT_EQ(context.ViewSettings().GetCurrentPage(), 1);
     EXPECT_FALSE(dynamic_cast<QSFrameWindow&>(*frame).IsSongModified());
 }
 

@@ -20,6 +20,7 @@
 #include "qscore/objects/scoreobjectptr.h"
 #include "qscore/render/ipagerendering.h"
 #include "qscore/render/pagebuilder.h"
+#include "qscore/render/partreaders.h"
 #include "qscore/song/icurrentsong.h"
 #include "qscore/song/iundo.h"
 #include "qscore/song/iundomanager.h"
@@ -106,8 +107,18 @@ void PageUpdater::OnObjectChange(ActionType action, const IPersistable* object)
     }
 }
 
+void PageUpdater::AddReadersOfChanged()
+{
+    for (const auto& object : m_pending.Objects()) {
+        for (const auto& reader : PartReaders::Of(*object)) {
+            if (const int id = reader->GetId(); id != 0) m_pending.Add(ActionType::Refresh, id, reader, reader.get());
+        }
+    }
+}
+
 void PageUpdater::ApplyChanges()
 {
+    AddReadersOfChanged();
     const auto changes = m_pending.Take();
     const bool outsideStep = std::exchange(m_outsideStep, false);
     auto* list = DisplayListOf(m_context);

@@ -68,6 +68,9 @@ private:
     void OnObjectChange(ActionType action, const IPersistable* object);
     void OnStepEnded(const TickRange& range);
     void OnEditRebuild();
+    // An object changed brings the objects drawn by it along: a note its
+    // beam and curves, a beam its notes' stems and the curves on them.
+    void AddReadersOfChanged();
     [[nodiscard]] bool InStep() const;
     // The ticks of a step that ended without a notice of its own; once.
     [[nodiscard]] std::optional<TickRange> TakeUntoldStep() const;

@@ -54,4 +54,13 @@ std::vector<PendingDisplayChanges::Change> PendingDisplayChanges::Take()
     return changes;
 }
 
+std::vector<std::shared_ptr<const IPartOwner>> PendingDisplayChanges::Objects() const
+{
+    std::vector<std::shared_ptr<const IPartOwner>> objects;
+    objects.reserve(m_entries.size());
+    for (const auto& entry : m_entries)
+        if (auto object = entry.change.object.lock()) objects.push_back(std::move(object));
+    return objects;
+}
+
 } // namespace qs

@@ -37,6 +37,8 @@ public:
     // counts as another object, as the display list finds parts by the id
     // they were made under.
     [[nodiscard]] std::vector<Change> Take();
+    // The objects whose work is pending and that are still there, each once.
+    [[nodiscard]] std::vector<std::shared_ptr<const IPartOwner>> Objects() const;
     [[nodiscard]] bool IsEmpty() const { return m_entries.empty(); }
 
 private:

@@ -8,6 +8,12 @@
 
 namespace qs {
 
+DisplayObjects DoubleBarRenderer::CreateParts(const std::shared_ptr<IMusicObjectView>& object, const RenderInput& input,
+                                              OutputDeviceType device) const
+{
+    return LineClosingParts(object, input, device);
+}
+
 // Two thin bars, the second a third of a line gap before the mark.
 void DoubleBarRenderer::Draw(const IMusicObjectView& object, const RenderInput& input, platform::Dc& dc,
                              geom::Point<int> point, const std::shared_ptr<IDisplayable>& part, Tick) const

@@ -61,6 +61,23 @@ DisplayObjects JumpRenderer::CreateParts(const std::shared_ptr<IMusicObjectView>
     return BarParts(object, input, device, *line, *x, (3 * gap) / 2, tick);
 }
 
+DisplayObjects JumpRenderer::LineClosingParts(const std::shared_ptr<IMusicObjectView>& object, const RenderInput& input,
+                                              OutputDeviceType device) const
+{
+    const Tick tick = object->GetTick();
+    const Layout* layout = LayoutOf(input.Context());
+    if (tick <= 0 || layout == nullptr || !LockSong(object->SongLink()))
+        return JumpRenderer::CreateParts(object, input, device);
+    if (const auto before = layout->GetRulerForTick(tick - 1); before && before->GetEndTick() == tick) {
+        auto x = before->GetXPos(tick, RuleMarkType::Bar);
+        const int closing = x ? *x : before->GetRightXPos();
+        return BarParts(object, input, device, *before, closing, (3 * input.Geometry().GetLineGap()) / 2, tick - 1);
+    }
+    // The line before is on the page before, which draws the mark.
+    if (const auto line = layout->GetRulerForTick(tick); line && line->GetStartTick() == tick) return {};
+    return JumpRenderer::CreateParts(object, input, device);
+}
+
 DisplayObjects JumpRenderer::BarParts(const std::shared_ptr<IMusicObjectView>& object, const RenderInput& input,
                                       OutputDeviceType device, const Ruler& line, int x, int halfWidth,
                                       Tick partTick) const

@@ -21,6 +21,12 @@ public:
     [[nodiscard]] geom::Rect<int> GetExtents(const IMusicObjectView& object, const RenderInput& input) const override;
 
 protected:
+    // A mark that closes a bar where a line breaks closes the line before:
+    // it stands on that line's last bar line, not after the next line's
+    // clef and signatures, and the page that holds that end draws it. A
+    // mark anywhere else stands where CreateParts puts it.
+    [[nodiscard]] DisplayObjects LineClosingParts(const std::shared_ptr<IMusicObjectView>& object,
+                                                  const RenderInput& input, OutputDeviceType device) const;
     // The parts of a bar mark at x on the staves the line shows on the device,
     // each halfWidth to either side of x. A stave joined to the one above gets
     // a part that reaches up to that stave's bottom line, so the bar crosses

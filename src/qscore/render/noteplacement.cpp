@@ -108,7 +108,8 @@ std::shared_ptr<const IBeamView> NotePlacement::ShownBeam(const INoteView& note,
 {
     auto link = note.GetBeam();
     const IBeamView* beam = link ? AsBeam(*link) : nullptr;
-    if (beam == nullptr || !BeamPlacement::IsOnOneLine(*beam, layout)) return nullptr;
+    // A hidden beam draws no stems: its notes draw their own.
+    if (beam == nullptr || !beam->Object().IsVisible() || !BeamPlacement::IsOnOneLine(*beam, layout)) return nullptr;
     return {std::move(link), beam};
 }
 

@@ -42,7 +42,8 @@ public:
     // Relative to the note's place: head, stem and accidental.
     [[nodiscard]] static geom::Rect<int> Extents(const INoteView& note, const RenderInput& input);
     // The note's beam when it is drawn: a note of a beam that a line break
-    // splits is drawn as a note of its own, and the beam keeps its notes.
+    // splits, or of a hidden beam, is drawn as a note of its own, with its
+    // stem and flag, and the beam keeps its notes.
     [[nodiscard]] static std::shared_ptr<const IBeamView> ShownBeam(const INoteView& note, const Layout* layout);
 };
 

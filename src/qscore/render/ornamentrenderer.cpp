@@ -15,6 +15,7 @@
 #include "qscore/render/markingparts.h"
 #include "qscore/render/placement.h"
 #include "qscore/render/renderinput.h"
+#include "qscore/render/restplacement.h"
 #include "qscore/render/signplacement.h"
 #include "qscore/song/locksong.h"
 #include "qswindows/pagesymbol.h"
@@ -35,7 +36,10 @@ DisplayObjects OrnamentRenderer::CreateParts(const std::shared_ptr<IMusicObjectV
 
 std::expected<int, Error> OrnamentRenderer::FindXPos(const IMusicObjectView& object, const RenderInput& input) const
 {
-    return signplacement::XForTick(input, object.GetTick(), object.GetRuleMarkType());
+    const auto x = signplacement::XForTick(input, object.GetTick(), object.GetRuleMarkType());
+    const IOrnamentView* ornament = AsOrnament(object);
+    if (!x || ornament == nullptr || !ornament->IsRest()) return x;
+    return restplacement::ClearOfNextHead(object, static_cast<SymbolIndex>(ornament->GetCharacterCode()), input, *x);
 }
 
 void OrnamentRenderer::Draw(const IMusicObjectView& object, const RenderInput& input, platform::Dc& dc,

@@ -14,8 +14,9 @@ public:
                                              OutputDeviceType device) const override;
     // Snaps as a note does: after the signs, to divisions, tuplet places and pads.
     [[nodiscard]] std::vector<RuleMarkType> HitParts() const override;
-    // At its tick's mark like a note, without the horizontal adjustment its
-    // part adds.
+    // At its tick's mark like a note, a rest further left where the head at
+    // the end of its value stands closer than its sign is wide; without the
+    // horizontal adjustment its part adds.
     [[nodiscard]] std::expected<int, Error> FindXPos(const IMusicObjectView& object,
                                                      const RenderInput& input) const override;
     void Draw(const IMusicObjectView& object, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,

@@ -10,8 +10,7 @@ class RenderInput;
 class RepeatEndRenderer final : public JumpRenderer {
 public:
     // A repeat that closes at the bar line where a line breaks closes the
-    // line before: it stands at that line's end, not after the next line's
-    // clef and signatures, and the page that holds that end draws it.
+    // line before.
     [[nodiscard]] DisplayObjects CreateParts(const std::shared_ptr<IMusicObjectView>& object, const RenderInput& input,
                                              OutputDeviceType device) const override;
     void Draw(const IMusicObjectView& object, const RenderInput& input, platform::Dc& dc, geom::Point<int> point,

@@ -258,7 +258,9 @@ int QSFrameWindow::PageToOpenAt(std::optional<int> storedPage) const
 {
     const auto config = m_context.Services().GetConfig();
     if (config && !config->GetBool("Preferences.OpenFilesAtLastLocation", true)) return 1;
-    return storedPage.value_or(m_context.ViewSettings().GetCurrentPage());
+    // A file that stores no page (a MIDI file, an older song file) starts at
+    // its first: the page shown before belongs to another song.
+    return storedPage.value_or(1);
 }
 
 void QSFrameWindow::KeepBackupOfOpened(const std::filesystem::path& path)
@@ -276,7 +278,8 @@ void QSFrameWindow::EndOpenUnread(const std::filesystem::path& path)
 {
     KeepMusicFolder(path);
     KeepBackupOfOpened(path);
-    const int page = PageToOpenAt(std::nullopt);
+    // The song shown stays, at the page it is shown at.
+    const int page = PageToOpenAt(m_context.ViewSettings().GetCurrentPage());
     m_context.ViewSettings().SetZoomScale(1.0, 1);
     ShowFirstPage();
     if (auto* details = PageDetailsOf(m_context); details != nullptr && page > 1)
@@ -299,6 +302,7 @@ void QSFrameWindow::ShowOpenedSong(const io::LoadResult& read, const std::filesy
     m_notifier.Notify("File.Load", path.string());
     ShowSongReplaced();
     m_notifier.Notify("File.New", path.string());
+    m_workWindow->GetPageWindow().horizontalScrollBar()->setValue(0);
     m_workWindow->GetPageWindow().verticalScrollBar()->setValue(0);
 }
 

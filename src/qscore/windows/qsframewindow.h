@@ -410,8 +410,8 @@ private:
     void EndOpenUnread(const std::filesystem::path& path);
     // The copy of an opened file that "Files.MakeBackup" 2 asks for.
     void KeepBackupOfOpened(const std::filesystem::path& path);
-    // Where Open shows a song: the page it was left at, or the page shown now
-    // for a file that stores none; page 1 unless the user wants the last place.
+    // Where Open shows a song: the page it was left at, or its first page for
+    // a file that stores none; page 1 unless the user wants the last place.
     [[nodiscard]] int PageToOpenAt(std::optional<int> storedPage) const;
     void AddFileCommands();
     [[nodiscard]] QMenu* FileMenu() const;
