@@ -205,6 +205,7 @@ TEST_F(PointerToolTest, ANoteDraggedToAnotherStaveLeavesItsTieAndBeamBehind)
     }
     EXPECT_TRUE(opened->GetExtrasList().empty());
     ExpectShownAsRefreshShows("pointertool_left_its_tie_and_beam");
+    SaveShown("pointertool_left_its_tie_and_beam");
 
     opened->Undo();
     EXPECT_EQ(moved->GetStave(), upper);
