@@ -15,8 +15,11 @@
 #include "qscore/markings/keysig.h"
 #include "qscore/markings/lyric.h"
 #include "qscore/markings/sharedfont.h"
+#include "qscore/objects/imusicobjectview.h"
 #include "qscore/song/iselectlist.h"
 #include "testsupport/editors/selectfixture.h"
+#include "testsupport/kitevents.h"
+#include "testsupport/kitsigns.h"
 #include "testsupport/kitstaves.h"
 #include "testsupport/kitviews.h"
 
@@ -301,6 +304,61 @@ TEST_F(SelectTest, TheCommandSelectsWhatMatchesAndKeepsTheChoices)
     ASSERT_TRUE(RunSelectCommand(ui, context));
     EXPECT_TRUE(Selected(bass));
     EXPECT_TRUE(Selected(melody[1]));
+}
+
+// A chosen range of pitches, by octave and letter or by MIDI value, by staff
+// step or by MIDI number, takes only what has a pitch: the clefs, a time
+// signature and a controller stay out. With no pitch chosen they are taken
+// as ever.
+TEST_F(SelectTest, APitchRangeTakesNoSignWithoutAPitch)
+{
+    song->AddToList(test::MakeTimeSigAt(Services(), 0, 3, 4));
+    test::AddEvent(
+        Services(),
+        {.kind = ObjectType::Event, .tick = 240, .status = 0xB0, .data = {7, 100}, .track = piano, .stave = upper});
+    const auto pitchless = [this] {
+        int count = 0;
+        for (const auto& object : song->GetSelectList().GetObjects()) {
+            const auto* view = dynamic_cast<const IMusicObjectView*>(object.get());
+            if (view != nullptr && view->GetPitch() == -1) ++count;
+        }
+        return count;
+    };
+    struct Case {
+        const char* what;
+        bool byMidi;
+        bool midiSetting;
+    };
+    for (const Case c : {Case{"by letter", false, false}, Case{"by letter, MIDI compared", false, true},
+                         Case{"by MIDI value", true, false}}) {
+        UseMidiComparison(c.midiSetting);
+        ui.SetDialogHandler([&c](int, std::any& record) {
+            auto* args = RecordOf<SelectArgs>(record);
+            args->lowOctave.Select("5");
+            args->lowPitch.Select("C");
+            args->highOctave.Select("5");
+            args->highPitch.Select("D");
+            args->lowAccidental = args->highAccidental = kNat;
+            args->lowByMidi = args->highByMidi = c.byMidi;
+            args->tracks.Select(kAllEntry);
+            args->staves.Select(kAllEntry);
+            return platform::Answer::Ok;
+        });
+        ASSERT_TRUE(RunSelectCommand(ui, context)) << c.what;
+        EXPECT_TRUE(Selected(melody[1])) << c.what;
+        EXPECT_TRUE(Selected(melody[2])) << c.what;
+        EXPECT_FALSE(Selected(melody[0])) << c.what;
+        EXPECT_EQ(pitchless(), 0) << c.what;
+    }
+
+    ui.SetDialogHandler([](int, std::any& record) {
+        auto* args = RecordOf<SelectArgs>(record);
+        for (ComboBoxData* box : {&args->lowOctave, &args->lowPitch, &args->highOctave, &args->highPitch})
+            box->Select(kAllEntry);
+        return platform::Answer::Ok;
+    });
+    ASSERT_TRUE(RunSelectCommand(ui, context));
+    EXPECT_EQ(pitchless(), 4) << "both clefs, the time signature and the controller";
 }
 
 } // namespace

@@ -9,12 +9,15 @@
 #include <vector>
 
 #include "qscore/base/listkey.h"
+#include "qscore/context/controlflags.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/markings/clef.h"
 #include "qscore/markings/keysig.h"
 #include "qscore/markings/timesig.h"
 #include "qscore/objects/imusicobjectview.h"
 #include "qscore/objects/inoteview.h"
 #include "qscore/song/iselectlist.h"
+#include "qscore/song/songbars.h"
 #include "qscore/song/track.h"
 #include "testsupport/kitevents.h"
 #include "testsupport/kitsigns.h"
@@ -75,6 +78,104 @@ TEST_F(SongRegions, ShiftLeavesEachStavesFirstClefAtTheStart)
     EXPECT_EQ(NoteView(note).GetTick(), 960);
     song->Undo();
     EXPECT_EQ(TickOf(later), 480);
+}
+
+// A shift by bars moves each object as far past the line of a bar that many
+// bars away, read in the bars as they stand after the move, whatever metres
+// the song changes through and whether the selection carries its time
+// signatures along or not; what the selection leaves keeps its tick, and
+// Undo gives every tick back.
+TEST_F(SongRegions, ShiftByBarsKeepsEveryObjectOnItsBeatAcrossChangesOfMetre)
+{
+    struct Metre {
+        Bar bar; // counted from 0
+        int numerator;
+        int denominator;
+    };
+    const std::vector<std::vector<Metre>> metres{
+        {{4, 3, 4}},
+        {{0, 3, 4}, {2, 4, 4}, {5, 6, 8}},
+        {{1, 2, 4}, {3, 5, 4}, {4, 3, 8}},
+        {{0, 4, 4}, {3, 7, 8}},
+    };
+    enum class Taken { All, FromTheThirdBar, NotesOfBarsTwoToSix };
+    constexpr Bar kBars = 9;
+    const auto flags = *context.Services().GetControlFlags();
+    for (std::size_t m = 0; m < metres.size(); ++m) {
+        for (const Taken taken : {Taken::All, Taken::FromTheThirdBar, Taken::NotesOfBarsTwoToSix}) {
+            for (const int shift : {1, 2, -1}) {
+                // Select All from the first bar cannot go back past the start.
+                if (taken == Taken::All && shift < 0) continue;
+                const auto what = ::testing::Message()
+                                  << "metres " << m << ", selection " << static_cast<int>(taken) << ", shift " << shift;
+                song->GetNoteList().clear();
+                song->GetGlobalList().clear();
+                song->GetKeySigList().clear();
+                song->DeselectAll();
+                AddClef(stave, 0, ClefType::Treble);
+                AddClef(lower, 0, ClefType::Bass);
+                for (const Metre& metre : metres[m])
+                    AddTimeSig(SongBars(*song, flags).BarToTick(metre.bar), metre.numerator, metre.denominator);
+                const SongBars bars(*song, flags);
+                AddKeySig(stave, 0, KeySigType::GMajor);
+                AddTempo(bars.BarToTick(2), 90);
+                for (Bar bar = 0; bar < kBars; ++bar) {
+                    const Tick start = bars.BarToTick(bar);
+                    const Tick beat = bars.TicksPerBeatAt(start);
+                    for (Tick at = start; at < bars.BarToTick(bar + 1); at += beat)
+                        NoteAt(at, (at / beat) % 2 == 0 ? stave : lower, static_cast<NotePitch>(30 + bar));
+                    NoteAt(start + beat / 2, lower);
+                }
+                std::vector<std::shared_ptr<MusicObjectImpl>> all;
+                for (const ObjectList* list : {&song->GetNoteList(), &song->GetKeySigList(), &song->GetGlobalList()}) {
+                    for (const auto& [key, entry] : *list)
+                        all.push_back(std::const_pointer_cast<MusicObjectImpl>(
+                            std::dynamic_pointer_cast<const MusicObjectImpl>(entry)));
+                }
+                const auto isTaken = [&](const MusicObjectImpl& object) {
+                    const Bar bar = bars.TickToBar(object.GetTick());
+                    switch (taken) {
+                    case Taken::All:
+                        return !(object.GetObjectType() == ObjectType::Clef && object.GetTick() == 0);
+                    case Taken::FromTheThirdBar:
+                        return bar >= 2;
+                    case Taken::NotesOfBarsTwoToSix:
+                        return object.IsNote() && bar >= 1 && bar <= 5;
+                    }
+                    return false;
+                };
+                std::vector<bool> moves;
+                // Each object's bar and its distance from that bar's line.
+                std::vector<std::pair<Bar, Tick>> placeBefore;
+                std::vector<Tick> ticksBefore;
+                for (const auto& object : all) {
+                    moves.push_back(isTaken(*object));
+                    const Bar bar = bars.TickToBar(object->GetTick());
+                    placeBefore.emplace_back(bar, object->GetTick() - bars.BarToTick(bar));
+                    ticksBefore.push_back(object->GetTick());
+                    if (taken != Taken::All && moves.back()) song->GetSelectList().AddObject(Selectable(object));
+                }
+                if (taken == Taken::All) song->SelectAll();
+
+                song->Shift(shift, 0);
+                const SongBars barsAfter(*song, flags);
+                for (std::size_t i = 0; i < all.size(); ++i) {
+                    const auto& object = *all[i];
+                    const auto kind = static_cast<int>(object.GetObjectType());
+                    if (!moves[i]) {
+                        EXPECT_EQ(object.GetTick(), ticksBefore[i]) << what << ", object " << i << " of kind " << kind;
+                        continue;
+                    }
+                    const auto [bar, intoBar] = placeBefore[i];
+                    EXPECT_EQ(object.GetTick(), barsAfter.BarToTick(bar + shift) + intoBar)
+                        << what << ", object " << i << " of kind " << kind << " at tick " << ticksBefore[i];
+                }
+                song->Undo();
+                for (std::size_t i = 0; i < all.size(); ++i)
+                    EXPECT_EQ(all[i]->GetTick(), ticksBefore[i]) << what << ", object " << i << " after Undo";
+            }
+        }
+    }
 }
 
 TEST_F(SongRegions, NothingToMoveOpensNoStep)

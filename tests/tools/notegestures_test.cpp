@@ -51,12 +51,17 @@ TEST_F(NoteGesturesTest, ADropMovesPitchStaveAndTickAsOneUndoStep)
     EXPECT_EQ(last->GetTick(), 1440);
     EXPECT_EQ(last->GetPitch(), 25);
     EXPECT_EQ(last->GetStave(), lower);
-    EXPECT_TRUE(Slurred());
+    // On another stave it lets go of the slur from the note left behind, as
+    // the move has asked the user before it drops.
+    EXPECT_EQ(last->GetSlurLeft(), nullptr);
+    EXPECT_EQ(first->GetSlurRight(), nullptr);
+    EXPECT_TRUE(song->GetExtrasList().empty());
 
     song->Undo();
     EXPECT_EQ(last->GetTick(), 960);
     EXPECT_EQ(last->GetPitch(), 32);
     EXPECT_EQ(last->GetStave(), stave);
+    EXPECT_TRUE(Slurred());
 
     SetPlaying(true);
     Gestures(*last).Finish(context, *last, OutputDeviceType::Screen, cursor, 25, nullptr);

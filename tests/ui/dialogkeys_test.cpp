@@ -15,14 +15,19 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "qscore/base/pitchconversion.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/filtersets.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/pageviewstate.h"
 #include "qscore/context/viewstateof.h"
+#include "qscore/display/displaylist.h"
+#include "qscore/display/idisplayable.h"
+#include "qscore/display/ipageparts.h"
 #include "qscore/dlg/edit/transposedlg.h"
 #include "qscore/dlg/events/sysexdlg.h"
 #include "qscore/dlg/framework/validatedcombobox.h"
@@ -40,6 +45,7 @@
 #include "qscore/editors/settings/gotoargs.h"
 #include "qscore/editors/settings/mididevicesargs.h"
 #include "qscore/editors/staves/choosetrackargs.h"
+#include "qscore/markings/clef.h"
 #include "qscore/objects/imusicobjectedit.h"
 #include "qscore/objects/imusicobjectview.h"
 #include "qscore/objects/inoteview.h"
@@ -50,6 +56,7 @@
 #include "qscore/song/isong.h"
 #include "qscore/windows/qsframewindow.h"
 #include "testsupport/kitevents.h"
+#include "testsupport/kitsigns.h"
 #include "testsupport/memorymididevices.h"
 #include "ui/commandids.h"
 #include "ui/framefixture.h"
@@ -131,6 +138,24 @@ protected:
         QApplication::processEvents();
         EXPECT_TRUE(dialog.isVisible());
         EXPECT_TRUE(field->hasFocus()) << message;
+    }
+    // Select with the lowest and highest MIDI values typed, the second
+    // confirmed with Enter or left with Tab before OK.
+    void SelectMidiRange(const char* low, const char* high, bool byEnter)
+    {
+        RunWith<dlg::SelectDlg, dlg::SelectArgs>(kSelect, [&](dlg::SelectDlg& dialog) {
+            const auto boxes = dialog.findChildren<dlg::ValidatedComboBox*>();
+            ASSERT_EQ(boxes.size(), 2);
+            Type(boxes[0], low);
+            QTest::keyClick(boxes[0], Qt::Key_Tab);
+            Type(boxes[1], high);
+            if (byEnter) {
+                QTest::keyClick(boxes[1], Qt::Key_Return);
+            } else {
+                QTest::keyClick(boxes[1], Qt::Key_Tab);
+                EXPECT_TRUE(dialog.TryOk());
+            }
+        });
     }
     // The box's text replaced by what the user types into it.
     static void Type(QComboBox* box, const char* text)
@@ -232,24 +257,97 @@ TEST_F(DialogKeysTest, SelectTakesAMidiValueConfirmedWithEnter)
         const auto wanted = static_cast<std::size_t>(std::ranges::count_if(pitches, inRange));
         ASSERT_GT(wanted, 0U) << range.low;
         for (const bool byEnter : {true, false}) {
-            RunWith<dlg::SelectDlg, dlg::SelectArgs>(kSelect, [&](dlg::SelectDlg& dialog) {
-                const auto boxes = dialog.findChildren<dlg::ValidatedComboBox*>();
-                ASSERT_EQ(boxes.size(), 2);
-                Type(boxes[0], range.low);
-                QTest::keyClick(boxes[0], Qt::Key_Tab);
-                Type(boxes[1], range.high);
-                if (byEnter) {
-                    QTest::keyClick(boxes[1], Qt::Key_Return);
-                } else {
-                    QTest::keyClick(boxes[1], Qt::Key_Tab);
-                    EXPECT_TRUE(dialog.TryOk());
-                }
-            });
+            SelectMidiRange(range.low, range.high, byEnter);
             const std::vector<int> selected = SelectedMidi();
             EXPECT_TRUE(std::ranges::all_of(selected, [&](int p) { return inRange(p); }));
             EXPECT_EQ(selected.size(), wanted)
                 << range.low << " to " << range.high << (byEnter ? " by Enter" : " by Tab");
         }
+    }
+}
+
+// A range typed as MIDI values is compared as MIDI values, confirmed with
+// Enter or with Tab and OK: 60 to 62 takes C, C sharp and D, not the D sharp
+// written on D's step. And a range of pitches takes no clef, time signature
+// or event, which have none: a Delete that follows is meant for the notes.
+TEST_F(DialogKeysTest, SelectByMidiValueTakesThosePitchesAndNoSignWithoutOne)
+{
+    for (MidiPitch midi = 57; midi <= 66; ++midi) {
+        const auto [pitch, accidental] = MidiPitchToNotePitch(KeySigDetails{}, midi);
+        AddNote({.tick = 3840 + (midi - 57) * 240,
+                 .pitch = pitch,
+                 .duration = 240,
+                 .stave = stave,
+                 .track = track,
+                 .accidental = accidental});
+    }
+    song->AddToList(test::MakeTimeSigAt(Services(), 0, 4, 4));
+    test::AddEvent(
+        Services(),
+        {.kind = ObjectType::Event, .tick = 4080, .status = 0xB0, .data = {7, 100}, .track = track, .stave = stave});
+    const std::vector<int> pitches = MidiOfNotes();
+    struct Range {
+        const char* low;
+        const char* high;
+    };
+    for (const Range range : {Range{"60", "62"}, Range{"61", "63"}, Range{"58", "60"}}) {
+        std::vector<int> wanted;
+        for (const int p : pitches) {
+            if (p >= std::stoi(range.low) && p <= std::stoi(range.high)) wanted.push_back(p);
+        }
+        std::ranges::sort(wanted);
+        for (const bool byEnter : {true, false}) {
+            SelectMidiRange(range.low, range.high, byEnter);
+            const auto what = ::testing::Message()
+                              << range.low << " to " << range.high << (byEnter ? " by Enter" : " by Tab");
+            std::vector<int> selected = SelectedMidi();
+            std::ranges::sort(selected);
+            EXPECT_EQ(selected, wanted) << what;
+            for (const auto& object : Song()->GetSelectList().GetObjects()) {
+                const auto* view = dynamic_cast<const IMusicObjectView*>(object.get());
+                ASSERT_NE(view, nullptr);
+                EXPECT_TRUE(view->IsNote()) << what << ": kind " << static_cast<int>(view->GetObjectType());
+            }
+        }
+    }
+}
+
+// Select All and a move of one bar in Edit Selected move the notes and a
+// later clef; each stave's first clef stays at the start, where the stave's
+// first notes are read in it, and the page still shows every note.
+TEST_F(DialogKeysTest, EditSelectedLeavesEachStavesFirstClefAtTheStart)
+{
+    const auto lower = AddStave("Lower", 1, ClefType::Bass);
+    AddNote({.tick = 0, .pitch = 24, .duration = 240, .stave = lower, .track = track});
+    const auto change = AddClef(stave, 1920, ClefType::Bass);
+    const auto upperFirst = FindClefOnStave(song->GetKeySigList(), *stave);
+    const auto lowerFirst = FindClefOnStave(song->GetKeySigList(), *lower);
+    ASSERT_TRUE(frame->DispatchCommand(test::kRefreshPage));
+    ASSERT_TRUE(frame->DispatchCommand(kSelectAll));
+    std::vector<std::pair<std::shared_ptr<const IMusicObjectView>, Tick>> notes;
+    for (const auto& [key, object] : song->GetNoteList()) {
+        auto view = std::dynamic_pointer_cast<const IMusicObjectView>(object);
+        if (view && view->IsNote()) notes.emplace_back(view, view->GetTick());
+    }
+
+    RunWith<dlg::EditSelectedDlg, dlg::EditSelectedArgs>(kEditSelected, [](dlg::EditSelectedDlg& dialog) {
+        Type(dialog.m_beat, "+1:0:0");
+        QTest::keyClick(dialog.m_beat, Qt::Key_Return);
+    });
+    QApplication::processEvents();
+    for (const auto& [first, on] : {std::pair{upperFirst, stave}, std::pair{lowerFirst, lower}}) {
+        EXPECT_EQ(first->GetTick(), 0);
+        EXPECT_EQ(first->GetStave(), on);
+        EXPECT_EQ(FindClefOnStave(song->GetKeySigList(), *on), first);
+    }
+    EXPECT_EQ(change->GetTick(), 1920 + 960);
+    std::set<const IPartOwner*> shown;
+    for (const auto& part : DisplayListOf(context)->GetObjects()) {
+        if (part && part->GetOwner()) shown.insert(part->GetOwner());
+    }
+    for (const auto& [note, before] : notes) {
+        EXPECT_EQ(note->GetTick(), before + 960);
+        EXPECT_TRUE(shown.contains(note.get())) << "a note at " << before << " is not on the page";
     }
 }
 

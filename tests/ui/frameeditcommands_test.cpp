@@ -12,20 +12,26 @@
 #include <any>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "qscore/context/controlflags.h"
 #include "qscore/context/dialogargs/autolayoutargs.h"
 #include "qscore/context/iconfig.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/dlg/autolayout/autolayoutdlg.h"
 #include "qscore/dlg/autolayout/processdlg.h"
+#include "qscore/editors/edit/shiftargs.h"
 #include "qscore/editors/framework/transferrequest.h"
 #include "qscore/editors/markings/clefargs.h"
 #include "qscore/editors/warning/warningargs.h"
 #include "qscore/markings/clef.h"
+#include "qscore/objects/imusicobjectview.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/iundo.h"
 #include "qscore/song/iundomanager.h"
+#include "qscore/song/songbars.h"
+#include "testsupport/kitsigns.h"
 #include "ui/commandids.h"
 #include "ui/framefixture.h"
 #include "ui/realdialog.h"
@@ -36,6 +42,7 @@ namespace {
 
 using test::kAutoLayout;
 using test::kClear;
+using test::kSelectAll;
 
 constexpr int kTieCommand = 32822;
 constexpr int kSlurCommand = 32823;
@@ -66,6 +73,38 @@ TEST_F(FrameEditCommandsTest, DeleteClearsTheSelectionAsOneStepAndWaitsForOne)
     EXPECT_EQ(UndoCaption(), "Clear");
     song->Undo();
     EXPECT_EQ(NoteCount(), 16U);
+}
+
+// Tools > Shift by one bar over the whole of four bars of 4/4 and three of
+// 3/4: every note and the 3/4 stand where they stood in the bar, one bar on.
+TEST_F(FrameEditCommandsTest, ShiftByABarAcrossAChangeOfMetreKeepsEveryBeat)
+{
+    constexpr int kShiftCommand = 316;
+    const auto threeFour = test::MakeTimeSigAt(Services(), 3840, 3, 4);
+    song->AddToList(threeFour);
+    for (int i = 0; i < 9; ++i)
+        AddNote({.tick = 3840 + i * 240, .pitch = 30 + i % 4, .duration = 240, .stave = stave, .track = track});
+    const auto flags = *context.Services().GetControlFlags();
+    const auto placeOf = [&](const IPersistable& object) {
+        const auto at = SongBars(*song, flags).ToBarBeatTick(dynamic_cast<const IMusicObjectView&>(object).GetTick());
+        return std::tuple(at.bar, at.beat, at.tick);
+    };
+    std::vector<std::tuple<int, int, int>> before;
+    for (const auto& [key, object] : song->GetNoteList()) before.push_back(placeOf(*object));
+    const auto signatureBefore = placeOf(*threeFour);
+    ASSERT_TRUE(frame->DispatchCommand(kSelectAll));
+    interaction.SetDialogHandler([](int, std::any& record) {
+        if (auto* shift = dlg::RecordOf<dlg::ShiftArgs>(record)) shift->bars = "1";
+        return platform::Answer::Ok;
+    });
+    ASSERT_TRUE(frame->DispatchCommand(kShiftCommand));
+    EXPECT_EQ(UndoCaption(), "Shift");
+    std::size_t i = 0;
+    for (const auto& [key, object] : song->GetNoteList()) {
+        auto [bar, beat, tick] = before[i++];
+        EXPECT_EQ(placeOf(*object), std::tuple(bar + 1, beat, tick)) << "note " << i;
+    }
+    EXPECT_EQ(placeOf(*threeFour), std::tuple(std::get<0>(signatureBefore) + 1, 0, 0));
 }
 
 TEST_F(FrameEditCommandsTest, ConnectorCommandsAskThroughTheWindowAndEachJoinIsOneStep)

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
+
 #include <string>
 #include <vector>
 
@@ -230,6 +232,37 @@ TEST_F(LyricToolTest, NothingIsBegunBesideThePaper)
     ASSERT_EQ(lyrics.size(), 1U);
     EXPECT_EQ(WordsOf(*lyrics[0]), "la");
     EXPECT_EQ(lyrics[0]->GetTick(), 720);
+}
+
+// A click beside the paper while a syllable or a text is being typed leaves
+// it open and gives it the keys back: what is typed on the keyboard next, and
+// Enter, go to it.
+TEST_F(LyricToolTest, TypingGoesOnAfterAClickBesideThePaper)
+{
+    frame->activateWindow();
+    Settle();
+    const QPoint besidePaper(PixelOf({0, 0}).x() - 10, BelowStave(480).y());
+    const auto* field = frame->findChild<QLineEdit*>("StatusEdit");
+    ASSERT_NE(field, nullptr);
+    for (const int type : {kLyricTool, kTextTool}) {
+        auto tool = std::dynamic_pointer_cast<LyricTool>(ChooseTool(type));
+        ASSERT_TRUE(tool);
+        QTest::mouseClick(Surface(), Qt::LeftButton, {}, type == kLyricTool ? BelowStave(480) : QPoint{200, 40});
+        ASSERT_EQ(QApplication::focusWidget(), field) << type;
+        QTest::keyClicks(QApplication::focusWidget(), "qq");
+        Move(besidePaper);
+        QTest::mouseClick(Surface(), Qt::LeftButton, {}, besidePaper);
+        ASSERT_TRUE(tool->IsEditing()) << type;
+        EXPECT_EQ(QApplication::focusWidget(), field) << type;
+        QTest::keyClicks(QApplication::focusWidget(), "rs");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_FALSE(tool->IsEditing()) << type;
+        ChooseTool(IMusicTool::kPointer);
+    }
+    const auto lyrics = Lyrics();
+    ASSERT_EQ(lyrics.size(), 1U);
+    EXPECT_EQ(WordsOf(*lyrics[0]), "qqrs");
+    EXPECT_EQ(TextsOf("qqrs").size(), 1U);
 }
 
 // Begun with no current track, a syllable goes on the song's first track.

@@ -2,6 +2,8 @@
 
 #include <QMenu>
 
+#include <filesystem>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -14,13 +16,16 @@
 #include "qscore/editors/notes/editnoteargs.h"
 #include "qscore/editors/notes/editselectedargs.h"
 #include "qscore/io/qs2filewriter.h"
+#include "qscore/markings/beam.h"
 #include "qscore/markings/clef.h"
 #include "qscore/markings/endofsong.h"
 #include "qscore/objects/beamwarning.h"
 #include "qscore/objects/note.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/isong.h"
 #include "qscore/tools/pointertool.h"
+#include "testsupport/filebytes.h"
 #include "testsupport/logcapture.h"
 #include "ui/toolfixture.h"
 
@@ -147,6 +152,73 @@ TEST_F(PointerToolTest, DraggingOneOfASelectionMovesTheWholeSelection)
     ExpectIdle();
     song->Undo();
     EXPECT_EQ(notes[4]->GetTick(), 4 * 240);
+}
+
+// A beamed quaver tied to the next, dragged onto another stave with Yes to
+// the question about its attachments: it leaves its tie and its beam in the
+// same step, so the note left behind stands alone with its stem, the page
+// shows what Refresh builds, Undo gives both back, and the song saved, opened
+// and saved again is the same file. The song is one read from a file, as the
+// program holds it.
+TEST_F(PointerToolTest, ANoteDraggedToAnotherStaveLeavesItsTieAndBeamBehind)
+{
+    AddStave("Lower", 1, ClefType::Treble);
+    for (const auto& note : {notes[8], notes[9]}) note->SetDuration(120, DoubleDotted::No);
+    notes[9]->SetPitch(notes[8]->GetPitch());
+    AddBeam({notes[8], notes[9]});
+    AddTie(notes[8], notes[9]);
+    const auto save = [this](const std::filesystem::path& path) {
+        EXPECT_TRUE(
+            io::QS2FileWriter(&context, "Quillstave").SaveFile(SongOf(context).get(), path, 0, 77, true, nullptr));
+        return test::ReadFileBytes(path);
+    };
+    const auto open = [this](const std::filesystem::path& path) {
+        SongOf(context)->ClearUndo();
+        undoManager.ResetOperation();
+        ASSERT_TRUE(frame->Open(path, 7));
+        Settle();
+    };
+    save(folder / "start.qsw");
+    open(folder / "start.qsw");
+    const auto opened = SongOf(context);
+    std::vector<std::shared_ptr<Note>> read;
+    for (const auto& [key, object] : opened->GetNoteList()) {
+        if (auto note = std::dynamic_pointer_cast<Note>(std::const_pointer_cast<IPersistable>(object)))
+            read.push_back(note);
+    }
+    ASSERT_EQ(read.size(), notes.size());
+    const auto moved = read[8];
+    const auto left = read[9];
+    const auto upper = moved->GetStave();
+    const auto lower = opened->GetStaves().back();
+    ASSERT_NE(lower, upper);
+    ASSERT_EQ(opened->GetExtrasList().size(), 2U);
+
+    interaction.QueueAnswer(platform::Answer::Yes);
+    Drag(At(moved), PixelOfNote(moved->GetTick(), moved->GetPitch(), lower));
+    ASSERT_EQ(moved->GetStave(), lower);
+    EXPECT_EQ(UndoCaption(), "Edit Note");
+    for (const auto& note : {moved, left}) {
+        EXPECT_EQ(note->GetBeam(), nullptr);
+        EXPECT_EQ(note->GetTieLeft(), nullptr);
+        EXPECT_EQ(note->GetTieRight(), nullptr);
+    }
+    EXPECT_TRUE(opened->GetExtrasList().empty());
+    ExpectShownAsRefreshShows("pointertool_left_its_tie_and_beam");
+    SaveShown("pointertool_left_its_tie_and_beam");
+
+    opened->Undo();
+    EXPECT_EQ(moved->GetStave(), upper);
+    EXPECT_EQ(opened->GetExtrasList().size(), 2U);
+    EXPECT_NE(left->GetBeam(), nullptr);
+    EXPECT_NE(left->GetTieLeft(), nullptr);
+    EXPECT_EQ(left->GetTieLeft(), moved->GetTieRight());
+    opened->Redo();
+    EXPECT_TRUE(opened->GetExtrasList().empty());
+
+    const auto first = save(folder / "first.qsw");
+    open(folder / "first.qsw");
+    EXPECT_EQ(save(folder / "second.qsw"), first);
 }
 
 TEST_F(PointerToolTest, ADropOffThePageLinesLeavesTheObjectWhereItWas)

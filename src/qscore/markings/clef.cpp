@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "common/displayobjecttype.h"
+#include "qscore/base/names/multipleentry.h"
+#include "qscore/context/dialogargs/editselectedargs.h"
 #include "qscore/song/isong.h"
 
 namespace qs {
@@ -73,6 +75,20 @@ void Clef::SetScalePercent(int scalePercent) { EditField(LimitClefScalePercent(s
 bool Clef::MayMoveTo(Tick tick, const std::shared_ptr<Stave>& stave) const
 {
     return !IsStavesFirstClef() || (tick == 0 && stave == GetStave());
+}
+
+// Moved off the start, the first clef would leave the stave with no clef to
+// read its first notes in, and the page could not lay the stave out.
+void Clef::EditSelected(const data::EditSelectedArgs* args, const NoteEditTerms& terms)
+{
+    if (args == nullptr || !IsStavesFirstClef()) {
+        MusicObjectImpl::EditSelected(args, terms);
+        return;
+    }
+    data::EditSelectedArgs kept = *args;
+    kept.beatValue = kMultipleEntry;
+    kept.stave = kMultipleEntry;
+    MusicObjectImpl::EditSelected(&kept, terms);
 }
 
 bool Clef::IsStavesFirstClef() const

@@ -48,6 +48,8 @@ public:
     // Whether the clef may be dropped at the tick on the stave: the stave's
     // clef at tick 0 stays there, since pitch conversion needs one.
     [[nodiscard]] bool MayMoveTo(Tick tick, const std::shared_ptr<Stave>& stave) const override;
+    // The stave's clef at tick 0 keeps its place and stave here too.
+    void EditSelected(const data::EditSelectedArgs* args, const NoteEditTerms& terms) override;
 
 private:
     [[nodiscard]] bool IsStavesFirstClef() const;

@@ -96,11 +96,9 @@ void BaseNoteImpl::MovePitchBy(const std::string& octaveText, const std::string&
 }
 
 // A note carries its ties and beam along.
-void BaseNoteImpl::Shift(const BeatStruct* move)
+void BaseNoteImpl::ShiftTo(Tick tick)
 {
-    const auto tick = ShiftedTick(move);
-    if (!tick) return;
-    SetBeatAndFixTiesAndBeams(*tick);
+    SetBeatAndFixTiesAndBeams(tick);
     if (GetTick() < 0) SetTick(0);
 }
 

@@ -29,8 +29,7 @@ public:
     void EditNote(const data::EditNoteArgs& args, const NoteEditTerms& terms) override;
     void EditSelected(const data::EditSelectedArgs* args, const NoteEditTerms& terms) override;
     void CopyFrom(const IPersistable& other) override;
-    void Shift(const BeatStruct* move) override;
-    using MusicObjectImpl::Shift;
+    void ShiftTo(Tick tick) override;
 
     // Moves the object to a new tick; a note carries its ties and beam along.
     virtual void SetBeatAndFixTiesAndBeams(Tick tick);

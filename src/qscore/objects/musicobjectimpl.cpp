@@ -179,18 +179,28 @@ std::optional<Tick> MusicObjectImpl::GetTickIfSet() const { return GetTick(); }
 
 void MusicObjectImpl::QuantiseStart(const QuantiseSettings&, DoubleDotted) {}
 
-// Objects without a position of their own (ties, slurs, tuplets) always pass.
-void MusicObjectImpl::SelectSpecial(const SelectFilter& filter)
+int MusicObjectImpl::FilteredPitch(const SelectFilter& filter) const
 {
     const auto flags = ControlFlagsOf(Services());
-    const int pitch = flags && flags->useMidiForNoteComparison ? GetMidiPitch() : GetPitch();
+    return filter.midiPitches || (flags && flags->useMidiForNoteComparison) ? GetMidiPitch() : GetPitch();
+}
+
+// Objects without a position of their own (ties, slurs, tuplets) always pass.
+// A sign without a pitch (a clef, a signature, an event) passes when no pitch
+// range is chosen: asked for the notes from one pitch to another, it would be
+// selected with them, and a Delete meant for those notes would take it too.
+void MusicObjectImpl::SelectSpecial(const SelectFilter& filter)
+{
     const auto song = LockSong();
     if (!song) return;
     const auto tick = GetTick();
+    const bool pitchRejected = GetPitch() == -1 ? filter.pitchChosen : [&] {
+        const int pitch = FilteredPitch(filter);
+        return pitch < filter.lowPitch || pitch > filter.highPitch;
+    }();
     const bool rejected = (filter.track && filter.track != GetTrack()) ||
-                          (filter.stave && filter.stave != GetStave()) ||
-                          (pitch != -1 && (pitch < filter.lowPitch || pitch > filter.highPitch)) ||
-                          tick < filter.lowTick || tick > filter.highTick;
+                          (filter.stave && filter.stave != GetStave()) || pitchRejected || tick < filter.lowTick ||
+                          tick > filter.highTick;
     if (rejected && tick != -1) return;
     const auto owner = weak_from_this().lock();
     if (!owner) return;

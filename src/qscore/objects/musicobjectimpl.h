@@ -40,6 +40,7 @@ namespace qs {
 class INotifier;
 class IUndoManager;
 class ISong;
+class SongBars;
 struct BarBeatTick;
 struct BeatStruct;
 struct DeltaKeySig;
@@ -141,7 +142,13 @@ public:
     // By the same ticks as every other object a region command moves, so that
     // the music keeps its timing whatever the bars the object passes.
     void ShiftByTicks(std::int64_t ticks);
-    virtual void Shift(const BeatStruct* move);
+    void Shift(const BeatStruct* move);
+    // Where a move by bars and ticks takes the object, counted in the bars
+    // given: a caller moving many objects counts them all in the bars as they
+    // stood before the first moved.
+    [[nodiscard]] Tick ShiftedTick(const SongBars& bars, const BeatStruct& move) const;
+    // Goes to the tick a shift worked out; never before the song's start.
+    virtual void ShiftTo(Tick tick);
     virtual void SetTick(const std::string& barText, const std::string& beatText);
     virtual void SetTick(Tick tick);
     virtual void SetPitchAndAccidental(std::pair<NotePitch, SharpOrFlat> value);
@@ -362,6 +369,9 @@ protected:
     bool NeedsRefiling(const MusicObjectImpl& saved) const;
     // The object's track exists and refuses changes.
     bool IsTrackLocked() const;
+    // The pitch a Select filter compares: the MIDI number when the filter or
+    // the setting says so, else the staff step.
+    [[nodiscard]] int FilteredPitch(const SelectFilter& filter) const;
     // Where a move by bars and ticks takes the object; empty when its song is gone.
     std::optional<Tick> ShiftedTick(const BeatStruct* move) const;
     // This object as the song files it; empty when it is not shared.

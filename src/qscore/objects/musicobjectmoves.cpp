@@ -73,16 +73,22 @@ std::optional<Tick> MusicObjectImpl::ShiftedTick(const BeatStruct* move) const
     if (!move) return std::nullopt;
     const auto song = LockSong();
     if (!song) return std::nullopt;
-    const SongBars bars(*song, *ControlFlagsOf(Services()));
+    return ShiftedTick(SongBars(*song, *ControlFlagsOf(Services())), *move);
+}
+
+Tick MusicObjectImpl::ShiftedTick(const SongBars& bars, const BeatStruct& move) const
+{
     const Bar bar = bars.TickToBar(GetTick());
     const std::int64_t offset = std::int64_t{GetTick()} - bars.BarToTick(bar);
-    return KeyableTick(bars.BarToTick(Saturated(std::int64_t{bar} + move->bars)) + offset + move->ticks);
+    return KeyableTick(bars.BarToTick(Saturated(std::int64_t{bar} + move.bars)) + offset + move.ticks);
 }
 
 void MusicObjectImpl::Shift(const BeatStruct* move)
 {
-    if (const auto tick = ShiftedTick(move)) SetTick(NotBeforeStart(*tick));
+    if (const auto tick = ShiftedTick(move)) ShiftTo(*tick);
 }
+
+void MusicObjectImpl::ShiftTo(Tick tick) { SetTick(NotBeforeStart(tick)); }
 
 // Bars and beats in the texts count from 1 unless either text is a change
 // ("+1", "-2"); the beats are as long as the time signature makes them at

@@ -26,6 +26,7 @@
 namespace qs {
 
 class Beam;
+struct ConnectorSide;
 class ISelectList;
 class Ruler;
 
@@ -234,6 +235,10 @@ private:
                          void (ITieable::*clearOpposite)(const std::shared_ptr<ITieable>&));
     void LeaveBeam(ISong& song);
     void DropConnector(ISong& song, const std::shared_ptr<ITieable>& connector);
+    // Takes the connector on that side out of the song and out of both its
+    // ends, the other end's link undoably.
+    void LetGoOf(ISong& song, const ConnectorSide& side, const std::shared_ptr<ITieable>& connector, ITieable& other);
+    void LeaveWhatStaysBehind(ISong& song);
 
     // Ordered to leave no padding: a big song holds a great many notes, and
     // the bytes fill the end of the base's room.

@@ -2,9 +2,6 @@
 // is selected by filter or together with what it is joined to.
 #include <memory>
 
-#include "qscore/context/controlflags.h"
-#include "qscore/context/controlflagsstore.h"
-#include "qscore/context/iprogramservices.h"
 #include "qscore/markings/beam.h"
 #include "qscore/markings/tieimpl.h"
 #include "qscore/objects/connectorside.h"
@@ -79,8 +76,7 @@ void Note::SelectSpecial(const SelectFilter& filter)
 {
     const auto song = LockSong();
     if (!song) return;
-    const auto flags = ControlFlagsOf(Services());
-    const int pitch = flags && flags->useMidiForNoteComparison ? GetMidiPitch() : GetPitch();
+    const int pitch = FilteredPitch(filter);
     const Tick tick = GetTick();
     const bool passes = (!filter.track || filter.track == GetTrack()) &&
                         (!filter.stave || filter.stave == GetStave()) &&

@@ -48,6 +48,7 @@ void Note::DropAt(Tick tick, NotePitch pitch, const std::shared_ptr<Stave>& stav
     // selection of thousands is dropped in one go.
     bool announced = false;
     if (!IsTrackLocked()) {
+        if (stave != GetStave()) LeaveWhatStaysBehind(*song);
         announced = EditPlace(std::max(tick, Tick{0}), pitch, stave);
         FixTiesAndBeams(*song);
     }
@@ -90,11 +91,44 @@ void Note::KeepOrDropConnectors(ISong& song)
             connector->NotifyRefresh();
             continue;
         }
-        SaveUndoCopyOf(other);
-        ((*other).*side.clearOpposite)({});
-        DropConnector(song, connector);
-        (this->*side.clear)({});
+        LetGoOf(song, side, connector, *other);
     }
+}
+
+void Note::LetGoOf(ISong& song, const ConnectorSide& side, const std::shared_ptr<ITieable>& connector, ITieable& other)
+{
+    if (auto* score = dynamic_cast<MusicObjectImpl*>(&other)) score->BuildUndoObject();
+    (other.*side.clearOpposite)({});
+    DropConnector(song, connector);
+    (this->*side.clear)({});
+}
+
+// Taken to another stave (the user agreed to it first), the note lets go of
+// every tie, slur and tuplet whose other note stays behind, and of its beam
+// unless the whole beam goes with it. Left in the song, a tie joined notes of
+// two staves and a beam kept only the note left behind, drawn without its
+// stem. A note on a locked track cannot let go, and keeps what joins it.
+void Note::LeaveWhatStaysBehind(ISong& song)
+{
+    const auto staysBehind = [&song, this](const ITieable& other) {
+        return &other != this && !MovesAlong(song, other);
+    };
+    for (const auto& side : ConnectorSide::All()) {
+        const auto connector = (this->*side.get)();
+        const auto* curve = dynamic_cast<const TieImpl*>(connector.get());
+        const auto other = curve ? (side.isLeft ? curve->GetTieFrom() : curve->GetTieTo()) : nullptr;
+        if (other && staysBehind(*other) && !ScoreObjectOwners::IsLocked(other->GetTrack()))
+            LetGoOf(song, side, connector, *other);
+    }
+    const auto* beam = dynamic_cast<const Beam*>(GetLinks().beam.get());
+    if (beam == nullptr) return;
+    bool leaves = false;
+    for (const auto& note : beam->GetNotes()) {
+        if (!note || !staysBehind(*note)) continue;
+        if (ScoreObjectOwners::IsLocked(note->GetTrack())) return;
+        leaves = true;
+    }
+    if (leaves) TakeOffBeam(song);
 }
 
 void Note::DropConnector(ISong& song, const std::shared_ptr<ITieable>& connector)

@@ -21,6 +21,12 @@ struct SelectFilter {
     std::shared_ptr<Stave> stave;
     Tick duration{};
     std::uint16_t patch{0xFFFE};
+    // A pitch range was chosen: what has no pitch (-1: clefs, signatures,
+    // events) is then not taken, where without one it passes.
+    bool pitchChosen{false};
+    // The bounds are MIDI numbers, whatever the setting
+    // "Preferences.UseMidiForNoteComparison" says: the range was typed so.
+    bool midiPitches{false};
 };
 
 } // namespace qs

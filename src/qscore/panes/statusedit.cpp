@@ -38,6 +38,11 @@ void StatusWindow::Edit::Begin(int barRight)
     setFocus(Qt::OtherFocusReason);
 }
 
+void StatusWindow::Edit::Resume()
+{
+    if (isVisible()) setFocus(Qt::OtherFocusReason);
+}
+
 bool StatusWindow::Edit::RunEditKey(int key)
 {
     const auto tool = m_context.Ports().GetCurrentTool();

@@ -28,6 +28,8 @@ public:
     void SetAcceleratorSwitch(std::function<void(int table)> switchTable) { m_switchTable = std::move(switchTable); }
     // Shown empty over the fields, up to the room kept at the bar's right edge, with the focus.
     void Begin(int barRight);
+    // Takes the keys again for the text being typed, which it keeps.
+    void Resume();
 
 protected:
     bool event(QEvent* event) override;

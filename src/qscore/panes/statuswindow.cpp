@@ -317,6 +317,8 @@ void StatusWindow::OnEditText(const std::string& what)
 {
     if (what == "begin") {
         m_edit->Begin(rect().right() + 1);
+    } else if (what == "resume") {
+        m_edit->Resume();
     } else if (what == "end") {
         if (m_edit->isHidden()) return;
         m_edit->hide();

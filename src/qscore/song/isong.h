@@ -25,6 +25,7 @@ struct DeltaKeySig;
 struct LyricEditData;
 struct NoteEditTerms;
 struct QuantiseSettings;
+struct SelectFilter;
 struct SmartQuantiseProps;
 enum class TransposeType : int;
 namespace data {
@@ -78,9 +79,7 @@ public:
 
     virtual void SelectAll() = 0;
     virtual void DeselectAll() = 0;
-    virtual void SelectSpecial(int lowTick, int highTick, int lowPitch, int highPitch,
-                               const std::shared_ptr<Track>& track, const std::shared_ptr<Stave>& stave, int duration,
-                               int patch) = 0;
+    virtual void SelectSpecial(const SelectFilter& filter) = 0;
     virtual void SelectStave(const std::shared_ptr<Stave>& stave) = 0;
     virtual void DeselectStave(const std::shared_ptr<Stave>& stave) = 0;
     virtual void ClearSelectionMarks() = 0;

@@ -59,8 +59,7 @@ public:
 
     void SelectAll() override;
     void DeselectAll() override;
-    void SelectSpecial(int lowTick, int highTick, int lowPitch, int highPitch, const std::shared_ptr<Track>& track,
-                       const std::shared_ptr<Stave>& stave, int duration, int patch) override;
+    void SelectSpecial(const SelectFilter& filter) override;
     void SelectStave(const std::shared_ptr<Stave>& stave) override;
     void DeselectStave(const std::shared_ptr<Stave>& stave) override;
     void ClearSelectionMarks() override;

@@ -23,6 +23,11 @@ public:
     [[nodiscard]] BarBeatTick ToBarBeatTick(Tick tick) const;
     [[nodiscard]] Tick ToTick(const BarBeatTick& position) const;
     [[nodiscard]] Tick TicksPerBeatAt(Tick tick) const;
+    [[nodiscard]] Tick TicksPerBarAt(Tick tick) const;
+    // The bar and beat of the metre in force just before the tick: the
+    // default time signature's before the first tick.
+    [[nodiscard]] Tick TicksPerBarBefore(Tick tick) const;
+    [[nodiscard]] Tick TicksPerBeatBefore(Tick tick) const;
 
 private:
     const ObjectList& m_globals;

@@ -100,11 +100,8 @@ void Song::SelectAll()
 
 void Song::DeselectAll() { m_selectList->Clear(); }
 
-void Song::SelectSpecial(int lowTick, int highTick, int lowPitch, int highPitch, const std::shared_ptr<Track>& track,
-                         const std::shared_ptr<Stave>& stave, int duration, int patch)
+void Song::SelectSpecial(const SelectFilter& filter)
 {
-    const SelectFilter filter{lowTick, highTick, lowPitch, highPitch,
-                              track,   stave,    duration, static_cast<std::uint16_t>(patch)};
     auto select = [&filter](const std::shared_ptr<MusicObjectImpl>& object) { object->SelectSpecial(filter); };
     // Only the keyed lists: texts take no part in Select Special.
     for (const int listType : AllListTypes()) {

@@ -59,7 +59,7 @@ bool LyricTool::LButtonDown(platform::Dc& /*dc*/, geom::Point<int> point, unsign
 {
     // Beside the paper the marker would still take the start of the nearest
     // line, and the syllable would be drawn in the margin.
-    if (!IsOnPaper(point)) return false;
+    if (!IsOnPaper(point)) return ClickBesidePaper();
     auto* page = Page();
     auto* state = ViewState();
     if (page) {
@@ -72,6 +72,13 @@ bool LyricTool::LButtonDown(platform::Dc& /*dc*/, geom::Point<int> point, unsign
     Announce("begin");
     m_editing = true;
     return true;
+}
+
+// The click took the keys to the page: what is being typed gets them back.
+bool LyricTool::ClickBesidePaper() const
+{
+    if (m_editing) Announce("resume");
+    return false;
 }
 
 bool LyricTool::LButtonUpAt(platform::Dc& dc, geom::Point<int> point, unsigned keys)

@@ -54,8 +54,11 @@ protected:
     [[nodiscard]] ToolCursor CursorKind() const override { return ToolCursor::Lyric; }
     // Files the typed object in the song.
     virtual void AcceptString();
-    // Announces "begin" or "end" of typing to the status bar.
+    // Announces "begin", "resume" or "end" of typing to the status bar.
     void Announce(const char* what) const;
+    // A click beside the paper begins nothing and leaves what is being typed
+    // open, taking the keys again; false.
+    bool ClickBesidePaper() const;
     // Takes the typed text off the page: the pixels under it go back.
     void EraseDrawnText();
     // The area typed on is painted again from the song.

@@ -27,7 +27,7 @@ bool TextTool::LButtonDown(platform::Dc& /*dc*/, geom::Point<int> point, unsigne
 {
     // A text is begun on the paper only: from beside it the marker would be
     // pulled onto the page's edge, far from where the user clicked.
-    if (!IsOnPaper(point)) return false;
+    if (!IsOnPaper(point)) return ClickBesidePaper();
     if (auto* page = Page()) {
         page->HideMarker();
         page->MoveMarker(point);

@@ -18,6 +18,10 @@ struct SelectFilter {
     // Whether a Select was confirmed: from then on the choices below and the
     // accidental indices are the user's.
     bool chosen{};
+    // Whether each pitch was last given by its MIDI value, which the range
+    // then compares.
+    bool lowByMidi{};
+    bool highByMidi{};
     std::string lowOctave;
     std::string lowPitch;
     std::string lowMidiValue;

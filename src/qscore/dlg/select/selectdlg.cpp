@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <utility>
+
 #include "qscore/base/midinumbers.h"
 #include "qscore/dlg/framework/validatedcombobox.h"
 #include "qscore/dlg/framework/validatoradaptor.h"
@@ -155,14 +157,21 @@ void SelectDlg::ConnectPitchGroup(PitchControls& controls)
     // Only what the user does moves the other fields: programmatic changes
     // emit none of these, so the two sides cannot set each other in turn.
     PitchControls* side = &controls;
+    const auto byFields = [this, side] {
+        side->byMidi = false;
+        RecomputeMidiValue(*side);
+    };
     for (QComboBox* box : {controls.octave, controls.pitch}) {
-        connect(box, &QComboBox::activated, this, [this, side] { RecomputeMidiValue(*side); });
+        connect(box, &QComboBox::activated, this, byFields);
         box->installEventFilter(this);
     }
-    for (QRadioButton* button : controls.accidentals) {
-        connect(button, &QRadioButton::clicked, this, [this, side] { RecomputeMidiValue(*side); });
-    }
-    connect(controls.midiValue, &QComboBox::activated, this, [this, side] { MidiValueChanged(*side); });
+    for (QRadioButton* button : controls.accidentals) connect(button, &QRadioButton::clicked, this, byFields);
+    connect(controls.midiValue, &QComboBox::activated, this, [this, side] {
+        side->byMidi = TextOf(side->midiValue) != kAllEntry;
+        MidiValueChanged(*side);
+    });
+    connect(controls.midiValue->lineEdit(), &QLineEdit::textEdited, this,
+            [side](const QString& text) { side->byMidi = text.toStdString() != kAllEntry; });
     // The box, not its edit, has the focus while the user types in it.
     controls.midiValue->installEventFilter(this);
 }
@@ -190,6 +199,13 @@ void SelectDlg::DoTransferData(TransferDirection direction)
     TransferAccidentals(m_low.accidentals, m_args.lowAccidental, direction);
     TransferAccidentals(m_high.accidentals, m_args.highAccidental, direction);
     TransferCheckBox(m_addToSelection, m_args.addToSelection, direction);
+    for (auto [side, kept] : {std::pair{&m_low, &m_args.lowByMidi}, std::pair{&m_high, &m_args.highByMidi}}) {
+        if (direction == TransferDirection::Set) {
+            side->byMidi = *kept;
+        } else {
+            *kept = side->byMidi;
+        }
+    }
     TransferComboBox(m_low.octave, m_args.lowOctave, direction);
     TransferComboBox(m_low.pitch, m_args.lowPitch, direction);
     TransferComboBox(m_low.midiValue, m_args.lowMidiValue, direction);

@@ -41,6 +41,8 @@ private:
         // Fl, Sh, Nat, Dbl Fl, Dbl Sh.
         std::vector<QRadioButton*> accidentals;
         ValidatedComboBox* midiValue{nullptr};
+        // The pitch was last given by its MIDI value, typed or chosen.
+        bool byMidi{false};
     };
 
     QGroupBox* MakePitchGroup(const char* title, PitchControls& controls);

@@ -116,24 +116,34 @@ int PitchBound(const std::string& octaveText, const std::string& letter, int acc
     return ParseOctave(octaveText) <= kLowestOctave ? kBelowEveryPitch : kAboveEveryMidiPitch;
 }
 
+struct PitchRangeChosen {
+    int low{kLowestPitchBound};
+    int high{kHighestPitchBound};
+    bool chosen{false};
+    bool midi{false};
+};
+
 // The range of pitches to select. It applies once one side has both its
 // octave and its letter chosen; then an octave left on "[all]" reaches the
 // end of the range on its side, and a letter left on "[all]" is C at the low
-// end and B at the high end.
-std::pair<int, int> PitchRange(const SelectArgs& args, bool midi)
+// end and B at the high end. A side last given by its MIDI value is compared
+// by MIDI number, and so then is the whole range: 62 is D and not the D sharp
+// written on the same step.
+PitchRangeChosen PitchRange(const SelectArgs& args, bool midiSetting)
 {
     const std::string& lowOctave = args.lowOctave.GetSelection();
     const std::string& highOctave = args.highOctave.GetSelection();
     const bool lowChosen = !IsAll(lowOctave) && !IsAll(args.lowPitch.GetSelection());
     const bool highChosen = !IsAll(highOctave) && !IsAll(args.highPitch.GetSelection());
-    if (!lowChosen && !highChosen) return {kLowestPitchBound, kHighestPitchBound};
+    if (!lowChosen && !highChosen) return {};
+    const bool midi = midiSetting || (lowChosen && args.lowByMidi) || (highChosen && args.highByMidi);
     const auto letter = [](const ComboBoxData& box, const char* all) {
         return IsAll(box.GetSelection()) ? std::string(all) : box.GetSelection();
     };
     const int low = IsAll(lowOctave) ? 0 : PitchBound(lowOctave, letter(args.lowPitch, "C"), args.lowAccidental, midi);
     const int high = IsAll(highOctave) ? kHighestPitchBound
                                        : PitchBound(highOctave, letter(args.highPitch, "B"), args.highAccidental, midi);
-    return {low, high};
+    return {low, high, true, midi};
 }
 
 std::uint16_t PatchOf(const std::string& name, const std::vector<std::string>& patches)
@@ -202,6 +212,8 @@ SelectArgs MakeSelectArgs(const SelectFilter& kept, const ISong& song, const IQS
     args.highAccidental = kept.chosen ? kept.highAccidental : kNaturalIndex;
     // Whatever the last run chose, the box opens unticked.
     args.addToSelection = false;
+    args.lowByMidi = kept.lowByMidi;
+    args.highByMidi = kept.highByMidi;
     args.lowOctave = ListWithAll(octaves, kept.lowOctave);
     args.lowPitch = ListWithAll(letters, kept.lowPitch);
     args.lowMidiValue = MidiValueList(kept.lowMidiValue);
@@ -223,6 +235,8 @@ SelectFilter KeptSelectFilter(const SelectArgs& args)
             .highAccidental = args.highAccidental,
             .addToSelection = args.addToSelection,
             .chosen = true,
+            .lowByMidi = args.lowByMidi,
+            .highByMidi = args.highByMidi,
             .lowOctave = args.lowOctave.GetSelection(),
             .lowPitch = args.lowPitch.GetSelection(),
             .lowMidiValue = args.lowMidiValue.GetSelection(),
@@ -244,24 +258,25 @@ std::expected<qs::SelectFilter, std::string> ConvertSelectArgs(const SelectArgs&
     if (!lowTick) return std::unexpected(lowTick.error());
     const auto highTick = BeatTick(song, settings, args.highBeat, kSongEnd);
     if (!highTick) return std::unexpected(highTick.error());
-    const auto [lowPitch, highPitch] = PitchRange(args, settings.useMidiForNoteComparison);
+    const PitchRangeChosen pitches = PitchRange(args, settings.useMidiForNoteComparison);
     const auto* names = context.SupportLists().GetNoteNames();
     const std::string& duration = args.duration.GetSelection();
     return qs::SelectFilter{*lowTick,
                             *highTick,
-                            lowPitch,
-                            highPitch,
+                            pitches.low,
+                            pitches.high,
                             FindByName(song.GetTracks(), args.tracks.GetSelection()),
                             FindByName(song.GetStaves(), args.staves.GetSelection()),
                             IsAll(duration) || names == nullptr ? 0 : ResolutionToTick(*names, duration),
-                            PatchOf(args.patch.GetSelection(), context.SupportLists().GetPatchList())};
+                            PatchOf(args.patch.GetSelection(), context.SupportLists().GetPatchList()),
+                            pitches.chosen,
+                            pitches.midi};
 }
 
 void ApplySelect(ISong& song, const qs::SelectFilter& filter, bool addToSelection)
 {
     if (!addToSelection) song.DeselectAll();
-    song.SelectSpecial(filter.lowTick, filter.highTick, filter.lowPitch, filter.highPitch, filter.track, filter.stave,
-                       filter.duration, filter.patch);
+    song.SelectSpecial(filter);
 }
 
 bool RunSelectCommand(platform::IUserInteraction& ui, IQSContext& context)
