@@ -5,7 +5,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -46,6 +48,18 @@ protected:
         std::vector<const IPersistable*> objects;
         for (const auto& [key, object] : list) objects.push_back(object.get());
         return objects;
+    }
+    // Undo gives the note list back as it was filed, Redo as the step left
+    // it, and Undo again as it was filed.
+    void ExpectUndoneRedoneUndone(const std::vector<const IPersistable*>& filed)
+    {
+        const auto edited = InOrder(song->GetNoteList());
+        song->Undo();
+        EXPECT_EQ(InOrder(song->GetNoteList()), filed);
+        song->Redo();
+        EXPECT_EQ(InOrder(song->GetNoteList()), edited);
+        song->Undo();
+        EXPECT_EQ(InOrder(song->GetNoteList()), filed);
     }
     // The list's keys and objects in list order, as a text to compare.
     static std::string Keyed(const ObjectList& list)
@@ -166,13 +180,34 @@ TEST_F(SongUndo, ManyObjectsOfOneKeyComeBackInOrderWhateverOrderTheStepTookThem)
                 song->DetachFromList(std::shared_ptr<const IPersistable>(object), ShouldDelete::Yes);
             }
         }
-        const auto edited = InOrder(song->GetNoteList());
-        song->Undo();
-        EXPECT_EQ(InOrder(song->GetNoteList()), filed);
-        song->Redo();
-        EXPECT_EQ(InOrder(song->GetNoteList()), edited);
-        song->Undo();
-        EXPECT_EQ(InOrder(song->GetNoteList()), filed);
+        ExpectUndoneRedoneUndone(filed);
+    }
+}
+
+// An object changed in a step first in what leaves its key alone (a length,
+// a stem) and later moved away, as Auto Layout's passes do, while others of
+// its key are changed and moved between: each comes back in the order they
+// stood, whatever order the changes and the moves took them in.
+TEST_F(SongUndo, ObjectsChangedThenMovedInOneStepComeBackInOrder)
+{
+    std::mt19937 random(90);
+    Tick tick = 480;
+    for (int run = 0; run < 40; ++run) {
+        SCOPED_TRACE(run);
+        std::vector<std::shared_ptr<TestScoreObject>> objects;
+        for (int i = 0; i < 5; ++i) objects.push_back(AddObject({.tick = tick}));
+        const Tick away = tick + 240;
+        tick += 480;
+        std::vector<std::size_t> changed{0, 1, 2, 3, 4};
+        std::vector<std::size_t> moved{0, 1, 2, 3, 4};
+        std::ranges::shuffle(changed, random);
+        std::ranges::shuffle(moved, random);
+        moved.resize(1 + random() % moved.size());
+        const auto filed = InOrder(song->GetNoteList());
+        song->StartNewOperation("Lay out", 1);
+        for (const std::size_t i : changed) objects[i]->SetValue(run + 1);
+        for (const std::size_t i : moved) objects[i]->SetTick(away);
+        ExpectUndoneRedoneUndone(filed);
     }
 }
 

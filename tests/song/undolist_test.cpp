@@ -105,6 +105,8 @@ private:
             undo.Register(Object(std::stoi(arg)), Object(std::stoi(arg.substr(arg.find(':') + 1)))->CloneForUndo(), "");
         else if (verb == "end")
             undo.EndStep();
+        else if (verb == "drop")
+            (void)manager.DropEmptyOperation();
         else if (verb == "clear")
             undo.ClearUndoList();
         else if (verb == "undo")
@@ -163,7 +165,11 @@ INSTANTIATE_TEST_SUITE_P(
         // Too little to replay: the list is left as it is.
         ScriptCase{"UndoEmpty", "undo redo", "", "", ""}, ScriptCase{"UndoLoneMarker", "op:a undo", "M(a)", "", ""},
         ScriptCase{"UndoWithoutMarker", "add:1 chg:2 undo", "A1 C2", "", ""},
-        ScriptCase{"RegisteringLeavesTheRedoListToTheSong", "op:a add:1 undo op:b", "M(b)", "M(a) R1 M(a)", "detach1"}),
+        ScriptCase{"RegisteringLeavesTheRedoListToTheSong", "op:a add:1 undo op:b", "M(b)", "M(a) R1 M(a)", "detach1"},
+        // What was undone stays within reach until a new step holds a change.
+        ScriptCase{"AStepTakenBackKeepsRedo", "op:a add:1 undo op:b drop", "", "M(a) R1 M(a)", "detach1"},
+        ScriptCase{"AStepThatChangedForgetsRedo", "op:a add:1 undo op:b add:2 drop", "M(b) A2", "", "detach1"},
+        ScriptCase{"TheNextStepForgetsRedo", "op:a add:1 undo op:b add:2 op:c drop", "M(b) A2 M(b)", "", "detach1"}),
     [](const auto& info) { return info.param.name; });
 
 TEST(UndoList, CaptionsFollowTheNewestOperationOfEachList)

@@ -302,7 +302,7 @@ TEST_F(FrameClipboardCommandsTest, ReplicatePastesEveryCopyInOneStepAndKeepsItsV
         EXPECT_EQ(kept.count, 3) << "a cancelled change is not kept";
     }
     EXPECT_EQ(NoteTicks(*song).size(), 16U) << "a count of 0 pastes nothing";
-    EXPECT_EQ(UndoCaption(), "Replicate") << "in the step it opened";
+    EXPECT_FALSE(frame->IsSongModified()) << "and leaves no step that undoes nothing";
 }
 
 TEST_F(FrameClipboardCommandsTest, ReplicateMakesNoMoreCopiesThanItsBound)
@@ -620,12 +620,14 @@ TEST_F(FrameClipboardCommandsTest, MergeTrackMovesTheTrackIntoTheChosenOneAndDel
 // A connector the rules refuse for every selected note keeps the step the
 // command opened, with nothing in it; Beam opens none where no two selected
 // notes can be beamed.
-TEST_F(FrameClipboardCommandsTest, ARefusedConnectorCommandKeepsItsEmptyStep)
+// A connector command refused, or whose question is answered No, changes
+// nothing and leaves no step.
+TEST_F(FrameClipboardCommandsTest, ARefusedConnectorCommandLeavesNoStep)
 {
     const struct {
         int command;
         const char* step;
-    } cases[] = {{kBeamSelected, ""}, {kTieSelected, "Tie Selected Notes"}};
+    } cases[] = {{kBeamSelected, ""}, {kTieSelected, ""}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.command);
         // Neighbours of different pitch (a tie is asked about, and refused);

@@ -248,7 +248,7 @@ TEST_F(FrameCommandTableTest, IdsKeptForOlderMenusDoNothingAndStayEnabled)
     EXPECT_FALSE(frame->IsSongModified());
 }
 
-TEST_F(FrameCommandTableTest, AlignSelectedLyricsAndTranslatePatchesAreOneStepEach)
+TEST_F(FrameCommandTableTest, AlignSelectedLyricsIsOneStepAndPatchesTranslatedAsTheyAreNone)
 {
     const SharedFont font(context.DialogMemory().GetDefaultFont());
     const auto late = test::MakeLyricAt(Services(), track, stave, Tick{480}, 12, 0, "lo", font, 1);
@@ -265,9 +265,9 @@ TEST_F(FrameCommandTableTest, AlignSelectedLyricsAndTranslatePatchesAreOneStepEa
     EXPECT_EQ(pitchOf(late), 18);
     EXPECT_EQ(undoManager.GetUndo().GetUndoCaption(), "Align Lyrics");
 
+    // The notes' patches are those their track's list gives already: no step.
     EXPECT_TRUE(frame->DispatchCommand(347));
-    EXPECT_EQ(undoManager.GetUndo().GetUndoCaption(), "Translate Patches");
-    EXPECT_TRUE(frame->DispatchCommand(24321));
+    EXPECT_EQ(undoManager.GetUndo().GetUndoCaption(), "Align Lyrics");
     EXPECT_TRUE(frame->DispatchCommand(24321));
     EXPECT_EQ(pitchOf(late), 12);
     EXPECT_EQ(pitchOf(early), 18);

@@ -17,6 +17,10 @@
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/ipagesize.h"
 #include "qscore/context/isongtexts.h"
+#include "qscore/display/displaylist.h"
+#include "qscore/display/idisplayable.h"
+#include "qscore/display/ipageparts.h"
+#include "qscore/editors/edit/quantiseargs.h"
 #include "qscore/editors/framework/transferrequest.h"
 #include "qscore/editors/markings/ornamentargs.h"
 #include "qscore/editors/settings/displaypreferencesargs.h"
@@ -29,6 +33,7 @@
 #include "qscore/objects/musicobjectimpl.h"
 #include "qscore/panes/clefpalette.h"
 #include "qscore/panes/keysigpalette.h"
+#include "qscore/panes/midieventpalette.h"
 #include "qscore/panes/ornamentpalette.h"
 #include "qscore/panes/palettelist.h"
 #include "qscore/panes/symbolpalette.h"
@@ -53,6 +58,9 @@ constexpr int kSave = 24333;
 constexpr int kPageSetup = 114;
 constexpr int kDisplay = 136;
 constexpr int kLayout = 510;
+constexpr int kQuantise = 310;
+constexpr int kTieTool = 4;
+constexpr int kMidiEventController = 3100;
 using test::kEditSelected;
 using test::kRefreshPage;
 
@@ -105,6 +113,21 @@ protected:
         });
     }
     std::size_t UndoCount() { return undoManager.GetUndo().GetUndoCount(); }
+    // The song's first note, as Edit opens it.
+    std::shared_ptr<MusicObjectImpl> FirstNote()
+    {
+        return std::dynamic_pointer_cast<MusicObjectImpl>(
+            std::const_pointer_cast<IPersistable>(song->GetNoteList().begin()->second));
+    }
+    // The stave's first clef.
+    std::shared_ptr<MusicObjectImpl> FirstClef()
+    {
+        for (const auto& [key, object] : song->GetKeySigList()) {
+            if (object->GetObjectType() == ObjectType::Clef)
+                return std::dynamic_pointer_cast<MusicObjectImpl>(std::const_pointer_cast<IPersistable>(object));
+        }
+        return nullptr;
+    }
     // The song as Save would write it.
     std::optional<std::vector<std::uint8_t>> SongImage()
     {
@@ -272,7 +295,7 @@ TEST_F(SongChangedTest, OkWithoutAChangeLeavesNoStep)
     Save();
     interaction.SetDialogHandler([](int, std::any&) { return platform::Answer::Ok; });
     const std::pair<const char*, std::shared_ptr<MusicObjectImpl>> edited[] = {
-        {"ornament", ornament}, {"symbol", symbol}, {"text", text}};
+        {"ornament", ornament}, {"symbol", symbol}, {"text", text}, {"note", FirstNote()}};
     for (const auto& [name, object] : edited) {
         SCOPED_TRACE(name);
         EXPECT_EQ(frame->Edit(*object, EditOf(*object).ObjectView().GetDisplayObjectType()), std::optional<bool>(true));
@@ -294,28 +317,103 @@ TEST_F(SongChangedTest, OkWithoutAChangeLeavesNoStep)
     ExpectChanged(true, "edited");
 }
 
-// A click on a sign only selects it: like a note's, it leaves no step.
+// A click on a sign only selects it: like a note's, it leaves no step, the
+// caption it showed while the button was down is put right, and what Undo
+// took back can still be redone.
 TEST_F(SongChangedTest, AClickOnASignLeavesNoStep)
 {
-    AddSymbol("Segno", "S");
+    AddSymbol("Fine", "F");
     const auto ornament = test::AddOrnamentAt(Services(), stave, 480, 40, 80, track);
-    const auto symbol = test::AddSymbolAt(Services(), track, stave, 1440, 44, "Segno");
+    const auto symbol = test::AddSymbolAt(Services(), track, stave, 1440, 44, "Fine");
+    const auto text = test::AddTextAt(Services(), track, {2000, 2000}, 1, "Allegro");
     EXPECT_TRUE(frame->DispatchCommand(kRefreshPage));
     Settle();
     song->ClearUndo();
     Save();
-    const std::pair<const char*, std::shared_ptr<MusicObjectImpl>> clicked[] = {{"ornament", ornament},
-                                                                                {"symbol", symbol}};
+    ClearFirstNotes(1);
+    ASSERT_TRUE(frame->DispatchCommand(kUndo));
+    ExpectChanged(false, "undone back to the save");
+    const std::pair<const char*, std::shared_ptr<MusicObjectImpl>> clicked[] = {
+        {"ornament", ornament}, {"symbol", symbol}, {"text", text}, {"clef", FirstClef()}};
     for (const auto& [name, object] : clicked) {
         SCOPED_TRACE(name);
+        ASSERT_TRUE(object);
         const QPoint at = PixelOfObject(*object);
         ASSERT_NE(at, QPoint(-1, -1));
-        QTest::mouseClick(Surface(), Qt::LeftButton, {}, at);
+        // The window runs its events while the button is held.
+        Press(at);
+        Settle();
+        Release(at);
         Settle();
         EXPECT_TRUE(song->GetSelectList().IsSelected(object.get()));
         EXPECT_EQ(UndoCount(), 0U) << undoManager.GetUndo().GetUndoCaption();
+        EXPECT_TRUE(frame->GetCommands().IsEnabled(kRedo)) << "the click kept the step undone";
         ExpectChanged(false, "clicked");
     }
+    // The stave's title is grabbed like a sign.
+    std::optional<geom::Rect<int>> titleBox;
+    for (const auto& part : DisplayListOf(context)->GetObjects()) {
+        if (part && part->GetType() == DisplayObjectType::StaveTitle && !titleBox) titleBox = part->GetRect();
+    }
+    ASSERT_TRUE(titleBox);
+    const QPoint title = PixelOf({(titleBox->left + titleBox->right) / 2, (titleBox->top + titleBox->bottom) / 2});
+    Press(title);
+    Settle();
+    Release(title);
+    Settle();
+    EXPECT_TRUE(frame->GetCommands().IsEnabled(kRedo)) << "the stave's click kept the step undone";
+    ExpectChanged(false, "stave clicked");
+    const auto note = FirstNote();
+    ASSERT_TRUE(frame->DispatchCommand(kRedo));
+    EXPECT_FALSE(song->IsInSong(note));
+}
+
+// Commands and questions that end in no change leave no step, no change and
+// no "edited" in the caption, also where the window ran its events while
+// they were open: Quantise of lengths that are note values already, a tie to another
+// pitch cancelled, a MIDI event placed and undone.
+TEST_F(SongChangedTest, WhatEndsInNoChangeLeavesNoStepAndNoEditedCaption)
+{
+    Save();
+    const auto saved = SongImage();
+    ASSERT_TRUE(saved);
+    SelectFirstNotes(8);
+    // Lengths rounded to the nearest note value: the crotchets are note values.
+    AnswerWith<dlg::QuantiseArgs>([](dlg::QuantiseArgs& args) { args.noteLengths = 1; });
+    EXPECT_TRUE(frame->DispatchCommand(kQuantise));
+    interaction.SetDialogHandler({});
+    EXPECT_EQ(UndoCount(), 0U) << undoManager.GetUndo().GetUndoCaption();
+    EXPECT_EQ(SongImage(), saved);
+    ExpectChanged(false, "quantised to the lengths it had");
+
+    // The question is a window of its own, whose events run while it is up.
+    int asked = 0;
+    interaction.SetDialogHandler([&asked](int, std::any&) {
+        ++asked;
+        QApplication::processEvents();
+        return platform::Answer::Cancel;
+    });
+    ChooseTool(kTieTool);
+    song->GetSelectList().Clear();
+    const auto notes = ObjectsIn<MusicObjectImpl>(song->GetNoteList());
+    ASSERT_GE(notes.size(), 2U);
+    Drag(PixelOfObject(*notes[0]), PixelOfObject(*notes[1]));
+    ChooseTool(IMusicTool::kPointer);
+    interaction.SetDialogHandler({});
+    ASSERT_EQ(asked, 1) << "the tie asks about the other pitch";
+    EXPECT_EQ(UndoCount(), 0U) << undoManager.GetUndo().GetUndoCaption();
+    ExpectChanged(false, "tie to another pitch cancelled");
+
+    Click(Shown<MidiEventPalette>(), kMidiEventController);
+    interaction.QueueAnswer(platform::Answer::Ok);
+    ClickOnPage(1200, 33);
+    EXPECT_EQ(undoManager.GetUndo().GetUndoCaption().rfind("Add", 0), 0U) << undoManager.GetUndo().GetUndoCaption();
+    ExpectChanged(true, "event placed");
+    ChooseTool(IMusicTool::kPointer);
+    ASSERT_TRUE(frame->DispatchCommand(kUndo));
+    EXPECT_EQ(SongImage(), saved);
+    EXPECT_FALSE(frame->GetCommands().IsEnabled(kUndo));
+    ExpectChanged(false, "event placed and undone");
 }
 
 // With a palette's tool current, a click on a sign like the one the tool

@@ -1,10 +1,14 @@
 // Undo and Redo give back exactly what they took: seeded random runs of the
 // menus' commands and the tools' edits (a placed note or sign, a dropped
 // object, a typed lyric or text, a tie, slur, beam or tuplet drawn with its
-// tool) over the shipped songs and an imported MIDI
-// file of a few thousand notes, then everything undone (the saved image
-// equals the song as opened, byte for byte) and everything redone (it equals
-// the edited song). A failing run names its song, seed and commands.
+// tool, the last edit undone and redone in the middle of the run) over the
+// shipped songs, an imported MIDI file of a few thousand notes and MIDI
+// files written as other programs write them (note-offs as note-ons of
+// velocity 0, running status, several channels in a track, keys struck
+// together on one staff position), then everything undone (the saved image
+// and the exported MIDI file equal those of the song as opened, byte for
+// byte) and everything redone (they equal the edited song's). A failing run
+// names its song, seed and commands.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -58,6 +62,7 @@
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/iundo.h"
 #include "qscore/windows/workwindow.h"
+#include "testsupport/filebytes.h"
 #include "ui/commandids.h"
 #include "ui/toolfixture.h"
 #include "uisupport/uitestenvironment.h"
@@ -127,6 +132,8 @@ constexpr int kAutoBeamThenClear = -11;
 constexpr int kEndOfSong = -12;
 // A controller placed at one tick on every stave.
 constexpr int kEventsOnEveryStave = -13;
+// Undo of the edit just made, which gives back the song before it, and Redo.
+constexpr int kUndoRedoLast = -14;
 // A connector drawn with its tool from one note to a later one, or a band
 // drawn around notes, with the real gesture: the tool's command is the id.
 constexpr int kGestureFirst = 1000;
@@ -182,8 +189,118 @@ const std::vector<Command>& Commands()
                                                {"delete region one stave", kDeleteRegionOneStave},
                                                {"auto beam then clear", kAutoBeamThenClear},
                                                {"end of song", kEndOfSong},
-                                               {"events on every stave", kEventsOnEveryStave}};
+                                               {"events on every stave", kEventsOnEveryStave},
+                                               {"undo and redo the last", kUndoRedoLast}};
     return commands;
+}
+
+// One note of a MIDI file as another program writes it.
+struct Struck {
+    std::uint32_t tick;
+    std::uint32_t length;
+    std::uint8_t channel;
+    std::uint8_t key;
+    std::uint8_t velocity;
+};
+
+std::string VariableLength(std::uint32_t value)
+{
+    std::string bytes(1, static_cast<char>(value & 0x7F));
+    for (value >>= 7; value != 0; value >>= 7) bytes.insert(bytes.begin(), static_cast<char>(0x80 | (value & 0x7F)));
+    return bytes;
+}
+
+std::string Chunk(const char* name, const std::string& body)
+{
+    const auto n = static_cast<std::uint32_t>(body.size());
+    return std::string(name) + static_cast<char>(n >> 24) + static_cast<char>(n >> 16) + static_cast<char>(n >> 8) +
+           static_cast<char>(n) + body;
+}
+
+// A track's notes as sequencers write them: a note-off is a note-on of
+// velocity 0 in running status, but every third, which is a plain note-off
+// that breaks the running status; offs before ons at one tick.
+std::string ForeignTrack(std::vector<Struck> notes, const std::string& head = {})
+{
+    struct Message {
+        std::uint32_t tick;
+        bool on;
+        std::uint8_t status;
+        std::uint8_t key;
+        std::uint8_t velocity;
+    };
+    std::vector<Message> messages;
+    for (std::size_t i = 0; i < notes.size(); ++i) {
+        const Struck& note = notes[i];
+        messages.push_back({note.tick, true, static_cast<std::uint8_t>(0x90 | note.channel), note.key, note.velocity});
+        const bool plainOff = i % 3 == 2;
+        messages.push_back({note.tick + note.length, false,
+                            static_cast<std::uint8_t>((plainOff ? 0x80 : 0x90) | note.channel), note.key,
+                            static_cast<std::uint8_t>(plainOff ? 0x40 : 0)});
+    }
+    std::ranges::stable_sort(messages, {}, [](const Message& m) { return std::pair(m.tick, m.on); });
+    std::string events = head;
+    std::uint32_t at = 0;
+    int running = -1;
+    for (const Message& m : messages) {
+        events += VariableLength(m.tick - at);
+        at = m.tick;
+        if (m.status != running) events += static_cast<char>(m.status);
+        running = m.status;
+        events += static_cast<char>(m.key);
+        events += static_cast<char>(m.velocity);
+    }
+    events += std::string("\x00\xFF\x2F\x00", 4);
+    return Chunk("MTrk", events);
+}
+
+// A seeded piece of a few bars as players play it into a sequencer: a
+// melody and chords on two channels of one track, with starts a little off
+// the beat, legato and staccato lengths, black keys, and unisons struck on both
+// channels; and a drum track whose keys 37 and 38 strike together, in a flat
+// key. Format 1 with a tempo track, or everything in one track of format 0.
+std::string ForeignMidiFile(unsigned seed, bool formatZero)
+{
+    std::mt19937 random(seed);
+    const std::uint32_t divisions[] = {96, 120, 192, 256, 384, 480, 960};
+    const std::uint32_t division = divisions[random() % std::size(divisions)];
+    const auto pick = [&random](int low, int high) {
+        return low + static_cast<int>(random() % static_cast<unsigned>(high - low + 1));
+    };
+    std::vector<Struck> played;
+    std::vector<Struck> drums;
+    const std::uint32_t beats = 16;
+    for (std::uint32_t beat = 0; beat < beats; ++beat) {
+        const std::uint32_t start = beat * division;
+        const int swing = pick(-static_cast<int>(division) / 16, static_cast<int>(division) / 16);
+        const auto tick = static_cast<std::uint32_t>(std::max(0, static_cast<int>(start) + swing));
+        const auto gate = static_cast<std::uint32_t>(division * static_cast<std::uint32_t>(pick(30, 105)) / 100);
+        const auto key = static_cast<std::uint8_t>(pick(60, 75));
+        played.push_back({tick, gate, 0, key, static_cast<std::uint8_t>(pick(40, 110))});
+        if (pick(0, 2) == 0) played.push_back({tick, gate, 1, key, static_cast<std::uint8_t>(pick(40, 110))});
+        if (beat % 2 == 0) {
+            for (const int step : {0, 4, 7}) {
+                played.push_back({start, division * 2 - 1, 1, static_cast<std::uint8_t>(48 + pick(0, 3) + step),
+                                  static_cast<std::uint8_t>(pick(40, 90))});
+            }
+        }
+        drums.push_back({start, division / 8, 9, 37, 100});
+        drums.push_back({start, division / 8, 9, 38, static_cast<std::uint8_t>(pick(60, 120))});
+        if (beat % 2 == 1) drums.push_back({start + division / 2, division / 8, 9, 42, 80});
+    }
+    // A flat key, in which key 37 is spelt D flat, on the staff position of key 38's D.
+    const std::string tempo =
+        std::string("\x00\xFF\x51\x03\x07\xA1\x20\x00\xFF\x58\x04\x04\x02\x18\x08\x00\xFF\x59\x02", 19) +
+        static_cast<char>(-1 - static_cast<int>(seed % 3)) + '\0';
+    const auto header = [division](int format, int tracks) {
+        return Chunk("MThd", std::string{'\0', static_cast<char>(format), '\0', static_cast<char>(tracks),
+                                         static_cast<char>(division >> 8), static_cast<char>(division & 0xFF)});
+    };
+    if (formatZero) {
+        played.insert(played.end(), drums.begin(), drums.end());
+        return header(0, 1) + ForeignTrack(played, tempo);
+    }
+    return header(1, 3) + ForeignTrack({}, tempo) + ForeignTrack(played) + ForeignTrack(drums);
 }
 
 std::vector<fs::path> ShippedSongFiles()
@@ -200,6 +317,37 @@ protected:
     {
         return io::QS2FileWriter(&context, "test")
             .SaveImage(SongOf(context).get(), 0, io::songformat::kNewestRevision, true, nullptr);
+    }
+
+    // The song as the MIDI writer exports it.
+    [[nodiscard]] std::string Exported()
+    {
+        const auto path = folder / "exported.mid";
+        if (!MidiFileWriter(&context, "test").SaveFile(SongOf(context).get(), path, 0, 77, true, nullptr)) return {};
+        return test::ReadFileBytes(path);
+    }
+
+    // The MIDI files written as other programs write them.
+    std::vector<fs::path> MakeForeignMidiFiles()
+    {
+        std::vector<fs::path> files;
+        for (unsigned seed = 1; seed <= 4; ++seed) {
+            files.push_back(folder / ("foreign" + std::to_string(seed) + ".mid"));
+            test::WriteFileBytes(files.back(), ForeignMidiFile(seed, seed % 2 == 0));
+        }
+        return files;
+    }
+
+    // Undo of the last edit gives back the song before it, Redo the song after it.
+    void UndoAndRedoLast()
+    {
+        if (lastBefore == lastAfter) return;
+        frame->DispatchCommand(kUndo);
+        QApplication::processEvents();
+        if (Saved() != lastBefore) ADD_FAILURE() << "undo of the last edit";
+        frame->DispatchCommand(kRedo);
+        QApplication::processEvents();
+        if (Saved() != lastAfter) ADD_FAILURE() << "redo of the last edit";
     }
 
     // The song's lists in order, to show where two saved images part.
@@ -555,6 +703,8 @@ protected:
             PlaceEventsOnEveryStave(random);
         } else if (command.id == kAutoBeamThenClear) {
             AutoBeamThenClear(random);
+        } else if (command.id == kUndoRedoLast) {
+            UndoAndRedoLast();
         } else if (command.id == kInsertRegionOneStave || command.id == kDeleteRegionOneStave) {
             oneStave = true;
             frame->DispatchCommand(command.id == kInsertRegionOneStave ? kInsertRegion : kDeleteRegion);
@@ -579,22 +729,35 @@ protected:
             AnswerDialogs(random);
             const Bytes opened = Saved();
             const std::string openedText = Described();
+            const std::string openedMidi = Exported();
             std::string done;
             SCOPED_TRACE(file.filename().string() + " seed " + std::to_string(seed));
-            for (int i = 0; i < kCommandsPerRun; ++i) done += RunOne(random, file) + ", ";
+            lastBefore = lastAfter = opened;
+            for (int i = 0; i < kCommandsPerRun; ++i) {
+                Bytes before = Saved();
+                const std::string name = RunOne(random, file);
+                done += name + ", ";
+                // Undo and Redo of the last edit leave it the last.
+                if (name == "undo and redo the last") continue;
+                lastBefore = std::move(before);
+                lastAfter = Saved();
+            }
             SCOPED_TRACE(done);
             const Bytes edited = Saved();
             const std::string editedText = Described();
+            const std::string editedMidi = Exported();
             ReplayAll(kUndo);
             if (Saved() != opened) {
                 EXPECT_EQ(Described(), openedText) << "undo";
                 ADD_FAILURE() << "undo bytes";
             }
+            if (Exported() != openedMidi) ADD_FAILURE() << "undo: the exported MIDI file differs";
             ReplayAll(kRedo);
             if (Saved() != edited) {
                 EXPECT_EQ(Described(), editedText) << "redo";
                 ADD_FAILURE() << "redo bytes";
             }
+            if (Exported() != editedMidi) ADD_FAILURE() << "redo: the exported MIDI file differs";
             interaction.SetDialogHandler({});
         }
     }
@@ -605,6 +768,9 @@ protected:
     bool autoBeamOnly = false;
     fs::path otherSong;
     Bytes otherImage;
+    // The song before and after the run's last edit but Undo and Redo of it.
+    Bytes lastBefore;
+    Bytes lastAfter;
 
     // Until the list is used up, or a step that does not replay.
     void ReplayAll(int command)
@@ -626,6 +792,51 @@ TEST_F(UndoRedoPropertyTest, UndoingEverythingGivesBackTheSongAndRedoingItGivesB
         RunSeeds(file, {1U, 2U, 3U, 4U, 5U, 6U, 7U, 8U, 9U, 10U, 11U, 12U, 13U, 14U, 15U, 16U});
     // A real-size song: a few runs keep the time modest.
     RunSeeds(bigFile, {1U, 2U});
+    for (const auto& file : MakeForeignMidiFiles()) RunSeeds(file, {1U, 2U, 3U, 4U, 5U, 6U});
+}
+
+// Notes struck together at one staff position (a drum's keys 37 and 38, a
+// unison on two channels) come back in their order among those of their
+// tick: after Auto Layout, Auto Layout again with other options, and
+// Compress/Expand, Undo gives back the song and the MIDI file it exports.
+TEST_F(UndoRedoPropertyTest, UndoPutsNotesOfOneTickBackInTheirOrder)
+{
+    for (const auto& file : MakeForeignMidiFiles()) {
+        SCOPED_TRACE(file.filename().string());
+        // The song before is left as it is: Open asks nothing.
+        undoManager.ResetOperation();
+        ASSERT_TRUE(frame->Open(file, FilterList::Default));
+        std::mt19937 random(7);
+        AnswerDialogs(random);
+        const auto layOut = [this] {
+            frame->DispatchCommand(kSelectAll);
+            frame->DispatchCommand(kAutoLayout);
+            QApplication::processEvents();
+        };
+        layOut();
+        for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE(i);
+            const Bytes before = Saved();
+            const std::string beforeText = Described();
+            const std::string beforeMidi = Exported();
+            if (i % 2 == 0) {
+                layOut();
+            } else {
+                frame->DispatchCommand(kSelectAll);
+                frame->DispatchCommand(kCompress);
+            }
+            // An edit that changed nothing leaves no step to take back.
+            if (Saved() == before) continue;
+            ASSERT_TRUE(frame->DispatchCommand(kUndo));
+            if (Saved() != before) {
+                EXPECT_EQ(Described(), beforeText);
+                ADD_FAILURE() << "undo bytes";
+            }
+            EXPECT_TRUE(Exported() == beforeMidi) << "the exported MIDI file differs";
+            ASSERT_TRUE(frame->DispatchCommand(kRedo));
+        }
+        interaction.SetDialogHandler({});
+    }
 }
 
 } // namespace

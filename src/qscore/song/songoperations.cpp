@@ -20,7 +20,9 @@ void Song::StartNewOperation(const std::string& caption, int mode)
 {
     m_undoManager->NextSequence();
     IUndo& undo = m_undoManager->GetUndo();
-    undo.ClearRedoList();
+    // A step that records is made unreachable by its first record, so that
+    // one which records nothing and is taken back leaves Redo as it was.
+    if (mode != kOpenOperation || !m_undoManager->IsEnabled()) undo.ClearRedoList();
     if (mode == kOpenOperation) {
         m_undoManager->BeginOperation();
         undo.Register(nullptr, nullptr, caption);

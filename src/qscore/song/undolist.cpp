@@ -1,6 +1,8 @@
 #include "qscore/song/undolist.h"
 
 #include <algorithm>
+#include <functional>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -11,7 +13,10 @@
 #include "qscore/context/controlflags.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/objects/iundoable.h"
+#include "qscore/objects/musicobjectimpl.h"
+#include "qscore/song/isong.h"
 #include "qscore/song/iundomanager.h"
+#include "qscore/song/undostatecompare.h"
 
 namespace qs {
 
@@ -20,6 +25,30 @@ namespace {
 // Destroys the records only after the list is consistent again: objects
 // released with them may run code that reaches the undo list.
 void DestroyRecords(std::deque<UndoObject> records) { records.clear(); }
+
+// Where the object stands among the entries of its key, told by the first
+// entry after it that `recorded` does not name by id: an entry recorded
+// earlier in the same step may still move in it, and a replay, newest record
+// first, puts it back only after this object. A kind no tick-keyed list
+// holds tells its place as it tells it. The entries of one key that a step
+// records are few (notes struck together at one staff position); where more
+// of them follow (the song's beams share one key), the very next entry tells
+// the place, so that a step that records a great many stays linear.
+int PlaceInSongPast(const IUndoable& object, const std::function<bool(int id)>& recorded)
+{
+    constexpr int kMostPassedOver = 16;
+    const auto* scoreObject = dynamic_cast<const MusicObjectImpl*>(&object);
+    const auto song = scoreObject != nullptr ? scoreObject->GetSong().lock() : nullptr;
+    if (!song) return object.PlaceInSong();
+    const int next = song->PlaceInList(*scoreObject);
+    int place = next;
+    for (int passed = 0; place > ISong::kLastOfItsKey && recorded(place); ++passed) {
+        const auto follower = song->GetObjectById(place);
+        if (!follower || passed == kMostPassedOver) return next;
+        place = song->PlaceInList(*follower);
+    }
+    return place;
+}
 
 void Widen(std::optional<TickRange>& range, const IUndoable* object)
 {
@@ -47,13 +76,29 @@ void UndoList::Register(const std::shared_ptr<IUndoable>& after, const std::shar
         CloseOperation(m_undoList);
         m_undoList.PushBack(UndoObject::MakeMarker(caption));
         m_stepOpen = true;
-    } else if (!before) {
+        m_recordedIds.clear();
+        ForgetRedoSetAside();
+        m_redoClearPending = true;
+        TrimUndoList();
+        return;
+    }
+    // The first record of a step makes the undone steps unreachable. They
+    // are set aside until the next step opens: a step taken back as holding
+    // no change (a click that only selects, OK on a dialog's values as they
+    // were) leaves Redo as it was.
+    if (std::exchange(m_redoClearPending, false)) {
+        m_redoSetAside = m_redoList.TakeAll();
+        m_redoIsSetAside = true;
+    }
+    const auto recorded = [this](int id) { return m_recordedIds.contains(id); };
+    if (!before) {
         m_undoList.PushBack(UndoObject::MakeAdded(after));
     } else if (!after) {
-        m_undoList.PushBack(UndoObject::MakeRemoved(before, before->PlaceInSong()));
+        m_undoList.PushBack(UndoObject::MakeRemoved(before, PlaceInSongPast(*before, recorded)));
     } else {
-        m_undoList.PushBack(UndoObject::MakeChanged(after, before, after->PlaceInSong()));
+        m_undoList.PushBack(UndoObject::MakeChanged(after, before, PlaceInSongPast(*after, recorded)));
     }
+    m_recordedIds.insert((after ? after : before)->GetId());
     TrimUndoList();
 }
 
@@ -97,15 +142,48 @@ void UndoList::Trace() const {}
 
 bool UndoList::DropEmptyOperation()
 {
-    // An operation is closed by a second marker only once something was
-    // recorded in it, so an opening marker with a marker or nothing before it
-    // holds nothing.
-    const std::size_t size = m_undoList.Size();
-    if (size == 0 || !m_undoList.Back().IsMarker()) return false;
-    if (size > 1 && !m_undoList.At(size - 2).IsMarker()) return false;
-    (void)m_undoList.PopBack();
+    const auto opening = NewestOperationIfUnchanged();
+    if (!opening) return false;
+    std::deque<UndoObject> dropped;
+    while (m_undoList.Size() > *opening) dropped.push_front(m_undoList.PopBack());
     m_stepOpen = false;
+    m_untoldStep.reset();
+    m_redoClearPending = false;
+    if (std::exchange(m_redoIsSetAside, false)) {
+        for (UndoObject& record : m_redoSetAside) m_redoList.PushBack(std::move(record));
+        m_redoSetAside.clear();
+    }
+    DestroyRecords(std::move(dropped));
+    // The caption said "edited" while the step was open.
+    if (INotifier* notifier = Notifier()) notifier->Notify(std::string(kUndoStepDroppedKey), std::string{});
     return true;
+}
+
+// A closing marker follows its operation's records, and an opening marker
+// follows a marker or nothing: the newest operation is open when the newest
+// marker opens it. Each of its records must be a change whose object holds
+// the saved state again at the place it had: one that does not, or an
+// addition or removal, is a change.
+std::optional<std::size_t> UndoList::NewestOperationIfUnchanged() const
+{
+    const std::size_t size = m_undoList.Size();
+    if (size == 0) return std::nullopt;
+    const auto opening = m_undoList.NewestMarkerAtOrBefore(size - 1);
+    if (!opening || (*opening > 0 && !m_undoList.At(*opening - 1).IsMarker())) return std::nullopt;
+    // Each place is told as it was when recorded, past the entries recorded before it.
+    std::unordered_set<int> before;
+    const auto recordedBefore = [&before](int id) { return before.contains(id); };
+    for (std::size_t i = *opening + 1; i < size; ++i) {
+        const UndoObject& record = m_undoList.At(i);
+        if (record.GetKind() != UndoObjectKind::Changed) return std::nullopt;
+        const auto& object = record.GetObject();
+        const auto saved = record.GetSavedState();
+        if (!object || !saved || !HoldsSavedState(*object, *saved) ||
+            PlaceInSongPast(*object, recordedBefore) != record.GetPlace())
+            return std::nullopt;
+        before.insert(object->GetId());
+    }
+    return opening;
 }
 
 void UndoList::Clear() { ClearUndoList(true); }
@@ -183,12 +261,18 @@ void UndoList::Redo(const std::shared_ptr<ISong>& song)
 void UndoList::Undo(const UndoReplayTarget& target)
 {
     EndStep();
+    m_recordedIds.clear();
+    m_redoClearPending = false;
+    ForgetRedoSetAside();
     ReplayOperation(target, m_undoList, m_redoList);
 }
 
 void UndoList::Redo(const UndoReplayTarget& target)
 {
     EndStep();
+    m_recordedIds.clear();
+    m_redoClearPending = false;
+    ForgetRedoSetAside();
     ReplayOperation(target, m_redoList, m_undoList);
 }
 
@@ -210,13 +294,14 @@ void UndoList::ReplayOperation(const UndoReplayTarget& target, UndoRecordList& f
     std::vector<UndoObject> batch;
     batch.reserve(std::min(left, kReplayBatch));
     std::vector<UndoObject> recordedMeanwhile;
+    std::unordered_set<int> replayed;
     while (left > 0) {
         batch.clear();
         for (const std::size_t end = left - std::min(left, kReplayBatch); left > end; --left) {
             batch.push_back(from.PopBack());
         }
         const std::uint64_t end = from.EndSerial();
-        for (UndoObject& record : batch) ReplayRecord(target, record, to);
+        for (UndoObject& record : batch) ReplayRecord(target, record, to, replayed);
         SetAsideRecordedSince(from, end, recordedMeanwhile);
     }
     for (UndoObject& record : recordedMeanwhile) from.PushBack(std::move(record));
@@ -234,16 +319,21 @@ void UndoList::SetAsideRecordedSince(UndoRecordList& list, std::uint64_t end, st
     std::reverse(setAside.begin() + first, setAside.end());
 }
 
-void UndoList::ReplayRecord(const UndoReplayTarget& target, UndoObject& record, UndoRecordList& to)
+// The places the replay keeps for the other list are told as recording
+// tells them: by the first entry that this replay has not yet touched.
+void UndoList::ReplayRecord(const UndoReplayTarget& target, UndoObject& record, UndoRecordList& to,
+                            std::unordered_set<int>& replayed)
 {
     const auto& object = record.GetObject();
+    const auto touched = [&replayed](int id) { return replayed.contains(id); };
+    if (object) replayed.insert(object->GetId());
     switch (record.GetKind()) {
     case UndoObjectKind::Marker:
         to.PushBack(record);
         break;
     case UndoObjectKind::Added:
         if (object) {
-            to.PushBack(UndoObject::MakeRemoved(object, object->PlaceInSong()));
+            to.PushBack(UndoObject::MakeRemoved(object, PlaceInSongPast(*object, touched)));
             if (target.detachFromList) target.detachFromList(object);
         }
         break;
@@ -256,7 +346,7 @@ void UndoList::ReplayRecord(const UndoReplayTarget& target, UndoObject& record, 
         break;
     case UndoObjectKind::Changed:
         if (object) {
-            to.PushBack(UndoObject::MakeChanged(object, object->CloneForUndo(), object->PlaceInSong()));
+            to.PushBack(UndoObject::MakeChanged(object, object->CloneForUndo(), PlaceInSongPast(*object, touched)));
             if (const auto saved = record.GetSavedState()) object->RestoreUndoData(saved);
             PutBackInPlace(target, object, record.GetPlace());
             if (target.deselect) target.deselect(object);
@@ -290,10 +380,22 @@ void UndoList::OnNextOperation() {}
 void UndoList::ClearUndoList(bool)
 {
     EndStep();
+    m_recordedIds.clear();
     DestroyRecords(m_undoList.TakeAll());
 }
 
-void UndoList::ClearRedoList(bool) { DestroyRecords(m_redoList.TakeAll()); }
+void UndoList::ClearRedoList(bool)
+{
+    m_redoClearPending = false;
+    ForgetRedoSetAside();
+    DestroyRecords(m_redoList.TakeAll());
+}
+
+void UndoList::ForgetRedoSetAside()
+{
+    m_redoIsSetAside = false;
+    DestroyRecords(std::exchange(m_redoSetAside, {}));
+}
 
 int UndoList::GetUndoCount() const { return static_cast<int>(m_undoList.Size()); }
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include <gsl/gsl>
@@ -18,6 +20,9 @@ namespace qs {
 class INotifier;
 class IProgramServices;
 class IUndoManager;
+
+// Told on the notifier when a step that changed nothing is taken back.
+inline constexpr const char* kUndoStepDroppedKey = "UndoStepDropped";
 
 // The undo and redo lists. An operation in the undo list reads: a marker with
 // its caption, its records in the order they were made, and a closing marker
@@ -57,7 +62,13 @@ public:
     void OnNextOperation() override;
     void ClearUndoList(bool unused = true) override;
     void ClearRedoList(bool unused = true) override;
+    // Also an operation whose every record is a change that changed nothing
+    // (OK on a dialog whose values were set again as they were): each
+    // changed object holds its saved state again, where it stood.
     bool DropEmptyOperation() override;
+    // The newest operation is open, and taking it back gives the redo list
+    // back as it was before it opened.
+    [[nodiscard]] bool KeepsRedoForOpenStep() const { return m_redoClearPending || m_redoIsSetAside; }
     int GetUndoCount() const override;
     int GetRedoCount() const override;
     bool CanUndo() const override;
@@ -71,6 +82,9 @@ public:
 
 private:
     static void CloseOperation(UndoRecordList& list);
+    void ForgetRedoSetAside();
+    // Where the newest operation opens, when it is open and holds no change.
+    [[nodiscard]] std::optional<std::size_t> NewestOperationIfUnchanged() const;
     // The ticks of the objects recorded since the open step's marker, before
     // and after their changes; none when it recorded nothing.
     [[nodiscard]] std::optional<TickRange> OpenStepRange() const;
@@ -81,7 +95,8 @@ private:
     [[nodiscard]] INotifier* TrimWatcher() const;
     static void ReplayOperation(const UndoReplayTarget& target, UndoRecordList& from, UndoRecordList& to);
     static void SetAsideRecordedSince(UndoRecordList& list, std::uint64_t end, std::vector<UndoObject>& setAside);
-    static void ReplayRecord(const UndoReplayTarget& target, UndoObject& record, UndoRecordList& to);
+    static void ReplayRecord(const UndoReplayTarget& target, UndoObject& record, UndoRecordList& to,
+                             std::unordered_set<int>& replayed);
     static void PutBackInPlace(const UndoReplayTarget& target, const std::shared_ptr<IUndoable>& object, int place);
 
     IUndoManager* m_manager;
@@ -91,7 +106,15 @@ private:
     int m_limit{kDefaultLimit};
     bool m_trimming{false};
     bool m_stepOpen{false};
+    // The open step has recorded nothing yet: the redo list is as it was.
+    bool m_redoClearPending{false};
+    // The redo list as the open step's first record found it.
+    std::deque<UndoObject> m_redoSetAside;
+    bool m_redoIsSetAside{false};
     std::optional<TickRange> m_untoldStep;
+    // The ids of the objects the open step has recorded: an object's place
+    // is told by an entry after it that none of its records names.
+    std::unordered_set<int> m_recordedIds;
 };
 
 } // namespace qs

@@ -8,6 +8,7 @@ UndoManager::~UndoManager() = default;
 
 void UndoManager::BeginOperation()
 {
+    m_savedBeforeStep = m_savedPosition;
     if (m_savedPosition && *m_savedPosition > m_position) m_savedPosition.reset();
     // An operation opened while recording is off (a file being read) is no
     // step that Undo could take back.
@@ -30,8 +31,15 @@ bool UndoManager::InOperation() const { return m_changedOutsideSteps || m_savedP
 
 bool UndoManager::DropEmptyOperation()
 {
+    // A step taken back before its first record leaves the redo list, and
+    // with it a saved song ahead, within reach again.
+    const bool redoKept = m_undo->KeepsRedoForOpenStep();
     if (!m_undo->DropEmptyOperation()) return false;
     --m_position;
+    if (redoKept) m_savedPosition = m_savedBeforeStep;
+    // The objects whose changes it recorded saved their copies in this
+    // operation: their next change must save one again.
+    NextSequence();
     return true;
 }
 

@@ -42,6 +42,8 @@ private:
     int m_position{0};
     // Where the song on disk stands; none once no Undo or Redo can reach it.
     std::optional<int> m_savedPosition{0};
+    // Where it stood when the newest operation opened.
+    std::optional<int> m_savedBeforeStep{0};
     bool m_changedOutsideSteps{false};
     int m_enableCount{1};
     bool m_replaying{false};

@@ -11,8 +11,8 @@ class UndoStepWatch {
 public:
     explicit UndoStepWatch(IUndoManager* manager);
 
-    // Takes back the step opened since the watch began when it recorded
-    // nothing; true when it did.
+    // Takes back the steps opened since the watch began that hold no change
+    // (IUndoManager::DropEmptyOperation), newest first; true when it did.
     bool DropIfEmpty() const;
 
 private:

@@ -41,6 +41,7 @@
 #include "qscore/song/icurrentsong.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/isong.h"
+#include "qscore/song/undostepwatch.h"
 #include "qscore/windows/frameresources.h"
 #include "qscore/windows/qsframewindow.h"
 #include "qscore/windows/recentfilesmenu.h"
@@ -537,6 +538,17 @@ void QSFrameWindow::UpdateEnablers()
     }
 }
 
-bool QSFrameWindow::DispatchCommand(int id) { return !m_autoLayoutRunning && m_commands.Dispatch(id); }
+bool QSFrameWindow::DispatchCommand(int id)
+{
+    if (m_autoLayoutRunning) return false;
+    const auto* command = m_commands.Find(id);
+    if (command == nullptr || !command->changesSong) return m_commands.Dispatch(id);
+    // A command that changed nothing (Quantise of notes already in place)
+    // leaves no step to undo and the song as it was saved.
+    const UndoStepWatch watch(UndoManagerOf(m_context));
+    const bool ran = m_commands.Dispatch(id);
+    (void)watch.DropIfEmpty();
+    return ran;
+}
 
 } // namespace qs

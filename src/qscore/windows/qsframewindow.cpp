@@ -57,6 +57,7 @@
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/iundomanager.h"
+#include "qscore/song/undolist.h"
 #include "qscore/song/undorecordingpause.h"
 #include "qscore/windows/recentfilesmenu.h"
 #include "qscore/windows/workwindow.h"
@@ -140,7 +141,7 @@ void QSFrameWindow::SetupWindow()
     m_connections.Keep(m_notifier.ConnectProgress([this](ProgressType progress) { OnUndoTrim(progress); }));
     // The caption follows once the change that was announced is complete:
     // a step that recorded nothing is taken back by then.
-    for (const char* key : {"File.Load", "File.New", "File.Save", "StartNewOperation"}) {
+    for (const char* key : {"File.Load", "File.New", "File.Save", "StartNewOperation", kUndoStepDroppedKey}) {
         m_connections.Keep(m_notifier.ConnectKey(key, false, [this](const std::string&) {
             QMetaObject::invokeMethod(
                 this, [this] { UpdateCaption(); }, Qt::QueuedConnection);
