@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <iostream>
 #include <iterator>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "qscore/context/config.h"
 #include "qscore/context/dialogargs/autolayoutargs.h"

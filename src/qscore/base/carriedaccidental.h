@@ -48,22 +48,9 @@ private:
 
 namespace carried_detail {
 
-// Semitones an accidental moves its step from the natural.
-inline int SemitonesOf(SharpOrFlat accidental)
-{
-    switch (accidental) {
-    case SharpOrFlat::DoubleFlat:
-        return -2;
-    case SharpOrFlat::Flat:
-        return -1;
-    case SharpOrFlat::Sharp:
-        return 1;
-    case SharpOrFlat::DoubleSharp:
-        return 2;
-    default:
-        return 0;
-    }
-}
+// Semitones an accidental moves its step from the natural: its sound on C of
+// the lowest octave, where the key signature of C major moves nothing.
+inline int SemitonesOf(SharpOrFlat accidental) { return NotePitchToMidiPitch(KeySigDetails{}, {0, accidental}); }
 
 } // namespace carried_detail
 
