@@ -206,6 +206,7 @@ TEST_P(SoundStays, AutoLayoutUndoAndRedoKeepEveryNotesSound)
     for (int run = 0; run < 2; ++run) {
         LayOutUndoRedo(song, before, RandomArgs(random), "random options " + std::to_string(run + 1), broken);
     }
+    std::cout << "[ sound ] " << GetParam().name << ": " << before.notes.size() << " notes\n";
     const bool listed = kStillFailingForSpelling.contains(GetParam().name);
     if (!broken.all.empty() && (!listed || !broken.besideKeys.empty())) {
         ADD_FAILURE() << GetParam().name << " (" << before.notes.size() << " notes):" << broken.all;
