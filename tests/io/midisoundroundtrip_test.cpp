@@ -115,8 +115,7 @@ void MidiSoundRoundTrip::CheckFiles(const ForeignMidiOptions& options, const std
         }
         if (outcome.broken.empty() && known) std::cout << "[ passes now ] seed " << seed << ": take it off the list\n";
     }
-    std::cout << "[ sound ] " << kFiles << " generated files (" << kind << "), " << notes
-              << " notes read; failing:";
+    std::cout << "[ sound ] " << kFiles << " generated files (" << kind << "), " << notes << " notes read; failing:";
     for (const unsigned seed : failing) std::cout << " " << seed;
     std::cout << "\n";
 }
