@@ -256,6 +256,41 @@ TEST_F(MidiFileWriterTest, AccidentalsAreCarriedThroughTheBarOnTheirOwnStave)
     EXPECT_EQ(keys, (std::vector<int>{66, 65, 66, 65}));
 }
 
+// No note's key depends on the order in which the notes of its tick are
+// kept: a chord is read at once, and what one of its notes writes holds from
+// the next tick on. Of two of one tick that write different signs, the one
+// that sounds higher holds.
+TEST_F(MidiFileWriterTest, TheNotesOfOneTickAreReadTogetherInEitherOrder)
+{
+    const struct {
+        const char* what;
+        std::vector<SharpOrFlat> chord;
+        std::vector<int> keys;
+    } cases[] = {
+        {"a sharp and a plain C", {SharpOrFlat::Sharp, SharpOrFlat::None}, {60, 61, 61}},
+        {"a flat and a plain D", {SharpOrFlat::Flat, SharpOrFlat::None}, {61, 62, 61}},
+        {"a sharp and a natural", {SharpOrFlat::Sharp, SharpOrFlat::Natural}, {60, 61, 61}},
+    };
+    for (const auto& c : cases) {
+        for (const bool reversed : {false, true}) {
+            song->GetNoteList().clear();
+            const NotePitch step = c.chord.front() == SharpOrFlat::Flat ? 36 : 35;
+            auto stave = song->GetStaves().empty() ? AddStave("upper") : song->GetStaves().front();
+            auto track = song->GetTracks().empty() ? AddTrack("Piano", 0) : song->GetTracks().front();
+            std::vector<SharpOrFlat> chord = c.chord;
+            if (reversed) std::ranges::reverse(chord);
+            for (const SharpOrFlat accidental : chord) AddNote(track, stave, 0, step, 120, accidental);
+            AddNote(track, stave, 240, step, 120);
+            std::vector<int> keys;
+            for (const Written& w : ChannelEvents(SaveAndRead()[1])) {
+                if ((w.status & 0xF0) == 0x90) keys.push_back(w.data[0]);
+            }
+            std::sort(keys.begin(), keys.begin() + 2);
+            EXPECT_EQ(keys, c.keys) << c.what << (reversed ? ", reversed" : "");
+        }
+    }
+}
+
 TEST_F(MidiFileWriterTest, TiedNotesSoundAsOneAndTheLaterOnesWriteNothingOfTheirOwn)
 {
     auto stave = AddStave("one");

@@ -137,6 +137,24 @@ TEST_F(PlayedEvents, AnAccidentalHoldsForTheRestOfItsBarOnThatPitch)
                                   "1000:92 43 60 00", "1500:82 43 00 00", "2000:92 41 60 00", "2500:82 41 00 00"}));
 }
 
+// A chord is read at once: no note's key depends on the order in which the
+// notes of its tick are kept, and what they write holds from the next tick.
+TEST_F(PlayedEvents, TheNotesOfOneTickAreReadTogetherInEitherOrder)
+{
+    for (const bool reversed : {false, true}) {
+        kit.song->GetNoteList().clear();
+        std::vector<SharpOrFlat> chord{SharpOrFlat::Sharp, SharpOrFlat::None};
+        if (reversed) std::ranges::reverse(chord);
+        for (const SharpOrFlat accidental : chord) AddNote(0, 35, 240, accidental);
+        AddNote(240, 35);
+        Texts ons = PlayNotes();
+        std::erase_if(ons, [](const std::string& text) { return text[text.find(':') + 1] != '9'; });
+        std::sort(ons.begin(), ons.begin() + 2);
+        EXPECT_EQ(ons, (Texts{"0:92 3c 60 00", "0:92 3d 60 00", "500:92 3d 60 00"}))
+            << (reversed ? "plain C first" : "C sharp first");
+    }
+}
+
 TEST_F(PlayedEvents, TheStavesKeySignatureAndANaturalDecideTheKey)
 {
     kit.song->AddToList(test::MakeKeySigAt(kit.Services(), stave, 0, KeySigType::GMajor));

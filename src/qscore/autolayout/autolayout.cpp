@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/logger.h"
+#include "qscore/autolayout/keptsounds.h"
 #include "qscore/autolayout/listwalk.h"
 #include "qscore/autolayout/notecast.h"
 #include "qscore/autolayout/usedentries.h"
@@ -105,6 +106,11 @@ std::expected<void, Error> AutoLayout::Execute()
 
     ClearUseList();
     SetUseFlagOnSelectedObjects();
+    // What the notes sound, so that every bar they are written into is spelt to sound the same.
+    std::optional<KeptSounds> sounds;
+    if (options.ConcatenateNotes || options.AudioQuantise || options.VisualQuantise || options.AutoSplit) {
+        sounds.emplace(*song, m_defaultNumerator, m_defaultDenominator);
+    }
     if (options.ConcatenateNotes) {
         RunStep("Concatenating tied notes...", [this] { CollapseConsecutiveNotes(m_doubleDotted); });
         ClearUseList();
@@ -156,6 +162,7 @@ std::expected<void, Error> AutoLayout::Execute()
             }
         }
     }
+    if (sounds) sounds->Respell(*song);
     const auto noteGroups = [&]() -> const NoteGroups& {
         if (!groups) groups = SelectedNotesByStaveAndTrack(*song);
         return *groups;

@@ -2,23 +2,21 @@
 
 namespace qs {
 
-BarAccidentalTable::Entry BarAccidentalTable::Get(int pitch) const
+SharpOrFlat BarAccidentalTable::At(NotePitch step, Bar bar, Tick tick) const
 {
-    return Holds(pitch) ? m_entries[static_cast<std::size_t>(pitch)] : Entry{};
+    return Holds(step) ? m_entries[static_cast<std::size_t>(step)].At(bar, tick) : SharpOrFlat::None;
 }
 
-void BarAccidentalTable::Set(int pitch, Bar bar, SharpOrFlat accidental)
+void BarAccidentalTable::Mark(NotePitch step, Bar bar, Tick tick, SharpOrFlat accidental)
 {
-    if (Holds(pitch)) {
-        m_entries[static_cast<std::size_t>(pitch)] = {bar, accidental};
-    }
+    if (Holds(step)) m_entries[static_cast<std::size_t>(step)].Mark(bar, tick, accidental);
 }
 
-void BarAccidentalTable::Expire(int pitch)
+SharpOrFlat BarAccidentalTable::Read(NotePitch step, Bar bar, Tick tick, SharpOrFlat own)
 {
-    if (Holds(pitch)) {
-        m_entries[static_cast<std::size_t>(pitch)].bar = -1;
-    }
+    if (own == SharpOrFlat::None) return At(step, bar, tick);
+    Mark(step, bar, tick, own);
+    return own;
 }
 
 } // namespace qs

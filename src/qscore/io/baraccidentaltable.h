@@ -4,31 +4,29 @@
 
 #include "common/musictypes.h"
 #include "common/sharporflat.h"
+#include "qscore/base/carriedaccidental.h"
 
 namespace qs {
 
-// The accidentals that hold until the end of a bar, by pitch (a MIDI key on
-// import, a staff step on export): each entry is the bar it was set in and
-// the accidental. Pitches outside the table read as unset and are never
-// written, so an extreme key cannot reach past it.
+// The accidentals that hold until the end of a bar, by staff step, as a
+// player reads them (CarriedAccidental). Steps outside the table carry
+// nothing and are never written, so an extreme pitch cannot reach past it.
 class BarAccidentalTable {
 public:
-    struct Entry {
-        Bar bar{-1};
-        SharpOrFlat accidental{SharpOrFlat::None};
-    };
     static constexpr int kSize = 256;
 
-    [[nodiscard]] Entry Get(int pitch) const;
-    void Set(int pitch, Bar bar, SharpOrFlat accidental);
-    // Forgets the bar of an entry that belongs to another bar.
-    void Expire(int pitch);
-    void Clear() { m_entries.fill({}); }
+    // What a note of the bar at the tick on the step, with no accidental of its own, takes.
+    [[nodiscard]] SharpOrFlat At(NotePitch step, Bar bar, Tick tick) const;
+    // A note of the bar at the tick on the step writes its accidental.
+    void Mark(NotePitch step, Bar bar, Tick tick, SharpOrFlat accidental);
+    // The accidental a note without one of its own sounds with, or its own,
+    // which it then writes through the bar.
+    SharpOrFlat Read(NotePitch step, Bar bar, Tick tick, SharpOrFlat own);
 
 private:
-    [[nodiscard]] static bool Holds(int pitch) { return pitch >= 0 && pitch < kSize; }
+    [[nodiscard]] static bool Holds(int step) { return step >= 0 && step < kSize; }
 
-    std::array<Entry, kSize> m_entries{};
+    std::array<CarriedAccidental, kSize> m_entries{};
 };
 
 } // namespace qs

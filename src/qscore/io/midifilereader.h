@@ -193,19 +193,17 @@ private:
     void AddChannelEvent(TrackReading& reading, const SmfEvent& event, Tick tick, std::size_t index,
                          std::size_t dataCount, const char* countKey);
     void ReadSysEx(TrackReading& reading, const SmfEvent& event, Tick tick);
-    // Queues the track's notes in the order their note-ons came:
-    // notes of one tick on one staff step then keep the order in which their
-    // accidentals were read, as everything that reads a bar's accidentals
-    // takes them (display, player, MIDI file writer).
+    // Queues the track's notes in the order their note-ons came.
     void AddNotesMade(TrackReading& reading);
     [[nodiscard]] unsigned& NoteCount(TrackReading& reading);
-    // The key in force and the accidental it spells the note's key with.
+    // The key in force and the staff step it spells the note's key on.
     struct KeySpelling {
         KeySigDetails keySig;
-        SharpOrFlat accidental{SharpOrFlat::None};
+        NotePitch step{0};
     };
+    // The accidental of a sounding note-on, which it writes through its bar.
     [[nodiscard]] SharpOrFlat NoteAccidental(TrackReading& reading, std::size_t index, MidiPitch key,
-                                             const KeySpelling& spelling, Bar bar, bool noteOn) const;
+                                             const KeySpelling& spelling, Tick tick) const;
     void ReadMetaEvent(TrackReading& reading, const SmfEvent& event, Tick tick);
     void ReadTextEvent(TrackReading& reading, const std::string& raw);
     void ReadTrackName(TrackReading& reading, const std::string& printable);

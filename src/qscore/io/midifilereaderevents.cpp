@@ -242,8 +242,11 @@ void MidiFileReader::ReadNoteMessage(TrackReading& reading, const SmfEvent& even
         ++m_counts["AfterTouch"];
         return;
     }
-    const Bar bar = m_bars->BarOf(tick);
-    const SharpOrFlat accidental = NoteAccidental(reading, index, key, {keyDetails, keyAccidental}, bar, kind == 0x90);
+    // Only a note-on that sounds is spelt: a note's spelling is its
+    // note-on's, and a note-off, of either form, spells and carries nothing.
+    const bool sounding = kind == 0x90 && value != 0;
+    const SharpOrFlat accidental =
+        sounding ? NoteAccidental(reading, index, key, {keyDetails, pitch}, tick) : keyAccidental;
     if (kind == 0x90 && value != 0) reading.noteOnPlaces.try_emplace({tick, key}, reading.noteOnCount++);
     AddNoteMessage(reading, {tick, key, pitch, static_cast<std::uint16_t>(value), reading.patches[index],
                              static_cast<std::uint8_t>(channel), static_cast<std::uint8_t>(kind), index, accidental});
@@ -284,45 +287,18 @@ unsigned& MidiFileReader::NoteCount(TrackReading& reading)
     return *reading.noteCount;
 }
 
+// The note is written with the sign its key needs against what its bar
+// carries to its staff step, read as a player reads the bar: notes of one
+// tick together, so that a unison struck twice, or on two channels, keeps
+// its sign on both notes whichever is kept first.
 SharpOrFlat MidiFileReader::NoteAccidental(TrackReading& reading, std::size_t index, MidiPitch key,
-                                           const KeySpelling& spelling, Bar bar, bool noteOn) const
+                                           const KeySpelling& spelling, Tick tick) const
 {
-    const KeySigDetails& keySig = spelling.keySig;
     BarAccidentalTable& table = reading.accidentals[index];
-    const BarAccidentalTable::Entry entry = table.Get(key);
-    const SharpOrFlat accidental = entry.bar == bar ? entry.accidental : spelling.accidental;
-    if (!noteOn) {
-        return accidental;
-    }
-    // An accidental holds for the rest of the bar: the key it spells reads
-    // plain from now on, and the key it moved away from needs a natural.
-    const auto cancel = [&](int offset, SharpOrFlat sign) {
-        table.Set(key, bar, SharpOrFlat::None);
-        table.Set(key + offset, bar, sign);
-    };
-    switch (accidental) {
-    case SharpOrFlat::Sharp:
-        cancel(-1, SharpOrFlat::Natural);
-        break;
-    case SharpOrFlat::Flat:
-        cancel(1, SharpOrFlat::Natural);
-        break;
-    case SharpOrFlat::DoubleSharp:
-        cancel(-2, SharpOrFlat::Natural);
-        break;
-    case SharpOrFlat::DoubleFlat:
-        cancel(2, SharpOrFlat::Natural);
-        break;
-    case SharpOrFlat::Natural:
-        if (MidiPitchToNotePitch(keySig, key - 1).first == MidiPitchToNotePitch(keySig, key).first) {
-            cancel(-1, SharpOrFlat::Flat);
-        } else {
-            cancel(1, SharpOrFlat::Sharp);
-        }
-        break;
-    default:
-        break;
-    }
+    const Bar bar = m_bars->BarOf(tick);
+    const SharpOrFlat accidental =
+        AccidentalAgainst(spelling.keySig, spelling.step, key, table.At(spelling.step, bar, tick));
+    table.Mark(spelling.step, bar, tick, accidental);
     return accidental;
 }
 

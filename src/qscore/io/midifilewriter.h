@@ -90,7 +90,7 @@ private:
     // into a tied note before it, a rest, or notes filtered out).
     [[nodiscard]] std::optional<NoteSound> SoundOf(const INoteView& note, File_Keys_EndNotes& record);
     void WriteNote(const INoteView& note, const NoteSound& sound, File_Keys_EndNotes& record);
-    [[nodiscard]] SharpOrFlat CarriedAccidental(File_Keys_EndNotes& record, const INoteView& note, NotePitch pitch);
+    [[nodiscard]] SharpOrFlat SoundingAccidental(File_Keys_EndNotes& record, const INoteView& note, NotePitch pitch);
     // The play duration of the note with every tied note that continues it.
     [[nodiscard]] Tick TiedDuration(const INoteView& note);
     void WriteEndsDueBy(Tick due, File_Keys_EndNotes& record);

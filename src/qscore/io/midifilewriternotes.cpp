@@ -56,25 +56,12 @@ void MidiFileWriter::ForgetTrackNotes(const Track& track)
     }
 }
 
-SharpOrFlat MidiFileWriter::CarriedAccidental(File_Keys_EndNotes& record, const INoteView& note, NotePitch pitch)
+// Notes of one tick are read together, so a note's key never depends on the
+// order in which the notes of its tick are kept.
+SharpOrFlat MidiFileWriter::SoundingAccidental(File_Keys_EndNotes& record, const INoteView& note, NotePitch pitch)
 {
     BarAccidentalTable& table = record.accidentals[note.GetStave().get()];
-    SharpOrFlat accidental = note.GetAccidental();
-    const Bar bar = m_bars->BarOf(note.GetTick());
-    if (accidental == SharpOrFlat::None) {
-        const BarAccidentalTable::Entry entry = table.Get(pitch);
-        if (entry.bar != -1) {
-            if (entry.bar == bar) {
-                accidental = entry.accidental;
-            } else {
-                table.Expire(pitch);
-            }
-        }
-    }
-    if (accidental != SharpOrFlat::None) {
-        table.Set(pitch, bar, accidental);
-    }
-    return accidental;
+    return table.Read(pitch, m_bars->BarOf(note.GetTick()), note.GetTick(), note.GetAccidental());
 }
 
 Tick MidiFileWriter::TiedDuration(const INoteView& note)
@@ -108,17 +95,22 @@ Tick MidiFileWriter::TiedDuration(const INoteView& note)
 std::optional<MidiFileWriter::NoteSound> MidiFileWriter::SoundOf(const INoteView& note, File_Keys_EndNotes& record)
 {
     const bool sounding = (note.GetStatus() & 0xF0) == 0x90;
-    // A note already merged into a tied note before it writes nothing at all.
-    if (!sounding || m_writtenNotes.contains(note.GetId()) ||
-        !FilterAdmits::ChannelEvent(record.filter, Filter::NoteOnOff)) {
+    if (!sounding || !FilterAdmits::ChannelEvent(record.filter, Filter::NoteOnOff)) {
+        return std::nullopt;
+    }
+    // A note already merged into a tied note before it writes nothing at
+    // all, but an accidental written on it holds through its bar as any other.
+    if (m_writtenNotes.contains(note.GetId())) {
+        (void)SoundingAccidental(record, note, note.GetPitch());
         return std::nullopt;
     }
     KeySigDetails key{m_context->Services().GetControlFlags()->defaultKeySig, 0};
     if (const auto stave = note.GetStave()) {
-        key = FiledKeyInForce(m_song->GetKeySigList(), WrittenTick(note.Object()), *stave).value_or(key);
+        // Under the key signature it is written under, as the page shows it and as its bar's accidentals are read.
+        key = FiledKeyInForce(m_song->GetKeySigList(), note.GetTick(), *stave).value_or(key);
     }
     const NotePitch pitch = note.GetPitch();
-    const SharpOrFlat accidental = CarriedAccidental(record, note, pitch);
+    const SharpOrFlat accidental = SoundingAccidental(record, note, pitch);
     const int midiKey = std::clamp(record.track->GetPitchOffset() + NotePitchToMidiPitch(key, {pitch, accidental}), 0,
                                    midi::kHighestDataByte);
     m_writtenNotes.insert(note.GetId());

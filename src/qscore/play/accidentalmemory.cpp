@@ -2,17 +2,14 @@
 
 namespace qs {
 
-AccidentalMemory::Entry AccidentalMemory::Find(int staveNumber, int pitch) const
+SharpOrFlat AccidentalMemory::Read(int staveNumber, NotePitch pitch, Bar bar, Tick tick, SharpOrFlat own)
 {
-    const auto found = m_entries.find({staveNumber, pitch});
-    return found == m_entries.end() ? Entry{} : found->second;
+    if (own == SharpOrFlat::None) {
+        const auto found = m_entries.find({staveNumber, pitch});
+        return found == m_entries.end() ? SharpOrFlat::None : found->second.At(bar, tick);
+    }
+    m_entries[{staveNumber, pitch}].Mark(bar, tick, own);
+    return own;
 }
-
-void AccidentalMemory::Upsert(int staveNumber, int pitch, int bar, int accidental)
-{
-    m_entries[{staveNumber, pitch}] = Entry{accidental, bar};
-}
-
-void AccidentalMemory::Erase(int staveNumber, int pitch) { m_entries.erase({staveNumber, pitch}); }
 
 } // namespace qs

@@ -16,8 +16,6 @@ namespace qs {
 
 namespace {
 
-constexpr int kNoAccidentalCode = static_cast<int>(SharpOrFlat::None);
-
 std::int64_t PlayStart(const Note& note)
 {
     return static_cast<std::int64_t>(note.GetTick()) + note.GetPlayTickOffset();
@@ -45,8 +43,17 @@ void EventProxyFactory::MakeNoteMessages(const Note& note)
     const Tick playTick = PlayTick(note);
     const int channel = ChannelOf(note);
     PrepareChannel(note, playTick, channel);
-    UpdateStaveKey(note, playTick);
-    if (!IsNoteOn(note) || HasSounded(note.GetId())) {
+    // The key signature the note is written under, as the page shows it:
+    // one played a little before a change of key but written after it is
+    // read in the new key, as its accidentals are read in the bar it is written in.
+    UpdateStaveKey(note, note.GetTick());
+    if (!IsNoteOn(note)) {
+        return;
+    }
+    // A note that sounds as part of a tied note before it plays nothing of
+    // its own, but an accidental written on it holds through its bar as any other.
+    if (HasSounded(note.GetId())) {
+        (void)WrittenKey(note);
         return;
     }
     const auto track = note.GetTrack();
@@ -97,22 +104,9 @@ int EventProxyFactory::WrittenKey(const Note& note)
     const auto stave = note.GetStave();
     const int staveNumber = stave ? stave->GetNumber() : -1;
     const NotePitch pitch = note.GetPitch();
-    int accidental = static_cast<int>(note.GetAccidental());
-    if (accidental == kNoAccidentalCode) {
-        const auto entry = m_accidentals.Find(staveNumber, pitch);
-        if (entry.bar != -1) {
-            if (BarOf(note.GetTick()) == entry.bar) {
-                accidental = entry.accidental;
-            } else {
-                m_accidentals.Erase(staveNumber, pitch);
-            }
-        }
-    }
-    const MidiPitch key = NotePitchToMidiPitch(StaveKey(note), {pitch, static_cast<SharpOrFlat>(accidental)});
-    if (static_cast<int>(note.GetAccidental()) != kNoAccidentalCode) {
-        m_accidentals.Upsert(staveNumber, pitch, BarOf(note.GetTick()), accidental);
-    }
-    return key;
+    const SharpOrFlat accidental =
+        m_accidentals.Read(staveNumber, pitch, BarOf(note.GetTick()), note.GetTick(), note.GetAccidental());
+    return NotePitchToMidiPitch(StaveKey(note), {pitch, accidental});
 }
 
 std::int64_t EventProxyFactory::TiedLength(const Note& note)

@@ -24,26 +24,6 @@ bool IsSounding(const MusicObjectImpl& object)
     return note != nullptr && (note->GetStatus() & 0xF0) == 0x90;
 }
 
-// The accidental that sounds the step at the sound whatever was written
-// before it; none where it would need more than a double sharp or flat.
-std::optional<SharpOrFlat> SignFor(const KeySigDetails& key, NotePitch step, MidiPitch sound)
-{
-    switch (sound - NotePitchToMidiPitch(key, {step, SharpOrFlat::Natural})) {
-    case -2:
-        return SharpOrFlat::DoubleFlat;
-    case -1:
-        return SharpOrFlat::Flat;
-    case 0:
-        return SharpOrFlat::Natural;
-    case 1:
-        return SharpOrFlat::Sharp;
-    case 2:
-        return SharpOrFlat::DoubleSharp;
-    default:
-        return std::nullopt;
-    }
-}
-
 } // namespace
 
 WrittenAccidentals::WrittenAccidentals(const ObjectList& notes, const SongBars& bars, KeyAt keyAt)
@@ -57,33 +37,48 @@ void WrittenAccidentals::AddBarOf(const MusicObjectImpl& note)
     m_staveBars.emplace(m_bars.TickToBar(note.GetTick()), note.GetStave().get());
 }
 
+void WrittenAccidentals::AddBar(Bar bar, const Stave* stave) { m_staveBars.emplace(bar, stave); }
+
 std::unordered_map<const MusicObjectImpl*, WrittenAccidentals::Heard> WrittenAccidentals::Sounds() const
 {
     std::unordered_map<const MusicObjectImpl*, Heard> heard;
-    Walk([this, &heard](MusicObjectImpl& note, Carried& carried) { heard.emplace(&note, HeardNow(note, carried)); });
+    Walk([this, &heard](const std::shared_ptr<MusicObjectImpl>& note, Bar bar, Carried& carried) {
+        heard.emplace(note.get(), HeardNow(*note, bar, carried));
+    });
+    return heard;
+}
+
+std::vector<std::pair<std::shared_ptr<MusicObjectImpl>, WrittenAccidentals::Heard>>
+WrittenAccidentals::HeldSounds() const
+{
+    std::vector<std::pair<std::shared_ptr<MusicObjectImpl>, Heard>> heard;
+    Walk([this, &heard](const std::shared_ptr<MusicObjectImpl>& note, Bar bar, Carried& carried) {
+        heard.emplace_back(note, HeardNow(*note, bar, carried));
+    });
     return heard;
 }
 
 void WrittenAccidentals::Respell(const WantedOf& wantedOf) const
 {
-    Walk([this, &wantedOf](MusicObjectImpl& note, Carried& carried) {
-        const Heard now = HeardNow(note, carried);
+    Walk([this, &wantedOf](const std::shared_ptr<MusicObjectImpl>& object, Bar bar, Carried& carried) {
+        MusicObjectImpl& note = *object;
+        const Heard now = HeardNow(note, bar, carried);
         const auto wanted = wantedOf(note, now);
         if (!wanted) return;
         const Stave* stave = note.GetStave().get();
         auto [step, accidental] = wanted->respell ? MidiPitchToNotePitch(now.key, wanted->sound)
                                                   : std::pair{note.GetPitch(), note.GetAccidental()};
         const auto held = carried.find({stave, step});
-        const SharpOrFlat plain = held != carried.end() ? held->second : SharpOrFlat::None;
+        const SharpOrFlat plain = held != carried.end() ? held->second.At(bar, note.GetTick()) : SharpOrFlat::None;
         if (!wanted->sign && NotePitchToMidiPitch(now.key, {step, plain}) == wanted->sound) {
             accidental = SharpOrFlat::None;
-        } else if (const auto sign = SignFor(now.key, step, wanted->sound)) {
+        } else if (const auto sign = AccidentalSounding(now.key, step, wanted->sound)) {
             accidental = *sign;
         } else {
             // Too far from its staff step for any accidental: written anew.
             std::tie(step, accidental) = MidiPitchToNotePitch(now.key, wanted->sound);
             if (accidental == SharpOrFlat::None)
-                accidental = SignFor(now.key, step, wanted->sound).value_or(accidental);
+                accidental = AccidentalSounding(now.key, step, wanted->sound).value_or(accidental);
         }
         if (step == note.GetPitch() && accidental == note.GetAccidental()) return;
         note.BuildUndoObject();
@@ -109,27 +104,31 @@ void WrittenAccidentals::Walk(const Visit& visit) const
         }
         Carried carried;
         for (const auto& note : notes) {
-            visit(*note, carried);
-            Carry(*note, carried);
+            visit(note, bar, carried);
+            Carry(*note, bar, carried);
         }
     }
 }
 
-WrittenAccidentals::Heard WrittenAccidentals::HeardNow(const MusicObjectImpl& note, const Carried& carried) const
+WrittenAccidentals::Heard WrittenAccidentals::HeardNow(const MusicObjectImpl& note, Bar bar,
+                                                       const Carried& carried) const
 {
     const KeySigDetails key = m_keyAt(note);
     SharpOrFlat accidental = note.GetAccidental();
-    if (accidental == SharpOrFlat::None) {
-        const auto held = carried.find({note.GetStave().get(), note.GetPitch()});
-        if (held != carried.end()) accidental = held->second;
-    }
+    if (accidental == SharpOrFlat::None) accidental = CarriedTo(note, bar, carried);
     return {NotePitchToMidiPitch(key, {note.GetPitch(), accidental}), key};
 }
 
-void WrittenAccidentals::Carry(const MusicObjectImpl& note, Carried& carried)
+SharpOrFlat WrittenAccidentals::CarriedTo(const MusicObjectImpl& note, Bar bar, const Carried& carried)
+{
+    const auto held = carried.find({note.GetStave().get(), note.GetPitch()});
+    return held != carried.end() ? held->second.At(bar, note.GetTick()) : SharpOrFlat::None;
+}
+
+void WrittenAccidentals::Carry(const MusicObjectImpl& note, Bar bar, Carried& carried)
 {
     if (note.GetAccidental() != SharpOrFlat::None)
-        carried[{note.GetStave().get(), note.GetPitch()}] = note.GetAccidental();
+        carried[{note.GetStave().get(), note.GetPitch()}].Mark(bar, note.GetTick(), note.GetAccidental());
 }
 
 } // namespace qs

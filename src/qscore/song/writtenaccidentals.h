@@ -2,12 +2,15 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "common/musictypes.h"
+#include "qscore/base/carriedaccidental.h"
 #include "qscore/base/pitchconversion.h"
 
 namespace qs {
@@ -19,7 +22,8 @@ class Stave;
 
 // The notes of some bars read as a player reads them: a note without an
 // accidental of its own takes the one written earlier in its bar on its
-// stave and staff step, else the one its key signature gives its letter.
+// stave and staff step, else the one its key signature gives its letter;
+// the notes of one tick are read together (CarriedAccidental).
 // An edit that respells notes reads their sounds first and afterwards writes
 // each the accidental that keeps the sound it is to have.
 class WrittenAccidentals {
@@ -44,22 +48,26 @@ public:
 
     // The bar of the note on its stave is one to read.
     void AddBarOf(const MusicObjectImpl& note);
+    void AddBar(Bar bar, const Stave* stave);
     // The sounds of the sounding notes of the bars added, as written now.
     [[nodiscard]] std::unordered_map<const MusicObjectImpl*, Heard> Sounds() const;
+    // The same, each note held, for a caller whose edits may take notes out of the song.
+    [[nodiscard]] std::vector<std::pair<std::shared_ptr<MusicObjectImpl>, Heard>> HeldSounds() const;
     // Each sounding note of the bars added that wants a sound gets the staff
     // step and accidental that give it, read with the accidentals before it;
     // a note that sounds so as written keeps what it has.
     void Respell(const WantedOf& wantedOf) const;
 
 private:
-    using Carried = std::map<std::pair<const Stave*, NotePitch>, SharpOrFlat>;
-    using Visit = std::function<void(MusicObjectImpl& note, Carried& carried)>;
+    using Carried = std::map<std::pair<const Stave*, NotePitch>, CarriedAccidental>;
+    using Visit = std::function<void(const std::shared_ptr<MusicObjectImpl>& note, Bar bar, Carried& carried)>;
 
     // Walks the bars added, bar by bar, each note in list order with the
     // accidentals carried to it in its bar.
     void Walk(const Visit& visit) const;
-    [[nodiscard]] Heard HeardNow(const MusicObjectImpl& note, const Carried& carried) const;
-    static void Carry(const MusicObjectImpl& note, Carried& carried);
+    [[nodiscard]] Heard HeardNow(const MusicObjectImpl& note, Bar bar, const Carried& carried) const;
+    [[nodiscard]] static SharpOrFlat CarriedTo(const MusicObjectImpl& note, Bar bar, const Carried& carried);
+    static void Carry(const MusicObjectImpl& note, Bar bar, Carried& carried);
 
     const ObjectList& m_notes;
     const SongBars& m_bars;

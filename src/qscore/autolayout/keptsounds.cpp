@@ -1,0 +1,113 @@
+#include "qscore/autolayout/keptsounds.h"
+
+#include <algorithm>
+
+#include "qscore/autolayout/notecast.h"
+#include "qscore/context/controlflags.h"
+#include "qscore/markings/tieimpl.h"
+#include "qscore/objects/keyinforce.h"
+#include "qscore/objects/note.h"
+#include "qscore/song/iselectlist.h"
+#include "qscore/song/isong.h"
+#include "qscore/song/songbars.h"
+#include "qscore/song/writtenaccidentals.h"
+
+namespace qs {
+
+namespace {
+
+// A longer chain of pieces than any note is written as.
+constexpr int kLongestTieChain = 4096;
+
+WrittenAccidentals::KeyAt KeyOfNoteIn(const ISong& song)
+{
+    return [&song](const MusicObjectImpl& note) { return KeyInForce(song.GetKeySigList(), note); };
+}
+
+// The bars of the selected notes on their staves, with the bars beside them.
+void AddSelectedBars(const ISong& song, const SongBars& bars, std::vector<std::pair<Bar, const Stave*>>& into)
+{
+    for (const auto& entry : song.GetSelectList().GetObjects()) {
+        const Note* note = AsNote(entry.get());
+        if (note == nullptr) continue;
+        const Bar bar = bars.TickToBar(note->GetTick());
+        for (const Bar near : {bar - 1, bar, bar + 1}) {
+            if (near >= 0) into.emplace_back(near, note->GetStave().get());
+        }
+    }
+}
+
+// The default time signature is all the bar arithmetic reads of the flags.
+std::shared_ptr<const ControlFlags> FlagsCounting(int numerator, int denominator)
+{
+    auto flags = std::make_shared<ControlFlags>();
+    flags->defaultNumerator = numerator;
+    flags->defaultDenominator = denominator;
+    return flags;
+}
+
+} // namespace
+
+KeptSounds::KeptSounds(const ISong& song, int defaultNumerator, int defaultDenominator)
+    : m_flags(FlagsCounting(defaultNumerator, defaultDenominator))
+{
+    const SongBars bars(song, *m_flags);
+    AddSelectedBars(song, bars, m_bars);
+    std::ranges::sort(m_bars);
+    m_bars.erase(std::ranges::unique(m_bars).begin(), m_bars.end());
+    WrittenAccidentals written(song.GetNoteList(), bars, KeyOfNoteIn(song));
+    for (const auto& [bar, stave] : m_bars) written.AddBar(bar, stave);
+    auto heard = written.HeldSounds();
+    m_notes.reserve(heard.size());
+    m_sounds.reserve(heard.size());
+    for (auto& [note, sound] : heard) {
+        m_sounds.emplace(note.get(), sound.sound);
+        m_notes.push_back(std::move(note));
+    }
+}
+
+KeptSounds::Place KeptSounds::PlaceOf(const MusicObjectImpl& note)
+{
+    return {note.GetStave().get(), note.GetTrack().get(), note.GetPitch(), static_cast<int>(note.GetAccidental()),
+            static_cast<std::int64_t>(note.GetTick()) + note.GetPlayTickOffset()};
+}
+
+std::optional<MidiPitch> KeptSounds::SoundOf(const MusicObjectImpl& note,
+                                             const std::map<Place, MidiPitch>& byPlace) const
+{
+    const MusicObjectImpl* current = &note;
+    for (int link = 0; link < kLongestTieChain; ++link) {
+        if (const auto kept = m_sounds.find(current); kept != m_sounds.end()) return kept->second;
+        if (const auto place = byPlace.find(PlaceOf(*current)); place != byPlace.end()) return place->second;
+        // A piece tied on from another sounds as part of it.
+        const auto tie = std::dynamic_pointer_cast<TieImpl>(current->GetTieLeft());
+        const auto from = tie ? std::dynamic_pointer_cast<MusicObjectImpl>(tie->GetTieFrom()) : nullptr;
+        if (!from || from.get() == current || from->GetPitch() != current->GetPitch()) return std::nullopt;
+        current = from.get();
+    }
+    return std::nullopt;
+}
+
+KeptSounds::~KeptSounds() = default;
+
+void KeptSounds::Respell(ISong& song) const
+{
+    const SongBars bars(song, *m_flags);
+    // Where the notes written again in their place start sounding, the
+    // notes that left the song are found by.
+    std::map<Place, MidiPitch> byPlace;
+    for (const auto& note : m_notes) byPlace.emplace(PlaceOf(*note), m_sounds.at(note.get()));
+    std::vector<std::pair<Bar, const Stave*>> staveBars = m_bars;
+    AddSelectedBars(song, bars, staveBars);
+    WrittenAccidentals written(song.GetNoteList(), bars, KeyOfNoteIn(song));
+    for (const auto& [bar, stave] : staveBars) written.AddBar(bar, stave);
+    written.Respell([&](const MusicObjectImpl& note,
+                        const WrittenAccidentals::Heard& now) -> std::optional<WrittenAccidentals::Wanted> {
+        if (!note.IsOnEditableTrack()) return std::nullopt;
+        const auto sound = SoundOf(note, byPlace);
+        if (!sound || *sound == now.sound) return std::nullopt;
+        return WrittenAccidentals::Wanted{*sound, false, note.GetAccidental() != SharpOrFlat::None};
+    });
+}
+
+} // namespace qs

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <tuple>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "common/musictypes.h"
+#include "qscore/base/pitchconversion.h"
+
+namespace qs {
+
+class ControlFlags;
+class ISong;
+class MusicObjectImpl;
+class Note;
+class SongBars;
+class Stave;
+class Track;
+
+// What the notes of the selected bars sound as Auto Layout starts, so that
+// once the notes are written again each bar is spelt again to sound as
+// before. Quantising moves notes over bar lines: a note moved into the next
+// bar leaves behind the sharp it took from its bar, and one moved into a
+// bar takes that bar's; Auto Layout changes how music is written, never
+// what it sounds. A note written again as pieces sounds as the note it was
+// written from; a piece tied on from another, as that one.
+class KeptSounds {
+public:
+    // Reads the bars of the selected notes, and the bars beside them, which
+    // a note may move into; bars are counted with the time signature given
+    // where the song has none.
+    KeptSounds(const ISong& song, int defaultNumerator, int defaultDenominator);
+    ~KeptSounds();
+    KeptSounds(const KeptSounds&) = delete;
+    KeptSounds& operator=(const KeptSounds&) = delete;
+
+    // Every note of the bars read before, and of the bars of the selected
+    // notes now, gets the accidental that keeps its sound, read in written
+    // order with the accidentals before it in its bar; a note that sounds so
+    // already keeps what it has.
+    void Respell(ISong& song) const;
+
+private:
+    // A note and the pieces written in its place share its stave, track,
+    // staff step, accidental and the tick it starts sounding at.
+    using Place = std::tuple<const Stave*, const Track*, NotePitch, int, std::int64_t>;
+    [[nodiscard]] static Place PlaceOf(const MusicObjectImpl& note);
+    [[nodiscard]] std::optional<MidiPitch> SoundOf(const MusicObjectImpl& note,
+                                                   const std::map<Place, MidiPitch>& byPlace) const;
+
+    std::shared_ptr<const ControlFlags> m_flags;
+    std::vector<std::pair<Bar, const Stave*>> m_bars;
+    // Held, so that no note taken out of the song leaves its address to a new one.
+    std::vector<std::shared_ptr<MusicObjectImpl>> m_notes;
+    std::unordered_map<const MusicObjectImpl*, MidiPitch> m_sounds;
+};
+
+} // namespace qs
