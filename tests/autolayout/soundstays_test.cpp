@@ -13,7 +13,6 @@
 #include <iostream>
 #include <memory>
 #include <random>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -42,13 +41,6 @@ using namespace qs::test;
 constexpr unsigned kFirstSeed = 9000;
 constexpr unsigned kGeneratedFiles = 40;
 constexpr unsigned kOptionSeed = 90;
-
-// The songs whose sound Auto Layout still changes through the spelling of
-// the accidentals a bar carries once its notes are moved, which is mended
-// apart. Each is still laid out and its differences printed, but does not
-// fail the test; one that passes is reported, to be taken off.
-// Nothing but keys may differ in one listed.
-const std::set<std::string> kStillFailingForSpelling{"generated 9000", "generated 9029"};
 
 struct SongSource {
     std::string name;
@@ -159,25 +151,17 @@ protected:
         return args;
     }
 
-    struct Broken {
-        std::string all;
-        std::string besideKeys;
-    };
-
     // What the run, then Undo, then Redo change of the sound; undone again
     // after, so that the next run starts from the song as it was.
     void LayOutUndoRedo(const std::shared_ptr<ISong>& song, const SoundedFile& before, const dlg::AutoLayoutArgs& args,
-                        const std::string& step, Broken& broken)
+                        const std::string& step, std::string& broken)
     {
         const auto compare = [&](const std::string& when) {
-            const SoundedFile now = Sound(*song, "now");
-            const std::string what = SoundDifferences(before, now);
-            if (!what.empty()) broken.all += "\n" + step + ", " + when + ": " + what;
-            broken.besideKeys += SoundDifferencesBesideKeys(before, now);
+            const std::string what = SoundDifferences(before, Sound(*song, "now"));
+            if (!what.empty()) broken += "\n" + step + ", " + when + ": " + what;
         };
         if (!run.LayOutEveryNote(song, args).has_value()) {
-            broken.all += "\n" + step + ": Auto Layout failed";
-            broken.besideKeys += broken.all;
+            broken += "\n" + step + ": Auto Layout failed";
             return;
         }
         compare("laid out");
@@ -200,20 +184,14 @@ TEST_P(SoundStays, AutoLayoutUndoAndRedoKeepEveryNotesSound)
     if (!song) GTEST_SKIP() << GetParam().name << " is not there to lay out";
     const SoundedFile before = Sound(*song, "before");
     if (before.notes.empty()) return;
-    Broken broken;
+    std::string broken;
     LayOutUndoRedo(song, before, {}, "defaults", broken);
     std::mt19937 random(kOptionSeed);
     for (int run = 0; run < 2; ++run) {
         LayOutUndoRedo(song, before, RandomArgs(random), "random options " + std::to_string(run + 1), broken);
     }
     std::cout << "[ sound ] " << GetParam().name << ": " << before.notes.size() << " notes\n";
-    const bool listed = kStillFailingForSpelling.contains(GetParam().name);
-    if (!broken.all.empty() && (!listed || !broken.besideKeys.empty())) {
-        ADD_FAILURE() << GetParam().name << " (" << before.notes.size() << " notes):" << broken.all;
-    }
-    if (!broken.all.empty() && listed)
-        std::cout << "[ still failing, listed ] " << GetParam().name << broken.all << "\n";
-    if (broken.all.empty() && listed) std::cout << "[ passes now ] " << GetParam().name << ": take it off the list\n";
+    EXPECT_EQ(broken, "") << GetParam().name << " (" << before.notes.size() << " notes)";
 }
 
 std::string NameOf(const ::testing::TestParamInfo<SongSource>& info)

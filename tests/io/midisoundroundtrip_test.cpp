@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <iostream>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -32,28 +31,9 @@ using namespace qs::test;
 constexpr unsigned kFirstSeed = 9000;
 constexpr unsigned kFiles = 160;
 
-// Generated files whose notes still come back on another key through the
-// spelling of the accidentals a bar carries (note-offs as velocity-0
-// note-ons and stray note-offs touching the bar's accidentals, accidentals
-// of one track's channels spelt apart on read and together on write, a key
-// struck twice at one tick), which is mended apart: by seed, with plain
-// note-offs and of every style. Each is still read, and nothing but keys may
-// differ in it; one that passes is reported, to be taken off.
-const std::set<unsigned> kPlainStillFailingForSpelling{9090};
-const std::set<unsigned> kStillFailingForSpelling{
-    9000, 9001, 9003, 9004, 9010, 9011, 9012, 9013, 9014, 9015, 9016, 9018, 9019, 9022, 9023, 9025, 9026, 9027,
-    9028, 9029, 9030, 9032, 9033, 9035, 9036, 9037, 9038, 9039, 9040, 9042, 9044, 9045, 9046, 9047, 9048, 9049,
-    9050, 9051, 9052, 9054, 9057, 9060, 9061, 9062, 9063, 9064, 9065, 9066, 9067, 9068, 9070, 9071, 9072, 9073,
-    9074, 9075, 9077, 9078, 9079, 9081, 9082, 9083, 9084, 9085, 9086, 9087, 9088, 9089, 9090, 9091, 9092, 9093,
-    9094, 9095, 9097, 9100, 9101, 9102, 9103, 9104, 9107, 9108, 9109, 9110, 9112, 9114, 9117, 9118, 9119, 9120,
-    9121, 9122, 9123, 9124, 9125, 9126, 9127, 9128, 9129, 9130, 9131, 9132, 9133, 9134, 9135, 9136, 9137, 9138,
-    9139, 9140, 9141, 9143, 9144, 9145, 9146, 9147, 9149, 9150, 9151, 9152, 9153, 9155, 9156, 9158, 9159};
-
 struct Outcome {
     std::string broken;
     std::size_t notes{0};
-    // What differs beside the notes' keys.
-    std::string besideKeys;
 };
 
 class MidiSoundRoundTrip : public ::testing::Test {
@@ -85,44 +65,32 @@ protected:
                 broken += "\n";
             }
         }
-        const std::string besideKeys = broken + SoundDifferencesBesideKeys(expected, *back);
         broken += SoundDifferences(expected, *back);
-        return {broken, played->notes.size(), besideKeys};
+        return {broken, played->notes.size()};
     }
 
-    void CheckFiles(const ForeignMidiOptions& options, const std::string& kind, const std::set<unsigned>& listed);
+    void CheckFiles(const ForeignMidiOptions& options, const std::string& kind);
 
     TestContext env;
     TempFolder folder;
     MidiLayoutRun run{env.context, env.notifier, *env.config};
 };
 
-// The seeds' files read and written again: a file listed may differ in
-// nothing but its notes' keys; one not listed in nothing at all.
-void MidiSoundRoundTrip::CheckFiles(const ForeignMidiOptions& options, const std::string& kind,
-                                    const std::set<unsigned>& listed)
+// Every seed's file read and written again sounds as it did.
+void MidiSoundRoundTrip::CheckFiles(const ForeignMidiOptions& options, const std::string& kind)
 {
     std::size_t notes = 0;
-    std::vector<unsigned> failing;
     for (unsigned seed = kFirstSeed; seed < kFirstSeed + kFiles; ++seed) {
         const ForeignMidiFile file = MakeForeignMidiFile(seed, options);
         const Outcome outcome = ReadAndWriteAgain(file.bytes, "seed" + std::to_string(seed));
         notes += outcome.notes;
-        const bool known = listed.contains(seed);
-        if (!outcome.broken.empty()) failing.push_back(seed);
-        if (!outcome.broken.empty() && (!known || !outcome.besideKeys.empty())) {
-            ADD_FAILURE() << file.description << "\n" << outcome.broken;
-        }
-        if (outcome.broken.empty() && known) std::cout << "[ passes now ] seed " << seed << ": take it off the list\n";
+        EXPECT_TRUE(outcome.broken.empty()) << file.description << "\n" << outcome.broken;
     }
-    std::cout << "[ sound ] " << kFiles << " generated files (" << kind << "), " << notes << " notes read; failing:";
-    for (const unsigned seed : failing) std::cout << " " << seed;
-    std::cout << "\n";
+    std::cout << "[ sound ] " << kFiles << " generated files (" << kind << "), " << notes << " notes read\n";
 }
 
-// With note-offs of velocity 0x40 or 0 only, no stray note-offs, no unisons
-// across channels and no double strikes, nothing depends on how a note-off
-// touches a bar's accidentals.
+// Note-offs of velocity 0x40 or 0 only, no stray note-offs, no unisons
+// across channels and no double strikes.
 TEST_F(MidiSoundRoundTrip, GeneratedFilesWithPlainNoteOffsSoundTheSameWrittenAgain)
 {
     CheckFiles({.zeroVelocityNoteOffs = false,
@@ -130,12 +98,9 @@ TEST_F(MidiSoundRoundTrip, GeneratedFilesWithPlainNoteOffsSoundTheSameWrittenAga
                 .unisonsOnTwoChannels = false,
                 .doubleStrikes = false,
                 .lowKeys = true},
-               "plain note-offs", kPlainStillFailingForSpelling);
+               "plain note-offs");
 }
 
-TEST_F(MidiSoundRoundTrip, GeneratedFilesOfEveryStyleSoundTheSameWrittenAgain)
-{
-    CheckFiles({}, "every style", kStillFailingForSpelling);
-}
+TEST_F(MidiSoundRoundTrip, GeneratedFilesOfEveryStyleSoundTheSameWrittenAgain) { CheckFiles({}, "every style"); }
 
 } // namespace

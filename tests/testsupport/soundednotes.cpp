@@ -357,13 +357,4 @@ std::string SoundDifferences(const SoundedFile& expected, const SoundedFile& act
     return text.str();
 }
 
-std::string SoundDifferencesBesideKeys(const SoundedFile& expected, const SoundedFile& actual, std::int64_t tolerance)
-{
-    const auto withoutKeys = [](SoundedFile file) {
-        for (SoundedNote& note : file.notes) note.key = 0;
-        return file;
-    };
-    return SoundDifferences(withoutKeys(expected), withoutKeys(actual), tolerance);
-}
-
 } // namespace qs::test

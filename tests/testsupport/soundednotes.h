@@ -77,9 +77,5 @@ struct SoundedFile {
 // differ by up to tolerance ticks.
 [[nodiscard]] std::string SoundDifferences(const SoundedFile& expected, const SoundedFile& actual,
                                            std::int64_t tolerance = 0);
-// The same, with every note's key left out: empty when nothing but keys
-// differ (how a bar's accidentals are spelt, say).
-[[nodiscard]] std::string SoundDifferencesBesideKeys(const SoundedFile& expected, const SoundedFile& actual,
-                                                     std::int64_t tolerance = 0);
 
 } // namespace qs::test
