@@ -140,6 +140,7 @@ MidiFileReader::LoadResult MidiFileReader::LoadFile(const std::filesystem::path&
     m_unendedNotes = 0;
     m_channelSettings = {};
     m_trackSounds.clear();
+    m_notesRead.clear();
     m_notesBelow = 0;
     m_notesAbove = 0;
     smfblok file;

@@ -293,6 +293,9 @@ private:
     std::unique_ptr<StaveKeyTimeline> m_keys;
     ChannelSettingsRead m_channelSettings;
     std::vector<TrackSound> m_trackSounds;
+    // The notes of the load, each with its entry of m_trackSounds, until
+    // the programs are settled.
+    std::vector<std::pair<Note*, std::size_t>> m_notesRead;
     // Notes below the lowest and above the highest pitch the song holds.
     std::size_t m_notesBelow{0};
     std::size_t m_notesAbove{0};

@@ -1,13 +1,14 @@
 // What each channel of a MIDI file plays: the program of every note, the
 // program and volume of each track, the channel of each note, and the
 // notes the song cannot hold.
+#include <algorithm>
 #include <optional>
-#include <unordered_map>
 
 #include <fmt/format.h>
 
 #include "qscore/io/midifilereader.h"
 #include "qscore/objects/event.h"
+#include "qscore/objects/filingplace.h"
 #include "qscore/objects/note.h"
 #include "qscore/objects/notepitchlimits.h"
 #include "qscore/song/track.h"
@@ -84,6 +85,7 @@ void MidiFileReader::SettleChunkSound(TrackReading& reading)
 {
     KeepOtherStartVolumes(reading);
     const auto& tracks = reading.lists.tracks;
+    const std::size_t first = m_trackSounds.size();
     for (std::size_t i = 0; i < tracks.size(); ++i) {
         m_trackSounds.push_back({tracks[i], static_cast<std::size_t>(reading.trackNumber),
                                  reading.patchTaken[i] || reading.patchNamed[i], reading.volumeTaken[i]});
@@ -91,8 +93,13 @@ void MidiFileReader::SettleChunkSound(TrackReading& reading)
     // The notes of the channel the track ends on follow the track's channel,
     // as a note entered on it does; the others keep their own.
     for (const auto& note : m_chunk.notes) {
-        const auto track = note->GetTrack();
-        if (track && note->GetChannel() == track->GetChannel()) note->SetChannel(BaseNoteImpl::kTrackChannel);
+        const Track* track = note->TrackLink().lock().get();
+        const auto found = std::ranges::find_if(tracks, [track](const auto& t) { return t.get() == track; });
+        if (found == tracks.end()) continue;
+        m_notesRead.emplace_back(note.get(), first + static_cast<std::size_t>(found - tracks.begin()));
+        if (note->GetChannel() != track->GetChannel()) continue;
+        // Nothing shows the notes before they are filed.
+        SetUnannounced(*note, [&note](MusicObjectImpl&) { note->SetChannel(BaseNoteImpl::kTrackChannel); });
     }
     // A chunk of set-up without notes keys the music of the tracks after it,
     // as the first chunk does.
@@ -104,20 +111,15 @@ void MidiFileReader::SettleChunkSound(TrackReading& reading)
 void MidiFileReader::SettleChannelSettings()
 {
     m_channelSettings.Finish();
-    std::unordered_map<const Track*, std::size_t> soundOf;
-    for (std::size_t i = 0; i < m_trackSounds.size(); ++i) soundOf.emplace(m_trackSounds[i].track.get(), i);
     struct Struck {
         Tick tick{0};
         int channel{0};
     };
     std::vector<std::optional<Struck>> first(m_trackSounds.size());
+    // The notes as they were read, each with its track: the song's list is
+    // not walked and no note is cast again.
     const auto forEachNote = [&](const auto& visit) {
-        for (const auto& [key, entry] : m_song->GetNoteList()) {
-            auto* note = dynamic_cast<Note*>(entry.get());
-            const auto track = note != nullptr ? note->GetTrack() : nullptr;
-            const auto found = track ? soundOf.find(track.get()) : soundOf.end();
-            if (found != soundOf.end()) visit(*note, *track, found->second);
-        }
+        for (const auto& [note, i] : m_notesRead) visit(*note, *m_trackSounds[i].track, i);
     };
     forEachNote([&](const Note& note, const Track& track, std::size_t i) {
         if (!first[i] || note.GetTick() < first[i]->tick)
@@ -142,8 +144,11 @@ void MidiFileReader::SettleChannelSettings()
         const int program =
             m_channelSettings.ProgramAt(SoundingChannel(note, track), note.GetTick(), m_trackSounds[i].chunk)
                 .value_or(0);
-        note.SetPatch(program == track.GetPatch() ? Note::kNoPatch : static_cast<std::uint16_t>(program));
+        const auto patch = program == track.GetPatch() ? Note::kNoPatch : static_cast<std::uint16_t>(program);
+        // The song is shown once it is taken, not note by note.
+        if (note.GetPatch() != patch) SetUnannounced(note, [&note, patch](MusicObjectImpl&) { note.SetPatch(patch); });
     });
+    m_notesRead = {};
 }
 
 void MidiFileReader::CountNoteOutOfRange(const INoteBuilder::NoteMessage& message)
