@@ -624,7 +624,7 @@ TEST_F(MidiFileReaderTest, ATempoOnEveryBeatIsKeptInOrderAndOneTickHoldsTheLastO
         const unsigned microseconds = 400000 + static_cast<unsigned>(beat) * 997;
         conductor += Delta(beat == 0 ? 0 : 96) + test::TempoEvent(microseconds);
         if (beat % 3 == 0) conductor += Bytes("\x00\xFF\x58\x04\x03\x02\x18\x08");
-        expected.push_back(static_cast<int>(60'000'000U / microseconds));
+        expected.push_back(static_cast<int>((60'000'000U + microseconds / 2) / microseconds));
     }
     conductor += Delta(0) + test::TempoEvent(250000) + kEnd;
     expected.back() = 240;

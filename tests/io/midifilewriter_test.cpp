@@ -168,9 +168,9 @@ TEST_F(MidiFileWriterTest, NoteOffsComeInTimeOrderAmongTheTracksEvents)
 
     const auto events = ChannelEvents(SaveAndRead()[1]);
     const std::vector<Written> expected = {
-        {0, 0x80, 0xC2, {5}},        {0, 0x80, 0xB2, {7, 100}},   {0, 0x80, 0xC2, {5}},   {0, 0x80, 0x92, {60, 96}},
-        {0, 0x80, 0x92, {64, 96}},   {240, 0x80, 0x82, {64, 96}}, {480, 0x80, 0xC2, {7}}, {480, 0x80, 0x92, {62, 80}},
-        {720, 0x80, 0x82, {62, 80}}, {960, 0x80, 0x82, {60, 96}}};
+        {0, 0x80, 0xB2, {7, 100}},   {0, 0x80, 0xC2, {5}},        {0, 0x80, 0x92, {60, 96}},
+        {0, 0x80, 0x92, {64, 96}},   {240, 0x80, 0x82, {64, 96}}, {480, 0x80, 0xC2, {7}},
+        {480, 0x80, 0x92, {62, 80}}, {720, 0x80, 0x82, {62, 80}}, {960, 0x80, 0x82, {60, 96}}};
     EXPECT_EQ(events, expected);
 }
 
@@ -307,9 +307,9 @@ TEST_F(MidiFileWriterTest, TiedNotesSoundAsOneAndTheLaterOnesWriteNothingOfTheir
     AddNote(track, stave, 700, 36, 10);
 
     // One note-off at the first note's start plus the three lengths.
-    const std::vector<Written> expected = {
-        {0, 0x80, 0xC0, {5}},        {0, 0x80, 0xB0, {7, 100}},   {0, 0x80, 0xC0, {5}},       {0, 0x80, 0x90, {60, 96}},
-        {600, 0x80, 0x80, {60, 96}}, {700, 0x80, 0x90, {62, 96}}, {710, 0x80, 0x80, {62, 96}}};
+    const std::vector<Written> expected = {{0, 0x80, 0xB0, {7, 100}},   {0, 0x80, 0xC0, {5}},
+                                           {0, 0x80, 0x90, {60, 96}},   {600, 0x80, 0x80, {60, 96}},
+                                           {700, 0x80, 0x90, {62, 96}}, {710, 0x80, 0x80, {62, 96}}};
     EXPECT_EQ(ChannelEvents(SaveAndRead()[1]), expected);
 }
 

@@ -165,7 +165,9 @@ protected:
 };
 
 // The figures are those of the saved song and the ids as the reader gave them
-// before it filed its objects at the end of each chunk.
+// before it filed its objects at the end of each chunk. The saved bytes are
+// those since each note keeps its channel and program and a track without a
+// volume of its own starts at 100.
 TEST_F(MidiImportSavedTest, ASongImportedAndSavedKeepsItsBytesIdsAndOrder)
 {
     struct Case {
@@ -179,8 +181,8 @@ TEST_F(MidiImportSavedTest, ASongImportedAndSavedKeepsItsBytesIdsAndOrder)
         {"format 1",
          SmfHeader(1, 4, 96) + SmfTrack(Conductor()) + SmfTrack(Nearly()) + SmfTrack(Piano("Piano")) +
              SmfTrack(Strings()),
-         3994, 0xb583a086c1f663b5, 0x6dfe33cddec66f05},
-        {"format 0", SmfHeader(0, 1, 96) + SmfTrack(FormatZero()), 3531, 0x26c7a2841ff6309b, 0x2c6d36473cb3fd9c},
+         3994, 0x976382d254feda88, 0x6dfe33cddec66f05},
+        {"format 0", SmfHeader(0, 1, 96) + SmfTrack(FormatZero()), 3531, 0x783758fbb99b7efc, 0x2c6d36473cb3fd9c},
     };
     for (const auto& c : cases) {
         const Saved saved = ImportAndSave(c.file);

@@ -152,7 +152,9 @@ TEST_F(NoteBuilderTest, TheNoteCarriesTheStartsPatchSpellingAndAfterTouch)
 }
 
 // A note played in real time plays on its track's channel; one entered in step
-// mode keeps its own when its track has a channel other than 0.
+// mode keeps its own when its track has a channel other than 0; one read from
+// a file keeps its own whatever its track's channel, which is only known once
+// the track is read.
 TEST_F(NoteBuilderTest, TheChannelFollowsTheSourceAndTheTrack)
 {
     const auto channelOf = [this](Mode mode, Source source) {
@@ -163,7 +165,8 @@ TEST_F(NoteBuilderTest, TheChannelFollowsTheSourceAndTheTrack)
     EXPECT_EQ(channelOf(Mode::Step, Source::Recording), 4);
     EXPECT_EQ(channelOf(Mode::Played, Source::MidiFile), 4);
     tracks[0]->SetChannel(0);
-    EXPECT_EQ(channelOf(Mode::Played, Source::MidiFile), 255);
+    EXPECT_EQ(channelOf(Mode::Played, Source::MidiFile), 4);
+    EXPECT_EQ(channelOf(Mode::Step, Source::Recording), 255);
 
     auto flags = std::make_shared<ControlFlags>(*context.Services().GetControlFlags());
     flags->usePresetChannel = true;

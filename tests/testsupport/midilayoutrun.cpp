@@ -28,7 +28,8 @@ std::expected<void, std::string> MidiLayoutRun::Export(ISong& song, const std::f
     return {};
 }
 
-std::expected<std::shared_ptr<ISong>, std::string> MidiLayoutRun::Import(const std::filesystem::path& path)
+std::expected<std::shared_ptr<ISong>, std::string> MidiLayoutRun::Import(const std::filesystem::path& path,
+                                                                         std::vector<std::string>* damage)
 {
     MidiFileReader reader(&m_context, path.filename().string());
     const UndoRecordingPause reading(UndoManagerOf(m_context));
@@ -40,6 +41,7 @@ std::expected<std::shared_ptr<ISong>, std::string> MidiLayoutRun::Import(const s
         },
         0, 0, false, nullptr);
     if (!result.ok || !result.song) return std::unexpected(path.string() + ": " + reader.GetFailure());
+    if (damage != nullptr) *damage = reader.GetDamage();
     return result.song;
 }
 

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "common/error.h"
 #include "qscore/context/dialogargs/autolayoutargs.h"
@@ -38,7 +39,9 @@ public:
     MidiLayoutRun(IQSContext& context, INotifier& notifier, const IConfig& config);
 
     [[nodiscard]] std::expected<void, std::string> Export(ISong& song, const std::filesystem::path& path);
-    [[nodiscard]] std::expected<std::shared_ptr<ISong>, std::string> Import(const std::filesystem::path& path);
+    // What the reader had to leave out goes to damage when it is given.
+    [[nodiscard]] std::expected<std::shared_ptr<ISong>, std::string> Import(const std::filesystem::path& path,
+                                                                            std::vector<std::string>* damage = nullptr);
     // The song becomes the context's, every note of it is selected, and Auto
     // Layout runs over the selection.
     std::expected<void, Error> LayOutEveryNote(const std::shared_ptr<ISong>& song, const dlg::AutoLayoutArgs& args);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -30,7 +31,8 @@ struct File_Keys_EndNotes {
     std::shared_ptr<Track> track;
     // The track's channel as written: one of its own, else channel 0.
     int channel{0};
-    int lastPatch{-1};
+    // The program last written on each channel of the track; -1 for none.
+    std::array<int, 16> lastPatches{};
     // Accidentals carried through the bar, for each stave of the track.
     std::map<const Stave*, BarAccidentalTable> accidentals;
 };

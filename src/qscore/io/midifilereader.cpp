@@ -138,6 +138,11 @@ MidiFileReader::LoadResult MidiFileReader::LoadFile(const std::filesystem::path&
     m_failure.clear();
     m_damage.clear();
     m_unendedNotes = 0;
+    m_channelSettings = {};
+    m_trackSounds.clear();
+    m_notesRead.clear();
+    m_notesBelow = 0;
+    m_notesAbove = 0;
     smfblok file;
     if (!m_song) {
         return Fail(path, kUnableToOpen);
@@ -184,6 +189,8 @@ MidiFileReader::LoadResult MidiFileReader::LoadFile(const std::filesystem::path&
     if (channelTracks) {
         FinishChannelTracks(flags, *channelTracks);
     }
+    SettleChannelSettings();
+    ReportNotesOutOfRange(path);
 
     std::optional<OwnedObjects> owned;
     if (flags.deleteEmptyTracks || flags.deleteEmptyStaves) owned.emplace(CountOwnedObjects());
@@ -271,6 +278,7 @@ bool MidiFileReader::ReadTrack(TrackReading& reading, smfblok& file, Tick tick, 
         EndHeldNotes(reading);
     }
     AddNotesMade(reading);
+    SettleChunkSound(reading);
     FileChunk();
     block.Close();
     return true;

@@ -24,6 +24,7 @@
 #include "qscore/base/songsettings.h"
 #include "qscore/io/baraccidentaltable.h"
 #include "qscore/io/barlookup.h"
+#include "qscore/io/channelsettingsread.h"
 #include "qscore/io/ifilereader.h"
 #include "qscore/io/midifilereaderflags.h"
 #include "qscore/io/ownedobjects.h"
@@ -109,6 +110,14 @@ private:
         int trackNumber{0};
         std::array<std::uint16_t, 16> patches{};
         std::array<bool, 16> patchTaken{};
+        // Which tracks gave an instrument in a text, and a volume at their start.
+        std::array<bool, 16> patchNamed{};
+        std::array<bool, 16> volumeTaken{};
+        // The volume each channel is given at the start, by channel.
+        std::array<std::optional<int>, 16> startVolumes{};
+        // The key signatures of a chunk other than the first, for the staves
+        // made after it when the chunk holds no notes.
+        std::vector<std::pair<Tick, KeySigDetails>> keySigsRead;
         // Running file time; 64 bits so no run of deltas can overflow it.
         std::int64_t time{0};
         int eventNumber{0};
@@ -206,6 +215,28 @@ private:
     template <typename Named>
     void Name(Named& named, const std::string& name);
 
+    // --- what each channel plays (midifilereadersound.cpp) ---
+    // A track of the load, and whether it set its own program and volume.
+    struct TrackSound {
+        std::shared_ptr<Track> track;
+        std::size_t chunk{0};
+        bool ownProgram{false};
+        bool ownVolume{false};
+    };
+    void KeepProgram(TrackReading& reading, std::size_t index, int channel, Tick tick, int program);
+    void KeepStartVolume(TrackReading& reading, std::size_t index, int channel, int volume);
+    void KeepOtherStartVolumes(TrackReading& reading);
+    // Once a chunk is read: what its tracks set, its notes on their track's
+    // final channel given back to it, and the keys of a chunk without notes
+    // for every stave made after it.
+    void SettleChunkSound(TrackReading& reading);
+    // Once every chunk is filed: the program every note plays, and the
+    // program and volume of the tracks that set none of their own.
+    void SettleChannelSettings();
+    // Counts a note the song cannot hold, told once the file is read.
+    void CountNoteOutOfRange(const INoteBuilder::NoteMessage& message);
+    void ReportNotesOutOfRange(const std::filesystem::path& path);
+
     // --- filing ---
     // The services every object is made with, the reader's own lists and the lookups over them.
     void StartReading(Tick crotchet);
@@ -260,6 +291,14 @@ private:
     std::vector<std::pair<Tick, KeySigDetails>> m_conductorKeys;
     std::unique_ptr<BarLookup> m_bars;
     std::unique_ptr<StaveKeyTimeline> m_keys;
+    ChannelSettingsRead m_channelSettings;
+    std::vector<TrackSound> m_trackSounds;
+    // The notes of the load, each with its entry of m_trackSounds, until
+    // the programs are settled.
+    std::vector<std::pair<Note*, std::size_t>> m_notesRead;
+    // Notes below the lowest and above the highest pitch the song holds.
+    std::size_t m_notesBelow{0};
+    std::size_t m_notesAbove{0};
 };
 
 } // namespace qs

@@ -148,7 +148,6 @@ void MidiFileReader::ReadChannelMessage(TrackReading& reading, const SmfEvent& e
     QS_LOG(info) << "midi event time " << static_cast<double>(reading.time) * reading.scale << " status 0x"
                  << fmt::format("{:X}", status) << " length " << event.data.size() << " used";
     const Filter* filter = reading.filter;
-    const auto& track = reading.lists.tracks[index];
     const auto data = [&event](std::size_t i) { return i < event.data.size() ? event.data[i] : 0; };
     switch (status & 0xF0) {
     case 0x80:
@@ -162,13 +161,7 @@ void MidiFileReader::ReadChannelMessage(TrackReading& reading, const SmfEvent& e
         if (FilterAdmits::ControlChange(filter, data(0))) ReadControlChange(reading, event, tick, index);
         break;
     case 0xC0:
-        if (FilterAdmits::ChannelEvent(filter, Filter::Patch)) {
-            reading.patches[index] = data(0);
-            if (!reading.patchTaken[index]) {
-                track->SetPatch(data(0));
-                reading.patchTaken[index] = true;
-            }
-        }
+        if (FilterAdmits::ChannelEvent(filter, Filter::Patch)) KeepProgram(reading, index, channel, tick, data(0));
         break;
     case 0xD0:
         if (FilterAdmits::ChannelEvent(filter, Filter::ChannelPressure)) {
@@ -191,7 +184,7 @@ void MidiFileReader::ReadControlChange(TrackReading& reading, const SmfEvent& ev
     const std::uint8_t controller = event.data.empty() ? 0 : event.data[0];
     if (controller == midi::kVolumeController && tick == 0) {
         // The volume at the start is the track's own, not an event of its music.
-        track->SetVelocity(event.data.size() > 1 ? event.data[1] : 0);
+        KeepStartVolume(reading, index, event.status & 0x0F, event.data.size() > 1 ? event.data[1] : 0);
         if (reading.format != 0) track->SetChannel(event.status & 0x0F);
         ++m_counts["ControlChange"];
         return;
@@ -264,6 +257,7 @@ void MidiFileReader::AddNoteMessage(TrackReading& reading, const INoteBuilder::N
     const auto [note, result] =
         reading.noteBuilder->AddNoteEvent(message, NoteCount(reading), m_doubleDotted,
                                           INoteBuilder::NoteEntryMode::Played, INoteBuilder::NoteSource::MidiFile);
+    if (result == INoteBuilder::Result::OutOfRange) CountNoteOutOfRange(message);
     if (result != INoteBuilder::Result::Done || !note) return;
     const auto place = reading.noteOnPlaces.find({note->GetTick(), message.midiPitch});
     if (place == reading.noteOnPlaces.end()) {
@@ -416,6 +410,7 @@ void MidiFileReader::ReadTextEvent(TrackReading& reading, const std::string& raw
         if (patch) {
             const auto& track = reading.lists.tracks[static_cast<std::size_t>(*channel - 1)];
             track->SetPatch(*patch);
+            reading.patchNamed[static_cast<std::size_t>(*channel - 1)] = true;
             track->SetChannel(*channel - 1);
             track->SetInstrumentName(io::DecodeFileText(parts[1].substr(1)));
             QS_LOG(info) << "Text = " << raw << " used for instrument";
@@ -467,7 +462,8 @@ void MidiFileReader::ReadTempo(TrackReading& reading, const SmfEvent& event, Tic
         ReportShortMeta(reading, "tempo 0", event.data.size());
         return;
     }
-    const int tempo = static_cast<int>(60'000'000U / microseconds);
+    // To the nearest beat a minute: cut down, 49 written as 1,224,490 came back as 48.
+    const int tempo = static_cast<int>((60'000'000U + microseconds / 2) / microseconds);
     Queue(MakeTempo(m_services, tick, tempo));
     ++m_counts["Tempo"];
 }
@@ -507,6 +503,7 @@ void MidiFileReader::ReadKeySig(TrackReading& reading, const SmfEvent& event, Ti
         m_conductorKeys.emplace_back(tick, key);
     } else {
         AddKeySig(reading.lists.staves.front(), tick, key);
+        reading.keySigsRead.emplace_back(tick, key);
     }
     ++m_counts["Key"];
     QS_LOG(info) << "Key Signature - " << (minor == 0 ? "Major - number sharps " : "Minor - number flats ")

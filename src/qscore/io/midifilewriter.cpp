@@ -83,6 +83,7 @@ bool MidiFileWriter::SaveFile(ISong* song, const std::filesystem::path& path, Ti
 {
     m_song = song;
     m_playable = SongObjectCounts::Playable(*song);
+    if (const auto config = m_context->Services().GetConfig()) m_textPlaces = MidiFileReaderFlags::Read(*config);
     const auto visible = std::ranges::count_if(song->GetTracks(), [](const auto& t) { return t->IsVisible(); });
     const auto controlFlags = m_context->Services().GetControlFlags();
     m_bars = std::make_unique<BarLookup>(song->GetGlobalList(), m_context->EditSettings().GetCrotchetDuration(),
@@ -236,10 +237,18 @@ void MidiFileWriter::WriteTrack(File_Keys_EndNotes& record, const std::shared_pt
     record.accidentals.clear();
     record.track = track;
     record.channel = track->GetChannel() >= 0 && track->GetChannel() <= midi::kHighestChannel ? track->GetChannel() : 0;
-    record.lastPatch = -1;
+    record.lastPatches.fill(-1);
     const Filter* filter = record.filter;
     const auto status = [&record](int kind) { return static_cast<std::uint8_t>(kind | record.channel); };
-    if (FilterAdmits::ChannelEvent(filter, Filter::Patch)) {
+    const bool notes = FilterAdmits::ChannelEvent(filter, Filter::NoteOnOff);
+    std::vector<TrackObject> objects;
+    if (notes) objects = ObjectsInPlayOrder(record, *track);
+    // A track that plays notes gives each channel its program where its
+    // first note there sounds. At the start it would take the channel from
+    // a track that shares it and plays before, or from its own notes before
+    // its first program change.
+    const bool sounds = std::ranges::any_of(objects, [](const TrackObject& entry) { return entry.sound.has_value(); });
+    if (!sounds && FilterAdmits::ChannelEvent(filter, Filter::Patch)) {
         const std::array<std::uint8_t, 2> program = {status(0xC0), static_cast<std::uint8_t>(track->GetPatch() & 0x7F)};
         PutChannel(record, 0, program);
     }
@@ -249,8 +258,8 @@ void MidiFileWriter::WriteTrack(File_Keys_EndNotes& record, const std::shared_pt
                                                    static_cast<std::uint8_t>(std::clamp(track->GetVelocity(), 0, 127))};
         PutChannel(record, 0, bytes);
     }
-    if (FilterAdmits::ChannelEvent(filter, Filter::NoteOnOff)) {
-        for (const TrackObject& entry : ObjectsInPlayOrder(record, *track)) {
+    if (notes) {
+        for (const TrackObject& entry : objects) {
             WriteTrackObject(record, entry);
         }
         WriteEndsDueBy(std::numeric_limits<Tick>::max(), record);
@@ -308,6 +317,13 @@ void MidiFileWriter::WriteLyric(File_Keys_EndNotes& record, const IMusicObjectVi
 {
     const ILyricView* lyric = AsLyric(object);
     if (lyric == nullptr || !FilterAdmits::Flag(record.filter, Filter::Lyrics)) {
+        return;
+    }
+    // What was read as a marker or a cue point goes back as one.
+    const NotePitch pitch = object.GetPitch();
+    if (pitch == m_textPlaces.defaultMarkerPitch || pitch == m_textPlaces.defaultCuePointPitch) {
+        PutMeta(record, pitch == m_textPlaces.defaultMarkerPitch ? 0x06 : 0x07, WrittenTick(object),
+                Bytes(lyric->GetText()));
         return;
     }
     PutMeta(record, 0x05, WrittenTick(object), Bytes(WithZero(lyric->GetText())));

@@ -13,6 +13,7 @@
 #include "qscore/io/barlookup.h"
 #include "qscore/io/filekeysendnotes.h"
 #include "qscore/io/ifilewriter.h"
+#include "qscore/io/midifilereaderflags.h"
 #include "qscore/io/songobjectcounts.h"
 
 namespace platform {
@@ -111,6 +112,9 @@ private:
     SongObjectCounts m_playable;
     // Notes written or merged into a tied note written before them.
     std::unordered_set<int> m_writtenNotes;
+    // The pitches the import places markers and cue points at, which are
+    // written back as markers and cue points.
+    MidiFileReaderFlags m_textPlaces;
 };
 
 // The play tick an object is written at: its tick and play-tick offset, 0 when below 1.

@@ -124,13 +124,14 @@ void MidiFileWriter::WriteNote(const INoteView& note, const NoteSound& sound, Fi
     const int patch = note.GetPatch() == INoteView::kNoPatch ? track.GetPatch() : note.GetPatch();
     const int channel = note.GetChannel() <= midi::kHighestChannel ? note.GetChannel() : record.channel;
     const Tick t = WrittenTick(note.Object());
-    if (patch != record.lastPatch) {
+    int& lastPatch = record.lastPatches[static_cast<std::size_t>(channel)];
+    if (patch != lastPatch) {
         if (FilterAdmits::ChannelEvent(filter, Filter::Patch)) {
             const std::array<std::uint8_t, 2> program = {static_cast<std::uint8_t>(0xC0 | channel),
                                                          midi::DataByte(patch)};
             record.block->PutChannelEvent(DeltaTo(record, t), program);
         }
-        record.lastPatch = patch;
+        lastPatch = patch;
     }
     const int midiKey = sound.key;
     const std::array<std::uint8_t, 3> noteOn = {static_cast<std::uint8_t>(0x90 | channel), midi::DataByte(midiKey),

@@ -50,9 +50,10 @@ public:
     virtual ~INoteBuilder() = default;
 
     [[nodiscard]] virtual std::size_t GetPendingCount() const = 0;
-    // A note-off at the tick for each waiting start before it, each naming
-    // that start's key, channel and index: handed back, they end every note
-    // that would sound at the tick.
+    // A note-off for each waiting start before the tick, each naming that
+    // start's key, channel and index: at the next waiting start of its key
+    // and channel, or at the tick for the last. Handed back, they end every
+    // note that would sound at the tick.
     [[nodiscard]] virtual std::vector<NoteMessage> EndsOfPendingBefore(Tick tick) const = 0;
     // A finished note comes back with Done; the caller files it. noteCount
     // counts every note made.

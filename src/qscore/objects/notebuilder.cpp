@@ -1,6 +1,7 @@
 #include "qscore/objects/notebuilder.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "common/logger.h"
 #include "qscore/context/controlflags.h"
@@ -111,18 +112,22 @@ std::vector<INoteBuilder::NoteMessage> NoteBuilder::EndsOfPendingBefore(Tick tic
 {
     std::vector<NoteMessage> ends;
     for (const auto& [key, queue] : m_pending) {
-        for (const PendingStart& start : queue) {
-            if (start.tick >= tick) continue;
+        for (auto start = queue.begin(); start != queue.end(); ++start) {
+            // A key struck again while it sounds ends there: a drum part of
+            // note-ons alone is hits, not notes held to the end.
+            const auto next = std::next(start);
+            const Tick end = next != queue.end() ? std::min(next->tick, tick) : tick;
+            if (start->tick >= tick) continue;
             // Of the same velocity as its start, so that it ends that start first.
-            ends.push_back({.tick = tick,
-                            .midiPitch = start.midiPitch,
-                            .pitch = start.pitch,
-                            .velocity = static_cast<std::uint16_t>(start.velocity),
-                            .patch = static_cast<std::uint16_t>(start.patch),
-                            .channel = static_cast<std::uint8_t>(start.channel),
+            ends.push_back({.tick = end,
+                            .midiPitch = start->midiPitch,
+                            .pitch = start->pitch,
+                            .velocity = static_cast<std::uint16_t>(start->velocity),
+                            .patch = static_cast<std::uint16_t>(start->patch),
+                            .channel = static_cast<std::uint8_t>(start->channel),
                             .command = kNoteOff,
-                            .index = start.index,
-                            .accidental = start.accidental});
+                            .index = start->index,
+                            .accidental = start->accidental});
         }
     }
     return ends;
@@ -166,6 +171,10 @@ std::uint8_t NoteBuilder::NoteChannel(const NoteMessage& end, NoteEntryMode mode
     const bool recording = source == NoteSource::Recording;
     const bool useTrack = mode == NoteEntryMode::Step ? preset && recording : preset || recording;
     if (useTrack) return BaseNoteImpl::kTrackChannel;
+    // A file's note keeps the channel it was played on: the track's channel
+    // is only known once the track is read, and the reader gives the notes
+    // of that channel back to the track.
+    if (source == NoteSource::MidiFile) return end.channel;
     const auto& track = (*m_tracks)[end.index];
     return !track || track->GetChannel() == 0 ? BaseNoteImpl::kTrackChannel : end.channel;
 }

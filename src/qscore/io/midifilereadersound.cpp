@@ -1,0 +1,170 @@
+// What each channel of a MIDI file plays: the program of every note, the
+// program and volume of each track, the channel of each note, and the
+// notes the song cannot hold.
+#include <algorithm>
+#include <optional>
+
+#include <fmt/format.h>
+
+#include "qscore/io/midifilereader.h"
+#include "qscore/objects/event.h"
+#include "qscore/objects/filingplace.h"
+#include "qscore/objects/note.h"
+#include "qscore/objects/notepitchlimits.h"
+#include "qscore/song/track.h"
+
+namespace qs {
+
+namespace {
+
+// The volume a General MIDI channel starts at before anything sets it.
+constexpr int kChannelStartVolume = 100;
+constexpr std::uint8_t kNoteOnCommand = 0x90;
+constexpr std::uint8_t kControlChangeCommand = 0xB0;
+
+// The channel a note plays on: its own, or its track's.
+int SoundingChannel(const Note& note, const Track& track)
+{
+    const int channel = note.GetChannel();
+    if (channel <= midi::kHighestChannel) return channel;
+    return track.GetChannel() <= midi::kHighestChannel ? track.GetChannel() : 0;
+}
+
+std::string LeftOutText(std::size_t count, const char* where)
+{
+    return fmt::format("{} {} {} the {} pitch a song holds (the setting Limits.{}Pitch) {} left out", count,
+                       count == 1 ? "note" : "notes", std::string_view(where) == "Lowest" ? "below" : "above",
+                       std::string_view(where) == "Lowest" ? "lowest" : "highest", where, count == 1 ? "was" : "were");
+}
+
+} // namespace
+
+void MidiFileReader::KeepProgram(TrackReading& reading, std::size_t index, int channel, Tick tick, int program)
+{
+    reading.patches[index] = static_cast<std::uint16_t>(program);
+    // The track's own instrument is the first it gives.
+    if (!reading.patchTaken[index]) {
+        reading.lists.tracks[index]->SetPatch(program);
+        reading.patchTaken[index] = true;
+    }
+    m_channelSettings.AddProgram(channel, tick, static_cast<std::size_t>(reading.trackNumber), program);
+}
+
+void MidiFileReader::KeepStartVolume(TrackReading& reading, std::size_t index, int channel, int volume)
+{
+    reading.lists.tracks[index]->SetVelocity(volume);
+    reading.volumeTaken[index] = true;
+    reading.startVolumes[static_cast<std::size_t>(channel & 0x0F)] = volume;
+    m_channelSettings.SetStartVolume(channel, volume);
+}
+
+void MidiFileReader::KeepOtherStartVolumes(TrackReading& reading)
+{
+    // A track holds one volume, that of its own channel; what it gives its
+    // other channels at the start stays as events of the track there.
+    if (reading.format == 0 || reading.lists.tracks.empty() || reading.lists.staves.empty()) return;
+    const auto& track = reading.lists.tracks.front();
+    const int own = track->GetChannel();
+    for (std::size_t channel = 0; channel < reading.startVolumes.size(); ++channel) {
+        const auto volume = reading.startVolumes[channel];
+        if (!volume || static_cast<int>(channel) == own) continue;
+        Queue(std::make_shared<Event>(m_services, track, reading.lists.staves.front(), 0,
+                                      static_cast<std::uint8_t>(channel), kControlChangeCommand,
+                                      EventImpl::Data{midi::kVolumeController, static_cast<std::uint8_t>(*volume)}));
+    }
+    const bool ownChannelGiven =
+        own >= 0 && own <= midi::kHighestChannel && reading.startVolumes[static_cast<std::size_t>(own)];
+    if (ownChannelGiven) {
+        track->SetVelocity(*reading.startVolumes[static_cast<std::size_t>(own)]);
+    } else {
+        reading.volumeTaken.front() = false;
+    }
+}
+
+void MidiFileReader::SettleChunkSound(TrackReading& reading)
+{
+    KeepOtherStartVolumes(reading);
+    const auto& tracks = reading.lists.tracks;
+    const std::size_t first = m_trackSounds.size();
+    for (std::size_t i = 0; i < tracks.size(); ++i) {
+        m_trackSounds.push_back({tracks[i], static_cast<std::size_t>(reading.trackNumber),
+                                 reading.patchTaken[i] || reading.patchNamed[i], reading.volumeTaken[i]});
+    }
+    // The notes of the channel the track ends on follow the track's channel,
+    // as a note entered on it does; the others keep their own.
+    for (const auto& note : m_chunk.notes) {
+        const Track* track = note->TrackLink().lock().get();
+        const auto found = std::ranges::find_if(tracks, [track](const auto& t) { return t.get() == track; });
+        if (found == tracks.end()) continue;
+        m_notesRead.emplace_back(note.get(), first + static_cast<std::size_t>(found - tracks.begin()));
+        if (note->GetChannel() != track->GetChannel()) continue;
+        // Nothing shows the notes before they are filed.
+        SetUnannounced(*note, [&note](MusicObjectImpl&) { note->SetChannel(BaseNoteImpl::kTrackChannel); });
+    }
+    // A chunk of set-up without notes keys the music of the tracks after it,
+    // as the first chunk does.
+    if (m_chunk.notes.empty()) {
+        m_conductorKeys.insert(m_conductorKeys.end(), reading.keySigsRead.begin(), reading.keySigsRead.end());
+    }
+}
+
+void MidiFileReader::SettleChannelSettings()
+{
+    m_channelSettings.Finish();
+    struct Struck {
+        Tick tick{0};
+        int channel{0};
+    };
+    std::vector<std::optional<Struck>> first(m_trackSounds.size());
+    // The notes as they were read, each with its track: the song's list is
+    // not walked and no note is cast again.
+    const auto forEachNote = [&](const auto& visit) {
+        for (const auto& [note, i] : m_notesRead) visit(*note, *m_trackSounds[i].track, i);
+    };
+    forEachNote([&](const Note& note, const Track& track, std::size_t i) {
+        if (!first[i] || note.GetTick() < first[i]->tick)
+            first[i] = Struck{note.GetTick(), SoundingChannel(note, track)};
+    });
+    // A track that gives no program or volume of its own plays what its
+    // channel holds: its channel is shared with a track that does.
+    for (std::size_t i = 0; i < m_trackSounds.size(); ++i) {
+        const TrackSound& sound = m_trackSounds[i];
+        Track& track = *sound.track;
+        if (!sound.ownProgram && first[i]) {
+            track.SetPatch(m_channelSettings.ProgramAt(first[i]->channel, first[i]->tick, sound.chunk).value_or(0));
+        }
+        if (!sound.ownVolume) {
+            const int channel = track.GetChannel() <= midi::kHighestChannel ? track.GetChannel()
+                                : first[i]                                  ? first[i]->channel
+                                                                            : 0;
+            track.SetVelocity(m_channelSettings.StartVolume(channel).value_or(kChannelStartVolume));
+        }
+    }
+    forEachNote([&](Note& note, const Track& track, std::size_t i) {
+        const int program =
+            m_channelSettings.ProgramAt(SoundingChannel(note, track), note.GetTick(), m_trackSounds[i].chunk)
+                .value_or(0);
+        const auto patch = program == track.GetPatch() ? Note::kNoPatch : static_cast<std::uint16_t>(program);
+        // The song is shown once it is taken, not note by note.
+        if (note.GetPatch() != patch) SetUnannounced(note, [&note, patch](MusicObjectImpl&) { note.SetPatch(patch); });
+    });
+    m_notesRead = {};
+}
+
+void MidiFileReader::CountNoteOutOfRange(const INoteBuilder::NoteMessage& message)
+{
+    if (message.command != kNoteOnCommand || message.velocity == 0) return;
+    if (message.pitch < NotePitchLimits::Lowest()) {
+        ++m_notesBelow;
+    } else if (message.pitch > NotePitchLimits::Highest()) {
+        ++m_notesAbove;
+    }
+}
+
+void MidiFileReader::ReportNotesOutOfRange(const std::filesystem::path& path)
+{
+    if (m_notesBelow > 0) ReportDamage(path, LeftOutText(m_notesBelow, "Lowest"));
+    if (m_notesAbove > 0) ReportDamage(path, LeftOutText(m_notesAbove, "Highest"));
+}
+
+} // namespace qs

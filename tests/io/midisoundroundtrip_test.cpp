@@ -1,0 +1,106 @@
+// A MIDI file read with the import's defaults and written again sounds as it
+// did: every note keeps its key, channel, the program and volume its channel
+// holds when it is struck, the tempo and key signature it plays under, its
+// start and its length (on the song's tick scale). The files are written as
+// other programs write them (testsupport/foreignmidi), and what they sound
+// is read by the tests' own parser (testsupport/soundednotes), not by the
+// program's reader. A note the song cannot hold is left out and said so.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "qscore/context/config.h"
+#include "qscore/song/isong.h"
+#include "testsupport/filebytes.h"
+#include "testsupport/foreignmidi.h"
+#include "testsupport/midilayoutrun.h"
+#include "testsupport/soundednotes.h"
+#include "testsupport/tempfolder.h"
+#include "testsupport/testcontext.h"
+
+namespace {
+
+using namespace qs;
+using namespace qs::test;
+
+constexpr unsigned kFirstSeed = 9000;
+constexpr unsigned kFiles = 160;
+
+struct Outcome {
+    std::string broken;
+    std::size_t notes{0};
+};
+
+class MidiSoundRoundTrip : public ::testing::Test {
+protected:
+    // The settings as the program reads them at start: the song's crotchet among them.
+    MidiSoundRoundTrip() { env.context.ReadSettings(); }
+
+    Outcome ReadAndWriteAgain(const std::string& bytes, const std::string& name)
+    {
+        const auto original = folder / (name + ".mid");
+        const auto written = folder / (name + "-written.mid");
+        WriteFileBytes(original, bytes);
+        auto played = ParseSoundedNotes(bytes);
+        if (!played) return {"the generated file does not parse: " + played.error()};
+        std::vector<std::string> damage;
+        auto song = run.Import(original, &damage);
+        if (!song) return {"not read: " + song.error()};
+        if (auto saved = run.Export(**song, written); !saved) return {"not written: " + saved.error()};
+        auto back = ParseSoundedNotesFile(written);
+        if (!back) return {"the written file does not parse: " + back.error()};
+        SoundedFile expected = Rescaled(*played, back->division);
+        const auto low = std::erase_if(expected.notes, [](const SoundedNote& n) { return n.key < kLowestKeptKey; });
+        std::string broken;
+        if (low > 0) {
+            const std::string told = fmt::format("{} {} below the lowest pitch", low, low == 1 ? "note" : "notes");
+            if (std::ranges::none_of(damage, [&](const std::string& d) { return d.find(told) != std::string::npos; })) {
+                broken = "the import did not say \"" + told + "\"; it said:";
+                for (const auto& d : damage) broken += " \"" + d + "\"";
+                broken += "\n";
+            }
+        }
+        broken += SoundDifferences(expected, *back);
+        return {broken, played->notes.size()};
+    }
+
+    void CheckFiles(const ForeignMidiOptions& options, const std::string& kind);
+
+    TestContext env;
+    TempFolder folder;
+    MidiLayoutRun run{env.context, env.notifier, *env.config};
+};
+
+// Every seed's file read and written again sounds as it did.
+void MidiSoundRoundTrip::CheckFiles(const ForeignMidiOptions& options, const std::string& kind)
+{
+    std::size_t notes = 0;
+    for (unsigned seed = kFirstSeed; seed < kFirstSeed + kFiles; ++seed) {
+        const ForeignMidiFile file = MakeForeignMidiFile(seed, options);
+        const Outcome outcome = ReadAndWriteAgain(file.bytes, "seed" + std::to_string(seed));
+        notes += outcome.notes;
+        EXPECT_TRUE(outcome.broken.empty()) << file.description << "\n" << outcome.broken;
+    }
+    std::cout << "[ sound ] " << kFiles << " generated files (" << kind << "), " << notes << " notes read\n";
+}
+
+// Note-offs of velocity 0x40 or 0 only, no stray note-offs, no unisons
+// across channels and no double strikes.
+TEST_F(MidiSoundRoundTrip, GeneratedFilesWithPlainNoteOffsSoundTheSameWrittenAgain)
+{
+    CheckFiles({.zeroVelocityNoteOffs = false,
+                .strayNoteOffs = false,
+                .unisonsOnTwoChannels = false,
+                .doubleStrikes = false,
+                .lowKeys = true},
+               "plain note-offs");
+}
+
+TEST_F(MidiSoundRoundTrip, GeneratedFilesOfEveryStyleSoundTheSameWrittenAgain) { CheckFiles({}, "every style"); }
+
+} // namespace

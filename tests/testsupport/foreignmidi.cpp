@@ -1,0 +1,454 @@
+#include "testsupport/foreignmidi.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <random>
+#include <sstream>
+#include <tuple>
+#include <vector>
+
+namespace qs::test {
+
+namespace {
+
+// Plain modulo keeps the files the same with every standard library.
+class Dice {
+public:
+    explicit Dice(unsigned seed) : m_engine(seed) {}
+    int Between(int low, int high)
+    {
+        return low + static_cast<int>(m_engine() % static_cast<unsigned>(high - low + 1));
+    }
+    bool Chance(int percent) { return Between(0, 99) < percent; }
+    template <typename T>
+    const T& Of(const std::vector<T>& values)
+    {
+        return values[static_cast<std::size_t>(Between(0, static_cast<int>(values.size()) - 1))];
+    }
+
+private:
+    std::mt19937 m_engine;
+};
+
+// At one tick: signs, then controllers and programs, then note-offs, then note-ons.
+enum Rank : std::uint8_t { kSignRank, kControlRank, kOffRank, kOnRank };
+
+struct Planned {
+    std::int64_t tick{0};
+    Rank rank{kSignRank};
+    int place{0};
+    std::vector<std::uint8_t> bytes;
+    bool channelMessage{false};
+};
+
+class PlannedTrack {
+public:
+    void Meta(std::int64_t tick, std::uint8_t type, const std::string& text)
+    {
+        std::vector<std::uint8_t> bytes{0xFF, type, static_cast<std::uint8_t>(text.size())};
+        bytes.insert(bytes.end(), text.begin(), text.end());
+        Add(tick, kSignRank, std::move(bytes), false);
+    }
+    void MetaBytes(std::int64_t tick, std::uint8_t type, std::vector<std::uint8_t> data)
+    {
+        std::vector<std::uint8_t> bytes{0xFF, type, static_cast<std::uint8_t>(data.size())};
+        bytes.insert(bytes.end(), data.begin(), data.end());
+        Add(tick, kSignRank, std::move(bytes), false);
+    }
+    void Channel(std::int64_t tick, Rank rank, std::vector<std::uint8_t> bytes)
+    {
+        Add(tick, rank, std::move(bytes), true);
+    }
+    void SysEx(std::int64_t tick, const std::vector<std::uint8_t>& data)
+    {
+        std::vector<std::uint8_t> bytes{0xF0, static_cast<std::uint8_t>(data.size())};
+        bytes.insert(bytes.end(), data.begin(), data.end());
+        Add(tick, kControlRank, std::move(bytes), false);
+    }
+    void Absorb(const PlannedTrack& other)
+    {
+        for (const Planned& event : other.m_events) Add(event.tick, event.rank, event.bytes, event.channelMessage);
+    }
+
+    // The chunk, ending with its end-of-track event at end or at its last event.
+    [[nodiscard]] std::string Chunk(bool runningStatus, std::int64_t end) const
+    {
+        auto events = m_events;
+        std::ranges::stable_sort(events, {}, [](const Planned& e) { return std::tuple(e.tick, e.rank, e.place); });
+        std::string body;
+        std::int64_t last = 0;
+        std::uint8_t running = 0;
+        for (const Planned& event : events) {
+            Delta(body, event.tick - last);
+            last = event.tick;
+            const bool omit = runningStatus && event.channelMessage && event.bytes.front() == running;
+            body.append(event.bytes.begin() + (omit ? 1 : 0), event.bytes.end());
+            running = event.channelMessage ? event.bytes.front() : 0;
+        }
+        Delta(body, std::max(end, last) - last);
+        body += std::string("\xFF\x2F\x00", 3);
+        const std::size_t n = body.size();
+        return std::string("MTrk") + static_cast<char>(n >> 24) + static_cast<char>(n >> 16) +
+               static_cast<char>(n >> 8) + static_cast<char>(n) + body;
+    }
+
+private:
+    void Add(std::int64_t tick, Rank rank, std::vector<std::uint8_t> bytes, bool channelMessage)
+    {
+        m_events.push_back({tick, rank, m_place++, std::move(bytes), channelMessage});
+    }
+    static void Delta(std::string& out, std::int64_t value)
+    {
+        auto number = static_cast<std::uint32_t>(value);
+        std::string bytes(1, static_cast<char>(number & 0x7F));
+        for (number >>= 7; number != 0; number >>= 7)
+            bytes.insert(bytes.begin(), static_cast<char>(0x80 | (number & 0x7F)));
+        out += bytes;
+    }
+
+    std::vector<Planned> m_events;
+    int m_place{0};
+};
+
+// How a track lets its notes go.
+enum class OffStyle : std::uint8_t { NoteOff64, NoteOff0, ZeroVelocity, Mixed };
+
+struct Song {
+    int division{480};
+    std::int64_t bar{1920};
+    int bars{6};
+    // Sharps of the key in force from each bar.
+    std::vector<int> sharps;
+    [[nodiscard]] std::int64_t End() const { return bar * bars; }
+};
+
+struct Part {
+    std::vector<int> channels;
+    bool ownProgram{true};
+    bool ownVolume{true};
+    OffStyle offs{OffStyle::NoteOff64};
+    int lowestKey{48};
+    int highestKey{84};
+};
+
+class PartWriter {
+public:
+    PartWriter(PlannedTrack& track, const Part& part, const Song& song, Dice& dice, const ForeignMidiOptions& options)
+        : m_track(track),
+          m_part(part),
+          m_song(song),
+          m_dice(dice),
+          m_options(options)
+    {}
+
+    void Write()
+    {
+        for (const int channel : m_part.channels) {
+            if (m_part.ownProgram) Program(0, channel);
+            if (m_part.ownVolume) Volume(0, channel);
+        }
+        for (int bar = 0; bar < m_song.bars; ++bar) WriteBar(bar);
+    }
+
+private:
+    void Program(std::int64_t tick, int channel)
+    {
+        m_track.Channel(tick, kControlRank,
+                        {static_cast<std::uint8_t>(0xC0 | channel), static_cast<std::uint8_t>(m_dice.Between(0, 127))});
+    }
+    void Volume(std::int64_t tick, int channel)
+    {
+        m_track.Channel(
+            tick, kControlRank,
+            {static_cast<std::uint8_t>(0xB0 | channel), 7, static_cast<std::uint8_t>(m_dice.Between(20, 127))});
+    }
+
+    void WriteBar(int bar)
+    {
+        const std::int64_t start = m_song.bar * bar;
+        const std::int64_t end = start + m_song.bar;
+        const int d = m_song.division;
+        if (bar > 0) {
+            for (const int channel : m_part.channels) {
+                // Before the notes of the bar's first tick, as sequencers put them.
+                if (m_part.ownProgram && m_dice.Chance(25)) Program(start, channel);
+                if (m_dice.Chance(8)) Volume(start + d / 2, channel);
+            }
+        }
+        const int strikes = m_dice.Between(2, 6);
+        for (int i = 0; i < strikes; ++i) {
+            std::int64_t at =
+                start + static_cast<std::int64_t>(m_dice.Between(0, static_cast<int>(m_song.bar * 4 / d) - 1)) * d / 4;
+            if (m_dice.Chance(30)) at = std::max<std::int64_t>(0, at + m_dice.Between(-3, 3));
+            const int channel = m_dice.Of(m_part.channels);
+            const int chord = m_dice.Chance(25) ? m_dice.Between(2, 3) : 1;
+            std::vector<int> keys;
+            for (int k = 0; k < chord; ++k) {
+                const int key = Key(bar);
+                if (std::ranges::find(keys, key) == keys.end()) keys.push_back(key);
+            }
+            const std::int64_t length = Length();
+            for (const int key : keys) {
+                // Now and then a key is left to its next strike or the track's end.
+                const bool lettingRing = m_dice.Chance(8);
+                Note(at, channel, key, lettingRing ? -1 : length);
+            }
+            if (m_options.doubleStrikes && m_dice.Chance(5)) {
+                Note(at, channel, keys.front(), length / 2 + 1);
+            }
+        }
+        // A sharp or flat near the bar's end, let go before, on or after the
+        // bar line, and struck again in the next bar.
+        if (m_dice.Chance(60) && bar + 1 < m_song.bars) {
+            const int channel = m_dice.Of(m_part.channels);
+            const int key = Chromatic(bar);
+            const std::int64_t on = end - d / (m_dice.Chance(50) ? 1 : 2);
+            const int when = m_dice.Between(0, 2);
+            const std::int64_t off = when == 0   ? end - m_dice.Between(1, d / 8)
+                                     : when == 1 ? end
+                                                 : end + m_dice.Between(1, d / 2);
+            Note(on, channel, key, off - on);
+            Note(std::max(off, end + static_cast<std::int64_t>(m_dice.Between(0, 3)) * d / 4), channel, key, Length());
+            // And its neighbour a semitone off, which the accidental held through the bar spells.
+            if (m_dice.Chance(50)) Note(end + d * 2, channel, key + (m_dice.Chance(50) ? 1 : -1), d / 2);
+        }
+        if (m_options.unisonsOnTwoChannels && m_part.channels.size() > 1 && m_dice.Chance(40)) {
+            const std::int64_t at = start + d;
+            const int key = Chromatic(bar);
+            Note(at, m_part.channels[0], key, d);
+            Note(at, m_part.channels[1], key, d / 2);
+        }
+        if (m_options.strayNoteOffs && m_dice.Chance(25)) {
+            const int channel = m_dice.Of(m_part.channels);
+            const int key = Chromatic(bar);
+            const std::int64_t at = start + d / 4;
+            if (!Sounding(channel, key, at)) {
+                m_track.Channel(at, kOffRank, Off(channel, key));
+                // And the key struck in the same bar.
+                Note(at + d / 4, channel, key, d / 4);
+            }
+        }
+        if (m_options.lowKeys && m_dice.Chance(6)) Note(start + d, m_part.channels[0], m_dice.Between(0, 14), d);
+        if (m_dice.Chance(15)) {
+            m_track.Channel(end, kControlRank, {static_cast<std::uint8_t>(0xB0 | m_part.channels[0]), 0x7B, 0});
+        }
+    }
+
+    // A key of the part's range, in the key in force or not.
+    int Key(int bar)
+    {
+        int key = m_dice.Between(m_part.lowestKey, m_part.highestKey);
+        if (m_dice.Chance(70)) {
+            while (!InScale(key, bar)) ++key;
+        }
+        return key;
+    }
+    int Chromatic(int bar)
+    {
+        int key = m_dice.Between(m_part.lowestKey, m_part.highestKey);
+        while (InScale(key, bar)) ++key;
+        return key;
+    }
+    bool InScale(int key, int bar) const
+    {
+        const int tonic = ((m_song.sharps[static_cast<std::size_t>(bar)] * 7) % 12 + 12) % 12;
+        const int step = ((key - tonic) % 12 + 12) % 12;
+        return step == 0 || step == 2 || step == 4 || step == 5 || step == 7 || step == 9 || step == 11;
+    }
+    std::int64_t Length()
+    {
+        const int d = m_song.division;
+        const std::int64_t base = m_dice.Of(std::vector<std::int64_t>{d / 8, d / 4, d / 2, d, d * 3 / 2, d * 2});
+        return std::max<std::int64_t>(1, base + (m_dice.Chance(30) ? m_dice.Between(-5, 5) : 0));
+    }
+    bool Sounding(int channel, int key, std::int64_t at) const
+    {
+        return std::ranges::any_of(m_notes, [&](const auto& n) {
+            return std::get<0>(n) == channel && std::get<1>(n) == key && std::get<2>(n) <= at &&
+                   (std::get<3>(n) < 0 || std::get<3>(n) >= at);
+        });
+    }
+
+    std::vector<std::uint8_t> Off(int channel, int key)
+    {
+        OffStyle style = m_part.offs;
+        if (style == OffStyle::Mixed)
+            style = static_cast<OffStyle>(m_dice.Between(0, m_options.zeroVelocityNoteOffs ? 2 : 1));
+        if (style == OffStyle::ZeroVelocity)
+            return {static_cast<std::uint8_t>(0x90 | channel), static_cast<std::uint8_t>(key), 0};
+        return {static_cast<std::uint8_t>(0x80 | channel), static_cast<std::uint8_t>(key),
+                static_cast<std::uint8_t>(style == OffStyle::NoteOff64 ? 64 : 0)};
+    }
+
+    // A note; a length below 0 writes no note-off.
+    void Note(std::int64_t at, int channel, int key, std::int64_t length)
+    {
+        int velocity = m_dice.Between(1, 126);
+        if (velocity == 64) velocity = 65;
+        m_track.Channel(at, kOnRank,
+                        {static_cast<std::uint8_t>(0x90 | channel), static_cast<std::uint8_t>(key),
+                         static_cast<std::uint8_t>(velocity)});
+        if (length >= 0) m_track.Channel(at + length, kOffRank, Off(channel, key));
+        m_notes.emplace_back(channel, key, at, length < 0 ? -1 : at + length);
+    }
+
+    PlannedTrack& m_track;
+    const Part& m_part;
+    const Song& m_song;
+    Dice& m_dice;
+    const ForeignMidiOptions& m_options;
+    std::vector<std::tuple<int, int, std::int64_t, std::int64_t>> m_notes;
+};
+
+void DrumTrack(PlannedTrack& track, const Song& song, Dice& dice, const ForeignMidiOptions& options)
+{
+    const std::vector<int> kit{35, 36, 37, 38, 39, 42, 44, 46, 49, 51};
+    const int step = song.division / 2;
+    for (std::int64_t at = 0; at < song.End(); at += step) {
+        if (!dice.Chance(70)) continue;
+        const int hits = dice.Between(1, 2);
+        for (int i = 0; i < hits; ++i) {
+            const int key = dice.Of(kit);
+            track.Channel(at, kOnRank,
+                          {0x99, static_cast<std::uint8_t>(key), static_cast<std::uint8_t>(dice.Between(30, 120))});
+            if (options.doubleStrikes && dice.Chance(5)) {
+                track.Channel(at, kOnRank, {0x99, static_cast<std::uint8_t>(key), 0x30});
+            }
+        }
+    }
+}
+
+std::vector<std::uint8_t> TempoBytes(int microseconds)
+{
+    return {static_cast<std::uint8_t>(microseconds >> 16), static_cast<std::uint8_t>(microseconds >> 8),
+            static_cast<std::uint8_t>(microseconds)};
+}
+
+const char* OffStyleName(OffStyle style)
+{
+    switch (style) {
+    case OffStyle::NoteOff64:
+        return "8n 40";
+    case OffStyle::NoteOff0:
+        return "8n 00";
+    case OffStyle::ZeroVelocity:
+        return "9n 00";
+    default:
+        return "mixed";
+    }
+}
+
+} // namespace
+
+ForeignMidiFile MakeForeignMidiFile(unsigned seed, const ForeignMidiOptions& options)
+{
+    Dice dice(seed);
+    std::ostringstream text;
+    const int format = dice.Chance(30) ? 0 : 1;
+    Song song;
+    song.division = dice.Of(std::vector<int>{96, 120, 192, 256, 384, 480, 960});
+    const auto [numerator, power] = dice.Of(std::vector<std::pair<int, int>>{{4, 2}, {3, 2}, {6, 3}, {2, 2}});
+    song.bar = static_cast<std::int64_t>(song.division) * 4 * numerator / (1 << power);
+    song.bars = dice.Between(3, 7);
+    const int firstKey = dice.Between(-6, 6);
+    const int minor = dice.Chance(30) ? 1 : 0;
+    const int keyChangeBar = dice.Chance(40) ? dice.Between(1, song.bars - 1) : song.bars;
+    const int laterKey = dice.Between(-6, 6);
+    for (int bar = 0; bar < song.bars; ++bar) song.sharps.push_back(bar < keyChangeBar ? firstKey : laterKey);
+    const bool setupTrack = format == 1 && dice.Chance(40);
+    const bool runningStatus = dice.Chance(60);
+    text << "seed " << seed << ": format " << format << ", division " << song.division << ", " << numerator << "/"
+         << (1 << power) << ", " << song.bars << " bars, key " << firstKey << (minor ? "m" : "");
+    if (keyChangeBar < song.bars) text << " then " << laterKey << " from bar " << keyChangeBar + 1;
+    text << (setupTrack ? ", key in a set-up track" : "") << (runningStatus ? ", running status" : "");
+
+    PlannedTrack conductor;
+    conductor.Meta(0, 0x03, "Song " + std::to_string(seed));
+    conductor.MetaBytes(0, 0x51,
+                        TempoBytes(dice.Of(std::vector<int>{1'224'490, 508'474, 500'000, 666'667, 612'245, 789'474})));
+    if (dice.Chance(30))
+        conductor.MetaBytes(song.bar * (song.bars / 2), 0x51, TempoBytes(dice.Between(300'000, 1'300'000)));
+    PlannedTrack setup;
+    PlannedTrack& signs = setupTrack ? setup : conductor;
+    signs.MetaBytes(0, 0x58, {static_cast<std::uint8_t>(numerator), static_cast<std::uint8_t>(power), 24, 8});
+    signs.MetaBytes(0, 0x59,
+                    {static_cast<std::uint8_t>(static_cast<std::int8_t>(firstKey)), static_cast<std::uint8_t>(minor)});
+    if (keyChangeBar < song.bars) {
+        conductor.MetaBytes(
+            song.bar * keyChangeBar, 0x59,
+            {static_cast<std::uint8_t>(static_cast<std::int8_t>(laterKey)), static_cast<std::uint8_t>(minor)});
+    }
+    if (dice.Chance(40)) conductor.Meta(song.bar, 0x06, "Verse");
+    if (dice.Chance(30)) conductor.Meta(song.bar * 2, 0x07, "Cue");
+    if (dice.Chance(30)) conductor.SysEx(0, {0x7E, 0x7F, 0x09, 0x01, 0xF7});
+    setup.Meta(0, 0x03, "Setup");
+
+    std::vector<PlannedTrack> parts;
+    std::vector<int> freeChannels{0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15};
+    const auto takeChannel = [&] {
+        const auto at = static_cast<std::size_t>(dice.Between(0, static_cast<int>(freeChannels.size()) - 1));
+        const int channel = freeChannels[at];
+        freeChannels.erase(freeChannels.begin() + static_cast<std::ptrdiff_t>(at));
+        return channel;
+    };
+    const int partCount = dice.Between(1, 3);
+    std::vector<Part> plans;
+    for (int i = 0; i < partCount; ++i) {
+        Part part;
+        const int channels = dice.Chance(35) ? dice.Between(2, 3) : 1;
+        for (int c = 0; c < channels; ++c) part.channels.push_back(takeChannel());
+        part.ownProgram = dice.Chance(85);
+        part.ownVolume = dice.Chance(60);
+        part.offs = static_cast<OffStyle>(dice.Between(0, options.zeroVelocityNoteOffs ? 3 : 1));
+        part.lowestKey = i == 0 ? 55 : 36;
+        part.highestKey = i == 0 ? 88 : 67;
+        plans.push_back(part);
+    }
+    // The organist's left hand: no program or volume of its own, on the channel of the first part.
+    if (dice.Chance(50)) {
+        Part hand;
+        hand.channels = {plans.front().channels.front()};
+        hand.ownProgram = false;
+        hand.ownVolume = false;
+        hand.offs = static_cast<OffStyle>(dice.Between(0, options.zeroVelocityNoteOffs ? 3 : 1));
+        hand.lowestKey = 36;
+        hand.highestKey = 60;
+        plans.push_back(hand);
+    }
+    for (const Part& plan : plans) {
+        parts.emplace_back();
+        parts.back().Meta(0, 0x03, "Part " + std::to_string(parts.size()));
+        PartWriter(parts.back(), plan, song, dice, options).Write();
+        text << "; part on";
+        for (const int channel : plan.channels) text << " " << channel + 1;
+        text << (plan.ownProgram ? "" : " with no program") << (plan.ownVolume ? "" : " with no volume") << ", offs "
+             << OffStyleName(plan.offs);
+    }
+    if (dice.Chance(50)) {
+        parts.emplace_back();
+        parts.back().Meta(0, 0x03, "Drums");
+        DrumTrack(parts.back(), song, dice, options);
+        text << "; drums of note-ons only";
+    }
+
+    std::vector<std::string> chunks;
+    if (format == 0) {
+        for (const auto& part : parts) conductor.Absorb(part);
+        chunks.push_back(conductor.Chunk(runningStatus, song.End()));
+    } else {
+        chunks.push_back(conductor.Chunk(runningStatus, 0));
+        if (setupTrack) chunks.push_back(setup.Chunk(runningStatus, 0));
+        for (const auto& part : parts) chunks.push_back(part.Chunk(runningStatus, song.End()));
+    }
+    std::string bytes("MThd\0\0\0\x06\0", 9);
+    bytes += static_cast<char>(format);
+    bytes += static_cast<char>(chunks.size() >> 8);
+    bytes += static_cast<char>(chunks.size());
+    bytes += static_cast<char>(song.division >> 8);
+    bytes += static_cast<char>(song.division);
+    for (const auto& chunk : chunks) bytes += chunk;
+    return {text.str(), bytes};
+}
+
+} // namespace qs::test

@@ -1,0 +1,43 @@
+#pragma once
+
+// Standard MIDI Files written as other programs write them, from a seed:
+// formats 0 and 1, divisions from 96 to 960, note-offs as 0x8n and as 0x9n
+// of velocity 0, in and out of running status, stray note-offs, tracks of
+// one channel and tracks that play several with program changes on each in
+// the middle, a track that sets no program or volume and plays on another
+// track's channel, sharps and flats in several keys let go before, on and
+// after the bar line and struck again in the next bar, unisons on two
+// channels, chords, keys struck again with and without a note-off between,
+// All Notes Off, a drum track of note-ons only, a set-up track of signs
+// without notes, keys below what a song holds, tempi of odd microseconds.
+
+#include <string>
+
+namespace qs::test {
+
+struct ForeignMidiOptions {
+    // Notes let go by a note-on of velocity 0.
+    bool zeroVelocityNoteOffs{true};
+    // Note-offs of keys that are not sounding.
+    bool strayNoteOffs{true};
+    // One key struck on two channels of a track at once.
+    bool unisonsOnTwoChannels{true};
+    // One key struck twice at one tick on one channel.
+    bool doubleStrikes{true};
+    // Keys below the lowest a song holds (0 to 14).
+    bool lowKeys{true};
+};
+
+struct ForeignMidiFile {
+    // The choices made, for the report.
+    std::string description;
+    std::string bytes;
+};
+
+[[nodiscard]] ForeignMidiFile MakeForeignMidiFile(unsigned seed, const ForeignMidiOptions& options = {});
+
+// Keys below this are below the lowest pitch a song holds with the default
+// settings in any key signature.
+inline constexpr int kLowestKeptKey = 16;
+
+} // namespace qs::test
