@@ -42,12 +42,12 @@ constexpr unsigned kFirstSeed = 9000;
 constexpr unsigned kGeneratedFiles = 40;
 constexpr unsigned kOptionSeed = 90;
 
-struct SongSource {
+struct SoundSource {
     std::string name;
     std::function<std::shared_ptr<ISong>(TestContext&, MidiLayoutRun&, const std::filesystem::path&)> make;
 };
 
-std::shared_ptr<ISong> NewSong(TestContext& env)
+std::shared_ptr<ISong> NewSoundSong(TestContext& env)
 {
     return MakeSong(&env.notifier, UndoManagerOf(env.context), *env.config,
                     env.context.EditSettings().GetCrotchetDuration());
@@ -64,7 +64,7 @@ std::shared_ptr<ISong> LoadShipped(TestContext& env, const std::string& file)
     io::QS2FileReader reader(&env.context, file);
     const UndoRecordingPause reading(UndoManagerOf(env.context));
     auto result = reader.LoadFile(
-        std::filesystem::path(QS_SHIPPED_SONGS_DIR) / file, [&env] { return NewSong(env); }, 0, 0, false, nullptr);
+        std::filesystem::path(QS_SHIPPED_SONGS_DIR) / file, [&env] { return NewSoundSong(env); }, 0, 0, false, nullptr);
     return result.ok ? result.song : nullptr;
 #else
     (void)env;
@@ -73,9 +73,9 @@ std::shared_ptr<ISong> LoadShipped(TestContext& env, const std::string& file)
 #endif
 }
 
-std::vector<SongSource> SongSources()
+std::vector<SoundSource> SoundSources()
 {
-    std::vector<SongSource> sources;
+    std::vector<SoundSource> sources;
     for (const std::string& file : ShippedSongs()) {
         sources.push_back({file, [file](TestContext& env, MidiLayoutRun&, const std::filesystem::path&) {
                                return LoadShipped(env, file);
@@ -87,7 +87,7 @@ std::vector<SongSource> SongSources()
                        }});
     for (const auto& recipe : RenditionSongRecipes()) {
         sources.push_back({recipe.name, [&recipe](TestContext& env, MidiLayoutRun&, const std::filesystem::path&) {
-                               auto song = NewSong(env);
+                               auto song = NewSoundSong(env);
                                const UndoRecordingPause building(UndoManagerOf(env.context));
                                FillRenditionSong(recipe, {song, &env.notifier, UndoManagerOf(env.context),
                                                           &env.context.Services().GetControlFlagsStore(),
@@ -107,9 +107,9 @@ std::vector<SongSource> SongSources()
     return sources;
 }
 
-void PrintTo(const SongSource& source, std::ostream* out) { *out << source.name; }
+void PrintTo(const SoundSource& source, std::ostream* out) { *out << source.name; }
 
-class SoundStays : public ::testing::TestWithParam<SongSource> {
+class SoundStays : public ::testing::TestWithParam<SoundSource> {
 protected:
     SoundStays()
     {
@@ -194,14 +194,14 @@ TEST_P(SoundStays, AutoLayoutUndoAndRedoKeepEveryNotesSound)
     EXPECT_EQ(broken, "") << GetParam().name << " (" << before.notes.size() << " notes)";
 }
 
-std::string NameOf(const ::testing::TestParamInfo<SongSource>& info)
+std::string SoundSourceName(const ::testing::TestParamInfo<SoundSource>& info)
 {
     std::string name;
     for (const char c : info.param.name) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
     return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Songs, SoundStays, ::testing::ValuesIn(SongSources()), NameOf);
+INSTANTIATE_TEST_SUITE_P(Songs, SoundStays, ::testing::ValuesIn(SoundSources()), SoundSourceName);
 
 // A shipped song written as a MIDI file and read back is written again as it was.
 TEST(ShippedSongsSound, WrittenAsMidiAndReadBackTheySoundAsTheyDid)

@@ -27,12 +27,12 @@ namespace {
 using Sounding = std::multiset<std::pair<std::int64_t, int>>;
 
 // Time, then the event's bytes.
-struct Timed {
+struct SpeltEvent {
     unsigned time;
     std::string bytes;
 };
 
-std::string Events(const std::vector<Timed>& events)
+std::string Events(const std::vector<SpeltEvent>& events)
 {
     std::string bytes;
     unsigned last = 0;
@@ -67,9 +67,9 @@ protected:
     }
 
     // A file of one track in the key, 4/4, with the events given.
-    static std::string OneTrack(int division, const std::string& key, const std::vector<Timed>& events)
+    static std::string OneTrack(int division, const std::string& key, const std::vector<SpeltEvent>& events)
     {
-        std::vector<Timed> all{{0, test::Bytes("\xFF\x59\x02") + key}};
+        std::vector<SpeltEvent> all{{0, test::Bytes("\xFF\x59\x02") + key}};
         all.insert(all.end(), events.begin(), events.end());
         return test::SmfHeader(1, 1, division) + test::SmfTrack(Events(all));
     }
@@ -87,7 +87,7 @@ TEST_F(MidiSpellingTest, EachKeyComesBackAsPlayed)
         const char* what;
         int division;
         std::string key;
-        std::vector<Timed> events;
+        std::vector<SpeltEvent> events;
         Sounding keys;
     } cases[] = {
         // E flat let go on the next bar line by a note-on of velocity 0, then

@@ -89,7 +89,7 @@ constexpr int kMerge = 110;
 using test::kSelectAll;
 constexpr int kHideSelected = 220;
 constexpr int kShowSelected = 221;
-constexpr int kQuantise = 310;
+constexpr int kQuantiseCommand = 310;
 using test::kTranspose;
 constexpr int kShift = 316;
 constexpr int kCompress = 317;
@@ -102,7 +102,7 @@ using test::kBeamSelected;
 constexpr int kTupletSelected = 32825;
 // The commands that choose the tools that draw them.
 constexpr int kBeamTool = 314;
-constexpr int kTieTool = 315;
+constexpr int kTieToolCommand = 315;
 constexpr int kTupletTool = 333;
 constexpr int kSlurTool = 355;
 constexpr int kDeleteStave = 354;
@@ -158,12 +158,12 @@ const std::vector<Command>& Commands()
                                                {"slur selected", kSlurSelected},
                                                {"beam selected", kBeamSelected},
                                                {"tuplet selected", kTupletSelected},
-                                               {"tie tool", kGestureFirst + kTieTool},
+                                               {"tie tool", kGestureFirst + kTieToolCommand},
                                                {"slur tool", kGestureFirst + kSlurTool},
                                                {"beam tool", kGestureFirst + kBeamTool},
                                                {"tuplet tool", kGestureFirst + kTupletTool},
                                                {"transpose", kTranspose},
-                                               {"quantise", kQuantise},
+                                               {"quantise", kQuantiseCommand},
                                                {"compress", kCompress},
                                                {"shift", kShift},
                                                {"insert region", kInsertRegion},

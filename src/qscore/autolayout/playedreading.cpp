@@ -1,8 +1,8 @@
 #include "qscore/autolayout/playedreading.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <bit>
+#include <cstdlib>
 #include <limits>
 #include <optional>
 #include <unordered_set>
@@ -307,7 +307,8 @@ std::vector<QuantiseReading> PlayedReading::Read(const std::vector<Played>& note
             for (std::size_t i = chord.first; i < chord.end && !faulty; ++i) {
                 faulty = startOf(i) != startOf(chord.first);
                 for (std::size_t j = chord.first; j < i && !faulty; ++j) {
-                    faulty = byGrid(i) && byGrid(j) && std::llabs(PlayedEnd(notes[i]) - PlayedEnd(notes[j])) <= spread &&
+                    faulty = byGrid(i) && byGrid(j) &&
+                             std::llabs(PlayedEnd(notes[i]) - PlayedEnd(notes[j])) <= spread &&
                              notes[i].grid.length != notes[j].grid.length;
                 }
             }
@@ -319,8 +320,8 @@ std::vector<QuantiseReading> PlayedReading::Read(const std::vector<Played>& note
             const std::int64_t underPast = HeldUnderPast(notes, next);
             for (std::size_t i = chord.first; i < chord.end; ++i) {
                 const Tick start = startOf(i);
-                const bool runsOver = byGrid(i) && start + notes[i].grid.length > nextStart &&
-                                      PlayedEnd(notes[i]) <= underPast;
+                const bool runsOver =
+                    byGrid(i) && start + notes[i].grid.length > nextStart && PlayedEnd(notes[i]) <= underPast;
                 if ((start >= nextStart || runsOver) && mark(chord, &next)) changed = true;
             }
         }
@@ -338,11 +339,10 @@ std::vector<QuantiseReading> PlayedReading::Read(const std::vector<Played>& note
         }
         for (std::size_t i = chord.first; i < chord.end; ++i) {
             const Tick start = ruledStart(k);
-            readings[i] = byGrid(i) ? notes[i].grid
-                                    : QuantiseReading{start,
-                                                      RuledLength(notes[i], start, next ? &*next : nullptr, underPast,
-                                                                  written),
-                                                      0};
+            readings[i] =
+                byGrid(i) ? notes[i].grid
+                          : QuantiseReading{
+                                start, RuledLength(notes[i], start, next ? &*next : nullptr, underPast, written), 0};
         }
         // Notes of the chord let go together are written with one value:
         // the longest read of them.
