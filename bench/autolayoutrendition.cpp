@@ -44,11 +44,16 @@ struct PlayedSong {
     int played{0};
     std::string failure;
 
-    PlayedSong()
+    // With `chord` above 0, one track of crotchet chords of that many notes
+    // in place of the four tracks of rhythm.
+    explicit PlayedSong(int chord = 0)
     {
         // The settings as the program reads them at start: Auto Layout names its resolution from them.
         big.context.ReadSettings();
-        for (int t = 0; t < kTracks; ++t) {
+        for (qs::Tick tick = 0; chord > 0 && tick < kBars * 16 * kSemiquaver; tick += 4 * kSemiquaver) {
+            for (int n = 0; n < chord; ++n) big.AddNote(0, tick, 10 + n, 4 * kSemiquaver);
+        }
+        for (int t = 0; chord == 0 && t < kTracks; ++t) {
             qs::Tick tick = 0;
             for (std::size_t cell = static_cast<std::size_t>(t); tick < kBars * 16 * kSemiquaver; ++cell) {
                 for (const int units : kBarsOfRhythm[cell % kBarsOfRhythm.size()]) {
@@ -95,9 +100,9 @@ void Report(benchmark::State& state, const qs::test::WrittenCounts& counts, int 
 
 // One round: the rendition read, then `layOut` over it timed.
 template <typename LayOut>
-void LayOutRendition(benchmark::State& state, LayOut layOut)
+void LayOutRendition(benchmark::State& state, LayOut layOut, int chord = 0)
 {
-    PlayedSong played;
+    PlayedSong played(chord);
     if (!played.failure.empty()) {
         state.SkipWithError(played.failure.c_str());
         return;
@@ -137,5 +142,18 @@ void BM_AutoLayoutRenditionPlainRounding(benchmark::State& state)
     });
 }
 BENCHMARK(BM_AutoLayoutRenditionPlainRounding)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Chords struck a few ticks apart, of 1 to 60 notes each, 1,600 of them:
+// the time per played note should not grow with the chord's size.
+void BM_AutoLayoutRenditionChords(benchmark::State& state)
+{
+    LayOutRendition(
+        state,
+        [](PlayedSong& played, const std::shared_ptr<qs::ISong>& song) {
+            benchmark::DoNotOptimize(played.run.LayOutEveryNote(song, qs::dlg::AutoLayoutArgs{}));
+        },
+        static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_AutoLayoutRenditionChords)->Arg(1)->Arg(20)->Arg(60)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 } // namespace

@@ -167,9 +167,8 @@ std::vector<std::string> ChordFaults(const ISong& laidOut)
                                          std::to_string(heard[i].tick));
                     } else if (std::llabs(heard[i].end - heard[j].end) <= spread &&
                                heard[i].length != heard[j].length) {
-                        faults.push_back(text.str() + ", let go together, written " +
-                                         std::to_string(heard[j].length) + " and " + std::to_string(heard[i].length) +
-                                         " long");
+                        faults.push_back(text.str() + ", let go together, written " + std::to_string(heard[j].length) +
+                                         " and " + std::to_string(heard[i].length) + " long");
                     }
                 }
             }

@@ -13,8 +13,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -192,7 +192,8 @@ void Play(Input& input, std::mt19937& random)
             break;
         }
         case Playing::Legato: {
-            const auto next = std::ranges::find_if(input.notes, [&](const SourceNote& n) { return n.tick > note.tick; });
+            const auto next =
+                std::ranges::find_if(input.notes, [&](const SourceNote& n) { return n.tick > note.tick; });
             if (next != input.notes.end() && next->tick == note.tick + note.value && next->tuplet < 0)
                 note.length += Between(random, 1, std::max<Tick>(1, next->value / 2));
             break;
@@ -288,8 +289,8 @@ protected:
     {
         const auto path = folder / (exact ? "exact.mid" : "played.mid");
         const auto bytes = MidiFile(input, exact);
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                    static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         env.config->SetInt("Limits.CrotchetDuration", input.crotchet);
         env.context.EditSettings().SetCrotchetDuration(input.crotchet);
         auto song = run.Import(path);
@@ -317,10 +318,9 @@ protected:
                 }
             }
             if (!first) continue;
-            auto prototype =
-                std::make_shared<Triplet>(first->Services(), first->GetTrack(), first->GetStave(),
-                                          std::weak_ptr<ITieable>{}, std::weak_ptr<ITieable>{}, SharpOrFlat::None,
-                                          MusicObjectFlags{}, 1, 15, 15, 20, 3);
+            auto prototype = std::make_shared<Triplet>(first->Services(), first->GetTrack(), first->GetStave(),
+                                                       std::weak_ptr<ITieable>{}, std::weak_ptr<ITieable>{},
+                                                       SharpOrFlat::None, MusicObjectFlags{}, 1, 15, 15, 20, 3);
             prototype->SetSpan(2);
             run.WithoutUndo([&] {
                 EXPECT_TRUE(song.TupletiseSelected(0, prototype, selection, 0, [](TieWarning) { return true; }));
