@@ -25,7 +25,7 @@ Tick RoundToStep(std::int64_t value, Tick step)
 }
 
 // The finest step a note is written on: a sixteenth of a crotchet.
-Tick FinestStep(Tick crotchet) { return std::max<Tick>(1, crotchet / 16); }
+Tick FinestStep(Tick crotchet) { return std::max<Tick>(1, FinestWrittenStep(crotchet)); }
 
 // How far apart the notes of one chord are struck or let go by a player's
 // hands: twenty ticks at 480 to the crotchet.
@@ -157,7 +157,7 @@ PlayedReading::PlayedReading(Tick crotchet, BarAt barAt) : m_crotchet(crotchet),
 
 bool PlayedReading::IsExact(std::int64_t start, std::int64_t length, Tick crotchet)
 {
-    const Tick shortest = crotchet / 16;
+    const Tick shortest = crotchet / 16 > 0 ? FinestWrittenStep(crotchet) : 0;
     return shortest > 0 && start % shortest == 0 && IsExactValue(length, shortest);
 }
 
