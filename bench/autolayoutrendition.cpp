@@ -6,11 +6,14 @@
 // laid out with the defaults, and, for comparison, with plain rounding of
 // each note to the grid its length gives (the reference the test holds the
 // rule to). The counters give what each writes per played note: notes,
-// rests and ties together ("signs") and each alone. On the code of this
-// writing, built for the tests (sanitizers, -Og): 892 ms and 1.64 signs per
-// played note (1.27 notes, 0.09 rests, 0.27 ties) with the defaults, against
-// 991 ms (the rounding included) and 1.52 signs (1.22, 0.07, 0.22) with plain
-// rounding.
+// rests and ties together ("signs") and each alone. The chords case lays
+// out 1,600 crotchet chords of 1, 20 and 60 notes, struck a few ticks
+// apart. On the code of this writing, built with the bench preset, in one
+// run beside the code before the rounding's bars were kept: 113 ms and
+// 1.31 signs per played note (1.13 notes, 0.06 rests, 0.13 ties) with the
+// defaults against 100 ms and 1.19; chords 3.2, 8.6 and 7.7 microseconds
+// per played note against 2.7, 7.5 and 8.8, the time per note not growing
+// with the chord.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
