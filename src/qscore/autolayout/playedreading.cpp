@@ -276,14 +276,24 @@ std::vector<QuantiseReading> PlayedReading::Read(const std::vector<Played>& note
             start = std::max(start, m_barAt(notes[chords[k].first].grid.start).start);
         if (k > 0) {
             const std::int64_t underPast = HeldUnderPast(notes, chords[k]);
+            Tick after = start;
             for (std::size_t i = chords[k - 1].first; i < chords[k - 1].end; ++i) {
                 if (byGrid(i) && PlayedEnd(notes[i]) <= underPast)
-                    start = std::max(start, notes[i].grid.start + notes[i].grid.length);
+                    after = std::max(after, notes[i].grid.start + notes[i].grid.length);
             }
+            // Put at or past where the next chord is read, it would be written
+            // with it: the note before is cut at this chord instead.
+            if (k + 1 == chords.size() || after < ruled[k + 1]) start = after;
         }
         return start;
     };
     const auto startOf = [&](std::size_t i) { return byGrid(i) ? notes[i].grid.start : ruledStart(chordOf[i]); };
+    // A note the rounding writes right, cut at the chord after it where that
+    // chord is read anew earlier than the note's written end.
+    const auto cutBefore = [&](std::size_t i, std::size_t k) {
+        return !byGrid(chords[k].first) && ruledStart(k) == ruled[k] && ruled[k] > notes[i].grid.start &&
+               ruled[k] < notes[i].grid.start + notes[i].grid.length;
+    };
     // A chord's notes at different starts, or let go together and written
     // with different values, and a note at or after the next chord's start
     // or running over it: what the rounding writes plainly wrong. A bar read
@@ -341,8 +351,8 @@ std::vector<QuantiseReading> PlayedReading::Read(const std::vector<Played>& note
         const std::int64_t underPast = HeldUnderPast(notes, next);
         for (std::size_t i = chord.first; i < chord.end; ++i) {
             const Tick start = startOf(i);
-            const bool runsOver =
-                byGrid(i) && start + notes[i].grid.length > nextStart && PlayedEnd(notes[i]) <= underPast;
+            const bool runsOver = byGrid(i) && start + notes[i].grid.length > nextStart &&
+                                  PlayedEnd(notes[i]) <= underPast && !cutBefore(i, k + 1);
             if (start >= nextStart || runsOver) {
                 mark(chord);
                 mark(next);
@@ -363,10 +373,15 @@ std::vector<QuantiseReading> PlayedReading::Read(const std::vector<Played>& note
         }
         const Tick start = ruledStart(k);
         for (std::size_t i = chord.first; i < chord.end; ++i) {
-            readings[i] =
-                byGrid(i) ? notes[i].grid
-                          : QuantiseReading{
-                                start, RuledLength(notes[i], start, next ? &*next : nullptr, underPast, written), 0};
+            const bool cut = byGrid(i) && k + 1 < chords.size() && cutBefore(i, k + 1);
+            if (cut)
+                readings[i] = QuantiseReading{notes[i].grid.start, ruled[k + 1] - notes[i].grid.start, 0};
+            else
+                readings[i] =
+                    byGrid(i)
+                        ? notes[i].grid
+                        : QuantiseReading{start,
+                                          RuledLength(notes[i], start, next ? &*next : nullptr, underPast, written), 0};
         }
         // Notes of the chord let go together are written with one value:
         // the longest read of them.
