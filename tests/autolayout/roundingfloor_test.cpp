@@ -53,8 +53,7 @@ constexpr int kInputs = 160;
 // wrong is written with one to a few more signs than the exact rhythm:
 // notes held a small share of their value (random gates, a gate of 55%)
 // read as a shorter value and a rest, and legato and chords let go apart
-// in compound time read past a beat. In 145 a legato note with the mild
-// compensation is written at the start of the chord after it.
+// in compound time read past a beat.
 const std::set<int> kStillBusier{9, 12, 17, 19, 21, 49, 57, 72, 109, 143, 150, 156, 158, 159};
 
 enum class Playing { Gate, RandomGates, Humanised, Swing, Legato, ChordsApart };
