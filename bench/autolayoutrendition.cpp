@@ -9,11 +9,11 @@
 // rests and ties together ("signs") and each alone. The chords case lays
 // out 1,600 crotchet chords of 1, 20 and 60 notes, struck a few ticks
 // apart. On the code of this writing, built with the bench preset, in one
-// run beside the code before the rounding's bars were kept: 113 ms and
-// 1.31 signs per played note (1.13 notes, 0.06 rests, 0.13 ties) with the
-// defaults against 100 ms and 1.19; chords 3.2, 8.6 and 7.7 microseconds
-// per played note against 2.7, 7.5 and 8.8, the time per note not growing
-// with the chord.
+// run beside the code before the rounding's bars were kept: 62 ms and 1.31
+// signs per played note (1.13 notes, 0.06 rests, 0.13 ties) with the
+// defaults against 55 ms and 1.19; chords 1.8, 4.0 and 5.0 microseconds per
+// played note against 1.8, 4.0 and 4.9: from 20 notes on, the time per note
+// hardly grows with the chord.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
