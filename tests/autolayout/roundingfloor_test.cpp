@@ -53,12 +53,8 @@ constexpr int kInputs = 160;
 // wrong is written with one to a few more signs than the exact rhythm:
 // notes held a small share of their value (random gates, a gate of 55%)
 // read as a shorter value and a rest, and legato and chords let go apart
-// in compound time read past a beat. In 145 a legato note with the mild
-// compensation is written at the start of the chord after it. At 120 to
-// the crotchet (45, 124, 146), where a sixteenth of a crotchet is no whole
-// tick, the rounding's own grid of 7 ticks leaves pieces no value fits,
-// and running again changes the page.
-const std::set<int> kStillBusier{9, 12, 17, 19, 21, 45, 49, 57, 72, 109, 124, 143, 145, 146, 150, 156, 158, 159};
+// in compound time read past a beat.
+const std::set<int> kStillBusier{9, 12, 17, 19, 21, 49, 57, 72, 109, 143, 150, 156, 158, 159};
 
 enum class Playing { Gate, RandomGates, Humanised, Swing, Legato, ChordsApart };
 

@@ -10,6 +10,7 @@
 #include "qscore/layout/bararithmetic.h"
 #include "qscore/markings/ornament.h"
 #include "qscore/objects/note.h"
+#include "qscore/objects/quantisereading.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/locksong.h"
@@ -123,7 +124,7 @@ void AutoLayout::FillGapWithRests(Tick from, Tick to, const std::shared_ptr<Trac
         return;
     }
     // A crotchet shorter than 16 ticks would give an empty grid; one tick is the finest.
-    const Tick grid = std::max<Tick>(1, crotchet / 16);
+    const Tick grid = crotchet / 16 > 0 ? FinestWrittenStep(crotchet) : 1;
     const Tick half = grid / 2;
     const auto& globals = song->GetGlobalList();
     Tick position = (from + half) / grid * grid;

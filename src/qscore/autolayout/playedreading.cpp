@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <limits>
 #include <optional>
+#include <set>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -23,7 +25,7 @@ Tick RoundToStep(std::int64_t value, Tick step)
 }
 
 // The finest step a note is written on: a sixteenth of a crotchet.
-Tick FinestStep(Tick crotchet) { return std::max<Tick>(1, crotchet / 16); }
+Tick FinestStep(Tick crotchet) { return std::max<Tick>(1, FinestWrittenStep(crotchet)); }
 
 // How far apart the notes of one chord are struck or let go by a player's
 // hands: twenty ticks at 480 to the crotchet.
@@ -155,7 +157,7 @@ PlayedReading::PlayedReading(Tick crotchet, BarAt barAt) : m_crotchet(crotchet),
 
 bool PlayedReading::IsExact(std::int64_t start, std::int64_t length, Tick crotchet)
 {
-    const Tick shortest = crotchet / 16;
+    const Tick shortest = crotchet / 16 > 0 ? FinestWrittenStep(crotchet) : 0;
     return shortest > 0 && start % shortest == 0 && IsExactValue(length, shortest);
 }
 
@@ -274,55 +276,87 @@ std::vector<QuantiseReading> PlayedReading::Read(const std::vector<Played>& note
             start = std::max(start, m_barAt(notes[chords[k].first].grid.start).start);
         if (k > 0) {
             const std::int64_t underPast = HeldUnderPast(notes, chords[k]);
+            Tick after = start;
             for (std::size_t i = chords[k - 1].first; i < chords[k - 1].end; ++i) {
                 if (byGrid(i) && PlayedEnd(notes[i]) <= underPast)
-                    start = std::max(start, notes[i].grid.start + notes[i].grid.length);
+                    after = std::max(after, notes[i].grid.start + notes[i].grid.length);
             }
+            // Put at or past where the next chord is read, it would be written
+            // with it: the note before is cut at this chord instead.
+            if (k + 1 == chords.size() || after < ruled[k + 1]) start = after;
         }
         return start;
     };
     const auto startOf = [&](std::size_t i) { return byGrid(i) ? notes[i].grid.start : ruledStart(chordOf[i]); };
-    // Marks the bars of two chords wrong; true when one was not yet.
-    const auto mark = [&](const Chord& chord, const Chord* other) {
-        bool added = false;
-        const auto markNotes = [&](const Chord& notesOf) {
-            for (std::size_t i = notesOf.first; i < notesOf.end; ++i) {
-                added = wrong.insert(barOf[i]).second || added;
-                added = wrong.insert(playedBarOf[i]).second || added;
-            }
-        };
-        markNotes(chord);
-        if (other != nullptr) markNotes(*other);
-        return added;
+    // A note the rounding writes right, cut at the chord after it where that
+    // chord is read anew earlier than the note's written end.
+    const auto cutBefore = [&](std::size_t i, std::size_t k) {
+        return !byGrid(chords[k].first) && ruledStart(k) == ruled[k] && ruled[k] > notes[i].grid.start &&
+               ruled[k] < notes[i].grid.start + notes[i].grid.length;
     };
     // A chord's notes at different starts, or let go together and written
     // with different values, and a note at or after the next chord's start
-    // or running over it: what the rounding writes plainly wrong. Checked
-    // again as bars are read anew, until every bar stands.
-    for (bool changed = true; changed;) {
-        changed = false;
-        for (std::size_t k = 0; k < chords.size(); ++k) {
-            const Chord& chord = chords[k];
-            bool faulty = false;
-            for (std::size_t i = chord.first; i < chord.end && !faulty; ++i) {
-                faulty = startOf(i) != startOf(chord.first);
-                for (std::size_t j = chord.first; j < i && !faulty; ++j) {
-                    faulty = byGrid(i) && byGrid(j) &&
-                             std::llabs(PlayedEnd(notes[i]) - PlayedEnd(notes[j])) <= spread &&
-                             notes[i].grid.length != notes[j].grid.length;
-                }
+    // or running over it: what the rounding writes plainly wrong. A bar read
+    // anew moves the starts of the chords in it and next to it, so only those
+    // are checked again: each bar is marked once, and the whole stays linear
+    // in the notes however far a reading spreads.
+    std::unordered_map<Bar, std::vector<std::size_t>> touching;
+    for (std::size_t k = 0; k < chords.size(); ++k) {
+        const auto touch = [&](Bar bar, std::size_t from, std::size_t to) {
+            auto& list = touching[bar];
+            for (std::size_t c = from; c <= to && c < chords.size(); ++c)
+                if (list.empty() || list.back() < c) list.push_back(c);
+        };
+        touch(m_barAt(ruled[k]).bar, k == 0 ? 0 : k - 1, k);
+        for (std::size_t i = chords[k].first; i < chords[k].end; ++i) touch(barOf[i], k == 0 ? 0 : k - 1, k + 1);
+    }
+    // Checked in order, as in passes over the chords: one touched ahead of
+    // the chord being checked is checked in this pass, one behind in the next.
+    std::set<std::size_t> pass;
+    std::set<std::size_t> nextPass;
+    for (std::size_t k = 0; k < chords.size(); ++k) pass.insert(pass.end(), k);
+    std::size_t checking = 0;
+    const auto markBar = [&](Bar bar) {
+        if (!wrong.insert(bar).second) return;
+        const auto found = touching.find(bar);
+        if (found == touching.end()) return;
+        for (const std::size_t c : found->second) (c > checking ? pass : nextPass).insert(c);
+    };
+    const auto mark = [&](const Chord& notesOf) {
+        for (std::size_t i = notesOf.first; i < notesOf.end; ++i) {
+            markBar(barOf[i]);
+            markBar(playedBarOf[i]);
+        }
+    };
+    while (!pass.empty() || !nextPass.empty()) {
+        if (pass.empty()) std::swap(pass, nextPass);
+        const std::size_t k = *pass.begin();
+        pass.erase(pass.begin());
+        checking = k;
+        const Chord& chord = chords[k];
+        const Tick chordStart = startOf(chord.first);
+        bool faulty = false;
+        for (std::size_t i = chord.first; i < chord.end && !faulty; ++i) {
+            faulty = startOf(i) != chordStart;
+            for (std::size_t j = chord.first; j < i && !faulty; ++j) {
+                faulty = byGrid(i) && byGrid(j) && std::llabs(PlayedEnd(notes[i]) - PlayedEnd(notes[j])) <= spread &&
+                         notes[i].grid.length != notes[j].grid.length;
             }
-            if (faulty && mark(chord, nullptr)) changed = true;
-            if (k + 1 == chords.size()) continue;
-            const Chord& next = chords[k + 1];
-            Tick nextStart = startOf(next.first);
-            for (std::size_t j = next.first; j < next.end; ++j) nextStart = std::min(nextStart, startOf(j));
-            const std::int64_t underPast = HeldUnderPast(notes, next);
-            for (std::size_t i = chord.first; i < chord.end; ++i) {
-                const Tick start = startOf(i);
-                const bool runsOver =
-                    byGrid(i) && start + notes[i].grid.length > nextStart && PlayedEnd(notes[i]) <= underPast;
-                if ((start >= nextStart || runsOver) && mark(chord, &next)) changed = true;
+        }
+        if (faulty) mark(chord);
+        if (k + 1 == chords.size()) continue;
+        const Chord& next = chords[k + 1];
+        Tick nextStart = startOf(next.first);
+        for (std::size_t j = next.first; j < next.end; ++j) nextStart = std::min(nextStart, startOf(j));
+        const std::int64_t underPast = HeldUnderPast(notes, next);
+        for (std::size_t i = chord.first; i < chord.end; ++i) {
+            const Tick start = startOf(i);
+            const bool runsOver = byGrid(i) && start + notes[i].grid.length > nextStart &&
+                                  PlayedEnd(notes[i]) <= underPast && !cutBefore(i, k + 1);
+            if (start >= nextStart || runsOver) {
+                mark(chord);
+                mark(next);
+                break;
             }
         }
     }
@@ -337,12 +371,17 @@ std::vector<QuantiseReading> PlayedReading::Read(const std::vector<Played>& note
                 next = next ? std::min(*next, startOf(j)) : startOf(j);
             underPast = HeldUnderPast(notes, chords[k + 1]);
         }
+        const Tick start = ruledStart(k);
         for (std::size_t i = chord.first; i < chord.end; ++i) {
-            const Tick start = ruledStart(k);
-            readings[i] =
-                byGrid(i) ? notes[i].grid
-                          : QuantiseReading{
-                                start, RuledLength(notes[i], start, next ? &*next : nullptr, underPast, written), 0};
+            const bool cut = byGrid(i) && k + 1 < chords.size() && cutBefore(i, k + 1);
+            if (cut)
+                readings[i] = QuantiseReading{notes[i].grid.start, ruled[k + 1] - notes[i].grid.start, 0};
+            else
+                readings[i] =
+                    byGrid(i)
+                        ? notes[i].grid
+                        : QuantiseReading{start,
+                                          RuledLength(notes[i], start, next ? &*next : nullptr, underPast, written), 0};
         }
         // Notes of the chord let go together are written with one value:
         // the longest read of them.

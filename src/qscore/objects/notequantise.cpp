@@ -48,7 +48,7 @@ Tick VisualStaccato(int index, Tick crotchet) { return index == 0 ? crotchet / 1
 Tick VisualGrid(const SmartQuantiseProps& props, Tick duration, Tick crotchet)
 {
     if (!props.autoResolution) return props.resolution;
-    return GridForLength(crotchet / 16,
+    return GridForLength(FinestWrittenStep(crotchet),
                          static_cast<long long>(duration) + VisualStaccato(props.staccatoIndex, crotchet), crotchet);
 }
 

@@ -15,4 +15,16 @@ struct QuantiseReading {
     bool operator==(const QuantiseReading&) const = default;
 };
 
+// The finest step the visual quantise writes to: a demisemiquaver, or where
+// that is no whole tick (120 to the crotchet) the finest shorter value that
+// is, so that every grid step is a value and every piece written on it fits
+// one. A grid of 7 ticks at 120 left pieces no value fits, written as runs
+// of ties that a second run wrote again otherwise.
+[[nodiscard]] constexpr Tick FinestWrittenStep(Tick crotchet)
+{
+    Tick step = crotchet;
+    for (int halvings = 0; halvings < 4 && step > 0 && step % 2 == 0; ++halvings) step /= 2;
+    return step;
+}
+
 } // namespace qs
