@@ -236,7 +236,8 @@ protected:
     std::vector<fs::path> MakeForeignMidiFiles()
     {
         std::vector<fs::path> files;
-        for (unsigned seed = 1; seed <= 4; ++seed) {
+        // Seeds whose files have divisions of 96, 256, 480 and 960.
+        for (unsigned seed = 3; seed <= 6; ++seed) {
             files.push_back(folder / ("foreign" + std::to_string(seed) + ".mid"));
             test::WriteFileBytes(files.back(), test::MakeForeignMidiFile(seed, ForeignOptions(seed)).bytes);
         }
