@@ -17,6 +17,7 @@
 #include "testsupport/filebytes.h"
 #include "testsupport/midilayoutrun.h"
 #include "testsupport/playedmidifile.h"
+#include "testsupport/soundednotes.h"
 #include "testsupport/tempfolder.h"
 #include "testsupport/testcontext.h"
 

@@ -18,6 +18,7 @@
 #include "qscore/song/song.h"
 #include "testsupport/filebytes.h"
 #include "testsupport/playedmidifile.h"
+#include "testsupport/soundednotes.h"
 #include "testsupport/tempfolder.h"
 #include "testsupport/testcontext.h"
 

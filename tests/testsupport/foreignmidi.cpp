@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <random>
 #include <sstream>
 #include <tuple>
 #include <vector>
+
+#include "testsupport/smftrackwriter.h"
 
 namespace qs::test {
 
@@ -34,81 +37,39 @@ private:
 // At one tick: signs, then controllers and programs, then note-offs, then note-ons.
 enum Rank : std::uint8_t { kSignRank, kControlRank, kOffRank, kOnRank };
 
-struct Planned {
-    std::int64_t tick{0};
-    Rank rank{kSignRank};
-    int place{0};
-    std::vector<std::uint8_t> bytes;
-    bool channelMessage{false};
-};
-
+// Meta and channel events of one track, written through the kit's track writer.
 class PlannedTrack {
 public:
     void Meta(std::int64_t tick, std::uint8_t type, const std::string& text)
     {
-        std::vector<std::uint8_t> bytes{0xFF, type, static_cast<std::uint8_t>(text.size())};
-        bytes.insert(bytes.end(), text.begin(), text.end());
-        Add(tick, kSignRank, std::move(bytes), false);
+        MetaBytes(tick, type, std::vector<std::uint8_t>(text.begin(), text.end()));
     }
     void MetaBytes(std::int64_t tick, std::uint8_t type, std::vector<std::uint8_t> data)
     {
         std::vector<std::uint8_t> bytes{0xFF, type, static_cast<std::uint8_t>(data.size())};
         bytes.insert(bytes.end(), data.begin(), data.end());
-        Add(tick, kSignRank, std::move(bytes), false);
+        m_writer.Add(tick, kSignRank, bytes);
     }
-    void Channel(std::int64_t tick, Rank rank, std::vector<std::uint8_t> bytes)
+    void Channel(std::int64_t tick, Rank rank, const std::vector<std::uint8_t>& bytes)
     {
-        Add(tick, rank, std::move(bytes), true);
+        m_writer.Add(tick, rank, bytes);
     }
     void SysEx(std::int64_t tick, const std::vector<std::uint8_t>& data)
     {
         std::vector<std::uint8_t> bytes{0xF0, static_cast<std::uint8_t>(data.size())};
         bytes.insert(bytes.end(), data.begin(), data.end());
-        Add(tick, kControlRank, std::move(bytes), false);
+        m_writer.Add(tick, kControlRank, bytes);
     }
-    void Absorb(const PlannedTrack& other)
-    {
-        for (const Planned& event : other.m_events) Add(event.tick, event.rank, event.bytes, event.channelMessage);
-    }
+    void Absorb(const PlannedTrack& other) { m_writer.Absorb(other.m_writer); }
 
     // The chunk, ending with its end-of-track event at end or at its last event.
     [[nodiscard]] std::string Chunk(bool runningStatus, std::int64_t end) const
     {
-        auto events = m_events;
-        std::ranges::stable_sort(events, {}, [](const Planned& e) { return std::tuple(e.tick, e.rank, e.place); });
-        std::string body;
-        std::int64_t last = 0;
-        std::uint8_t running = 0;
-        for (const Planned& event : events) {
-            Delta(body, event.tick - last);
-            last = event.tick;
-            const bool omit = runningStatus && event.channelMessage && event.bytes.front() == running;
-            body.append(event.bytes.begin() + (omit ? 1 : 0), event.bytes.end());
-            running = event.channelMessage ? event.bytes.front() : 0;
-        }
-        Delta(body, std::max(end, last) - last);
-        body += std::string("\xFF\x2F\x00", 3);
-        const std::size_t n = body.size();
-        return std::string("MTrk") + static_cast<char>(n >> 24) + static_cast<char>(n >> 16) +
-               static_cast<char>(n >> 8) + static_cast<char>(n) + body;
+        return m_writer.Chunk(end, [runningStatus] { return runningStatus; });
     }
 
 private:
-    void Add(std::int64_t tick, Rank rank, std::vector<std::uint8_t> bytes, bool channelMessage)
-    {
-        m_events.push_back({tick, rank, m_place++, std::move(bytes), channelMessage});
-    }
-    static void Delta(std::string& out, std::int64_t value)
-    {
-        auto number = static_cast<std::uint32_t>(value);
-        std::string bytes(1, static_cast<char>(number & 0x7F));
-        for (number >>= 7; number != 0; number >>= 7)
-            bytes.insert(bytes.begin(), static_cast<char>(0x80 | (number & 0x7F)));
-        out += bytes;
-    }
-
-    std::vector<Planned> m_events;
-    int m_place{0};
+    SmfTrackWriter m_writer;
 };
 
 // How a track lets its notes go.
@@ -306,6 +267,11 @@ void DrumTrack(PlannedTrack& track, const Song& song, Dice& dice, const ForeignM
     const std::vector<int> kit{35, 36, 37, 38, 39, 42, 44, 46, 49, 51};
     const int step = song.division / 2;
     for (std::int64_t at = 0; at < song.End(); at += step) {
+        // A side stick and a snare, on one staff position in a flat key.
+        if (options.drumsStruckTogether && at % song.division == 0) {
+            track.Channel(at, kOnRank, {0x99, 37, 100});
+            track.Channel(at, kOnRank, {0x99, 38, static_cast<std::uint8_t>(dice.Between(60, 120))});
+        }
         if (!dice.Chance(70)) continue;
         const int hits = dice.Between(1, 2);
         for (int i = 0; i < hits; ++i) {
@@ -345,19 +311,21 @@ ForeignMidiFile MakeForeignMidiFile(unsigned seed, const ForeignMidiOptions& opt
 {
     Dice dice(seed);
     std::ostringstream text;
-    const int format = dice.Chance(30) ? 0 : 1;
+    int format = dice.Chance(30) ? 0 : 1;
+    if (options.format == 0 || options.format == 1) format = options.format;
     Song song;
     song.division = dice.Of(std::vector<int>{96, 120, 192, 256, 384, 480, 960});
     const auto [numerator, power] = dice.Of(std::vector<std::pair<int, int>>{{4, 2}, {3, 2}, {6, 3}, {2, 2}});
     song.bar = static_cast<std::int64_t>(song.division) * 4 * numerator / (1 << power);
     song.bars = dice.Between(3, 7);
-    const int firstKey = dice.Between(-6, 6);
+    const auto flatIfAsked = [&options](int sharps) { return options.flatKeys ? -1 - std::abs(sharps) % 6 : sharps; };
+    const int firstKey = flatIfAsked(dice.Between(-6, 6));
     const int minor = dice.Chance(30) ? 1 : 0;
     const int keyChangeBar = dice.Chance(40) ? dice.Between(1, song.bars - 1) : song.bars;
-    const int laterKey = dice.Between(-6, 6);
+    const int laterKey = flatIfAsked(dice.Between(-6, 6));
     for (int bar = 0; bar < song.bars; ++bar) song.sharps.push_back(bar < keyChangeBar ? firstKey : laterKey);
     const bool setupTrack = format == 1 && dice.Chance(40);
-    const bool runningStatus = dice.Chance(60);
+    const bool runningStatus = dice.Chance(60) || options.mixedNoteOffsInRunningStatus;
     text << "seed " << seed << ": format " << format << ", division " << song.division << ", " << numerator << "/"
          << (1 << power) << ", " << song.bars << " bars, key " << firstKey << (minor ? "m" : "");
     if (keyChangeBar < song.bars) text << " then " << laterKey << " from bar " << keyChangeBar + 1;
@@ -396,11 +364,13 @@ ForeignMidiFile MakeForeignMidiFile(unsigned seed, const ForeignMidiOptions& opt
     std::vector<Part> plans;
     for (int i = 0; i < partCount; ++i) {
         Part part;
-        const int channels = dice.Chance(35) ? dice.Between(2, 3) : 1;
+        int channels = dice.Chance(35) ? dice.Between(2, 3) : 1;
+        if (i == 0 && options.severalChannels) channels = std::max(channels, 2);
         for (int c = 0; c < channels; ++c) part.channels.push_back(takeChannel());
         part.ownProgram = dice.Chance(85);
         part.ownVolume = dice.Chance(60);
         part.offs = static_cast<OffStyle>(dice.Between(0, options.zeroVelocityNoteOffs ? 3 : 1));
+        if (options.mixedNoteOffsInRunningStatus) part.offs = OffStyle::Mixed;
         part.lowestKey = i == 0 ? 55 : 36;
         part.highestKey = i == 0 ? 88 : 67;
         plans.push_back(part);
@@ -412,6 +382,7 @@ ForeignMidiFile MakeForeignMidiFile(unsigned seed, const ForeignMidiOptions& opt
         hand.ownProgram = false;
         hand.ownVolume = false;
         hand.offs = static_cast<OffStyle>(dice.Between(0, options.zeroVelocityNoteOffs ? 3 : 1));
+        if (options.mixedNoteOffsInRunningStatus) hand.offs = OffStyle::Mixed;
         hand.lowestKey = 36;
         hand.highestKey = 60;
         plans.push_back(hand);
@@ -425,7 +396,7 @@ ForeignMidiFile MakeForeignMidiFile(unsigned seed, const ForeignMidiOptions& opt
         text << (plan.ownProgram ? "" : " with no program") << (plan.ownVolume ? "" : " with no volume") << ", offs "
              << OffStyleName(plan.offs);
     }
-    if (dice.Chance(50)) {
+    if (dice.Chance(50) || options.drumsStruckTogether) {
         parts.emplace_back();
         parts.back().Meta(0, 0x03, "Drums");
         DrumTrack(parts.back(), song, dice, options);
@@ -441,14 +412,7 @@ ForeignMidiFile MakeForeignMidiFile(unsigned seed, const ForeignMidiOptions& opt
         if (setupTrack) chunks.push_back(setup.Chunk(runningStatus, 0));
         for (const auto& part : parts) chunks.push_back(part.Chunk(runningStatus, song.End()));
     }
-    std::string bytes("MThd\0\0\0\x06\0", 9);
-    bytes += static_cast<char>(format);
-    bytes += static_cast<char>(chunks.size() >> 8);
-    bytes += static_cast<char>(chunks.size());
-    bytes += static_cast<char>(song.division >> 8);
-    bytes += static_cast<char>(song.division);
-    for (const auto& chunk : chunks) bytes += chunk;
-    return {text.str(), bytes};
+    return {text.str(), SmfFileBytes(format, song.division, chunks)};
 }
 
 } // namespace qs::test

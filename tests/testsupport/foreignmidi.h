@@ -26,6 +26,17 @@ struct ForeignMidiOptions {
     bool doubleStrikes{true};
     // Keys below the lowest a song holds (0 to 14).
     bool lowKeys{true};
+    // The choices below are left to the seed unless set.
+    // Format 0 or 1.
+    int format{-1};
+    // Every track in running status, letting its notes go by all three kinds of note-off.
+    bool mixedNoteOffsInRunningStatus{false};
+    // The first part's track plays on at least two channels.
+    bool severalChannels{false};
+    // Key signatures of flats only.
+    bool flatKeys{false};
+    // A drum track whose keys 37 and 38 are struck together on every beat.
+    bool drumsStruckTogether{false};
 };
 
 struct ForeignMidiFile {

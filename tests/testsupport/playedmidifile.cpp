@@ -6,9 +6,7 @@
 #include <random>
 #include <vector>
 
-#include "qscore/io/smfblok.h"
-#include "qscore/io/smfevent.h"
-#include "qscore/io/tiob.h"
+#include "testsupport/smftrackwriter.h"
 
 namespace qs::test {
 
@@ -17,12 +15,8 @@ namespace {
 constexpr std::array kDivisions{96, 120, 192, 256, 384, 480, 960};
 constexpr int kBars = 6;
 
-struct FileEvent {
-    std::int64_t time{0};
-    // At one time note-offs come first, as most programs write them.
-    int rank{0};
-    std::string bytes;
-};
+// At one time note-offs come first, as most programs write them.
+enum PlayedRank : std::uint8_t { kPlayedOffRank, kPlayedOnRank };
 
 class PlayedMidiMaker {
 public:
@@ -35,8 +29,8 @@ public:
         m_division = file.division;
         m_bar = (Chance(2) ? 3 : 4) * m_division;
         const bool formatZero = !m_shape.onePart && Chance(3);
-        std::vector<FileEvent> conductor = ConductorEvents();
-        std::vector<std::vector<FileEvent>> tracks;
+        SmfTrackWriter conductor = ConductorEvents();
+        std::vector<SmfTrackWriter> tracks;
         const int trackCount = m_shape.onePart ? 1 : 1 + static_cast<int>(Pick(3));
         for (int t = 0; t < trackCount; ++t) {
             std::vector<int> channels{static_cast<int>(Pick(16))};
@@ -44,18 +38,15 @@ public:
             for (std::size_t c = 0; c < extra; ++c) channels.push_back(static_cast<int>(Pick(16)));
             tracks.push_back(Music(channels, file.noteOns));
         }
-        std::string chunks;
+        std::vector<std::string> chunks;
         if (formatZero) {
-            for (auto& track : tracks) conductor.insert(conductor.end(), track.begin(), track.end());
-            chunks = Chunk(std::move(conductor));
+            for (const auto& track : tracks) conductor.Absorb(track);
+            chunks.push_back(Chunk(conductor));
         } else {
-            chunks = Chunk(std::move(conductor));
-            for (auto& track : tracks) chunks += Chunk(std::move(track));
+            chunks.push_back(Chunk(conductor));
+            for (const auto& track : tracks) chunks.push_back(Chunk(track));
         }
-        const int count = formatZero ? 1 : trackCount + 1;
-        file.bytes = std::string("MThd\0\0\0\x06\0", 9) + static_cast<char>(formatZero ? 0 : 1) +
-                     static_cast<char>(count >> 8) + static_cast<char>(count) + static_cast<char>(m_division >> 8) +
-                     static_cast<char>(m_division) + chunks;
+        file.bytes = SmfFileBytes(formatZero ? 0 : 1, m_division, chunks);
         return file;
     }
 
@@ -69,14 +60,14 @@ private:
         return std::string(1, '\xFF') + static_cast<char>(type) + static_cast<char>(data.size()) + data;
     }
 
-    std::vector<FileEvent> ConductorEvents()
+    SmfTrackWriter ConductorEvents()
     {
-        std::vector<FileEvent> events;
-        events.push_back({0, 0, Meta(0x58, {static_cast<char>(m_bar / m_division), 2, 24, 8})});
-        events.push_back({0, 0, Meta(0x59, {static_cast<char>(Between(-6, 6)), static_cast<char>(Pick(2))})});
+        SmfTrackWriter events;
+        events.Add(0, kPlayedOffRank, Meta(0x58, {static_cast<char>(m_bar / m_division), 2, 24, 8}));
+        events.Add(0, kPlayedOffRank, Meta(0x59, {static_cast<char>(Between(-6, 6)), static_cast<char>(Pick(2))}));
         if (Chance(2)) {
             const std::int64_t at = static_cast<std::int64_t>(Between(2, kBars - 2)) * m_bar;
-            events.push_back({at, 0, Meta(0x59, {static_cast<char>(Between(-6, 6)), 0})});
+            events.Add(at, kPlayedOffRank, Meta(0x59, {static_cast<char>(Between(-6, 6)), 0}));
         }
         return events;
     }
@@ -119,34 +110,34 @@ private:
 
     int Key() { return Between(m_shape.lowestKey, m_shape.highestKey); }
 
-    void On(std::vector<FileEvent>& events, std::int64_t time, int channel, int key,
+    void On(SmfTrackWriter& events, std::int64_t time, int channel, int key,
             std::multiset<std::pair<std::int64_t, int>>& ons)
     {
-        events.push_back(
-            {time, 1, {static_cast<char>(0x90 | channel), static_cast<char>(key), static_cast<char>(Between(1, 127))}});
+        events.Add(
+            time, kPlayedOnRank,
+            std::string{static_cast<char>(0x90 | channel), static_cast<char>(key), static_cast<char>(Between(1, 127))});
         ons.emplace(time, key);
     }
 
     // As 0x8n with a velocity, or as a note-on of velocity 0.
-    void Off(std::vector<FileEvent>& events, std::int64_t time, int channel, int key)
+    void Off(SmfTrackWriter& events, std::int64_t time, int channel, int key)
     {
         const bool asNoteOn = Chance(2);
-        events.push_back({time,
-                          0,
-                          {static_cast<char>((asNoteOn ? 0x90 : 0x80) | channel), static_cast<char>(key),
-                           static_cast<char>(asNoteOn ? 0 : Between(0, 127))}});
+        events.Add(time, kPlayedOffRank,
+                   std::string{static_cast<char>((asNoteOn ? 0x90 : 0x80) | channel), static_cast<char>(key),
+                               static_cast<char>(asNoteOn ? 0 : Between(0, 127))});
     }
 
-    void Note(std::vector<FileEvent>& events, std::int64_t start, int channel, int key,
+    void Note(SmfTrackWriter& events, std::int64_t start, int channel, int key,
               std::multiset<std::pair<std::int64_t, int>>& ons)
     {
         On(events, start, channel, key, ons);
         Off(events, End(start), channel, key);
     }
 
-    std::vector<FileEvent> Music(const std::vector<int>& channels, std::multiset<std::pair<std::int64_t, int>>& ons)
+    SmfTrackWriter Music(const std::vector<int>& channels, std::multiset<std::pair<std::int64_t, int>>& ons)
     {
-        std::vector<FileEvent> events;
+        SmfTrackWriter events;
         const int gestures = Between(20, 60);
         for (int g = 0; g < gestures; ++g) {
             const std::int64_t start = Start();
@@ -195,40 +186,12 @@ private:
         return events;
     }
 
-    // The chunk with its events in time order, in running status where the program chose it.
-    std::string Chunk(std::vector<FileEvent> events)
+    // The chunk with its events in time order, in running status where the
+    // program chose it; it ends a bar after its last event, so that every
+    // note has time to sound.
+    std::string Chunk(const SmfTrackWriter& events)
     {
-        std::ranges::stable_sort(events, [](const FileEvent& a, const FileEvent& b) {
-            return a.time != b.time ? a.time < b.time : a.rank < b.rank;
-        });
-        std::string bytes;
-        std::int64_t last = 0;
-        char status = 0;
-        const auto delta = [&bytes](std::uint32_t value) {
-            std::string quantity(1, static_cast<char>(value & 0x7F));
-            while ((value >>= 7) != 0) quantity.insert(quantity.begin(), static_cast<char>(0x80 | (value & 0x7F)));
-            bytes += quantity;
-        };
-        for (const FileEvent& event : events) {
-            delta(static_cast<std::uint32_t>(event.time - last));
-            last = event.time;
-            const char first = event.bytes.front();
-            if (first == '\xFF') {
-                status = 0;
-                bytes += event.bytes;
-            } else if (first == status && Chance(3) != 0) {
-                bytes += event.bytes.substr(1);
-            } else {
-                status = first;
-                bytes += event.bytes;
-            }
-        }
-        // The track ends a bar after its last event, so that every note has time to sound.
-        delta(static_cast<std::uint32_t>(m_bar));
-        bytes += std::string("\xFF\x2F\x00", 3);
-        const std::size_t n = bytes.size();
-        return std::string("MTrk") + static_cast<char>(n >> 24) + static_cast<char>(n >> 16) +
-               static_cast<char>(n >> 8) + static_cast<char>(n) + bytes;
+        return events.Chunk(events.LastTick() + m_bar, [this] { return Chance(3) != 0; });
     }
 
     std::mt19937 m_random;
@@ -253,28 +216,6 @@ std::multiset<std::pair<std::int64_t, int>> AtTicks(const std::multiset<std::pai
         ticks.emplace(static_cast<std::int64_t>(std::round(static_cast<double>(time) * scale)), key);
     }
     return ticks;
-}
-
-std::multiset<std::pair<std::int64_t, int>> SoundingNoteOns(const std::filesystem::path& path, int crotchet)
-{
-    std::multiset<std::pair<std::int64_t, int>> ons;
-    smfblok file;
-    if (file.OpenForReading(path) != 1) return ons;
-    for (int n = 0; n < file.ChunkCount(); ++n) {
-        tiob block;
-        if (block.OpenForReading(file, n) != 1) continue;
-        std::int64_t time = 0;
-        while (!block.IsEnded()) {
-            const SmfEvent event = block.GetEvent();
-            if (event.kind == SmfEvent::None) break;
-            time += event.delta;
-            if (event.kind == SmfEvent::Channel && (event.status & 0xF0) == 0x90 && event.data.size() == 2 &&
-                event.data[1] != 0) {
-                ons.emplace(time, event.data[0]);
-            }
-        }
-    }
-    return AtTicks(ons, file.division, crotchet);
 }
 
 } // namespace qs::test

@@ -9,7 +9,6 @@
 // channels in a track, formats 0 and 1, divisions from 96 to 960).
 
 #include <cstdint>
-#include <filesystem>
 #include <set>
 #include <string>
 #include <utility>
@@ -39,8 +38,5 @@ struct PlayedMidiShape {
 // rounded as the reader rounds them.
 [[nodiscard]] std::multiset<std::pair<std::int64_t, int>>
 AtTicks(const std::multiset<std::pair<std::int64_t, int>>& ons, int division, int crotchet);
-// Every note-on that sounds in a Standard MIDI File, as (tick at `crotchet`, key), read through the chunk layer.
-[[nodiscard]] std::multiset<std::pair<std::int64_t, int>> SoundingNoteOns(const std::filesystem::path& path,
-                                                                          int crotchet);
 
 } // namespace qs::test

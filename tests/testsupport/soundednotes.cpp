@@ -357,4 +357,13 @@ std::string SoundDifferences(const SoundedFile& expected, const SoundedFile& act
     return text.str();
 }
 
+std::multiset<std::pair<std::int64_t, int>> SoundingNoteOns(const std::filesystem::path& path, int crotchet)
+{
+    std::multiset<std::pair<std::int64_t, int>> ons;
+    const auto file = ParseSoundedNotesFile(path);
+    if (!file) return ons;
+    for (const SoundedNote& note : Rescaled(*file, crotchet).notes) ons.emplace(note.start, note.key);
+    return ons;
+}
+
 } // namespace qs::test

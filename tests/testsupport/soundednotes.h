@@ -20,7 +20,9 @@
 #include <cstdint>
 #include <expected>
 #include <filesystem>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qs::test {
@@ -77,5 +79,10 @@ struct SoundedFile {
 // differ by up to tolerance ticks.
 [[nodiscard]] std::string SoundDifferences(const SoundedFile& expected, const SoundedFile& actual,
                                            std::int64_t tolerance = 0);
+
+// Every note-on that sounds in a Standard MIDI File, as (tick at `crotchet`
+// ticks a crotchet, key); empty when the file cannot be read.
+[[nodiscard]] std::multiset<std::pair<std::int64_t, int>> SoundingNoteOns(const std::filesystem::path& path,
+                                                                          int crotchet);
 
 } // namespace qs::test

@@ -63,6 +63,7 @@
 #include "qscore/song/iundo.h"
 #include "qscore/windows/workwindow.h"
 #include "testsupport/filebytes.h"
+#include "testsupport/foreignmidi.h"
 #include "ui/commandids.h"
 #include "ui/toolfixture.h"
 #include "uisupport/uitestenvironment.h"
@@ -194,115 +195,6 @@ const std::vector<Command>& Commands()
     return commands;
 }
 
-// One note of a MIDI file as another program writes it.
-struct Struck {
-    std::uint32_t tick;
-    std::uint32_t length;
-    std::uint8_t channel;
-    std::uint8_t key;
-    std::uint8_t velocity;
-};
-
-std::string VariableLength(std::uint32_t value)
-{
-    std::string bytes(1, static_cast<char>(value & 0x7F));
-    for (value >>= 7; value != 0; value >>= 7) bytes.insert(bytes.begin(), static_cast<char>(0x80 | (value & 0x7F)));
-    return bytes;
-}
-
-std::string Chunk(const char* name, const std::string& body)
-{
-    const auto n = static_cast<std::uint32_t>(body.size());
-    return std::string(name) + static_cast<char>(n >> 24) + static_cast<char>(n >> 16) + static_cast<char>(n >> 8) +
-           static_cast<char>(n) + body;
-}
-
-// A track's notes as sequencers write them: a note-off is a note-on of
-// velocity 0 in running status, but every third, which is a plain note-off
-// that breaks the running status; offs before ons at one tick.
-std::string ForeignTrack(std::vector<Struck> notes, const std::string& head = {})
-{
-    struct Message {
-        std::uint32_t tick;
-        bool on;
-        std::uint8_t status;
-        std::uint8_t key;
-        std::uint8_t velocity;
-    };
-    std::vector<Message> messages;
-    for (std::size_t i = 0; i < notes.size(); ++i) {
-        const Struck& note = notes[i];
-        messages.push_back({note.tick, true, static_cast<std::uint8_t>(0x90 | note.channel), note.key, note.velocity});
-        const bool plainOff = i % 3 == 2;
-        messages.push_back({note.tick + note.length, false,
-                            static_cast<std::uint8_t>((plainOff ? 0x80 : 0x90) | note.channel), note.key,
-                            static_cast<std::uint8_t>(plainOff ? 0x40 : 0)});
-    }
-    std::ranges::stable_sort(messages, {}, [](const Message& m) { return std::pair(m.tick, m.on); });
-    std::string events = head;
-    std::uint32_t at = 0;
-    int running = -1;
-    for (const Message& m : messages) {
-        events += VariableLength(m.tick - at);
-        at = m.tick;
-        if (m.status != running) events += static_cast<char>(m.status);
-        running = m.status;
-        events += static_cast<char>(m.key);
-        events += static_cast<char>(m.velocity);
-    }
-    events += std::string("\x00\xFF\x2F\x00", 4);
-    return Chunk("MTrk", events);
-}
-
-// A seeded piece of a few bars as players play it into a sequencer: a
-// melody and chords on two channels of one track, with starts a little off
-// the beat, legato and staccato lengths, black keys, and unisons struck on both
-// channels; and a drum track whose keys 37 and 38 strike together, in a flat
-// key. Format 1 with a tempo track, or everything in one track of format 0.
-std::string ForeignMidiFile(unsigned seed, bool formatZero)
-{
-    std::mt19937 random(seed);
-    const std::uint32_t divisions[] = {96, 120, 192, 256, 384, 480, 960};
-    const std::uint32_t division = divisions[random() % std::size(divisions)];
-    const auto pick = [&random](int low, int high) {
-        return low + static_cast<int>(random() % static_cast<unsigned>(high - low + 1));
-    };
-    std::vector<Struck> played;
-    std::vector<Struck> drums;
-    const std::uint32_t beats = 16;
-    for (std::uint32_t beat = 0; beat < beats; ++beat) {
-        const std::uint32_t start = beat * division;
-        const int swing = pick(-static_cast<int>(division) / 16, static_cast<int>(division) / 16);
-        const auto tick = static_cast<std::uint32_t>(std::max(0, static_cast<int>(start) + swing));
-        const auto gate = static_cast<std::uint32_t>(division * static_cast<std::uint32_t>(pick(30, 105)) / 100);
-        const auto key = static_cast<std::uint8_t>(pick(60, 75));
-        played.push_back({tick, gate, 0, key, static_cast<std::uint8_t>(pick(40, 110))});
-        if (pick(0, 2) == 0) played.push_back({tick, gate, 1, key, static_cast<std::uint8_t>(pick(40, 110))});
-        if (beat % 2 == 0) {
-            for (const int step : {0, 4, 7}) {
-                played.push_back({start, division * 2 - 1, 1, static_cast<std::uint8_t>(48 + pick(0, 3) + step),
-                                  static_cast<std::uint8_t>(pick(40, 90))});
-            }
-        }
-        drums.push_back({start, division / 8, 9, 37, 100});
-        drums.push_back({start, division / 8, 9, 38, static_cast<std::uint8_t>(pick(60, 120))});
-        if (beat % 2 == 1) drums.push_back({start + division / 2, division / 8, 9, 42, 80});
-    }
-    // A flat key, in which key 37 is spelt D flat, on the staff position of key 38's D.
-    const std::string tempo =
-        std::string("\x00\xFF\x51\x03\x07\xA1\x20\x00\xFF\x58\x04\x04\x02\x18\x08\x00\xFF\x59\x02", 19) +
-        static_cast<char>(-1 - static_cast<int>(seed % 3)) + '\0';
-    const auto header = [division](int format, int tracks) {
-        return Chunk("MThd", std::string{'\0', static_cast<char>(format), '\0', static_cast<char>(tracks),
-                                         static_cast<char>(division >> 8), static_cast<char>(division & 0xFF)});
-    };
-    if (formatZero) {
-        played.insert(played.end(), drums.begin(), drums.end());
-        return header(0, 1) + ForeignTrack(played, tempo);
-    }
-    return header(1, 3) + ForeignTrack({}, tempo) + ForeignTrack(played) + ForeignTrack(drums);
-}
-
 std::vector<fs::path> ShippedSongFiles()
 {
     return {BuildFolder() / "templates" / "qs.qsw", BuildFolder() / "templates" / "Piano.qsw",
@@ -327,13 +219,27 @@ protected:
         return test::ReadFileBytes(path);
     }
 
+    // Players' music as sequencers write it: velocity-0 note-offs in running
+    // status among plain ones, several channels in a track with chords and
+    // unisons, formats 0 and 1 in turn, flat keys, and a drum track whose
+    // keys 37 and 38 strike together on one staff position.
+    static test::ForeignMidiOptions ForeignOptions(unsigned seed)
+    {
+        return {.format = seed % 2 == 0 ? 0 : 1,
+                .mixedNoteOffsInRunningStatus = true,
+                .severalChannels = true,
+                .flatKeys = true,
+                .drumsStruckTogether = true};
+    }
+
     // The MIDI files written as other programs write them.
     std::vector<fs::path> MakeForeignMidiFiles()
     {
         std::vector<fs::path> files;
-        for (unsigned seed = 1; seed <= 4; ++seed) {
+        // Seeds whose files have divisions of 96, 256, 480 and 960.
+        for (unsigned seed = 3; seed <= 6; ++seed) {
             files.push_back(folder / ("foreign" + std::to_string(seed) + ".mid"));
-            test::WriteFileBytes(files.back(), ForeignMidiFile(seed, seed % 2 == 0));
+            test::WriteFileBytes(files.back(), test::MakeForeignMidiFile(seed, ForeignOptions(seed)).bytes);
         }
         return files;
     }
