@@ -126,7 +126,11 @@ NoteReadingTable AutoLayout::ReadSelectedNotes(const ISong& song, const SmartQua
     const PlayedReading reader(m_crotchet, BarsOf(song, m_crotchet, m_defaultNumerator, m_defaultDenominator));
     std::vector<PlayedReading::Played> played;
     std::vector<const Note*> notes;
-    for (const auto& group : SelectedNotesByStaveAndTrack(song)) {
+    const auto groups = SelectedNotesByStaveAndTrack(song);
+    std::size_t noteCount = 0;
+    for (const auto& group : groups) noteCount += group.size();
+    readings.Reserve(noteCount);
+    for (const auto& group : groups) {
         played.clear();
         notes.clear();
         bool written = true;
@@ -146,7 +150,6 @@ NoteReadingTable AutoLayout::ReadSelectedNotes(const ISong& song, const SmartQua
         inOrder.reserve(order.size());
         for (const std::size_t i : order) inOrder.push_back(played[i]);
         const auto read = reader.Read(inOrder, written);
-        readings.Reserve(order.size());
         for (std::size_t k = 0; k < order.size(); ++k) readings.Add(notes[order[k]], read[k]);
     }
     return readings;

@@ -26,6 +26,9 @@ public:
     [[nodiscard]] SharpOrFlat At(Bar bar, Tick tick) const;
     // A note of the bar at the tick writes the accidental (None writes nothing).
     void Mark(Bar bar, Tick tick, SharpOrFlat accidental);
+    // The accidental a note without one of its own sounds with, or its own,
+    // which it then writes through the bar.
+    SharpOrFlat Read(Bar bar, Tick tick, SharpOrFlat own);
 
 private:
     Bar m_bar{-1};
@@ -74,6 +77,13 @@ inline void CarriedAccidental::Mark(Bar bar, Tick tick, SharpOrFlat accidental)
     } else if (carried_detail::SemitonesOf(accidental) > carried_detail::SemitonesOf(at->second)) {
         at->second = accidental;
     }
+}
+
+inline SharpOrFlat CarriedAccidental::Read(Bar bar, Tick tick, SharpOrFlat own)
+{
+    if (own == SharpOrFlat::None) return At(bar, tick);
+    Mark(bar, tick, own);
+    return own;
 }
 
 inline std::optional<SharpOrFlat> AccidentalSounding(const KeySigDetails& key, NotePitch step, MidiPitch sound)

@@ -6,8 +6,6 @@
 namespace qs {
 namespace {
 
-constexpr int kStandardPaperUnitsPerMillimetre = 50;
-
 constexpr std::array kStandardPapers{StandardPaper{"A3", {14850, 21000}},     StandardPaper{"A4", {10500, 14850}},
                                      StandardPaper{"A5", {7400, 10500}},      StandardPaper{"B4", {12500, 17650}},
                                      StandardPaper{"B5", {8800, 12500}},      StandardPaper{"Letter", {10795, 13970}},

@@ -7,6 +7,9 @@
 
 namespace qs {
 
+// Page units in a millimetre: a song's paper and margins are kept in fiftieths of a millimetre.
+inline constexpr int kStandardPaperUnitsPerMillimetre = 50;
+
 // A paper of a standard size, upright, in page units (fiftieths of a millimetre).
 struct StandardPaper {
     const char* name;

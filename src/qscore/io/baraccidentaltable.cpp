@@ -14,9 +14,8 @@ void BarAccidentalTable::Mark(NotePitch step, Bar bar, Tick tick, SharpOrFlat ac
 
 SharpOrFlat BarAccidentalTable::Read(NotePitch step, Bar bar, Tick tick, SharpOrFlat own)
 {
-    if (own == SharpOrFlat::None) return At(step, bar, tick);
-    Mark(step, bar, tick, own);
-    return own;
+    if (!Holds(step)) return SharpOrFlat::None;
+    return m_entries[static_cast<std::size_t>(step)].Read(bar, tick, own);
 }
 
 } // namespace qs

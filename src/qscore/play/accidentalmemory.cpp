@@ -8,8 +8,7 @@ SharpOrFlat AccidentalMemory::Read(int staveNumber, NotePitch pitch, Bar bar, Ti
         const auto found = m_entries.find({staveNumber, pitch});
         return found == m_entries.end() ? SharpOrFlat::None : found->second.At(bar, tick);
     }
-    m_entries[{staveNumber, pitch}].Mark(bar, tick, own);
-    return own;
+    return m_entries[{staveNumber, pitch}].Read(bar, tick, own);
 }
 
 } // namespace qs

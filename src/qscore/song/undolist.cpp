@@ -261,18 +261,14 @@ void UndoList::Redo(const std::shared_ptr<ISong>& song)
 void UndoList::Undo(const UndoReplayTarget& target)
 {
     EndStep();
-    m_recordedIds.clear();
-    m_redoClearPending = false;
-    ForgetRedoSetAside();
+    ForgetStepRecording();
     ReplayOperation(target, m_undoList, m_redoList);
 }
 
 void UndoList::Redo(const UndoReplayTarget& target)
 {
     EndStep();
-    m_recordedIds.clear();
-    m_redoClearPending = false;
-    ForgetRedoSetAside();
+    ForgetStepRecording();
     ReplayOperation(target, m_redoList, m_undoList);
 }
 
@@ -389,6 +385,13 @@ void UndoList::ClearRedoList(bool)
     m_redoClearPending = false;
     ForgetRedoSetAside();
     DestroyRecords(m_redoList.TakeAll());
+}
+
+void UndoList::ForgetStepRecording()
+{
+    m_recordedIds.clear();
+    m_redoClearPending = false;
+    ForgetRedoSetAside();
 }
 
 void UndoList::ForgetRedoSetAside()

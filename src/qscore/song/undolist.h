@@ -83,6 +83,8 @@ public:
 private:
     static void CloseOperation(UndoRecordList& list);
     void ForgetRedoSetAside();
+    // Undo and Redo end the step being recorded and all it kept for a drop.
+    void ForgetStepRecording();
     // Where the newest operation opens, when it is open and holds no change.
     [[nodiscard]] std::optional<std::size_t> NewestOperationIfUnchanged() const;
     // The ticks of the objects recorded since the open step's marker, before

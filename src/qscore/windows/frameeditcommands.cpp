@@ -4,8 +4,10 @@
 #include <QEventLoop>
 
 #include <exception>
+#include <expected>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "common/logger.h"
 #include "common/playerstatus.h"
@@ -24,8 +26,8 @@
 #include "qscore/editors/edit/selectioncommands.h"
 #include "qscore/editors/edit/transposecommand.h"
 #include "qscore/editors/edit/tupletcommand.h"
+#include "qscore/editors/framework/runeditordialog.h"
 #include "qscore/editors/framework/transferrequest.h"
-#include "qscore/editors/validators/validator.h"
 #include "qscore/play/iplaywindowmodel.h"
 #include "qscore/song/icurrentsong.h"
 #include "qscore/song/iselectlist.h"
@@ -133,14 +135,11 @@ void QSFrameWindow::CMAutoLayout()
     const auto config = m_context.Services().GetConfig();
     if (config) options.Load(*config);
     if (const auto* names = m_context.SupportLists().GetNoteNames()) options.FillResolutionList(*names);
-    if (dlg::RunTransferDialog<dlg::AutoLayoutArgs>(*m_interaction, dlg::kAutoLayoutDialogId, options,
-                                                    &dlg::AutoLayoutRefusal) != platform::Answer::Ok)
-        return;
-    // A record confirmed without the dialog's check is refused as the dialog refuses it.
-    if (const auto refusal = dlg::AutoLayoutRefusal(options)) {
-        dlg::ShowValidatorMessage(*m_interaction, *refusal);
-        return;
-    }
+    const auto accepted = [](const dlg::AutoLayoutArgs& args) -> std::expected<bool, std::string> {
+        if (auto refusal = dlg::AutoLayoutRefusal(args)) return std::unexpected(std::move(*refusal));
+        return true;
+    };
+    if (!dlg::RunEditorDialog(*m_interaction, dlg::kAutoLayoutDialogId, options, accepted)) return;
     // A stored resolution the list does not hold is not kept.
     if (options.resolutions.selected < 0) options.Resolution.clear();
     options.TakeChosenResolution();

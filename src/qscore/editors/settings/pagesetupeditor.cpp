@@ -19,9 +19,6 @@ namespace {
 // The largest paper taken, in page units: five metres a side.
 constexpr int kLargestPaper = 250000;
 
-// Page units in a millimetre, the unit a song file keeps lengths in.
-constexpr int kPageSetupUnitsPerMillimetre = 50;
-
 geom::Size<int> Turned(geom::Size<int> size, bool landscape)
 {
     const bool wide = size.cx > size.cy;
@@ -45,13 +42,13 @@ std::optional<int> TypedWholeMillimetres(const std::string& typed, double factor
     double value = 0;
     const auto [end, error] = std::from_chars(typed.data(), typed.data() + typed.size(), value);
     if (error != std::errc{} || end != typed.data() + typed.size()) return std::nullopt;
-    return RoundHalfAwayFromZero(value * factor / kPageSetupUnitsPerMillimetre) * kPageSetupUnitsPerMillimetre;
+    return RoundHalfAwayFromZero(value * factor / kStandardPaperUnitsPerMillimetre) * kStandardPaperUnitsPerMillimetre;
 }
 
 int WholeMillimetres(int length)
 {
-    return RoundHalfAwayFromZero(static_cast<double>(length) / kPageSetupUnitsPerMillimetre) *
-           kPageSetupUnitsPerMillimetre;
+    return RoundHalfAwayFromZero(static_cast<double>(length) / kStandardPaperUnitsPerMillimetre) *
+           kStandardPaperUnitsPerMillimetre;
 }
 
 // The paper as the song file gives it back: a standard one at its own size, any other in whole millimetres.
