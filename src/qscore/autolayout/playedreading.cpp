@@ -41,11 +41,7 @@ bool IsExactValue(std::int64_t length, Tick shortest)
     return steps == 1 || steps == 3;
 }
 
-// A value, in whole ticks at this crotchet, and whether it is plain.
-struct HeldValue {
-    Tick ticks;
-    bool plain;
-};
+using HeldValue = PlayedReading::HeldValue;
 
 // The plain and dotted values that are whole ticks at this crotchet, shortest first.
 std::vector<HeldValue> ValuesAt(Tick crotchet)
@@ -104,11 +100,12 @@ bool ReadsAs(Sounded sounded, Tick value, Tick crotchet, std::optional<Tick> roo
 // The value a note sounding this long was meant as; 0 when none: of the
 // values it sounded the share of and reads as, the one that reads better,
 // else the longest it sounded the share of.
-Tick ValueHeld(Sounded sounded, Tick crotchet, Tick barRoom, std::optional<Tick> roomToNext)
+Tick ValueHeld(const std::vector<HeldValue>& values, Sounded sounded, Tick crotchet, Tick barRoom,
+               std::optional<Tick> roomToNext)
 {
     Tick longest = 0;
     std::optional<HeldValue> best;
-    for (const auto& value : ValuesAt(crotchet)) {
+    for (const auto& value : values) {
         if (!SoundsShare(sounded.fromWritten, value.ticks)) continue;
         longest = value.ticks;
         const bool reads = ReadsAs(sounded, value.ticks, crotchet, roomToNext);
@@ -153,7 +150,11 @@ int RestSigns(Tick gap, Tick shortest)
 
 } // namespace
 
-PlayedReading::PlayedReading(Tick crotchet, BarAt barAt) : m_crotchet(crotchet), m_barAt(std::move(barAt)) {}
+PlayedReading::PlayedReading(Tick crotchet, BarAt barAt)
+    : m_crotchet(crotchet),
+      m_barAt(std::move(barAt)),
+      m_values(ValuesAt(crotchet))
+{}
 
 bool PlayedReading::IsExact(std::int64_t start, std::int64_t length, Tick crotchet)
 {
@@ -220,7 +221,7 @@ Tick PlayedReading::RuledLength(const Played& note, Tick start, const Tick* next
     const Tick barRoom = m_barAt(start).room;
     const bool followed = next != nullptr && *next > start;
     const std::optional<Tick> roomToNext = followed ? std::optional<Tick>(*next - start) : std::nullopt;
-    const Tick value = ValueHeld({sounded, note.length}, m_crotchet, barRoom, roomToNext);
+    const Tick value = ValueHeld(m_values, {sounded, note.length}, m_crotchet, barRoom, roomToNext);
     Tick length = value > 0 ? value : note.grid.length;
     if (!roomToNext) return length;
     const Tick room = *roomToNext;
@@ -239,7 +240,7 @@ Tick PlayedReading::RuledLength(const Played& note, Tick start, const Tick* next
         return NoteSigns(value, barRoom, finest) + RestSigns(room - std::min(value, room), finest);
     };
     Tick fewest = length;
-    for (const auto& value : ValuesAt(m_crotchet)) {
+    for (const auto& value : m_values) {
         const bool heard = value.ticks <= length || 2 * sounded >= value.ticks;
         if (heard && value.ticks <= room && signs(value.ticks) < signs(fewest)) fewest = value.ticks;
     }

@@ -44,6 +44,12 @@ public:
     // Whether a note starts on the finest step and sounds exactly one value.
     [[nodiscard]] static bool IsExact(std::int64_t start, std::int64_t length, Tick crotchet);
 
+    // A value, in whole ticks at this crotchet, and whether it is plain.
+    struct HeldValue {
+        Tick ticks;
+        bool plain;
+    };
+
 private:
     // The notes struck together: index ranges into the notes, in order.
     struct Chord {
@@ -60,6 +66,9 @@ private:
 
     Tick m_crotchet;
     BarAt m_barAt;
+    // The plain and dotted values that are whole ticks at this crotchet,
+    // shortest first: read once for all the notes.
+    std::vector<HeldValue> m_values;
 };
 
 } // namespace qs
