@@ -49,12 +49,10 @@ constexpr int kInputs = 160;
 
 // The inputs Auto Layout does not yet write within the bound, by number:
 // still laid out, they do not fail the test; one that passes is reported,
-// to be taken off the list. In most, a bar the rounding writes plainly
-// wrong is written with one to a few more signs than the exact rhythm:
-// notes held a small share of their value (random gates, a gate of 55%)
-// read as a shorter value and a rest, and legato and chords let go apart
-// in compound time read past a beat.
-const std::set<int> kStillBusier{9, 12, 17, 19, 21, 49, 57, 72, 109, 143, 150, 156, 158, 159};
+// to be taken off the list. Input 19, demisemiquavers under random gates in
+// 12/8, notes of one chord let go up to 40 ticks apart: read as one chord
+// value each, some bars keep a few ties and rests more than written.
+const std::set<int> kStillBusier{19};
 
 enum class Playing { Gate, RandomGates, Humanised, Swing, Legato, ChordsApart };
 
@@ -372,6 +370,7 @@ TEST_F(RoundingFloor, NoBarIsWrittenWorseThanTheRoundingWritesIt)
         for (const auto& [bar, count] : plainSigns) rounded += count;
         if (!broken.empty() && std::getenv("QS_FLOOR_DUMP") != nullptr) {
             std::cout << "input " << n << " " << input.Name() << "\n";
+            for (const auto& line : broken) std::cout << "  ! " << line << "\n";
             for (const auto& note : input.notes)
                 std::cout << "  " << note.tick << "+" << note.value << " key " << note.key << " played " << note.start
                           << "+" << note.length << (note.tuplet >= 0 ? " tuplet" : "") << "\n";

@@ -1,8 +1,8 @@
 #include "qscore/autolayout/playedreading.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdlib>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <set>
@@ -72,11 +72,17 @@ bool WithinBarOrHeard(Tick length, std::int64_t sounded, Tick barRoom, Tick crot
 }
 
 // Of two values a note reads as, whether the first is the one meant: one
-// within the bar first, then a plain value, the commoner, then the longer.
-bool ReadsBetter(const HeldValue& value, const HeldValue& other, std::int64_t sounded, Tick barRoom, Tick crotchet)
+// within the bar first, then the one written with fewer signs (a dotted
+// value let go whole, not the plain value after it tied over a beat), then
+// a plain value, the commoner, then the longer.
+bool ReadsBetter(const HeldValue& value, const HeldValue& other, std::int64_t sounded, Tick barRoom, Tick crotchet,
+                 const std::function<int(Tick)>& signs)
 {
     const bool fits = WithinBarOrHeard(value.ticks, sounded, barRoom, crotchet);
     if (fits != WithinBarOrHeard(other.ticks, sounded, barRoom, crotchet)) return fits;
+    const int valueSigns = signs(value.ticks);
+    const int otherSigns = signs(other.ticks);
+    if (valueSigns != otherSigns) return valueSigns < otherSigns;
     if (value.plain != other.plain) return value.plain;
     return value.ticks > other.ticks;
 }
@@ -101,7 +107,7 @@ bool ReadsAs(Sounded sounded, Tick value, Tick crotchet, std::optional<Tick> roo
 // values it sounded the share of and reads as, the one that reads better,
 // else the longest it sounded the share of.
 Tick ValueHeld(const std::vector<HeldValue>& values, Sounded sounded, Tick crotchet, Tick barRoom,
-               std::optional<Tick> roomToNext)
+               std::optional<Tick> roomToNext, const std::function<int(Tick)>& signs)
 {
     Tick longest = 0;
     std::optional<HeldValue> best;
@@ -109,7 +115,7 @@ Tick ValueHeld(const std::vector<HeldValue>& values, Sounded sounded, Tick crotc
         if (!SoundsShare(sounded.fromWritten, value.ticks)) continue;
         longest = value.ticks;
         const bool reads = ReadsAs(sounded, value.ticks, crotchet, roomToNext);
-        if (reads && (!best || ReadsBetter(value, *best, sounded.fromWritten, barRoom, crotchet))) best = value;
+        if (reads && (!best || ReadsBetter(value, *best, sounded.fromWritten, barRoom, crotchet, signs))) best = value;
     }
     return best ? best->ticks : longest;
 }
@@ -133,21 +139,6 @@ Tick StepStart(std::int64_t start, Tick gridStart, Tick grid, Tick crotchet)
 
 std::int64_t PlayedEnd(const PlayedReading::Played& note) { return note.start + note.length; }
 
-// About how many signs a length takes written from a place with this much
-// of its bar left: one value within the bar, else values tied across it.
-int NoteSigns(Tick length, Tick barRoom, Tick shortest)
-{
-    if (length <= barRoom && IsExactValue(length, shortest)) return 1;
-    if (length > barRoom) return 2 + NoteSigns(length - barRoom, std::numeric_limits<Tick>::max(), shortest);
-    return 3;
-}
-
-// About how many rests fill a gap: one for each plain value it holds.
-int RestSigns(Tick gap, Tick shortest)
-{
-    return gap <= 0 ? 0 : std::popcount(static_cast<unsigned>((gap + shortest / 2) / shortest));
-}
-
 } // namespace
 
 PlayedReading::PlayedReading(Tick crotchet, BarAt barAt)
@@ -155,6 +146,56 @@ PlayedReading::PlayedReading(Tick crotchet, BarAt barAt)
       m_barAt(std::move(barAt)),
       m_values(ValuesAt(crotchet))
 {}
+
+// The visual quantise cuts a note into values at bar lines: at each place
+// the longest plain value on a multiple of itself that fits the bar and what
+// is left, a dotted one only to finish the note; each piece after the first
+// is tied on.
+int PlayedReading::NoteSigns(Tick start, Tick length) const
+{
+    const Tick shortest = std::max<Tick>(1, m_crotchet / 16);
+    const Tick longest = 8 * m_crotchet;
+    int pieces = 0;
+    for (Tick pos = start, remaining = length; remaining > 0; ++pieces) {
+        const BarPlace place = m_barAt(pos);
+        const Tick offset = pos - place.start;
+        const auto firstFitting = [&](auto fits) {
+            Tick value = longest;
+            while (value > shortest && !fits(value)) value /= 2;
+            return value;
+        };
+        const Tick plain = firstFitting([&](Tick d) { return offset % d == 0 && d <= place.room && d <= remaining; });
+        const Tick dotted =
+            firstFitting([&](Tick g) { return offset % g == 0 && 3 * g / 2 <= place.room && 3 * g / 2 <= remaining; });
+        const bool finishes = dotted >= plain && 3 * dotted / 2 == remaining && 3 * dotted / 2 <= place.room;
+        const Tick piece = std::max<Tick>(1, finishes ? 3 * dotted / 2 : plain);
+        pos += piece;
+        remaining -= piece;
+    }
+    return 2 * pieces - 1;
+}
+
+// The rests step fills a gap greedily: at each place the longest plain rest
+// on a multiple of itself that fits the bar and the gap.
+int PlayedReading::RestSigns(Tick from, Tick to) const
+{
+    const Tick grid = FinestStep(m_crotchet);
+    Tick position = (from + grid / 2) / grid * grid;
+    Tick left = std::min((to - from + grid / 2) / grid * grid, (to + grid / 2) / grid * grid - position);
+    int rests = 0;
+    while (left > 0) {
+        const BarPlace place = m_barAt(position);
+        const Tick offset = position - place.start;
+        Tick size = 4 * m_crotchet;
+        while (size > grid && !(offset % size == 0 && size <= place.room && size <= left)) size /= 2;
+        if (place.room > 0) size = std::min(size, place.room);
+        size = std::max<Tick>(1, size);
+        if (size >= m_crotchet / 16) ++rests;
+        position += size;
+        left -= size;
+    }
+    return rests;
+}
 
 bool PlayedReading::IsExact(std::int64_t start, std::int64_t length, Tick crotchet)
 {
@@ -221,7 +262,8 @@ Tick PlayedReading::RuledLength(const Played& note, Tick start, const Tick* next
     const Tick barRoom = m_barAt(start).room;
     const bool followed = next != nullptr && *next > start;
     const std::optional<Tick> roomToNext = followed ? std::optional<Tick>(*next - start) : std::nullopt;
-    const Tick value = ValueHeld(m_values, {sounded, note.length}, m_crotchet, barRoom, roomToNext);
+    const auto noteSigns = [&](Tick value) { return NoteSigns(start, value); };
+    const Tick value = ValueHeld(m_values, {sounded, note.length}, m_crotchet, barRoom, roomToNext, noteSigns);
     Tick length = value > 0 ? value : note.grid.length;
     if (!roomToNext) return length;
     const Tick room = *roomToNext;
@@ -232,19 +274,37 @@ Tick PlayedReading::RuledLength(const Played& note, Tick start, const Tick* next
     if (length > room && PlayedEnd(note) <= underPast) return room;
     if (length >= room) return length;
     // Where the bar holds the rounding's plain mistakes, it is written with no
-    // more signs than its rhythm needs: of the values up to the next note that
-    // the note sounded at least half of, or shorter than the value it was read
-    // as, the one that with the rests after it takes fewest signs, the value
-    // read first.
-    const auto signs = [&](Tick value) {
-        return NoteSigns(value, barRoom, finest) + RestSigns(room - std::min(value, room), finest);
+    // more signs than its rhythm needs: of the values up to the next note the
+    // one that with the rests after it takes fewest signs, the value read
+    // first, then the one nearest how long the note sounded. A note let go
+    // early (a random gate, staccato) is not written as a sliver and rests.
+    const auto signs = [&](Tick value) { return NoteSigns(start, value) + RestSigns(start + value, start + room); };
+    struct Choice {
+        Tick ticks;
+        int signs;
     };
-    Tick fewest = length;
-    for (const auto& value : m_values) {
-        const bool heard = value.ticks <= length || 2 * sounded >= value.ticks;
-        if (heard && value.ticks <= room && signs(value.ticks) < signs(fewest)) fewest = value.ticks;
-    }
-    return fewest;
+    const auto fewest = [&](auto allowed) {
+        Choice best{length, signs(length)};
+        for (const auto& value : m_values) {
+            if (value.ticks > room) break;
+            if (!allowed(value.ticks)) continue;
+            const int valueSigns = signs(value.ticks);
+            const bool nearer = std::llabs(value.ticks - sounded) < std::llabs(best.ticks - sounded);
+            if (valueSigns < best.signs || (valueSigns == best.signs && best.ticks != length && nearer))
+                best = {value.ticks, valueSigns};
+        }
+        return best;
+    };
+    // A value the note sounded at least half of, or shorter than the one it
+    // was read as, is heard. A longer one is taken where the note sounded
+    // less than a third of it (a staccato note, a short random gate: no
+    // sliver and rests), or where it saves more than one sign; a crotchet
+    // let go at 70% before a crotchet rest stays a crotchet.
+    const Choice heard = fewest([&](Tick value) { return value <= length || 2 * sounded >= value; });
+    const Choice staccato = fewest([&](Tick value) { return value <= length || 3 * sounded < value; });
+    const Choice any = fewest([](Tick) { return true; });
+    if (any.signs + 1 < heard.signs) return any.ticks;
+    return staccato.signs < heard.signs ? staccato.ticks : heard.ticks;
 }
 
 std::vector<QuantiseReading> PlayedReading::Read(const std::vector<Played>& notes, bool written) const
@@ -363,6 +423,7 @@ std::vector<QuantiseReading> PlayedReading::Read(const std::vector<Played>& note
     }
 
     std::vector<QuantiseReading> readings(notes.size());
+    std::vector<std::size_t> letGo;
     for (std::size_t k = 0; k < chords.size(); ++k) {
         const Chord& chord = chords[k];
         std::optional<Tick> next;
@@ -384,15 +445,19 @@ std::vector<QuantiseReading> PlayedReading::Read(const std::vector<Played>& note
                         : QuantiseReading{start,
                                           RuledLength(notes[i], start, next ? &*next : nullptr, underPast, written), 0};
         }
-        // Notes of the chord let go together are written with one value:
-        // the longest read of them.
-        for (std::size_t i = chord.first; i < chord.end; ++i) {
-            if (byGrid(i)) continue;
-            for (std::size_t j = chord.first; j < chord.end; ++j) {
-                if (!byGrid(j) && std::llabs(PlayedEnd(notes[i]) - PlayedEnd(notes[j])) <= spread) {
-                    readings[i].length = std::max(readings[i].length, readings[j].length);
-                }
-            }
+        // Notes of the chord let go together are written with one value, the
+        // longest read of them; let go together counts from one to the next,
+        // so that no two of them within a player's spread differ.
+        letGo.clear();
+        for (std::size_t i = chord.first; i < chord.end; ++i)
+            if (!byGrid(i)) letGo.push_back(i);
+        std::ranges::sort(letGo, {}, [&](std::size_t i) { return PlayedEnd(notes[i]); });
+        for (std::size_t from = 0; from < letGo.size();) {
+            std::size_t to = from + 1;
+            Tick longest = readings[letGo[from]].length;
+            while (to < letGo.size() && PlayedEnd(notes[letGo[to]]) - PlayedEnd(notes[letGo[to - 1]]) <= spread)
+                longest = std::max(longest, readings[letGo[to++]].length);
+            for (; from < to; ++from) readings[letGo[from]].length = longest;
         }
     }
     return readings;

@@ -62,6 +62,10 @@ private:
                                                 bool written) const;
     [[nodiscard]] Tick RuledLength(const Played& note, Tick start, const Tick* next, std::int64_t underPast,
                                    bool written) const;
+    // The notes, rests and ties the page takes for a note written from
+    // `start`, and for the rests of a gap.
+    [[nodiscard]] int NoteSigns(Tick start, Tick length) const;
+    [[nodiscard]] int RestSigns(Tick from, Tick to) const;
     [[nodiscard]] static std::int64_t HeldUnderPast(const std::vector<Played>& notes, const Chord& chord);
 
     Tick m_crotchet;
