@@ -459,6 +459,15 @@ std::vector<QuantiseReading> PlayedReading::Read(const std::vector<Played>& note
                 longest = std::max(longest, readings[letGo[to++]].length);
             for (; from < to; ++from) readings[letGo[from]].length = longest;
         }
+        // One voice writes a chord with one stem and one value: its notes that
+        // end by the next chord end together, with the longest of them, or
+        // the shorter would be cut from the longer and tied on.
+        if (!next) continue;
+        Tick together = 0;
+        for (const std::size_t i : letGo)
+            if (start + readings[i].length <= *next) together = std::max(together, readings[i].length);
+        for (const std::size_t i : letGo)
+            if (start + readings[i].length <= *next) readings[i].length = together;
     }
     return readings;
 }
