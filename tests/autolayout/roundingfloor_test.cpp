@@ -392,4 +392,85 @@ TEST_F(RoundingFloor, NoBarIsWrittenWorseThanTheRoundingWritesIt)
               << ", the rounding's " << 1.0 * rounded / playedNotes << "\n";
 }
 
+// Figures named where the floor was asked for, read from MIDI files and laid
+// out with the defaults as above: what each must hold, beside the floor.
+struct Figure {
+    const char* name;
+    Input input;
+    // Notes not in tuplet time that the page must start with, as (tick,
+    // written length), in order; empty where the floor alone is asked.
+    std::vector<std::pair<Tick, Tick>> firstNotes;
+};
+
+// Played exactly as written: each note starts on its tick and sounds its value.
+SourceNote Exact(Tick tick, Tick value, int key, int chord, int tuplet = -1)
+{
+    return {tick, value, key, chord, tuplet, tick, value};
+}
+
+// Quaver triplets of exactly 160 ticks at 480, with no tuplet mark, over two bars.
+Input UnmarkedTriplets()
+{
+    Input input;
+    for (int i = 0; i < 24; ++i) input.notes.push_back(Exact(160 * i, 160, 60 + i % 5, i));
+    return input;
+}
+
+// At 240 a written dotted semiquaver, demisemiquaver and quaver, and on the
+// next beat three quavers the tuplet command makes a triplet.
+Input FigureBeforeATuplet()
+{
+    Input input;
+    input.crotchet = 240;
+    input.notes = {Exact(0, 90, 60, 0),       Exact(90, 30, 62, 1),      Exact(120, 120, 64, 2),
+                   Exact(240, 240, 65, 3),    Exact(480, 120, 67, 4, 0), Exact(600, 120, 69, 5, 0),
+                   Exact(720, 120, 71, 6, 0), Exact(960, 240, 72, 7)};
+    input.tuplets = 1;
+    return input;
+}
+
+std::vector<std::pair<Tick, Tick>> FirstNotesInPlainTime(const ISong& song, std::size_t count)
+{
+    std::vector<std::pair<Tick, Tick>> notes;
+    for (const auto& [key, object] : song.GetNoteList()) {
+        const auto* note = dynamic_cast<const Note*>(object.get());
+        if (note && note->GetTripletFlag() == 0 && notes.size() < count)
+            notes.emplace_back(note->GetTick(), note->GetDuration());
+    }
+    return notes;
+}
+
+class NamedFigures : public RoundingFloor, public ::testing::WithParamInterface<Figure> {};
+
+TEST_P(NamedFigures, AreWrittenAsMeantNoBusierThanTheRoundingAndOnce)
+{
+    const Input& input = GetParam().input;
+    dlg::AutoLayoutArgs args;
+    const auto ours = Read(input, false);
+    const auto plain = Read(input, false);
+    ASSERT_TRUE(ours && plain);
+    ASSERT_TRUE(run.LayOutEveryNote(ours, args).has_value());
+    run.WithoutUndo([&] { RoundPlainly(*plain, 0); });
+    ASSERT_TRUE(run.LayOutEveryNote(plain, ArgsAfterPlainRounding()).has_value());
+
+    const auto page = PageText(*ours);
+    const auto rounded = SignsPerBar(*plain);
+    EXPECT_EQ(BusierBars(SignsPerBar(*ours), rounded, rounded, {}), std::vector<std::string>{}) << page;
+    EXPECT_EQ(ChordFaults(*ours), std::vector<std::string>{}) << page;
+    const auto& expected = GetParam().firstNotes;
+    if (!expected.empty()) {
+        EXPECT_EQ(FirstNotesInPlainTime(*ours, expected.size()), expected) << page;
+    }
+    ASSERT_TRUE(run.LayOutAgain(ours, args).has_value());
+    EXPECT_EQ(PageText(*ours), page);
+}
+
+INSTANTIATE_TEST_SUITE_P(Floor, NamedFigures,
+                         ::testing::Values(Figure{"UnmarkedTripletsAreNoClusters", UnmarkedTriplets(), {}},
+                                           // A tuplet made later switches nothing before it.
+                                           Figure{"OneTupletSwitchesNoReadingBeforeIt",
+                                                  FigureBeforeATuplet(),
+                                                  {{0, 90}, {90, 30}, {120, 120}, {240, 240}}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace

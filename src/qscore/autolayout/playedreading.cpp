@@ -238,10 +238,15 @@ std::vector<Tick> PlayedReading::RuledStarts(const std::vector<Played>& notes, c
         const auto& first = notes[chord.first];
         Tick start =
             written ? static_cast<Tick>(earliest) : StepStart(earliest, first.grid.start, first.grid.step, m_crotchet);
-        if (!starts.empty() && start <= starts.back()) {
-            start = RoundToStep(earliest, finest);
-            if (start <= starts.back()) start = starts.back() + finest;
+        // Put on the chord before it, a chord goes to the nearest semiquaver
+        // step after that chord, else the nearest finer step: a quaver
+        // triplet written without its mark is a quaver and two semiquavers,
+        // no run of slivers tied on.
+        for (const Tick step : {m_crotchet / 4, m_crotchet / 8, finest}) {
+            if (starts.empty() || start > starts.back() || step < finest) break;
+            start = RoundToStep(earliest, step);
         }
+        if (!starts.empty() && start <= starts.back()) start = starts.back() + finest;
         starts.push_back(start);
     }
     return starts;
