@@ -402,6 +402,8 @@ struct Figure {
     std::vector<std::pair<Tick, Tick>> firstNotes;
 };
 
+void PrintTo(const Figure& figure, std::ostream* out) { *out << figure.name; }
+
 // Played exactly as written: each note starts on its tick and sounds its value.
 SourceNote Exact(Tick tick, Tick value, int key, int chord, int tuplet = -1)
 {
@@ -427,6 +429,69 @@ Input FigureBeforeATuplet()
                    Exact(720, 120, 71, 6, 0), Exact(960, 240, 72, 7)};
     input.tuplets = 1;
     return input;
+}
+
+// Written at 480 to the crotchet, played as given: (tick, value, key, played
+// start, played length); notes at one tick make a chord.
+using PlayedNote = std::tuple<Tick, Tick, int, std::int64_t, Tick>;
+Input PlayedAt480(const std::vector<PlayedNote>& notes)
+{
+    Input input;
+    int chord = 0;
+    for (std::size_t i = 0; i < notes.size(); ++i) {
+        const auto& [tick, value, key, start, length] = notes[i];
+        if (i > 0 && std::get<0>(notes[i - 1]) != tick) ++chord;
+        input.notes.push_back({tick, value, key, chord, -1, start, length});
+    }
+    return input;
+}
+
+// Quavers held by a sequencer's gate of 75%.
+Input GatedQuavers()
+{
+    std::vector<PlayedNote> notes;
+    for (int i = 0; i < 8; ++i) notes.emplace_back(240 * i, 240, 60 + i % 3, 240 * i, 180);
+    return PlayedAt480(notes);
+}
+
+std::vector<Figure> Figures()
+{
+    return {
+        {"UnmarkedTripletsAreNoClusters", UnmarkedTriplets(), {}},
+        // A tuplet made later switches nothing before it.
+        {"OneTupletSwitchesNoReadingBeforeIt", FigureBeforeATuplet(), {{0, 90}, {90, 30}, {120, 120}, {240, 240}}},
+        {"GatedQuaversStayQuavers", GatedQuavers(), {{0, 240}, {240, 240}, {480, 240}}},
+        // A dotted minim held 95% from 3 ticks late, then silence.
+        {"DottedMinimHeldAlmostWholeBeforeSilence", PlayedAt480({{0, 1440, 60, 3, 1368}}), {{0, 1440}}},
+        {"DottedCrotchetHeldAlmostWholeBeforeAQuaverRest",
+         PlayedAt480({{0, 720, 60, 0, 662}, {960, 480, 62, 960, 480}}),
+         {{0, 720}, {960, 480}}},
+        // The semiquaver of a dotted figure 12 ticks late, then 12 early.
+        {"SemiquaverTwelveTicksLate",
+         PlayedAt480({{0, 360, 60, 0, 350},
+                      {360, 120, 62, 372, 108},
+                      {480, 360, 64, 480, 350},
+                      {840, 120, 65, 852, 108},
+                      {960, 480, 67, 960, 470}}),
+         {{0, 360}, {360, 120}, {480, 360}, {840, 120}, {960, 480}}},
+        {"SemiquaverTwelveTicksEarly",
+         PlayedAt480({{0, 360, 60, 0, 340},
+                      {360, 120, 62, 348, 132},
+                      {480, 360, 64, 480, 340},
+                      {840, 120, 65, 828, 132},
+                      {960, 480, 67, 960, 470}}),
+         {{0, 360}, {360, 120}, {480, 360}, {840, 120}, {960, 480}}},
+        // Swung legato: each note on the beat held 44 ticks into the one after it.
+        {"SwungLegato",
+         PlayedAt480({{0, 240, 60, 0, 364},
+                      {240, 240, 62, 320, 160},
+                      {480, 240, 64, 480, 364},
+                      {720, 240, 65, 800, 160},
+                      {960, 480, 67, 960, 480}}),
+         {{0, 240}, {240, 240}, {480, 240}, {720, 240}, {960, 480}}},
+        // A2 and C3 let go 7 ticks apart: one chord of one value.
+        {"ChordLetGoApart", PlayedAt480({{0, 120, 45, 0, 121}, {0, 120, 48, 0, 128}, {480, 480, 50, 480, 470}}), {}},
+    };
 }
 
 std::vector<std::pair<Tick, Tick>> FirstNotesInPlainTime(const ISong& song, std::size_t count)
@@ -465,12 +530,7 @@ TEST_P(NamedFigures, AreWrittenAsMeantNoBusierThanTheRoundingAndOnce)
     EXPECT_EQ(PageText(*ours), page);
 }
 
-INSTANTIATE_TEST_SUITE_P(Floor, NamedFigures,
-                         ::testing::Values(Figure{"UnmarkedTripletsAreNoClusters", UnmarkedTriplets(), {}},
-                                           // A tuplet made later switches nothing before it.
-                                           Figure{"OneTupletSwitchesNoReadingBeforeIt",
-                                                  FigureBeforeATuplet(),
-                                                  {{0, 90}, {90, 30}, {120, 120}, {240, 240}}}),
+INSTANTIATE_TEST_SUITE_P(Floor, NamedFigures, ::testing::ValuesIn(Figures()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
