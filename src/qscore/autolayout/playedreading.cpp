@@ -288,26 +288,28 @@ Tick PlayedReading::RuledLength(const Played& note, Tick start, const Tick* next
         Tick ticks;
         int signs;
     };
-    const auto fewest = [&](auto allowed) {
-        Choice best{length, signs(length)};
-        for (const auto& value : m_values) {
-            if (value.ticks > room) break;
-            if (!allowed(value.ticks)) continue;
-            const int valueSigns = signs(value.ticks);
-            const bool nearer = std::llabs(value.ticks - sounded) < std::llabs(best.ticks - sounded);
-            if (valueSigns < best.signs || (valueSigns == best.signs && best.ticks != length && nearer))
-                best = {value.ticks, valueSigns};
-        }
-        return best;
-    };
     // A value the note sounded at least half of, or shorter than the one it
     // was read as, is heard. A longer one is taken where the note sounded
     // less than a third of it (a staccato note, a short random gate: no
     // sliver and rests), or where it saves more than one sign; a crotchet
-    // let go at 70% before a crotchet rest stays a crotchet.
-    const Choice heard = fewest([&](Tick value) { return value <= length || 2 * sounded >= value; });
-    const Choice staccato = fewest([&](Tick value) { return value <= length || 3 * sounded < value; });
-    const Choice any = fewest([](Tick) { return true; });
+    // let go at 70% before a crotchet rest stays a crotchet. Each value's
+    // signs are counted once for the three.
+    const Choice read{length, signs(length)};
+    Choice heard = read;
+    Choice staccato = read;
+    Choice any = read;
+    const auto take = [&](Choice& best, Tick value, int valueSigns) {
+        const bool nearer = std::llabs(value - sounded) < std::llabs(best.ticks - sounded);
+        if (valueSigns < best.signs || (valueSigns == best.signs && best.ticks != length && nearer))
+            best = {value, valueSigns};
+    };
+    for (const auto& value : m_values) {
+        if (value.ticks > room) break;
+        const int valueSigns = signs(value.ticks);
+        if (value.ticks <= length || 2 * sounded >= value.ticks) take(heard, value.ticks, valueSigns);
+        if (value.ticks <= length || 3 * sounded < value.ticks) take(staccato, value.ticks, valueSigns);
+        take(any, value.ticks, valueSigns);
+    }
     if (any.signs + 1 < heard.signs) return any.ticks;
     return staccato.signs < heard.signs ? staccato.ticks : heard.ticks;
 }
