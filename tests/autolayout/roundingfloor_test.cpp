@@ -49,12 +49,8 @@ constexpr int kInputs = 160;
 
 // The inputs Auto Layout does not yet write within the bound, by number:
 // still laid out, they do not fail the test; one that passes is reported,
-// to be taken off the list. Input 19 (demisemiquavers under random gates
-// in 12/8) keeps one sign more in a bar: a note held a third of its time
-// right before the next one reads as the shorter value and a rest, as a
-// crotchet let go at 70% before a crotchet rest must; played, the two are
-// alike.
-const std::set<int> kStillBusier{19};
+// to be taken off the list. None is left.
+const std::set<int> kStillBusier{};
 
 enum class Playing { Gate, RandomGates, Humanised, Swing, Legato, ChordsApart };
 

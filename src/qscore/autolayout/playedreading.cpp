@@ -278,6 +278,9 @@ Tick PlayedReading::RuledLength(const Played& note, Tick start, const Tick* next
     }
     if (length > room && PlayedEnd(note) <= underPast) return room;
     if (length >= room) return length;
+    // Up to a next note no more than a demisemiquaver away, a note is that
+    // value: a shorter note and a rest in so short a time are no rhythm.
+    if (room <= m_crotchet / 8 && IsExactValue(room, finest)) return room;
     // Where the bar holds the rounding's plain mistakes, it is written with no
     // more signs than its rhythm needs: of the values up to the next note the
     // one that with the rests after it takes fewest signs, the value read
