@@ -361,6 +361,10 @@ TEST_F(RoundingFloor, NoBarIsWrittenWorseThanTheRoundingWritesIt)
         ASSERT_TRUE(run.LayOutAgain(ours, args).has_value());
         if (PageText(*ours) != page) broken.push_back("run again, Auto Layout changed its own page");
 
+        if (std::getenv("QS_FLOOR_SIGNS") != nullptr) {
+            for (const auto& [bar, count] : ourSigns)
+                std::cout << "signs " << n << " " << bar.first << " " << bar.second << " " << count << "\n";
+        }
         bars += static_cast<int>(plainSigns.size());
         wrongBars += static_cast<int>(wrong.size());
         playedNotes += static_cast<int>(input.notes.size());
