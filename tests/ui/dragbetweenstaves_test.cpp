@@ -83,8 +83,10 @@ protected:
             bars.push_back(notes);
         }
         interaction.SetDialogHandler([](int, std::any&) { return platform::Answer::Ok; });
-        // Zoomed in, as a user aiming at a line would: a staff space is a dozen pixels.
+        // Zoomed in, as a user aiming at a line would: a staff space is a
+        // dozen pixels, and the three bars fill the window.
         context.ViewSettings().SetZoomScale(2.0, 1);
+        frame->resize(1280, 900);
         Refresh();
         song->ClearUndo();
         undoManager.ResetOperation();
@@ -156,7 +158,13 @@ protected:
             if (part && part->GetOwner() == &note && part->GetType() == DisplayObjectType::Note)
                 at = part->GetPosition();
         }
-        return at ? PixelOf(*at) : QPoint(-1, -1);
+        return OnWindow(at ? PixelOf(*at) : QPoint(-1, -1));
+    }
+    // A point the user sees, in the page window.
+    QPoint OnWindow(QPoint pixel)
+    {
+        EXPECT_TRUE(Surface()->rect().contains(pixel)) << pixel.x() << "," << pixel.y() << " lies off the window";
+        return pixel;
     }
     // The point of the staff position on the stave, straight above or below
     // the note's head, moved by dy page units.
@@ -170,7 +178,7 @@ protected:
                 head = part->GetPosition();
         }
         if (!head || !line) return {-1, -1};
-        return PixelOf({head->x, layout->DisplayPitchToY(line, on, position) + dy});
+        return OnWindow(PixelOf({head->x, layout->DisplayPitchToY(line, on, position) + dy}));
     }
 
     std::vector<std::shared_ptr<Stave>> staves;
