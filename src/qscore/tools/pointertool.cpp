@@ -206,8 +206,10 @@ void PointerTool::DrawDragImage(platform::Dc& dc, const CursorPos& cursor, Delta
 
 // The stave the pointer was last over keeps it across the space to the next
 // stave, so that an object goes onto its own ledger lines there; but another
-// stave's lines, and the half step that snaps onto its outer lines, are that
-// stave's: a drag onto them takes the object to it, up or down alike.
+// stave's lines, and the quarter space beyond its outer lines that snaps onto
+// them, are that stave's: a drag onto them takes the object to it, up or down
+// alike. The band the layout gives a stave reaches onto its neighbours' outer
+// lines.
 std::tuple<geom::Point<int>, ScoreCoord> PointerTool::SnapDragPoint(platform::Dc& dc, geom::Point<int> point) const
 {
     auto* state = ViewState();
