@@ -8,7 +8,9 @@
 
 #include "common/logger.h"
 #include "platform/dc.h"
+#include "platform/outputdevicetypeof.h"
 #include "qscore/base/classnumbers.h"
+#include "qscore/base/middleline.h"
 #include "qscore/context/iframewindow.h"
 #include "qscore/context/ipagewindow.h"
 #include "qscore/context/iqscontext.h"
@@ -40,6 +42,13 @@ namespace qs {
 namespace {
 
 bool HoldsShiftOrControl(unsigned keys) { return (keys & (IMusicTool::kShift | IMusicTool::kControl)) != 0; }
+
+// A staff position on a stave's five lines or in the spaces between them.
+bool IsOnStaffLines(DisplayPitch position)
+{
+    constexpr int kLinesAway = 4;
+    return kMiddleLinePitch - kLinesAway <= position && position <= kMiddleLinePitch + kLinesAway;
+}
 
 } // namespace
 
@@ -126,7 +135,8 @@ bool PointerTool::MouseMove(platform::Dc& dc, geom::Point<int> point, unsigned k
     auto* state = ViewState();
     const auto* snapObject = m_dragDisplayObject ? m_dragObject.get() : nullptr;
     const auto [snapped, coord] =
-        SnapPoint(dc, point, SnapTypesOf(snapObject), state ? state->current.stave.lock() : nullptr);
+        m_objectGrabbed ? SnapDragPoint(dc, point)
+                        : SnapPoint(dc, point, SnapTypesOf(snapObject), state ? state->current.stave.lock() : nullptr);
     SetCurrentPosition(coord);
     if (m_objectGrabbed) {
         if (!IsBeyondTolerance(dc, point)) return true;
@@ -192,6 +202,31 @@ void PointerTool::DrawDragImage(platform::Dc& dc, const CursorPos& cursor, Delta
     const CursorPos image{m_downPos, cursor.dragPt, cursor.pt, coord};
     if (m_dragObject && EditOf(*m_dragObject).ObjectView().IsNoteLike()) SaveUnderImage(dc, image);
     DrawDisplayObjectImage(dc, image);
+}
+
+// The stave the pointer was last over keeps it across the space to the next
+// stave, so that an object goes onto its own ledger lines there; but another
+// stave's lines, and the quarter space beyond its outer lines that snaps onto
+// them, are that stave's: a drag onto them takes the object to it, up or down
+// alike. The band the layout gives a stave reaches onto its neighbours' outer
+// lines.
+std::tuple<geom::Point<int>, ScoreCoord> PointerTool::SnapDragPoint(platform::Dc& dc, geom::Point<int> point) const
+{
+    auto* state = ViewState();
+    const auto types = SnapTypesOf(m_dragObject.get());
+    auto snapped = SnapPoint(dc, point, types, state ? state->current.stave.lock() : nullptr);
+    const ScoreCoord& coord = std::get<1>(snapped);
+    const auto found = coord.stave.lock();
+    auto* layout = LayoutOf(Context());
+    if (!coord.isValid || !found || !layout || IsOnStaffLines(coord.pitch)) return snapped;
+    const auto device = platform::OutputDeviceTypeOf(dc);
+    const auto neighbour = coord.pitch > kMiddleLinePitch ? layout->GetPreviousStaveInRuler(device, found)
+                                                          : layout->GetNextStaveInRuler(device, found);
+    if (!neighbour) return snapped;
+    auto over = SnapPoint(dc, point, types, neighbour);
+    const ScoreCoord& overCoord = std::get<1>(over);
+    if (overCoord.isValid && overCoord.stave.lock() == neighbour && IsOnStaffLines(overCoord.pitch)) return over;
+    return snapped;
 }
 
 void PointerTool::HideUserCursor(platform::Dc& dc)
@@ -273,9 +308,7 @@ void PointerTool::ReleaseOnPage(platform::Dc& dc, geom::Point<int> point, unsign
 void PointerTool::LButtonUpHandle(platform::Dc& dc, geom::Point<int> point, unsigned /*keys*/)
 {
     HideUserCursor(dc);
-    auto* state = ViewState();
-    const auto [snapped, coord] =
-        SnapPoint(dc, point, SnapTypesOf(m_dragObject.get()), state ? state->current.stave.lock() : nullptr);
+    const auto [snapped, coord] = SnapDragPoint(dc, point);
     SetCurrentPosition(coord);
     const auto song = Song();
     auto* list = DisplayListOf(Context());

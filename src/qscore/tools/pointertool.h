@@ -1,5 +1,7 @@
 #pragma once
 
+#include <tuple>
+
 #include "common/musictypes.h"
 #include "qscore/base/scorecoord.h"
 #include "qscore/tools/kindgestures.h"
@@ -83,6 +85,9 @@ protected:
 
 private:
     void DrawDragImage(platform::Dc& dc, const CursorPos& cursor, DeltaPitch delta);
+    // The point snapped for the grabbed object, on the stave it is over.
+    [[nodiscard]] std::tuple<geom::Point<int>, ScoreCoord> SnapDragPoint(platform::Dc& dc,
+                                                                         geom::Point<int> point) const;
     // The object's own staff position; -1 without a stave or clef.
     [[nodiscard]] DisplayPitch OwnDisplayPitch(const MusicObjectImpl& object) const;
     [[nodiscard]] std::size_t SelectedCount() const;
