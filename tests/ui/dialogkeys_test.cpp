@@ -58,6 +58,7 @@
 #include "qscore/song/isong.h"
 #include "qscore/song/songbars.h"
 #include "qscore/windows/qsframewindow.h"
+#include "testsupport/barmoves.h"
 #include "testsupport/kitevents.h"
 #include "testsupport/kitsigns.h"
 #include "testsupport/memorymididevices.h"
@@ -107,6 +108,20 @@ protected:
         std::vector<int> pitches;
         for (const auto& object : Song()->GetSelectList().GetObjects()) AddMidiOf(object.get(), pitches);
         return pitches;
+    }
+    // A crotchet of every MIDI note from the lowest to the highest after the
+    // fixture's notes, as C major writes them (black keys sharp).
+    void AddScale(MidiPitch lowest, MidiPitch highest)
+    {
+        for (MidiPitch midi = lowest; midi <= highest; ++midi) {
+            const auto [pitch, accidental] = MidiPitchToNotePitch(KeySigDetails{}, midi);
+            AddNote({.tick = 3840 + (midi - lowest) * 240,
+                     .pitch = pitch,
+                     .duration = 240,
+                     .stave = stave,
+                     .track = track,
+                     .accidental = accidental});
+        }
     }
     // Has `open` ask for the program's own dialog of that kind, played by `play`.
     template <class Dialog, class Args>
@@ -275,15 +290,7 @@ TEST_F(DialogKeysTest, SelectTakesAMidiValueConfirmedWithEnter)
 // or event, which have none: a Delete that follows is meant for the notes.
 TEST_F(DialogKeysTest, SelectByMidiValueTakesThosePitchesAndNoSignWithoutOne)
 {
-    for (MidiPitch midi = 57; midi <= 66; ++midi) {
-        const auto [pitch, accidental] = MidiPitchToNotePitch(KeySigDetails{}, midi);
-        AddNote({.tick = 3840 + (midi - 57) * 240,
-                 .pitch = pitch,
-                 .duration = 240,
-                 .stave = stave,
-                 .track = track,
-                 .accidental = accidental});
-    }
+    AddScale(57, 66);
     song->AddToList(test::MakeTimeSigAt(Services(), 0, 4, 4));
     test::AddEvent(
         Services(),
@@ -320,15 +327,7 @@ TEST_F(DialogKeysTest, SelectByMidiValueTakesThosePitchesAndNoSignWithoutOne)
 // same notes by MIDI number, not the D sharp written on D's step as well.
 TEST_F(DialogKeysTest, SelectKeepsAPitchGivenByItsMidiValueBetweenOpens)
 {
-    for (MidiPitch midi = 59; midi <= 64; ++midi) {
-        const auto [pitch, accidental] = MidiPitchToNotePitch(KeySigDetails{}, midi);
-        AddNote({.tick = 3840 + (midi - 59) * 240,
-                 .pitch = pitch,
-                 .duration = 240,
-                 .stave = stave,
-                 .track = track,
-                 .accidental = accidental});
-    }
+    AddScale(59, 64);
     const std::vector<int> pitches = MidiOfNotes();
     ASSERT_NE(std::ranges::count(pitches, 63), 0) << "a D sharp on D's step";
     std::vector<int> wanted;
@@ -403,18 +402,6 @@ TEST_F(DialogKeysTest, EditSelectedLeavesEachStavesFirstClefAtTheStart)
 // song back byte for byte, Redo the song the move made.
 TEST_F(DialogKeysTest, EditSelectedMovesByBarsAcrossChangesOfMetre)
 {
-    struct Metre {
-        Bar bar; // counted from 0
-        int numerator;
-        int denominator;
-    };
-    const std::vector<std::vector<Metre>> metres{
-        {{4, 3, 4}},
-        {{0, 3, 4}, {3, 6, 8}},
-        {{1, 2, 4}, {3, 5, 4}, {4, 3, 8}},
-        {{0, 4, 4}, {3, 7, 8}, {6, 3, 4}},
-    };
-    enum class Taken { All, FromTheThirdBar, NotesOfBarsTwoToSix };
     constexpr Bar kBars = 9;
     const auto lower = AddStave("Lower", 1, ClefType::Bass);
     const auto flags = *context.Services().GetControlFlags();
@@ -423,11 +410,12 @@ TEST_F(DialogKeysTest, EditSelectedMovesByBarsAcrossChangesOfMetre)
             .SaveImage(song.get(), 0, io::songformat::kNewestRevision, true, nullptr)
             .value_or(std::vector<std::uint8_t>{});
     };
+    const auto& metres = test::MetreLayouts();
     for (std::size_t m = 0; m < metres.size(); ++m) {
         song->DeselectAll();
         song->GetNoteList().clear();
         song->GetGlobalList().clear();
-        for (const Metre& metre : metres[m])
+        for (const test::MetreChange& metre : metres[m])
             song->AddToList(test::MakeTimeSigAt(Services(), SongBars(*song, flags).BarToTick(metre.bar),
                                                 metre.numerator, metre.denominator));
         const SongBars bars(*song, flags);
@@ -443,24 +431,12 @@ TEST_F(DialogKeysTest, EditSelectedMovesByBarsAcrossChangesOfMetre)
                          .track = track});
         }
         ASSERT_TRUE(frame->DispatchCommand(test::kRefreshPage));
-        for (const Taken taken : {Taken::All, Taken::FromTheThirdBar, Taken::NotesOfBarsTwoToSix}) {
+        for (const test::MovedPart taken : test::kMovedParts) {
             for (const int shift : {1, 2, -1}) {
                 // Select All from the first bar cannot go back past the start.
-                if (taken == Taken::All && shift < 0) continue;
+                if (taken == test::MovedPart::All && shift < 0) continue;
                 const auto what = ::testing::Message()
                                   << "metres " << m << ", selection " << static_cast<int>(taken) << ", shift " << shift;
-                const auto isTaken = [&](const IMusicObjectView& object) {
-                    const Bar bar = bars.TickToBar(object.GetTick());
-                    switch (taken) {
-                    case Taken::All:
-                        return !(object.GetObjectType() == ObjectType::Clef && object.GetTick() == 0);
-                    case Taken::FromTheThirdBar:
-                        return bar >= 2;
-                    case Taken::NotesOfBarsTwoToSix:
-                        return object.IsNote() && bar >= 1 && bar <= 5;
-                    }
-                    return false;
-                };
                 std::vector<std::shared_ptr<const IMusicObjectView>> all;
                 for (const ObjectList* list : {&song->GetNoteList(), &song->GetKeySigList(), &song->GetGlobalList()}) {
                     for (const auto& [key, entry] : *list)
@@ -468,16 +444,14 @@ TEST_F(DialogKeysTest, EditSelectedMovesByBarsAcrossChangesOfMetre)
                 }
                 std::vector<bool> moves;
                 std::vector<Tick> ticksBefore;
-                // Each object's bar and its distance from that bar's line.
                 std::vector<std::pair<Bar, Tick>> placeBefore;
                 for (const auto& object : all) {
-                    moves.push_back(isTaken(*object));
+                    moves.push_back(test::IsInMovedPart(taken, *object, bars));
                     ticksBefore.push_back(object->GetTick());
-                    const Bar bar = bars.TickToBar(object->GetTick());
-                    placeBefore.emplace_back(bar, object->GetTick() - bars.BarToTick(bar));
+                    placeBefore.push_back(test::PlaceInBar(bars, object->GetTick()));
                 }
                 song->DeselectAll();
-                if (taken == Taken::All) {
+                if (taken == test::MovedPart::All) {
                     ASSERT_TRUE(frame->DispatchCommand(kSelectAll));
                 } else {
                     for (std::size_t i = 0; i < all.size(); ++i) {
