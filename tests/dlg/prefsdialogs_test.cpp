@@ -223,6 +223,45 @@ TEST_F(PrefsDialogsTest, PageSetupShowsAndTakesTheSongsPaper)
     EXPECT_EQ(edit->margins.left, 1000);
 }
 
+// A length typed with a plus sign, which the fields take, is the length
+// typed without: kept to the whole millimetre the song file keeps, and
+// naming the paper it is the size of.
+TEST_F(PrefsDialogsTest, PageSetupReadsALengthWithAPlusSignAsWithout)
+{
+    IPageSize& page = *context.PageGeometry().GetPageSize();
+    page.SetPaperSize({12500, 14850});
+    page.SetMargins(1000, 1000, 1000, 1000);
+    const PageSetupArgs filled = FillPageSetupArgs(page, context.PageGeometry());
+    const auto convert = [&](const std::string& sign) {
+        PageSetupArgs args = filled;
+        args.width = sign + "209.5";
+        args.height = sign + "297";
+        args.left = sign + "12.3";
+        args.top = sign + "7.5";
+        return ConvertPageSetupArgs(args, filled, page);
+    };
+    const auto plain = convert("");
+    const auto withPlus = convert("+");
+    ASSERT_TRUE(plain);
+    ASSERT_TRUE(withPlus);
+    EXPECT_EQ(withPlus->paper, plain->paper);
+    EXPECT_EQ(withPlus->margins.left, 600);
+    EXPECT_EQ(withPlus->margins.top, 400);
+    EXPECT_EQ(withPlus->margins.left, plain->margins.left);
+    EXPECT_EQ(withPlus->margins.top, plain->margins.top);
+
+    PageSetupArgs args = filled;
+    PageSetupDlg dialog(nullptr, args, ui);
+    dialog.SetupWindow();
+    auto* width = Find<QLineEdit>(dialog, "Width");
+    auto* height = Find<QLineEdit>(dialog, "Height");
+    width->clear();
+    QTest::keyClicks(width, "+210");
+    height->clear();
+    QTest::keyClicks(height, "+297");
+    EXPECT_EQ(Find<QComboBox>(dialog, "Paper")->currentText(), "A4");
+}
+
 TEST_F(PrefsDialogsTest, LayoutFieldsAndScrollBarsFollowEachOther)
 {
     context.EditSettings().SetCrotchetDuration(96);

@@ -14,6 +14,7 @@
 #include "qscore/base/listkey.h"
 #include "qscore/context/dialogargs/editselectedargs.h"
 #include "qscore/objects/beatstruct.h"
+#include "testsupport/kitviews.h"
 #include "testsupport/testscoreobject.h"
 
 namespace qs::test {
@@ -137,35 +138,36 @@ TEST_F(Moves, AMovePastTheLastTickASongHoldsStopsThere)
     }
 }
 
+// The song moves the selection; each object then takes the rest of the record.
 TEST_F(Moves, EditSelectedPositionIsAbsoluteOrAChangeAndMultipleLeavesItAlone)
 {
     AddStave("Lower", 2);
     auto object = MakeObject({500, 30, 0, {}, stave});
     song->AddToList(object);
+    song->GetSelectList().AddObject(Selectable(object));
     data::EditSelectedArgs args;
     args.track = "[multiple]";
     args.stave = "[multiple]";
 
-    song->StartNewOperation("Edit", 1);
     const int opened = UndoCount();
     args.beatValue = "[multiple]";
-    object->EditSelected(&args, {});
+    song->EditSelected(&args, {}, {});
     EXPECT_EQ(object->GetTick(), 500);
-    EXPECT_EQ(UndoCount(), opened + 1); // the one undo copy
+    EXPECT_EQ(UndoCount(), opened + 2); // the step and the one undo copy
 
-    args.beatValue = "2:2:0";
-    object->EditSelected(&args, {});
-    EXPECT_EQ(object->GetTick(), 1200);
-    args.beatValue = "+0:1:0";
-    object->EditSelected(&args, {});
-    EXPECT_EQ(object->GetTick(), 1440);
-    args.beatValue = "+0:-7:0";
-    object->EditSelected(&args, {});
-    EXPECT_EQ(object->GetTick(), 0);
+    const struct {
+        const char* beat;
+        Tick expected;
+    } moves[] = {{"2:2:0", 1200}, {"+0:1:0", 1440}, {"+0:-7:0", 0}, {"+1:1:+10", 1210}, {"-1:0:0", 250}};
+    for (const auto& move : moves) {
+        args.beatValue = move.beat;
+        song->EditSelected(&args, {}, {});
+        EXPECT_EQ(object->GetTick(), move.expected) << move.beat;
+    }
 
     args.beatValue = "[multiple]";
     args.stave = "Lower";
-    object->EditSelected(&args, {});
+    song->EditSelected(&args, {}, {});
     EXPECT_EQ(object->GetStave()->GetName(), "Lower");
 }
 

@@ -19,6 +19,7 @@
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/songbars.h"
 #include "qscore/song/track.h"
+#include "testsupport/barmoves.h"
 #include "testsupport/kitevents.h"
 #include "testsupport/kitsigns.h"
 #include "testsupport/kitviews.h"
@@ -87,25 +88,14 @@ TEST_F(SongRegions, ShiftLeavesEachStavesFirstClefAtTheStart)
 // Undo gives every tick back.
 TEST_F(SongRegions, ShiftByBarsKeepsEveryObjectOnItsBeatAcrossChangesOfMetre)
 {
-    struct Metre {
-        Bar bar; // counted from 0
-        int numerator;
-        int denominator;
-    };
-    const std::vector<std::vector<Metre>> metres{
-        {{4, 3, 4}},
-        {{0, 3, 4}, {2, 4, 4}, {5, 6, 8}},
-        {{1, 2, 4}, {3, 5, 4}, {4, 3, 8}},
-        {{0, 4, 4}, {3, 7, 8}},
-    };
-    enum class Taken { All, FromTheThirdBar, NotesOfBarsTwoToSix };
     constexpr Bar kBars = 9;
     const auto flags = *context.Services().GetControlFlags();
+    const auto& metres = MetreLayouts();
     for (std::size_t m = 0; m < metres.size(); ++m) {
-        for (const Taken taken : {Taken::All, Taken::FromTheThirdBar, Taken::NotesOfBarsTwoToSix}) {
+        for (const MovedPart taken : kMovedParts) {
             for (const int shift : {1, 2, -1}) {
                 // Select All from the first bar cannot go back past the start.
-                if (taken == Taken::All && shift < 0) continue;
+                if (taken == MovedPart::All && shift < 0) continue;
                 const auto what = ::testing::Message()
                                   << "metres " << m << ", selection " << static_cast<int>(taken) << ", shift " << shift;
                 song->GetNoteList().clear();
@@ -114,7 +104,7 @@ TEST_F(SongRegions, ShiftByBarsKeepsEveryObjectOnItsBeatAcrossChangesOfMetre)
                 song->DeselectAll();
                 AddClef(stave, 0, ClefType::Treble);
                 AddClef(lower, 0, ClefType::Bass);
-                for (const Metre& metre : metres[m])
+                for (const MetreChange& metre : metres[m])
                     AddTimeSig(SongBars(*song, flags).BarToTick(metre.bar), metre.numerator, metre.denominator);
                 const SongBars bars(*song, flags);
                 AddKeySig(stave, 0, KeySigType::GMajor);
@@ -132,30 +122,17 @@ TEST_F(SongRegions, ShiftByBarsKeepsEveryObjectOnItsBeatAcrossChangesOfMetre)
                         all.push_back(std::const_pointer_cast<MusicObjectImpl>(
                             std::dynamic_pointer_cast<const MusicObjectImpl>(entry)));
                 }
-                const auto isTaken = [&](const MusicObjectImpl& object) {
-                    const Bar bar = bars.TickToBar(object.GetTick());
-                    switch (taken) {
-                    case Taken::All:
-                        return !(object.GetObjectType() == ObjectType::Clef && object.GetTick() == 0);
-                    case Taken::FromTheThirdBar:
-                        return bar >= 2;
-                    case Taken::NotesOfBarsTwoToSix:
-                        return object.IsNote() && bar >= 1 && bar <= 5;
-                    }
-                    return false;
-                };
                 std::vector<bool> moves;
                 // Each object's bar and its distance from that bar's line.
                 std::vector<std::pair<Bar, Tick>> placeBefore;
                 std::vector<Tick> ticksBefore;
                 for (const auto& object : all) {
-                    moves.push_back(isTaken(*object));
-                    const Bar bar = bars.TickToBar(object->GetTick());
-                    placeBefore.emplace_back(bar, object->GetTick() - bars.BarToTick(bar));
+                    moves.push_back(IsInMovedPart(taken, *object, bars));
+                    placeBefore.push_back(PlaceInBar(bars, object->GetTick()));
                     ticksBefore.push_back(object->GetTick());
-                    if (taken != Taken::All && moves.back()) song->GetSelectList().AddObject(Selectable(object));
+                    if (taken != MovedPart::All && moves.back()) song->GetSelectList().AddObject(Selectable(object));
                 }
-                if (taken == Taken::All) song->SelectAll();
+                if (taken == MovedPart::All) song->SelectAll();
 
                 song->Shift(shift, 0);
                 const SongBars barsAfter(*song, flags);

@@ -45,6 +45,8 @@
 #include "qscore/editors/settings/gotoargs.h"
 #include "qscore/editors/settings/mididevicesargs.h"
 #include "qscore/editors/staves/choosetrackargs.h"
+#include "qscore/io/qs2filewriter.h"
+#include "qscore/io/songformat.h"
 #include "qscore/markings/clef.h"
 #include "qscore/objects/imusicobjectedit.h"
 #include "qscore/objects/imusicobjectview.h"
@@ -54,7 +56,9 @@
 #include "qscore/song/icurrentsong.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/isong.h"
+#include "qscore/song/songbars.h"
 #include "qscore/windows/qsframewindow.h"
+#include "testsupport/barmoves.h"
 #include "testsupport/kitevents.h"
 #include "testsupport/kitsigns.h"
 #include "testsupport/memorymididevices.h"
@@ -104,6 +108,20 @@ protected:
         std::vector<int> pitches;
         for (const auto& object : Song()->GetSelectList().GetObjects()) AddMidiOf(object.get(), pitches);
         return pitches;
+    }
+    // A crotchet of every MIDI note from the lowest to the highest after the
+    // fixture's notes, as C major writes them (black keys sharp).
+    void AddScale(MidiPitch lowest, MidiPitch highest)
+    {
+        for (MidiPitch midi = lowest; midi <= highest; ++midi) {
+            const auto [pitch, accidental] = MidiPitchToNotePitch(KeySigDetails{}, midi);
+            AddNote({.tick = 3840 + (midi - lowest) * 240,
+                     .pitch = pitch,
+                     .duration = 240,
+                     .stave = stave,
+                     .track = track,
+                     .accidental = accidental});
+        }
     }
     // Has `open` ask for the program's own dialog of that kind, played by `play`.
     template <class Dialog, class Args>
@@ -272,15 +290,7 @@ TEST_F(DialogKeysTest, SelectTakesAMidiValueConfirmedWithEnter)
 // or event, which have none: a Delete that follows is meant for the notes.
 TEST_F(DialogKeysTest, SelectByMidiValueTakesThosePitchesAndNoSignWithoutOne)
 {
-    for (MidiPitch midi = 57; midi <= 66; ++midi) {
-        const auto [pitch, accidental] = MidiPitchToNotePitch(KeySigDetails{}, midi);
-        AddNote({.tick = 3840 + (midi - 57) * 240,
-                 .pitch = pitch,
-                 .duration = 240,
-                 .stave = stave,
-                 .track = track,
-                 .accidental = accidental});
-    }
+    AddScale(57, 66);
     song->AddToList(test::MakeTimeSigAt(Services(), 0, 4, 4));
     test::AddEvent(
         Services(),
@@ -309,6 +319,39 @@ TEST_F(DialogKeysTest, SelectByMidiValueTakesThosePitchesAndNoSignWithoutOne)
                 EXPECT_TRUE(view->IsNote()) << what << ": kind " << static_cast<int>(view->GetObjectType());
             }
         }
+    }
+}
+
+// That a pitch was given by its MIDI value is kept with Select's other
+// choices: opened again and confirmed as it stands, the dialog takes the
+// same notes by MIDI number, not the D sharp written on D's step as well.
+TEST_F(DialogKeysTest, SelectKeepsAPitchGivenByItsMidiValueBetweenOpens)
+{
+    AddScale(59, 64);
+    const std::vector<int> pitches = MidiOfNotes();
+    ASSERT_NE(std::ranges::count(pitches, 63), 0) << "a D sharp on D's step";
+    std::vector<int> wanted;
+    for (const int p : pitches) {
+        if (p >= 60 && p <= 62) wanted.push_back(p);
+    }
+    std::ranges::sort(wanted);
+    const auto selected = [this] {
+        std::vector<int> pitches = SelectedMidi();
+        std::ranges::sort(pitches);
+        return pitches;
+    };
+    SelectMidiRange("60", "62", true);
+    ASSERT_EQ(selected(), wanted);
+    for (int reopened = 0; reopened < 2; ++reopened) {
+        song->DeselectAll();
+        RunWith<dlg::SelectDlg, dlg::SelectArgs>(kSelect, [](dlg::SelectDlg& dialog) {
+            const auto boxes = dialog.findChildren<dlg::ValidatedComboBox*>();
+            ASSERT_EQ(boxes.size(), 2);
+            EXPECT_EQ(boxes[0]->currentText(), "60");
+            EXPECT_EQ(boxes[1]->currentText(), "62");
+            EXPECT_TRUE(dialog.TryOk());
+        });
+        EXPECT_EQ(selected(), wanted) << "opened again " << reopened + 1 << " time(s)";
     }
 }
 
@@ -348,6 +391,97 @@ TEST_F(DialogKeysTest, EditSelectedLeavesEachStavesFirstClefAtTheStart)
     for (const auto& [note, before] : notes) {
         EXPECT_EQ(note->GetTick(), before + 960);
         EXPECT_TRUE(shown.contains(note.get())) << "a note at " << before << " is not on the page";
+    }
+}
+
+// A move by bars typed in Edit Selected's Beat puts each object as far past
+// the line of the bar that many bars away, read in the bars as they stand
+// after the move, whatever metres the song changes through and whether the
+// selection carries time signatures along (as one block, so that each lands
+// on a bar line) or not; what the selection leaves stays, and Undo gives the
+// song back byte for byte, Redo the song the move made.
+TEST_F(DialogKeysTest, EditSelectedMovesByBarsAcrossChangesOfMetre)
+{
+    constexpr Bar kBars = 9;
+    const auto lower = AddStave("Lower", 1, ClefType::Bass);
+    const auto flags = *context.Services().GetControlFlags();
+    const auto saved = [this] {
+        return io::QS2FileWriter(&context, "test")
+            .SaveImage(song.get(), 0, io::songformat::kNewestRevision, true, nullptr)
+            .value_or(std::vector<std::uint8_t>{});
+    };
+    const auto& metres = test::MetreLayouts();
+    for (std::size_t m = 0; m < metres.size(); ++m) {
+        song->DeselectAll();
+        song->GetNoteList().clear();
+        song->GetGlobalList().clear();
+        for (const test::MetreChange& metre : metres[m])
+            song->AddToList(test::MakeTimeSigAt(Services(), SongBars(*song, flags).BarToTick(metre.bar),
+                                                metre.numerator, metre.denominator));
+        const SongBars bars(*song, flags);
+        song->AddToList(test::MakeTempoAt(Services(), bars.BarToTick(2), 90));
+        for (Bar bar = 0; bar < kBars; ++bar) {
+            const Tick start = bars.BarToTick(bar);
+            const Tick beat = bars.TicksPerBeatAt(start);
+            for (Tick at = start; at < bars.BarToTick(bar + 1); at += beat)
+                AddNote({.tick = at,
+                         .pitch = 30 + bar % 5,
+                         .duration = 120,
+                         .stave = (at / beat) % 2 == 0 ? stave : lower,
+                         .track = track});
+        }
+        ASSERT_TRUE(frame->DispatchCommand(test::kRefreshPage));
+        for (const test::MovedPart taken : test::kMovedParts) {
+            for (const int shift : {1, 2, -1}) {
+                // Select All from the first bar cannot go back past the start.
+                if (taken == test::MovedPart::All && shift < 0) continue;
+                const auto what = ::testing::Message()
+                                  << "metres " << m << ", selection " << static_cast<int>(taken) << ", shift " << shift;
+                std::vector<std::shared_ptr<const IMusicObjectView>> all;
+                for (const ObjectList* list : {&song->GetNoteList(), &song->GetKeySigList(), &song->GetGlobalList()}) {
+                    for (const auto& [key, entry] : *list)
+                        all.push_back(std::dynamic_pointer_cast<const IMusicObjectView>(entry));
+                }
+                std::vector<bool> moves;
+                std::vector<Tick> ticksBefore;
+                std::vector<std::pair<Bar, Tick>> placeBefore;
+                for (const auto& object : all) {
+                    moves.push_back(test::IsInMovedPart(taken, *object, bars));
+                    ticksBefore.push_back(object->GetTick());
+                    placeBefore.push_back(test::PlaceInBar(bars, object->GetTick()));
+                }
+                song->DeselectAll();
+                if (taken == test::MovedPart::All) {
+                    ASSERT_TRUE(frame->DispatchCommand(kSelectAll));
+                } else {
+                    for (std::size_t i = 0; i < all.size(); ++i) {
+                        if (moves[i])
+                            song->GetSelectList().AddObject(std::dynamic_pointer_cast<ISelectable>(
+                                std::const_pointer_cast<IMusicObjectView>(all[i])));
+                    }
+                }
+                const auto before = saved();
+
+                RunWith<dlg::EditSelectedDlg, dlg::EditSelectedArgs>(kEditSelected, [&](dlg::EditSelectedDlg& dialog) {
+                    Type(dialog.m_beat, ((shift > 0 ? "+" : "") + std::to_string(shift) + ":0:0").c_str());
+                    QTest::keyClick(dialog.m_beat, Qt::Key_Return);
+                });
+                const SongBars barsAfter(*song, flags);
+                for (std::size_t i = 0; i < all.size(); ++i) {
+                    const auto& object = *all[i];
+                    const auto kind = static_cast<int>(object.GetObjectType());
+                    const auto [bar, intoBar] = placeBefore[i];
+                    EXPECT_EQ(object.GetTick(), moves[i] ? barsAfter.BarToTick(bar + shift) + intoBar : ticksBefore[i])
+                        << what << ", object " << i << " of kind " << kind << " at tick " << ticksBefore[i];
+                }
+                const auto after = saved();
+                ASSERT_TRUE(frame->DispatchCommand(test::kUndo));
+                EXPECT_EQ(saved(), before) << what << ": Undo";
+                ASSERT_TRUE(frame->DispatchCommand(test::kRedo));
+                EXPECT_EQ(saved(), after) << what << ": Redo";
+                ASSERT_TRUE(frame->DispatchCommand(test::kUndo));
+            }
+        }
     }
 }
 

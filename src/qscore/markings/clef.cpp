@@ -77,8 +77,9 @@ bool Clef::MayMoveTo(Tick tick, const std::shared_ptr<Stave>& stave) const
     return !IsStavesFirstClef() || (tick == 0 && stave == GetStave());
 }
 
-// Moved off the start, the first clef would leave the stave with no clef to
-// read its first notes in, and the page could not lay the stave out.
+// Moved to another stave, the first clef would leave its stave with no clef
+// to read its first notes in, and the page could not lay the stave out. (The
+// song leaves it at the start when it moves the selection.)
 void Clef::EditSelected(const data::EditSelectedArgs* args, const NoteEditTerms& terms)
 {
     if (args == nullptr || !IsStavesFirstClef()) {
@@ -86,7 +87,6 @@ void Clef::EditSelected(const data::EditSelectedArgs* args, const NoteEditTerms&
         return;
     }
     data::EditSelectedArgs kept = *args;
-    kept.beatValue = kMultipleEntry;
     kept.stave = kMultipleEntry;
     MusicObjectImpl::EditSelected(&kept, terms);
 }

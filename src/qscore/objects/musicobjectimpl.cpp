@@ -354,8 +354,8 @@ bool MusicObjectImpl::HoldsSameCommonValues(const MusicObjectImpl& other) const
     return m_tick == other.m_tick && m_pitch == other.m_pitch && m_accidental == other.m_accidental &&
            m_objectType == other.m_objectType && m_isVisible == other.m_isVisible &&
            m_isPrintable == other.m_isPrintable && m_isEditable == other.m_isEditable &&
-           m_track.lock() == other.m_track.lock() && m_stave.lock() == other.m_stave.lock() &&
-           m_rare.Get() == other.m_rare.Get();
+           m_isObjectChanged == other.m_isObjectChanged && m_track.lock() == other.m_track.lock() &&
+           m_stave.lock() == other.m_stave.lock() && m_rare.Get() == other.m_rare.Get();
 }
 
 // --- ITieable ---

@@ -135,6 +135,14 @@ public:
     virtual void AudioQuantise(const SmartQuantiseProps* props, Tick crotchet);
     virtual void VisualQuantise(const SmartQuantiseProps& props, Tick crotchet, std::vector<unsigned>& newIds);
     virtual void EditNote(const data::EditNoteArgs& args, const NoteEditTerms& terms);
+    // Every value the base keeps but the id, as CopyFrom takes them: what
+    // HoldsSameValues compares of the base, and what an undo record compares
+    // to tell a change from none.
+    [[nodiscard]] bool HoldsSameCommonValues(const MusicObjectImpl& other) const;
+    // Whether the object is one Edit Selected Notes edits at all.
+    [[nodiscard]] bool TakesEditSelected() const;
+    // Edit Selected Notes' fields but the position, which the song changes
+    // for the whole selection at once.
     virtual void EditSelected(const data::EditSelectedArgs* args, const NoteEditTerms& terms);
     virtual void ApplyEditText(const data::EditSelectedArgs& args);
     virtual void TransposeKeySig(const DeltaKeySig* delta, bool transposeKeySigs, TransposeType type);
@@ -468,9 +476,6 @@ protected:
         field = value;
         NotifyRefresh();
     }
-
-    // The values every kind keeps in the base, as HoldsSameValues compares them.
-    [[nodiscard]] bool HoldsSameCommonValues(const MusicObjectImpl& other) const;
 
     // The kind the object was made as.
     ObjectType StoredObjectType() const { return static_cast<ObjectType>(m_objectType); }

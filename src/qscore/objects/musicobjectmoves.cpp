@@ -1,6 +1,6 @@
 // Moving a score object by musical time: by bars, beats and ticks, from the
-// position editors' texts and from the position field of the Edit Selected
-// Notes dialog.
+// position editors' texts; and the part of the Edit Selected Notes dialog
+// every object takes.
 #include <algorithm>
 #include <cstdint>
 #include <limits>
@@ -9,7 +9,6 @@
 #include <string_view>
 #include <vector>
 
-#include "common/barbeattick.h"
 #include "common/logger.h"
 #include "common/parsehelpers.h"
 #include "qscore/base/listkey.h"
@@ -114,26 +113,20 @@ void MusicObjectImpl::SetTick(const std::string& barText, const std::string& bea
     Shift(&move);
 }
 
+bool MusicObjectImpl::TakesEditSelected() const
+{
+    return StoredObjectType() != static_cast<ObjectType>(0) && StoredObjectType() != ObjectType::Track;
+}
+
+// The position is the song's to change (Song::EditSelected), for every
+// selected object at once.
 void MusicObjectImpl::EditSelected(const data::EditSelectedArgs* args, const NoteEditTerms&)
 {
     if (!args) return;
     const auto song = LockSong();
     if (!song) return;
-    if (StoredObjectType() == static_cast<ObjectType>(0) || StoredObjectType() == ObjectType::Track) return;
+    if (!TakesEditSelected()) return;
     BuildUndoObject();
-    if (args->beatValue != kMultipleEntry && GetTick() >= 0) {
-        const auto value = ParseBarBeatTick(args->beatValue, 1);
-        const SongBars bars(*song, *ControlFlagsOf(Services()));
-        auto position = value;
-        if (value.relative) {
-            position = bars.ToBarBeatTick(GetTick());
-            position.bar += value.bar;
-            position.beat += value.beat;
-            position.tick += value.tick;
-        }
-        // A change back past the start would file the object out of order.
-        SetTick(NotBeforeStart(bars.ToTick(position)));
-    }
     if (args->track != kMultipleEntry) SetTrackFromName(args->track);
     if (args->stave != kMultipleEntry) SetStaveFromName(args->stave);
 }

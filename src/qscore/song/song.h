@@ -148,6 +148,14 @@ public:
 private:
     // The score objects of the selection, copied so that the edit may change the selection.
     [[nodiscard]] std::vector<std::shared_ptr<MusicObjectImpl>> SelectedScoreObjects() const;
+    // The selected objects that a move in time takes: those with a tick, but
+    // each stave's first clef.
+    [[nodiscard]] std::vector<std::shared_ptr<MusicObjectImpl>> SelectionToMove() const;
+    // Each object to its target, all undo copies made before the first moves.
+    static void MoveObjects(const std::vector<std::shared_ptr<MusicObjectImpl>>& moving,
+                            const std::vector<Tick>& targets);
+    // Edit Selected's move of the selection to a position, or by a change of it.
+    void MoveToPosition(const BarBeatTick& position);
     // The repair pass of AutoBeamSelected over the objects an edit started
     // with: a note filed again under a new key leaves the selection meanwhile.
     void CheckConnectors(const std::vector<std::shared_ptr<MusicObjectImpl>>& objects);

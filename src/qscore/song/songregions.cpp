@@ -16,8 +16,8 @@
 #include "qscore/context/controlflagsstore.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/markings/compressor.h"
-#include "qscore/objects/beatstruct.h"
 #include "qscore/objects/musicobjectimpl.h"
+#include "qscore/song/shifttargets.h"
 #include "qscore/song/simpleselectlist.h"
 #include "qscore/song/song.h"
 #include "qscore/song/songbars.h"
@@ -140,61 +140,32 @@ std::vector<std::shared_ptr<MusicObjectImpl>> OpeningClefsReplaced(const ISelect
     return replaced;
 }
 
-// How far a selection that carries time signatures moves, as one block: by
-// bars and beats of the metre the gap is counted in. Going forwards that is
-// the metre in force where the block starts once its own signatures have left
-// (the one before the start, when a time signature of the block stands
-// there); going back, the bars it passes over as they stand before the move.
-std::int64_t BlockShift(const SongBars& bars, const std::vector<std::shared_ptr<MusicObjectImpl>>& block, int barCount,
-                        int beatCount)
-{
-    const auto first = std::ranges::min(block, {}, [](const auto& object) { return object->GetTick(); });
-    const Tick start = first->GetTick();
-    const bool forwards = barCount > 0 || (barCount == 0 && beatCount > 0);
-    if (!forwards)
-        return std::int64_t{first->ShiftedTick(bars, {barCount, 0})} - start +
-               std::int64_t{beatCount} * bars.TicksPerBeatAt(start);
-    const bool signatureAtStart = std::ranges::any_of(block, [start](const auto& object) {
-        return object->GetObjectType() == ObjectType::TimeSig && object->GetTick() == start;
-    });
-    const Tick bar = signatureAtStart ? bars.TicksPerBarBefore(start) : bars.TicksPerBarAt(start);
-    const Tick beat = signatureAtStart ? bars.TicksPerBeatBefore(start) : bars.TicksPerBeatAt(start);
-    return std::int64_t{barCount} * bar + std::int64_t{beatCount} * beat;
-}
-
 } // namespace
 
-// Every move is counted in the bars as they stand before anything moves: an
-// object keeps its place in the bar, and a beat is as long as the time
-// signature makes it where the object stands. A selection that carries time
-// signatures carries its bars along and moves as one block, so that each of
-// its signatures lands on a bar line and every bar keeps its beats. A
-// stave's first clef stays, selected or not: the stave's first notes are
+// A stave's first clef stays, selected or not: the stave's first notes are
 // read in it.
+std::vector<std::shared_ptr<MusicObjectImpl>> Song::SelectionToMove() const
+{
+    auto moving = SelectedScoreObjects();
+    std::erase_if(moving, [](const auto& object) { return object->GetTick() < 0 || IsOpeningClef(*object); });
+    return moving;
+}
+
+// Undo copies first, as the region commands make them, so that Undo files
+// back objects that shared a tick in the order they had.
+void Song::MoveObjects(const std::vector<std::shared_ptr<MusicObjectImpl>>& moving, const std::vector<Tick>& targets)
+{
+    for (const auto& object : moving) object->BuildUndoObject();
+    for (std::size_t i = 0; i < moving.size(); ++i) moving[i]->ShiftTo(targets[i]);
+}
+
 void Song::Shift(int bars, int beats)
 {
     if (bars == 0 && beats == 0) return;
     StartNewOperation("Shift", ISong::kOpenOperation);
-    const SongBars songBars(*this, *ControlFlagsOf(m_controlFlags));
-    auto moving = SelectedScoreObjects();
-    std::erase_if(moving, [](const auto& object) { return object->GetTick() < 0 || IsOpeningClef(*object); });
-    if (moving.empty()) return;
-    std::vector<Tick> targets;
-    targets.reserve(moving.size());
-    if (std::ranges::any_of(moving,
-                            [](const auto& object) { return object->GetObjectType() == ObjectType::TimeSig; })) {
-        const std::int64_t by = BlockShift(songBars, moving, bars, beats);
-        for (const auto& object : moving) targets.push_back(KeyableTick(object->GetTick() + by));
-    } else {
-        for (const auto& object : moving) {
-            const BeatStruct move{bars, beats * songBars.TicksPerBeatAt(object->GetTick())};
-            targets.push_back(object->ShiftedTick(songBars, move));
-        }
-    }
-    // Undo copies first, as the region commands make them, so that Undo files
-    // back objects that shared a tick in the order they had.
-    for (const auto& object : moving) object->BuildUndoObject();
-    for (std::size_t i = 0; i < moving.size(); ++i) moving[i]->ShiftTo(targets[i]);
+    const auto moving = SelectionToMove();
+    const BarBeatTick move{bars, beats, 0, true};
+    MoveObjects(moving, ShiftTargets(SongBars(*this, *ControlFlagsOf(m_controlFlags)), moving, move));
 }
 
 ISelectList::Objects Song::ObjectsInRegion(Tick from, std::optional<Tick> to, const std::shared_ptr<Stave>& stave) const

@@ -20,6 +20,7 @@
 #include "qscore/objects/quantisesettings.h"
 #include "qscore/objects/smartquantiseprops.h"
 #include "qscore/song/iselectlist.h"
+#include "qscore/song/shifttargets.h"
 #include "qscore/song/song.h"
 #include "qscore/song/songbars.h"
 #include "qscore/song/songqueries.h"
@@ -111,8 +112,11 @@ void Song::EditSelected(const data::EditSelectedArgs* args, const NoteEditTerms&
             break;
         }
     }
+    const auto position =
+        args->beatValue == kMultipleEntry ? std::nullopt : std::optional(ParseBarBeatTick(args->beatValue, 1));
     StartNewOperation("Edit Selected", ISong::kOpenOperation);
     const auto objects = SelectedScoreObjects();
+    if (position) MoveToPosition(*position);
     for (const auto& object : objects) {
         if (!IsConnector(object->GetObjectType())) object->EditSelected(args, terms);
     }
@@ -125,6 +129,21 @@ void Song::EditSelected(const data::EditSelectedArgs* args, const NoteEditTerms&
         }
     }
     CheckConnectors(objects);
+}
+
+// Every object is placed in the bars as they stand before any has moved, as
+// Shift places them: moved one after the other, a time signature gone ahead
+// would have re-barred the objects after it. A relative position moves each
+// object by bars, beats and ticks; an absolute one puts them all at one tick.
+void Song::MoveToPosition(const BarBeatTick& position)
+{
+    auto moving = SelectionToMove();
+    std::erase_if(moving, [](const auto& object) {
+        return IsConnector(object->GetObjectType()) || !object->TakesEditSelected();
+    });
+    const SongBars bars(*this, *ControlFlagsOf(m_controlFlags));
+    MoveObjects(moving, position.relative ? ShiftTargets(bars, moving, position)
+                                          : std::vector<Tick>(moving.size(), bars.ToTick(position)));
 }
 
 void Song::AutoBeamSelected() { CheckConnectors(SelectedScoreObjects()); }
@@ -169,7 +188,10 @@ void Song::Transpose(const DeltaKeySig& delta, bool transposeKeySignatures, Tran
         written.AddBarOf(*object);
         hadSign.emplace(object.get(), object->GetAccidental() != SharpOrFlat::None);
     }
-    const auto heard = bySound ? written.Sounds() : decltype(written.Sounds()){};
+    std::unordered_map<const MusicObjectImpl*, WrittenAccidentals::Heard> heard;
+    if (bySound) {
+        for (const auto& [note, sound] : written.HeldSounds()) heard.emplace(note.get(), sound);
+    }
     for (const auto& object : objects) {
         if (!IsTransposable(*object)) continue;
         object->BuildUndoObject();

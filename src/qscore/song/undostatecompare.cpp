@@ -11,22 +11,9 @@ namespace qs {
 
 namespace {
 
-// Every value of the base that CopyFrom takes but the id.
-bool SameBaseValues(const MusicObjectImpl& a, const MusicObjectImpl& b)
-{
-    return a.GetTick() == b.GetTick() && a.GetPitch() == b.GetPitch() && a.GetAccidental() == b.GetAccidental() &&
-           a.GetObjectType() == b.GetObjectType() && a.IsVisible() == b.IsVisible() &&
-           a.IsPrintable() == b.IsPrintable() && a.IsEditable() == b.IsEditable() &&
-           a.IsObjectChanged() == b.IsObjectChanged() && a.GetTrack() == b.GetTrack() && a.GetStave() == b.GetStave() &&
-           a.GetLinks() == b.GetLinks() && a.GetPlayTickOffset() == b.GetPlayTickOffset() &&
-           a.GetPlayDurationTickOffset() == b.GetPlayDurationTickOffset() && a.GetGraceType() == b.GetGraceType() &&
-           a.GetXAdjust() == b.GetXAdjust() && a.GetTripletFlag() == b.GetTripletFlag() &&
-           a.IsTailHidden() == b.IsTailHidden();
-}
-
 bool SameMessageValues(const BaseNoteImpl& a, const BaseNoteImpl& b)
 {
-    return a.GetStatus() == b.GetStatus() && a.GetChannel() == b.GetChannel() && SameBaseValues(a, b);
+    return a.GetStatus() == b.GetStatus() && a.GetChannel() == b.GetChannel() && a.HoldsSameCommonValues(b);
 }
 
 bool SameNoteValues(const Note& a, const Note& b)

@@ -39,15 +39,6 @@ void WrittenAccidentals::AddBarOf(const MusicObjectImpl& note)
 
 void WrittenAccidentals::AddBar(Bar bar, const Stave* stave) { m_staveBars.emplace(bar, stave); }
 
-std::unordered_map<const MusicObjectImpl*, WrittenAccidentals::Heard> WrittenAccidentals::Sounds() const
-{
-    std::unordered_map<const MusicObjectImpl*, Heard> heard;
-    Walk([this, &heard](const std::shared_ptr<MusicObjectImpl>& note, Bar bar, Carried& carried) {
-        heard.emplace(note.get(), HeardNow(*note, bar, carried));
-    });
-    return heard;
-}
-
 std::vector<std::pair<std::shared_ptr<MusicObjectImpl>, WrittenAccidentals::Heard>>
 WrittenAccidentals::HeldSounds() const
 {

@@ -5,7 +5,6 @@
 #include <memory>
 #include <optional>
 #include <set>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -49,9 +48,9 @@ public:
     // The bar of the note on its stave is one to read.
     void AddBarOf(const MusicObjectImpl& note);
     void AddBar(Bar bar, const Stave* stave);
-    // The sounds of the sounding notes of the bars added, as written now.
-    [[nodiscard]] std::unordered_map<const MusicObjectImpl*, Heard> Sounds() const;
-    // The same, each note held, for a caller whose edits may take notes out of the song.
+    // The sounds of the sounding notes of the bars added, as written now, in
+    // the order they are read; each note is held, for a caller whose edits
+    // may take notes out of the song.
     [[nodiscard]] std::vector<std::pair<std::shared_ptr<MusicObjectImpl>, Heard>> HeldSounds() const;
     // Each sounding note of the bars added that wants a sound gets the staff
     // step and accidental that give it, read with the accidentals before it;

@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include <charconv>
 #include <memory>
 #include <string>
 
@@ -26,11 +25,7 @@ constexpr double kLargestTyped = 100000.0;
 // A field's length in page units; none when it holds no number.
 std::optional<int> PageUnitsOf(const QLineEdit* edit, double factor)
 {
-    const std::string text = edit->text().toStdString();
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-    return ChangedUnitLength(text, {}, factor);
+    return ChangedUnitLength(edit->text().toStdString(), {}, factor);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <system_error>
 
 #include "common/rounding.h"
 #include "qscore/context/ipagegeometry.h"
@@ -19,14 +20,22 @@ double UnitFactor(const IPageGeometry& context)
 
 std::string UnitLengthText(double stored, double factor) { return fmt::format("{:.2f}", stored / factor); }
 
+std::optional<double> TypedUnitLength(std::string_view typed)
+{
+    // from_chars takes no plus sign.
+    if (!typed.empty() && typed.front() == '+') typed.remove_prefix(1);
+    double value = 0;
+    const auto [end, error] = std::from_chars(typed.data(), typed.data() + typed.size(), value);
+    if (typed.empty() || error != std::errc{} || end != typed.data() + typed.size()) return std::nullopt;
+    return value;
+}
+
 std::optional<int> ChangedUnitLength(const std::string& typed, const std::string& filled, double factor)
 {
     if (typed == filled) return std::nullopt;
-    // from_chars takes no plus sign.
-    const char* begin = typed.data() + (!typed.empty() && typed.front() == '+' ? 1 : 0);
-    double value = 0;
-    std::from_chars(begin, typed.data() + typed.size(), value);
-    return RoundHalfAwayFromZero(value * factor);
+    const auto value = TypedUnitLength(typed);
+    if (!value) return std::nullopt;
+    return RoundHalfAwayFromZero(*value * factor);
 }
 
 double LargestStoredLength(double factor, double fieldLimit)

@@ -4,6 +4,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace qs {
 class IPageGeometry;
@@ -16,10 +17,13 @@ namespace qs::dlg {
 [[nodiscard]] double UnitFactor(const IPageGeometry& context);
 // A stored length as shown: divided by the factor, two decimals.
 [[nodiscard]] std::string UnitLengthText(double stored, double factor);
+// A length typed in the user's unit: the whole text a decimal number, a
+// plus sign allowed before it; nothing for any other text.
+[[nodiscard]] std::optional<double> TypedUnitLength(std::string_view typed);
 // A length field read back as a whole number of page units, halves rounded
 // away from zero; nothing when the field still shows what it was filled
 // with, so that a length the two decimals could not show is kept as it is.
-// The text must be a decimal number, as the field's validator accepts.
+// Nothing, too, for a text that is no length.
 [[nodiscard]] std::optional<int> ChangedUnitLength(const std::string& typed, const std::string& filled, double factor);
 
 // A song file keeps offsets and places in 16 bits: a larger value would

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -95,15 +94,6 @@ std::optional<bool> CommonFlag(const auto& values, auto isSet)
     return isSet(*values.begin());
 }
 
-std::optional<double> DecimalNumber(std::string_view text)
-{
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
 bool LeavesAlone(const std::string& text) { return text == kMultipleEntry; }
 
 // A number, absolute from 0 or a change either way, within the limit.
@@ -156,7 +146,7 @@ std::optional<std::string> CheckTexts(const data::EditSelectedArgs& request, con
         return fmt::format("\"{}\" is no MIDI note from 0 to 127, nor a change by up to 127.", request.midiPitch);
     if (!LeavesAlone(request.xAdjust)) {
         const double widest = LargestStoredLength(UnitFactor(context.PageGeometry()));
-        const auto offset = DecimalNumber(request.xAdjust);
+        const auto offset = TypedUnitLength(request.xAdjust);
         if (!offset) return fmt::format("The horizontal offset \"{}\" is no number.", request.xAdjust);
         if (std::abs(*offset) > widest)
             return fmt::format("The horizontal offset \"{}\" must lie within {} {} either way.", request.xAdjust,

@@ -1,9 +1,7 @@
 #include "qscore/editors/settings/pagesetupeditor.h"
 
 #include <array>
-#include <charconv>
 #include <optional>
-#include <system_error>
 #include <utility>
 
 #include "common/rounding.h"
@@ -39,10 +37,9 @@ std::expected<int, std::string> LengthOf(const std::string& typed, const std::st
 // units; rounded once, from what was typed, not from page units rounded before.
 std::optional<int> TypedWholeMillimetres(const std::string& typed, double factor)
 {
-    double value = 0;
-    const auto [end, error] = std::from_chars(typed.data(), typed.data() + typed.size(), value);
-    if (error != std::errc{} || end != typed.data() + typed.size()) return std::nullopt;
-    return RoundHalfAwayFromZero(value * factor / kStandardPaperUnitsPerMillimetre) * kStandardPaperUnitsPerMillimetre;
+    const auto value = TypedUnitLength(typed);
+    if (!value) return std::nullopt;
+    return RoundHalfAwayFromZero(*value * factor / kStandardPaperUnitsPerMillimetre) * kStandardPaperUnitsPerMillimetre;
 }
 
 int WholeMillimetres(int length)
