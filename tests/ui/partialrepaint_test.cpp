@@ -1,11 +1,16 @@
 // What a repaint of part of the window shows is what a repaint of the whole
 // window shows: a slur and a tie over line breaks, selected and let go, and
 // bands drawn at random around the start of the line where they end, at
-// several zooms, the window's pixels compared. The piece of a slur that ends
+// several zooms, and members of beamed chords dragged a step, the window's
+// pixels compared. The piece of a slur that ends
 // on a line's first note is drawn leftwards, and its box used to hold less
 // than the curve: a repaint of the area at its end cut the curve short until
-// the whole window was painted again.
+// the whole window was painted again. A note's drag image, drawn on the
+// page and taken off again as the note was dropped, left dots of its stem
+// behind.
 #include <gtest/gtest.h>
+
+#include <QTest>
 
 #include <algorithm>
 #include <any>
@@ -103,6 +108,46 @@ TEST_F(PartialRepaintTest, EmptyBandsBesideCurvesOverALineBreak)
                 ADD_FAILURE() << "zoom " << zoom << " band " << a.x() - first.x() << "," << a.y() - first.y() << " to "
                               << b.x() - first.x() << "," << b.y() - first.y() << " selected " << selected << ": "
                               << differing;
+            }
+        }
+    }
+    EXPECT_EQ(faults, 0);
+}
+
+TEST_F(PartialRepaintTest, BeamedChordMembersDraggedAStep)
+{
+    std::vector<std::shared_ptr<Note>> members;
+    std::vector<std::shared_ptr<Note>> beamed;
+    for (Tick tick = 0; tick < 960; tick += 120) {
+        for (int i = 0; i < 2; ++i) {
+            const NotePitch pitch = 30 + static_cast<int>(tick / 120) % 3 + 2 * i;
+            members.push_back(AddNote({.tick = tick, .pitch = pitch, .duration = 120, .stave = stave, .track = track}));
+            beamed.push_back(members.back());
+        }
+        if (beamed.size() == 4) {
+            AddBeam(beamed, 0);
+            beamed.clear();
+        }
+    }
+    std::mt19937 random(92);
+    int faults = 0;
+    for (const double zoom : {0.85, 1.0, 1.3, 1.75, 2.4}) {
+        context.ViewSettings().SetZoomScale(zoom, 1);
+        Refresh();
+        for (int i = 0; i < 6; ++i) {
+            const auto& note = members[std::uniform_int_distribution<std::size_t>(0, members.size() - 1)(random)];
+            const NotePitch pitch = note->GetPitch();
+            const int step = i % 2 == 0 ? 1 : -1;
+            song->DeselectAll();
+            Settle();
+            Drag(PixelOfObject(*note), PixelOfNote(note->GetTick(), pitch + step));
+            const int dragged = DifferingFromWholeRepaint("chord_member_dragged");
+            QTest::keyClick(frame.get(), Qt::Key_Z, Qt::ControlModifier);
+            const int undone = DifferingFromWholeRepaint("chord_member_drag_undone");
+            if (dragged != 0 || undone != 0) {
+                ++faults;
+                ADD_FAILURE() << "zoom " << zoom << " note at " << note->GetTick() << " pitch " << pitch << " moved "
+                              << step << ": " << dragged << " pixels, undone " << undone;
             }
         }
     }
