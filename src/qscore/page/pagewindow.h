@@ -200,9 +200,9 @@ private:
     void ZoomByIncrement(int step);
     void MarkDirty(const QRect& deviceRect);
     // Paints what tools drew as the mouse moved with the left button held
-    // afresh from the page's parts, once it is let go: a drag image drawn over the page and
-    // taken off again leaves no trace where a repaint came between its two
-    // drawings or where its ink blended with what lay under it.
+    // afresh from the page's parts, once it is let go: a drag image drawn
+    // over the page and taken off again leaves no trace where a repaint came
+    // between its two drawings or where its ink blended with what lay under it.
     void RepaintDrawnWhileHeld();
     // Adds the rectangle to the area to repaint; the caller asks for the repaint.
     static void AddDirty(QRegion& area, const QRect& deviceRect);
