@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include "platform/qt/qtclipboard.h"
@@ -243,6 +244,86 @@ TEST(QtUserInteraction, ANameTypedWithoutExtensionTakesTheChosenType)
     EXPECT_EQ(QtUserInteraction::ExtensionOf({"Songs", "*.qsw;*.qs"}), "qsw");
     EXPECT_EQ(QtUserInteraction::ExtensionOf({"All", "*"}), "");
     EXPECT_EQ(QtUserInteraction::ExtensionOf({"Any", "*.q?w"}), "");
+}
+
+// A desktop's own chooser tells the type chosen only as it closes, with no
+// word as the choice changes (a type chosen by the program stands for it
+// here): the name typed still takes that type's extension, a name typed with
+// one keeps it, whatever type was in force before. The suffix that followed
+// the choices used to be added as it stood, and "mysong" with MIDI Files
+// chosen was written as "mysong.qsw".
+TEST(QtUserInteraction, ATypeToldOnlyAsTheChooserClosesStillGivesItsExtension)
+{
+    qs::test::TempFolder folder;
+    const FileRequest request{"Save Music File",
+                              folder.Path() / "",
+                              {{"QSW (*.QSW)", "*.qsw"},
+                               {"MIDI Files (*.MID)", "*.mid"},
+                               {"Json Files (*.QSJSON)", "*.qsjson"},
+                               {"All Files (*.*)", "*.*"}},
+                              "qsw"};
+    const char* const extensions[] = {".qsw", ".mid", ".qsjson", ".qsw"};
+    const QStringList filters = QtUserInteraction::NameFilters(request.filters);
+    for (int before = 0; before < filters.size(); ++before) {
+        for (int after = 0; after < filters.size(); ++after) {
+            for (const std::string typed : {"mysong", "my.song.mid", "Sonata 1.2.qsw"}) {
+                SCOPED_TRACE(before * 10 + after);
+                QFileDialog dialog;
+                dialog.setOption(QFileDialog::DontUseNativeDialog);
+                dialog.setAcceptMode(QFileDialog::AcceptSave);
+                dialog.setDirectory(QString::fromStdString(folder.Path().string()));
+                QtUserInteraction::ShowNameFilters(dialog, request.filters);
+                QtUserInteraction::FollowChosenType(dialog, request);
+                auto* types = dialog.findChild<QComboBox*>("fileTypeCombo");
+                ASSERT_NE(types, nullptr);
+                types->setCurrentIndex(before);
+                emit types->activated(before);
+                emit types->textActivated(types->currentText());
+                dialog.selectNameFilter(filters.at(after));
+                auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+                ASSERT_NE(name, nullptr);
+                name->setText(QString::fromStdString(typed));
+                static_cast<QDialog&>(dialog).accept();
+                const auto chosen = QtUserInteraction::NameOfChosenType(dialog, request);
+                const std::string wanted = typed == "mysong" ? typed + extensions[after] : typed;
+                EXPECT_EQ(chosen.filename().string(), wanted);
+                EXPECT_EQ(chosen.parent_path(), folder.Path());
+            }
+        }
+    }
+}
+
+// The question about replacing a file names the file the extension makes,
+// the chooser having taken "mysong" alone: No opens the chooser again, and
+// Yes keeps the name.
+TEST(QtUserInteraction, SaveAsAsksBeforeReplacingTheFileTheExtensionNames)
+{
+    qs::test::TempFolder folder;
+    std::ofstream(folder.Path() / "mysong.mid") << "MThd";
+    const FileRequest request{
+        "Save Music File", folder.Path() / "", {{"QSW (*.QSW)", "*.qsw"}, {"MIDI Files (*.MID)", "*.mid"}}, "qsw"};
+    int choosers = 0;
+    QStringList asked;
+    // The user's hand: whatever waits for an answer gets one.
+    QTimer hand;
+    QObject::connect(&hand, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            asked << box->text();
+            box->button(asked.size() == 1 ? QMessageBox::No : QMessageBox::Yes)->click();
+        } else if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            ++choosers;
+            dialog->selectNameFilter(QtUserInteraction::NameFilters(request.filters).at(1));
+            if (auto* name = dialog->findChild<QLineEdit*>("fileNameEdit")) name->setText("mysong");
+            static_cast<QDialog*>(dialog)->accept();
+        }
+    });
+    hand.start(20);
+    QtUserInteraction ui;
+    const auto chosen = ui.ChooseSaveFile(request);
+    EXPECT_EQ(chosen, folder.Path() / "mysong.mid");
+    EXPECT_EQ(choosers, 2);
+    ASSERT_EQ(asked.size(), 2);
+    EXPECT_TRUE(asked.front().contains("mysong.mid")) << asked.front().toStdString();
 }
 
 } // namespace

@@ -116,24 +116,40 @@ std::string QtUserInteraction::ExtensionOf(const FileFilter& filter)
     return extension;
 }
 
-void QtUserInteraction::FollowChosenType(QFileDialog& dialog, const FileRequest& request)
+std::string QtUserInteraction::ChosenExtension(const QFileDialog& dialog, const FileRequest& request)
 {
     // The chooser names the type chosen by its whole filter or, where it
     // hides the patterns, by its label alone.
-    const auto follow = [&request, &dialog] {
-        const QString chosen = dialog.selectedNameFilter();
-        const QStringList whole = NameFilters(request.filters);
-        std::string extension;
-        for (std::size_t i = 0; i < request.filters.size(); ++i) {
-            if (chosen == whole.at(static_cast<qsizetype>(i)) || chosen == ToQString(request.filters[i].description)) {
-                extension = ExtensionOf(request.filters[i]);
-                break;
-            }
+    const QString chosen = dialog.selectedNameFilter();
+    const QStringList whole = NameFilters(request.filters);
+    for (std::size_t i = 0; i < request.filters.size(); ++i) {
+        if (chosen == whole.at(static_cast<qsizetype>(i)) || chosen == ToQString(request.filters[i].description)) {
+            const std::string extension = ExtensionOf(request.filters[i]);
+            return extension.empty() ? request.defaultExtension : extension;
         }
-        dialog.setDefaultSuffix(ToQString(extension.empty() ? request.defaultExtension : extension));
-    };
+    }
+    return request.defaultExtension;
+}
+
+void QtUserInteraction::FollowChosenType(QFileDialog& dialog, const FileRequest& request)
+{
+    const auto follow = [&request, &dialog] { dialog.setDefaultSuffix(ToQString(ChosenExtension(dialog, request))); };
     follow();
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, follow);
+}
+
+std::filesystem::path QtUserInteraction::NameOfChosenType(QFileDialog& dialog, const FileRequest& request)
+{
+    // A desktop's own chooser may tell the type chosen only as it closes,
+    // after the suffix that followed the choice was last set: the name is
+    // taken as typed and the extension added here, whichever chooser ran.
+    dialog.setDefaultSuffix({});
+    const QStringList chosen = dialog.selectedFiles();
+    if (chosen.isEmpty() || chosen.front().isEmpty()) return {};
+    std::filesystem::path path(chosen.front().toStdString());
+    const std::string extension = ChosenExtension(dialog, request);
+    if (!path.has_extension() && path.has_filename() && !extension.empty()) path += "." + extension;
+    return path;
 }
 
 std::filesystem::path QtUserInteraction::ChooseFile(const FileRequest& request, bool save)
@@ -141,6 +157,9 @@ std::filesystem::path QtUserInteraction::ChooseFile(const FileRequest& request, 
     QFileDialog dialog(Owner(), ToQString(request.title));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    // The question about replacing a file is asked here, about the name the
+    // extension makes: a desktop's chooser asks about the name as typed.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, save);
     ShowNameFilters(dialog, request.filters);
     FollowChosenType(dialog, request);
     if (!request.defaultPath.empty()) {
@@ -150,7 +169,16 @@ std::filesystem::path QtUserInteraction::ChooseFile(const FileRequest& request, 
         dialog.selectFile(ToQString(request.defaultPath.filename().string()));
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    return std::filesystem::path(dialog.selectedFiles().front().toStdString());
+    if (!save) return std::filesystem::path(dialog.selectedFiles().front().toStdString());
+    return NameOfChosenType(dialog, request);
+}
+
+bool QtUserInteraction::MayReplace(const std::filesystem::path& path, const std::string& caption)
+{
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) return true;
+    return MessageBox(caption, path.string() + " already exists.\nDo you want to replace it?", MessageButtons::YesNo,
+                      MessageIcon::Warning) == Answer::Yes;
 }
 
 std::filesystem::path QtUserInteraction::ChooseOpenFile(const FileRequest& request)
@@ -160,7 +188,13 @@ std::filesystem::path QtUserInteraction::ChooseOpenFile(const FileRequest& reque
 
 std::filesystem::path QtUserInteraction::ChooseSaveFile(const FileRequest& request)
 {
-    return ChooseFile(request, true);
+    FileRequest asked = request;
+    for (;;) {
+        auto chosen = ChooseFile(asked, true);
+        if (chosen.empty() || MayReplace(chosen, request.title)) return chosen;
+        // Refused: the chooser opens again on the name, for another.
+        asked.defaultPath = std::move(chosen);
+    }
 }
 
 Answer QtUserInteraction::RunDialog(int dialogId, std::any record)

@@ -43,10 +43,18 @@ public:
     // A name typed without extension gets the one of the type chosen, or the
     // request's default where that type names none, as the choice changes.
     static void FollowChosenType(QFileDialog& dialog, const FileRequest& request);
+    // The chosen type's extension, or the request's default where that type
+    // names none.
+    static std::string ChosenExtension(const QFileDialog& dialog, const FileRequest& request);
+    // The name the closed chooser gave, as typed, with the chosen type's
+    // extension where none was typed.
+    static std::filesystem::path NameOfChosenType(QFileDialog& dialog, const FileRequest& request);
 
 private:
     QWidget* Owner() const;
     std::filesystem::path ChooseFile(const FileRequest& request, bool save);
+    // Yes when nothing has the name, or the user agrees to replace it.
+    bool MayReplace(const std::filesystem::path& path, const std::string& caption);
 
     OwnerFinder m_owner;
     std::map<int, DialogRunner> m_dialogs;

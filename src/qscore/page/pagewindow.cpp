@@ -459,7 +459,15 @@ void PageWindow::WithClientDc(const std::function<void(platform::Dc&)>& draw)
         draw(dc);
         drawn = dc.GetDrawnBounds();
     }
-    if (drawn) viewport()->update(DeviceRect(*drawn));
+    if (!drawn) return;
+    const QRect area = DeviceRect(*drawn);
+    viewport()->update(area);
+    if (m_movingHeld) m_drawnWhileHeld |= area;
+}
+
+void PageWindow::RepaintDrawnWhileHeld()
+{
+    if (!m_leftButtonHeld && !m_drawnWhileHeld.isEmpty()) MarkDirty(std::exchange(m_drawnWhileHeld, QRect()));
 }
 
 void PageWindow::DrawOnPage(const std::function<void(platform::Dc&)>& draw)

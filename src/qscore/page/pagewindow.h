@@ -199,6 +199,11 @@ private:
     // side by the zoom increment.
     void ZoomByIncrement(int step);
     void MarkDirty(const QRect& deviceRect);
+    // Paints what tools drew as the mouse moved with the left button held
+    // afresh from the page's parts, once it is let go: a drag image drawn
+    // over the page and taken off again leaves no trace where a repaint came
+    // between its two drawings or where its ink blended with what lay under it.
+    void RepaintDrawnWhileHeld();
     // Adds the rectangle to the area to repaint; the caller asks for the repaint.
     static void AddDirty(QRegion& area, const QRect& deviceRect);
     // Maps held logical places to the window on the device, adds them to the
@@ -274,6 +279,10 @@ private:
     QPoint m_wheelRemainder{};
     // The left button went down on the page and its release has not come yet.
     bool m_leftButtonHeld{false};
+    // What tools drew straight on the page as the mouse moved with the left
+    // button held (a drag image, a band), and whether it moves so now.
+    QRect m_drawnWhileHeld;
+    bool m_movingHeld{false};
     // The client device context open on the buffer, while one is.
     platform::qt::ImageDc* m_clientDc{nullptr};
 

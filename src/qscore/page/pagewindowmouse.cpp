@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <gsl/gsl>
+
 #include "common/logger.h"
 #include "platform/outputdevicetypeof.h"
 #include "qscore/base/scorecoord.h"
@@ -86,6 +88,7 @@ void PageWindow::MouseButton(QMouseEvent* event, bool doubleClick)
             tool->LButtonUp(dc, logical, keys);
         }
     });
+    RepaintDrawnWhileHeld();
     if (right && press && !doubleClick) m_context.Ports().SetCurrentTool(IMusicTool::kPointer);
 }
 
@@ -125,6 +128,8 @@ void PageWindow::mouseMoveEvent(QMouseEvent* event)
     if (m_context.ViewSettings().GetIsRedrawing()) return;
     const auto tool = m_context.Ports().GetCurrentTool();
     if (tool) viewport()->setCursor(CursorShapeOf(tool->GetCursor()));
+    m_movingHeld = m_leftButtonHeld && (event->buttons() & Qt::LeftButton);
+    const auto moved = gsl::finally([this] { m_movingHeld = false; });
     AtMousePoint(*event, [&](platform::Dc& dc, geom::Point<int> logical, unsigned keys) {
         if (auto* layout = LayoutOf(m_context)) {
             const auto [snapped, coord] = layout->GetAdjustedPosition(
@@ -148,6 +153,7 @@ void PageWindow::mouseMoveEvent(QMouseEvent* event)
         }
         if (tool) tool->MouseMove(dc, logical, keys);
     });
+    RepaintDrawnWhileHeld();
 }
 
 void PageWindow::wheelEvent(QWheelEvent* event)

@@ -1,5 +1,6 @@
 #include "qscore/render/connectorends.h"
 
+#include <algorithm>
 #include <expected>
 #include <functional>
 #include <utility>
@@ -47,10 +48,14 @@ std::optional<ConnectorEnds> ConnectorEnds::Of(const ITieView& connector, const 
         return std::nullopt;
     }
     if (!*start && !*end) return std::nullopt;
-    ConnectorEnds ends{*start, *end, fromTop, toTop};
+    ConnectorEnds ends{*start, *end, fromTop, toTop, std::nullopt};
     if (toTick < fromTick) {
         std::swap(ends.start, ends.end);
         std::swap(ends.startRulerTop, ends.endRulerTop);
+    }
+    if (ends.end && !ends.OnOneLine()) {
+        if (const auto lineStart = curves.SecondLineStartX(std::max(fromTick, toTick)))
+            ends.laterLineStart = *lineStart - curves.LineGap();
     }
     return ends;
 }
@@ -61,7 +66,7 @@ win::Chord ConnectorEnds::ChordFor(geom::Point<int> partPosition, const geom::Re
     if (OnOneLine()) return {start->x, start->y, end->x, end->y};
     if (start && (!end || partPosition.y == start->y + curveHeight))
         return {start->x, start->y, pageRightEdge, start->y};
-    return {partRect.left, end->y, end->x, end->y};
+    return {laterLineStart.value_or(partRect.left), end->y, end->x, end->y};
 }
 
 } // namespace qs

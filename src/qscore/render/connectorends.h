@@ -20,6 +20,8 @@ struct ConnectorEnds {
     std::optional<geom::Point<int>> end;
     int startRulerTop{};
     int endRulerTop{};
+    // Where the piece on the later end's line starts, across a line break.
+    std::optional<int> laterLineStart;
 
     // Empty, with the reason logged, when an end object is gone or cannot be
     // placed, or neither end is on the page: such a connector is not drawn at
@@ -32,8 +34,8 @@ struct ConnectorEnds {
 
     // The chord one whole-curve part spans. Across a line or page break the
     // part made for the first line (its anchor lies the curve height off the
-    // start) runs to the page's right edge; the other runs from its own left
-    // edge.
+    // start) runs to the page's right edge; the other from a gap before the
+    // start of its line.
     [[nodiscard]] win::Chord ChordFor(geom::Point<int> partPosition, const geom::Rect<int>& partRect, int curveHeight,
                                       int pageRightEdge) const;
 };

@@ -28,10 +28,14 @@ namespace qs {
 namespace {
 
 // The box of a curve piece from x1 to x2 whose ends lie at y1 and y2, with
-// room for the curve's height either way and two line gaps besides.
+// room for the curve's height either way and two line gaps besides. A piece
+// drawn leftwards (a slur ending on the first note of a line, which stands
+// left of where the piece starts) gets its gaps outside it too: a repaint of
+// the area around an end redraws the parts whose boxes meet it.
 geom::Rect<int> CurveBox(int x1, int y1, int x2, int y2, int height, int gap)
 {
-    return {x1 - gap, std::min(y1, y2) - height - 2 * gap, x2 + gap, std::max(y1, y2) + height + 2 * gap};
+    return {std::min(x1, x2) - gap, std::min(y1, y2) - height - 2 * gap, std::max(x1, x2) + gap,
+            std::max(y1, y2) + height + 2 * gap};
 }
 
 // A note taken out of its tie or slur to go to another stave (the user
