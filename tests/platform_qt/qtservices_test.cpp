@@ -200,6 +200,28 @@ TEST(QtUserInteraction, AChoosersLabelsThatNameTheirPatternsShowThemOnce)
     EXPECT_EQ(shown({{"Song files", "*.qsw"}}), QStringList{"Song files (*.qsw)"});
 }
 
+// Save As's request, with the four types the main window offers.
+FileRequest SaveMusicRequest(const qs::test::TempFolder& folder)
+{
+    return {"Save Music File",
+            folder.Path() / "",
+            {{"QSW (*.QSW)", "*.qsw"},
+             {"MIDI Files (*.MID)", "*.mid"},
+             {"Json Files (*.QSJSON)", "*.qsjson"},
+             {"All Files (*.*)", "*.*"}},
+            "qsw"};
+}
+
+// Qt's own chooser set up as Save As sets it up, open on the folder.
+void OpenSaveChooser(QFileDialog& dialog, const FileRequest& request, const std::filesystem::path& folder)
+{
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDirectory(QString::fromStdString(folder.string()));
+    QtUserInteraction::ShowNameFilters(dialog, request.filters);
+    QtUserInteraction::FollowChosenType(dialog, request);
+}
+
 // A name typed without extension is saved as the type chosen: "mysong" with
 // MIDI Files chosen is "mysong.mid", with a type that names no extension (All
 // Files) the request's default. The chooser used to add the default whatever
@@ -207,22 +229,12 @@ TEST(QtUserInteraction, AChoosersLabelsThatNameTheirPatternsShowThemOnce)
 TEST(QtUserInteraction, ANameTypedWithoutExtensionTakesTheChosenType)
 {
     qs::test::TempFolder folder;
-    const FileRequest request{"Save Music File",
-                              folder.Path() / "",
-                              {{"QSW (*.QSW)", "*.qsw"},
-                               {"MIDI Files (*.MID)", "*.mid"},
-                               {"Json Files (*.QSJSON)", "*.qsjson"},
-                               {"All Files (*.*)", "*.*"}},
-                              "qsw"};
+    const FileRequest request = SaveMusicRequest(folder);
     const char* const wanted[] = {"mysong.qsw", "mysong.mid", "mysong.qsjson", "mysong.qsw"};
     // Chosen in turn, and back: each choice replaces the one before.
     for (const int type : {1, 0, 2, 3, 1}) {
         QFileDialog dialog;
-        dialog.setOption(QFileDialog::DontUseNativeDialog);
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setDirectory(QString::fromStdString(folder.Path().string()));
-        QtUserInteraction::ShowNameFilters(dialog, request.filters);
-        QtUserInteraction::FollowChosenType(dialog, request);
+        OpenSaveChooser(dialog, request, folder.Path());
         auto* types = dialog.findChild<QComboBox*>("fileTypeCombo");
         ASSERT_NE(types, nullptr);
         if (type != 0) {
@@ -255,13 +267,7 @@ TEST(QtUserInteraction, ANameTypedWithoutExtensionTakesTheChosenType)
 TEST(QtUserInteraction, ATypeToldOnlyAsTheChooserClosesStillGivesItsExtension)
 {
     qs::test::TempFolder folder;
-    const FileRequest request{"Save Music File",
-                              folder.Path() / "",
-                              {{"QSW (*.QSW)", "*.qsw"},
-                               {"MIDI Files (*.MID)", "*.mid"},
-                               {"Json Files (*.QSJSON)", "*.qsjson"},
-                               {"All Files (*.*)", "*.*"}},
-                              "qsw"};
+    const FileRequest request = SaveMusicRequest(folder);
     const char* const extensions[] = {".qsw", ".mid", ".qsjson", ".qsw"};
     const QStringList filters = QtUserInteraction::NameFilters(request.filters);
     for (int before = 0; before < filters.size(); ++before) {
@@ -269,11 +275,7 @@ TEST(QtUserInteraction, ATypeToldOnlyAsTheChooserClosesStillGivesItsExtension)
             for (const std::string typed : {"mysong", "my.song.mid", "Sonata 1.2.qsw"}) {
                 SCOPED_TRACE(before * 10 + after);
                 QFileDialog dialog;
-                dialog.setOption(QFileDialog::DontUseNativeDialog);
-                dialog.setAcceptMode(QFileDialog::AcceptSave);
-                dialog.setDirectory(QString::fromStdString(folder.Path().string()));
-                QtUserInteraction::ShowNameFilters(dialog, request.filters);
-                QtUserInteraction::FollowChosenType(dialog, request);
+                OpenSaveChooser(dialog, request, folder.Path());
                 auto* types = dialog.findChild<QComboBox*>("fileTypeCombo");
                 ASSERT_NE(types, nullptr);
                 types->setCurrentIndex(before);

@@ -23,6 +23,7 @@ inline constexpr int kPaste = 24324;
 inline constexpr int kClear = 24326;
 inline constexpr int kRedo = 24329;
 inline constexpr int kTieSelected = 32822;
+inline constexpr int kSlurSelected = 32823;
 inline constexpr int kBeamSelected = 32824;
 
 // The tools' ids, which the toolbar's buttons send.

@@ -138,12 +138,6 @@ protected:
         return nullptr;
     }
 
-    void Refresh()
-    {
-        constexpr int kRefreshCommand = 662;
-        EXPECT_TRUE(frame->DispatchCommand(kRefreshCommand));
-        Settle();
-    }
     [[nodiscard]] Bytes Saved()
     {
         return io::QS2FileWriter(&context, "test")

@@ -48,6 +48,8 @@
 namespace qs {
 namespace {
 
+using test::kBeamSelected;
+
 // The song's notes before the tick, in the list's order.
 std::vector<std::shared_ptr<Note>> NotesFrom(const ISong& song, Tick before = std::numeric_limits<Tick>::max())
 {
@@ -67,7 +69,6 @@ protected:
     static constexpr int kHideSelected = 220;
     static constexpr int kShowSelected = 221;
     static constexpr int kTranspose = 311;
-    static constexpr int kBeamSelected = 32824;
     static constexpr int kTupletTool = 8;
     PageAfterEditTest()
     {
@@ -82,12 +83,6 @@ protected:
         frame->activateWindow();
     }
 
-    void Refresh()
-    {
-        constexpr int kRefreshCommand = 662;
-        EXPECT_TRUE(frame->DispatchCommand(kRefreshCommand));
-        Settle();
-    }
     [[nodiscard]] std::set<const IPartOwner*> Owners()
     {
         std::set<const IPartOwner*> owners;
@@ -686,26 +681,8 @@ TEST_F(PageAfterEditTest, ChordMembersAndTiedNotesMovedBetweenStavesShowAsRefres
 // was, the ends of curves at the start of a line among it.
 TEST_F(PageAfterEditTest, BandsThatCatchNothingShowAsRefreshBuildsThem)
 {
-    constexpr int kSlurSelected = 32823;
-    const auto notes = NotesFrom(*song);
-    const auto at = [&](Tick tick) {
-        const auto found =
-            std::ranges::find_if(notes, [tick](const std::shared_ptr<Note>& note) { return note->GetTick() == tick; });
-        return found != notes.end() ? *found : nullptr;
-    };
-    ASSERT_TRUE(at(4560) && at(5040) && at(9360) && at(9840));
-    // A slur from the last beat of the first line to the second beat of the
-    // next, and one over the next break; a tie over the first break too.
-    for (const auto& [from, to] : {std::pair{4560, 5040}, std::pair{9360, 9840}}) {
-        song->DeselectAll();
-        at(from)->AddToSelection();
-        at(to)->AddToSelection();
-        ASSERT_TRUE(frame->DispatchCommand(kSlurSelected));
-    }
-    AddTie(at(4560), at(4800));
-    song->DeselectAll();
+    const auto slur = CurvesOverLineBreaks();
     Refresh();
-    const auto slur = std::dynamic_pointer_cast<MusicObjectImpl>(at(5040)->GetSlurLeft());
     ASSERT_TRUE(slur);
 
     // Bands between the signs that open a line and its first note, above,

@@ -28,7 +28,6 @@ namespace {
 
 class PartialRepaintTest : public test::PaletteFixture {
 protected:
-    static constexpr int kSlurSelected = 32823;
     PartialRepaintTest()
     {
         song->SetCurrentTrack(track);
@@ -37,12 +36,6 @@ protected:
         interaction.SetDialogHandler([](int, std::any&) { return platform::Answer::Ok; });
         Refresh();
         frame->activateWindow();
-    }
-    void Refresh()
-    {
-        constexpr int kRefreshCommand = 662;
-        EXPECT_TRUE(frame->DispatchCommand(kRefreshCommand));
-        Settle();
     }
     // The pixels shown now against the whole window painted again; the
     // number of pixels that differ.
@@ -65,23 +58,7 @@ protected:
 
 TEST_F(PartialRepaintTest, EmptyBandsBesideCurvesOverALineBreak)
 {
-    std::vector<std::shared_ptr<Note>> notes;
-    for (const auto& [key, object] : song->GetNoteList())
-        if (auto note = std::dynamic_pointer_cast<Note>(std::const_pointer_cast<IPersistable>(object)))
-            notes.push_back(note);
-    const auto at = [&](Tick tick) {
-        const auto found = std::ranges::find_if(notes, [tick](const auto& note) { return note->GetTick() == tick; });
-        return found != notes.end() ? *found : nullptr;
-    };
-    for (const auto& [from, to] : {std::pair{4560, 5040}, std::pair{9360, 9840}}) {
-        song->DeselectAll();
-        at(from)->AddToSelection();
-        at(to)->AddToSelection();
-        ASSERT_TRUE(frame->DispatchCommand(kSlurSelected));
-    }
-    AddTie(at(4560), at(4800));
-    song->DeselectAll();
-    const auto slur = std::dynamic_pointer_cast<MusicObjectImpl>(at(5040)->GetSlurLeft());
+    const auto slur = CurvesOverLineBreaks();
     ASSERT_TRUE(slur);
     std::mt19937 random(92);
     int faults = 0;

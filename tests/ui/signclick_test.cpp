@@ -49,7 +49,6 @@ namespace {
 using test::kLyricTool;
 using test::kTextTool;
 
-using test::kRefreshPage;
 constexpr int kPlacingTool = 2;
 // "Preferences.PickArea": half the side of the square a click is taken in.
 constexpr int kPickPixels = 5;
@@ -67,12 +66,6 @@ protected:
         AddSymbol("Segno", "S");
         context.SupportLists().GetGuitarTabs().push_back(std::make_shared<GuitarTabDefinition>("Ebm11", "Ebm11", ""));
         Refresh();
-    }
-
-    void Refresh()
-    {
-        EXPECT_TRUE(frame->DispatchCommand(kRefreshPage));
-        Settle();
     }
 
     std::set<const IPartOwner*> Owners()

@@ -31,6 +31,7 @@
 #include "qscore/tools/musictoolbase.h"
 #include "qscore/windows/workwindow.h"
 #include "testsupport/memorymidioutput.h"
+#include "ui/commandids.h"
 #include "ui/framefixture.h"
 #include "uisupport/uitestenvironment.h"
 
@@ -48,6 +49,10 @@ protected:
     }
     // The same as every score object is read, for a test that only reads it.
     std::shared_ptr<const IMusicObjectView> DragView();
+    // A slur from the last beat of the first line of crotchets to the second
+    // beat of the next, one over the next break, and a tie over the first
+    // break, left unselected; the first slur.
+    std::shared_ptr<MusicObjectImpl> CurvesOverLineBreaks();
     ToolFixture()
     {
         // The tools warn and ask through the main window, as in the program.
@@ -184,15 +189,20 @@ protected:
         return std::abs(qRed(a) - qRed(b)) > kRounding || std::abs(qGreen(a) - qGreen(b)) > kRounding ||
                std::abs(qBlue(a) - qBlue(b)) > kRounding;
     }
+    // View > Refresh: the page built anew from the song.
+    void Refresh()
+    {
+        EXPECT_TRUE(frame->DispatchCommand(kRefreshPage));
+        Settle();
+    }
     // What the page holds and shows now is what it holds and shows once View >
     // Refresh builds it anew: the same parts on the same lines, the same pixels.
     void ExpectShownAsRefreshShows(const std::string& what)
     {
-        constexpr int kRefreshCommand = 662;
         Settle();
         const auto parts = ListedParts();
         const QImage shown = Page().BackBuffer().copy();
-        ASSERT_TRUE(frame->DispatchCommand(kRefreshCommand));
+        ASSERT_TRUE(frame->DispatchCommand(kRefreshPage));
         Settle();
         const QImage refreshed = Page().BackBuffer().copy();
         const auto rebuilt = ListedParts();

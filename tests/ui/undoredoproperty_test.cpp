@@ -97,9 +97,9 @@ constexpr int kCompress = 317;
 constexpr int kInsertRegion = 319;
 constexpr int kDeleteRegion = 320;
 // Tie, Slur, Beam and Tuplet of the selection.
-using test::kTieSelected;
-constexpr int kSlurSelected = 32823;
 using test::kBeamSelected;
+using test::kSlurSelected;
+using test::kTieSelected;
 constexpr int kTupletSelected = 32825;
 // The commands that choose the tools that draw them.
 constexpr int kBeamTool = 314;
