@@ -92,6 +92,36 @@ TEST_F(MidiSoundTest, EachChannelOfATrackKeepsItsOwnProgram)
     EXPECT_EQ(programOf(notes[0]->GetPitch() > notes[1]->GetPitch() ? notes[1] : notes[0]), 32);
 }
 
+// Events of one tick take effect in the order of the file: a note struck
+// just before a program change at its own tick plays the program before it,
+// in a format-0 file and a format-1 one, in running status or not.
+TEST_F(MidiSoundTest, AProgramChangeAfterANoteOnAtItsTickLeavesItsProgram)
+{
+    // C, then program 40, then D at the same tick; E a crotchet later.
+    const std::string plain = Bytes("\x00\xC0\x05\x00\x90\x3C\x50\x00\xC0\x28\x00\x90\x3E\x50"
+                                    "\x60\x80\x3C\x00\x00\x80\x3E\x00\x00\x90\x40\x50\x83\x00\x80\x40\x00");
+    const std::string running = Bytes("\x00\xC0\x05\x00\x90\x3C\x50\x00\xC0\x28\x00\x90\x3E\x50"
+                                      "\x60\x3C\x00\x00\x3E\x00\x00\x40\x50\x83\x00\x40\x00");
+    for (const int format : {0, 1}) {
+        for (const std::string& events : {plain, running}) {
+            const std::string what =
+                (format == 0 ? "format 0" : "format 1") + std::string(&events == &plain ? "" : ", running status");
+            EXPECT_EQ(ReadAndWrite(SmfHeader(format, 1, 96) + SmfTrack(events + kEndOfTrack)), "") << what;
+            std::vector<std::pair<int, int>> programs;
+            for (const Note* note : Notes()) {
+                programs.emplace_back(note->GetPitch(), note->GetPatch() == Note::kNoPatch
+                                                            ? note->GetTrack()->GetPatch()
+                                                            : note->GetPatch());
+            }
+            std::ranges::sort(programs);
+            ASSERT_EQ(programs.size(), 3U) << what;
+            EXPECT_EQ(programs[0].second, 5) << what;
+            EXPECT_EQ(programs[1].second, 40) << what;
+            EXPECT_EQ(programs[2].second, 40) << what;
+        }
+    }
+}
+
 // A note keeps the channel it was played on whatever channel its track ends on.
 TEST_F(MidiSoundTest, NotesOfATrackOnTwoChannelsKeepTheirChannels)
 {

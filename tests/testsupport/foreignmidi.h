@@ -37,6 +37,10 @@ struct ForeignMidiOptions {
     bool flatKeys{false};
     // A drum track whose keys 37 and 38 are struck together on every beat.
     bool drumsStruckTogether{false};
+    // Program changes in the middle of a part that come right after a
+    // note-on of their channel at its own tick, as a sequencer that records
+    // a change of sound just as a key is struck writes them.
+    bool programsAfterNoteOns{false};
 };
 
 struct ForeignMidiFile {

@@ -289,11 +289,15 @@ void MidiFileReader::AddNotesMade(TrackReading& reading)
     // A note is made at its note-off, which may come before that of a note
     // that started before it.
     // Mostly they come in order already, and then the sort's copy is spared.
-    const auto place = &std::pair<int, std::shared_ptr<Note>>::first;
+    const auto place = &std::pair<TrackReading::Place, std::shared_ptr<Note>>::first;
     if (!std::ranges::is_sorted(reading.notesMade, {}, place)) std::ranges::stable_sort(reading.notesMade, {}, place);
     auto& notes = m_chunk.notes;
     notes.reserve(notes.size() + reading.notesMade.size());
-    for (auto& made : reading.notesMade) notes.push_back(std::move(made.second));
+    m_chunk.notePlaces.reserve(notes.capacity());
+    for (auto& made : reading.notesMade) {
+        notes.push_back(std::move(made.second));
+        m_chunk.notePlaces.push_back(made.first);
+    }
     reading.notesMade.clear();
     reading.noteOnPlaces.clear();
 }
@@ -301,6 +305,11 @@ void MidiFileReader::AddNotesMade(TrackReading& reading)
 Tick MidiFileReader::TickOf(const TrackReading& reading) const
 {
     return static_cast<Tick>(std::round(static_cast<double>(reading.time) * reading.scale));
+}
+
+ChannelSettingsRead::Place MidiFileReader::PlaceOf(const TrackReading& reading) const
+{
+    return {TickOf(reading), static_cast<std::size_t>(reading.trackNumber), reading.eventNumber};
 }
 
 void MidiFileReader::StartReading(Tick crotchet)
