@@ -203,7 +203,8 @@ TEST_F(MidiSoundTest, ATrackWithNoProgramOrVolumeOfItsOwnTakesItsChannels)
     EXPECT_EQ(written.find(Bytes("\xC0\x00")), std::string::npos);
 }
 
-// The key of a track of signs with no notes holds for the tracks after it.
+// The key of a track of signs with no notes holds for the tracks after it,
+// and for those before it.
 TEST_F(MidiSoundTest, AKeySignatureInATrackWithNoNotesKeysTheMusic)
 {
     const std::string tempo = Bytes("\x00") + test::TempoEvent(500'000) + kEndOfTrack;
@@ -213,11 +214,16 @@ TEST_F(MidiSoundTest, AKeySignatureInATrackWithNoNotesKeysTheMusic)
     for (const int key : {62, 64, 66, 67, 69, 71, 73, 74}) {
         scale += std::string{'\0', '\x90', static_cast<char>(key), 0x50, '\x60', '\x80', static_cast<char>(key), 0};
     }
-    EXPECT_EQ(ReadAndWrite(SmfHeader(1, 3, 96) + SmfTrack(tempo) + SmfTrack(setup) + SmfTrack(scale + kEndOfTrack)),
-              "");
-    // D major, with no sharp written in.
-    for (const Note* note : Notes()) EXPECT_EQ(note->GetAccidental(), SharpOrFlat::None) << note->GetPitch();
-    EXPECT_NE(written.find(Bytes("\xFF\x59\x02\x02\x00")), std::string::npos);
+    const std::string music = SmfTrack(scale + kEndOfTrack);
+    for (const bool setupFirst : {true, false}) {
+        const std::string chunks = setupFirst ? SmfTrack(setup) + music : music + SmfTrack(setup);
+        EXPECT_EQ(ReadAndWrite(SmfHeader(1, 3, 96) + SmfTrack(tempo) + chunks), "") << setupFirst;
+        // D major, with no sharp written in.
+        for (const Note* note : Notes()) {
+            EXPECT_EQ(note->GetAccidental(), SharpOrFlat::None) << note->GetPitch() << " " << setupFirst;
+        }
+        EXPECT_NE(written.find(Bytes("\xFF\x59\x02\x02\x00")), std::string::npos) << setupFirst;
+    }
 }
 
 TEST_F(MidiSoundTest, MarkersAndCuePointsAreWrittenBackAsThemselves)

@@ -103,6 +103,12 @@ TEST_F(MidiSoundRoundTrip, GeneratedFilesWithPlainNoteOffsSoundTheSameWrittenAga
 
 TEST_F(MidiSoundRoundTrip, GeneratedFilesOfEveryStyleSoundTheSameWrittenAgain) { CheckFiles({}, "every style"); }
 
+// A set-up track of signs after the parts keys them all the same.
+TEST_F(MidiSoundRoundTrip, GeneratedFilesWithTheirKeysInALastTrackSoundTheSameWrittenAgain)
+{
+    CheckFiles({.format = 1, .setupTrackLast = true}, "format 1, set-up track last");
+}
+
 // A note struck just before a program change of its channel at its own tick
 // keeps the program before it, written again as played. (Seed 9158 of these
 // options holds a key struck three times, let ring, in a track that shares

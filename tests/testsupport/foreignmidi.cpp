@@ -338,7 +338,8 @@ ForeignMidiFile MakeForeignMidiFile(unsigned seed, const ForeignMidiOptions& opt
     text << "seed " << seed << ": format " << format << ", division " << song.division << ", " << numerator << "/"
          << (1 << power) << ", " << song.bars << " bars, key " << firstKey << (minor ? "m" : "");
     if (keyChangeBar < song.bars) text << " then " << laterKey << " from bar " << keyChangeBar + 1;
-    text << (setupTrack ? ", key in a set-up track" : "") << (runningStatus ? ", running status" : "");
+    text << (setupTrack ? (options.setupTrackLast ? ", key in a set-up track last" : ", key in a set-up track") : "")
+         << (runningStatus ? ", running status" : "");
 
     PlannedTrack conductor;
     conductor.Meta(0, 0x03, "Song " + std::to_string(seed));
@@ -348,7 +349,9 @@ ForeignMidiFile MakeForeignMidiFile(unsigned seed, const ForeignMidiOptions& opt
         conductor.MetaBytes(song.bar * (song.bars / 2), 0x51, TempoBytes(dice.Between(300'000, 1'300'000)));
     PlannedTrack setup;
     PlannedTrack& signs = setupTrack ? setup : conductor;
-    signs.MetaBytes(0, 0x58, {static_cast<std::uint8_t>(numerator), static_cast<std::uint8_t>(power), 24, 8});
+    // A set-up track last holds the key alone: the metre comes first.
+    (options.setupTrackLast ? conductor : signs)
+        .MetaBytes(0, 0x58, {static_cast<std::uint8_t>(numerator), static_cast<std::uint8_t>(power), 24, 8});
     signs.MetaBytes(0, 0x59,
                     {static_cast<std::uint8_t>(static_cast<std::int8_t>(firstKey)), static_cast<std::uint8_t>(minor)});
     if (keyChangeBar < song.bars) {
@@ -418,8 +421,9 @@ ForeignMidiFile MakeForeignMidiFile(unsigned seed, const ForeignMidiOptions& opt
         chunks.push_back(conductor.Chunk(runningStatus, song.End()));
     } else {
         chunks.push_back(conductor.Chunk(runningStatus, 0));
-        if (setupTrack) chunks.push_back(setup.Chunk(runningStatus, 0));
+        if (setupTrack && !options.setupTrackLast) chunks.push_back(setup.Chunk(runningStatus, 0));
         for (const auto& part : parts) chunks.push_back(part.Chunk(runningStatus, song.End()));
+        if (setupTrack && options.setupTrackLast) chunks.push_back(setup.Chunk(runningStatus, 0));
     }
     return {text.str(), SmfFileBytes(format, song.division, chunks)};
 }

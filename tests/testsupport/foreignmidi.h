@@ -41,6 +41,9 @@ struct ForeignMidiOptions {
     // note-on of their channel at its own tick, as a sequencer that records
     // a change of sound just as a key is struck writes them.
     bool programsAfterNoteOns{false};
+    // The set-up track of signs, where the seed gives one, comes last, after
+    // the parts whose keys it sets.
+    bool setupTrackLast{false};
 };
 
 struct ForeignMidiFile {

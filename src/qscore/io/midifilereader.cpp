@@ -21,6 +21,7 @@
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/iviewsettings.h"
 #include "qscore/io/fileerrorreport.h"
+#include "qscore/io/notelesschunkkeys.h"
 #include "qscore/io/smfblok.h"
 #include "qscore/io/tiob.h"
 #include "qscore/layout/stave.h"
@@ -139,6 +140,7 @@ MidiFileReader::LoadResult MidiFileReader::LoadFile(const std::filesystem::path&
     m_damage.clear();
     m_unendedNotes = 0;
     m_channelSettings = {};
+    m_laterChunkKeys.clear();
     m_trackSounds.clear();
     m_notesRead.clear();
     m_notesBelow = 0;
@@ -182,6 +184,7 @@ MidiFileReader::LoadResult MidiFileReader::LoadFile(const std::filesystem::path&
             ReportDamage(path, fmt::format("the file announces {} tracks but holds {}; those present are read",
                                            announced, present));
         }
+        m_laterChunkKeys = NotelessChunkKeys(file, present, scale, tick, filter);
         for (int n = 0; n < present; ++n) {
             ReadType1Track(path, filter, format == 0 ? 1 : format, scale, flags, tick, file, n);
         }

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -183,8 +184,13 @@ private:
 
     // --- tracks and staves ---
     TrackLists CreateTracksAndStaves(const MidiFileReaderFlags& flags, int fileTrack, unsigned count);
-    // A stave with its first signs, and the conductor track's keys on it, made but not filed.
+    // The key signatures a stave made for the chunk starts with: those of
+    // the conductor track and of the set-up tracks of signs read before it,
+    // and those of the set-up tracks after it.
+    [[nodiscard]] std::vector<std::pair<Tick, KeySigDetails>> StaveKeys(int fileTrack) const;
+    // A stave with its first signs, and the keys given on it, made but not filed.
     void MakeImportStave(TrackLists& lists, const std::string& name,
+                         std::span<const std::pair<Tick, KeySigDetails>> keys,
                          std::vector<std::shared_ptr<KeySig>>& conductorKeys);
     // Queues the chunk's tracks, then each stave with its signs, as they are filed.
     void QueueTracksAndStaves(const TrackLists& lists, const std::vector<std::shared_ptr<KeySig>>& conductorKeys);
@@ -308,6 +314,9 @@ private:
     SharedFont m_textFont;
     // Key signatures of the conductor track, for staves made after them.
     std::vector<std::pair<Tick, KeySigDetails>> m_conductorKeys;
+    // Those of each chunk that strikes no note, found before the chunks are
+    // read, for the staves of the chunks before it.
+    std::vector<std::vector<std::pair<Tick, KeySigDetails>>> m_laterChunkKeys;
     std::unique_ptr<BarLookup> m_bars;
     std::unique_ptr<StaveKeyTimeline> m_keys;
     ChannelSettingsRead m_channelSettings;

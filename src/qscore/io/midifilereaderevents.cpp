@@ -15,6 +15,7 @@
 #include "qscore/io/filetext.h"
 #include "qscore/io/filteradmits.h"
 #include "qscore/io/midifilereader.h"
+#include "qscore/io/notelesschunkkeys.h"
 #include "qscore/io/tiob.h"
 #include "qscore/layout/stave.h"
 #include "qscore/markings/keysig.h"
@@ -511,10 +512,8 @@ void MidiFileReader::ReadKeySig(TrackReading& reading, const SmfEvent& event, Ti
         ReportShortMeta(reading, "key signature", event.data.size());
         return;
     }
-    const int sharps = static_cast<std::int8_t>(event.data[0]);
     const int minor = event.data[1];
-    const auto type = static_cast<KeySigType>(static_cast<std::uint32_t>(sharps + 7) % 15 + 1);
-    const KeySigDetails key{type, minor == 1 ? 1 : 0};
+    const KeySigDetails key = KeyOfKeySigEvent(event.data);
     if (reading.trackNumber == 0) {
         for (const auto& stave : m_staves) {
             AddKeySig(stave, tick, key);
