@@ -92,6 +92,36 @@ TEST_F(MidiSoundTest, EachChannelOfATrackKeepsItsOwnProgram)
     EXPECT_EQ(programOf(notes[0]->GetPitch() > notes[1]->GetPitch() ? notes[1] : notes[0]), 32);
 }
 
+// Events of one tick take effect in the order of the file: a note struck
+// just before a program change at its own tick plays the program before it,
+// in a format-0 file and a format-1 one, in running status or not.
+TEST_F(MidiSoundTest, AProgramChangeAfterANoteOnAtItsTickLeavesItsProgram)
+{
+    // C, then program 40, then D at the same tick; E a crotchet later.
+    const std::string plain = Bytes("\x00\xC0\x05\x00\x90\x3C\x50\x00\xC0\x28\x00\x90\x3E\x50"
+                                    "\x60\x80\x3C\x00\x00\x80\x3E\x00\x00\x90\x40\x50\x83\x00\x80\x40\x00");
+    const std::string running = Bytes("\x00\xC0\x05\x00\x90\x3C\x50\x00\xC0\x28\x00\x90\x3E\x50"
+                                      "\x60\x3C\x00\x00\x3E\x00\x00\x40\x50\x83\x00\x40\x00");
+    for (const int format : {0, 1}) {
+        for (const std::string& events : {plain, running}) {
+            const std::string what =
+                (format == 0 ? "format 0" : "format 1") + std::string(&events == &plain ? "" : ", running status");
+            EXPECT_EQ(ReadAndWrite(SmfHeader(format, 1, 96) + SmfTrack(events + kEndOfTrack)), "") << what;
+            std::vector<std::pair<int, int>> programs;
+            for (const Note* note : Notes()) {
+                programs.emplace_back(note->GetPitch(), note->GetPatch() == Note::kNoPatch
+                                                            ? note->GetTrack()->GetPatch()
+                                                            : note->GetPatch());
+            }
+            std::ranges::sort(programs);
+            ASSERT_EQ(programs.size(), 3U) << what;
+            EXPECT_EQ(programs[0].second, 5) << what;
+            EXPECT_EQ(programs[1].second, 40) << what;
+            EXPECT_EQ(programs[2].second, 40) << what;
+        }
+    }
+}
+
 // A note keeps the channel it was played on whatever channel its track ends on.
 TEST_F(MidiSoundTest, NotesOfATrackOnTwoChannelsKeepTheirChannels)
 {
@@ -173,7 +203,8 @@ TEST_F(MidiSoundTest, ATrackWithNoProgramOrVolumeOfItsOwnTakesItsChannels)
     EXPECT_EQ(written.find(Bytes("\xC0\x00")), std::string::npos);
 }
 
-// The key of a track of signs with no notes holds for the tracks after it.
+// The key of a track of signs with no notes holds for the tracks after it,
+// and for those before it.
 TEST_F(MidiSoundTest, AKeySignatureInATrackWithNoNotesKeysTheMusic)
 {
     const std::string tempo = Bytes("\x00") + test::TempoEvent(500'000) + kEndOfTrack;
@@ -183,11 +214,16 @@ TEST_F(MidiSoundTest, AKeySignatureInATrackWithNoNotesKeysTheMusic)
     for (const int key : {62, 64, 66, 67, 69, 71, 73, 74}) {
         scale += std::string{'\0', '\x90', static_cast<char>(key), 0x50, '\x60', '\x80', static_cast<char>(key), 0};
     }
-    EXPECT_EQ(ReadAndWrite(SmfHeader(1, 3, 96) + SmfTrack(tempo) + SmfTrack(setup) + SmfTrack(scale + kEndOfTrack)),
-              "");
-    // D major, with no sharp written in.
-    for (const Note* note : Notes()) EXPECT_EQ(note->GetAccidental(), SharpOrFlat::None) << note->GetPitch();
-    EXPECT_NE(written.find(Bytes("\xFF\x59\x02\x02\x00")), std::string::npos);
+    const std::string music = SmfTrack(scale + kEndOfTrack);
+    for (const bool setupFirst : {true, false}) {
+        const std::string chunks = setupFirst ? SmfTrack(setup) + music : music + SmfTrack(setup);
+        EXPECT_EQ(ReadAndWrite(SmfHeader(1, 3, 96) + SmfTrack(tempo) + chunks), "") << setupFirst;
+        // D major, with no sharp written in.
+        for (const Note* note : Notes()) {
+            EXPECT_EQ(note->GetAccidental(), SharpOrFlat::None) << note->GetPitch() << " " << setupFirst;
+        }
+        EXPECT_NE(written.find(Bytes("\xFF\x59\x02\x02\x00")), std::string::npos) << setupFirst;
+    }
 }
 
 TEST_F(MidiSoundTest, MarkersAndCuePointsAreWrittenBackAsThemselves)

@@ -34,8 +34,9 @@ private:
     std::mt19937 m_engine;
 };
 
-// At one tick: signs, then controllers and programs, then note-offs, then note-ons.
-enum Rank : std::uint8_t { kSignRank, kControlRank, kOffRank, kOnRank };
+// At one tick: signs, then controllers and programs, then note-offs, then
+// note-ons, then what a sequencer recorded just after them.
+enum Rank : std::uint8_t { kSignRank, kControlRank, kOffRank, kOnRank, kAfterOnRank };
 
 // Meta and channel events of one track, written through the kit's track writer.
 class PlannedTrack {
@@ -113,9 +114,9 @@ public:
     }
 
 private:
-    void Program(std::int64_t tick, int channel)
+    void Program(std::int64_t tick, int channel, Rank rank = kControlRank)
     {
-        m_track.Channel(tick, kControlRank,
+        m_track.Channel(tick, rank,
                         {static_cast<std::uint8_t>(0xC0 | channel), static_cast<std::uint8_t>(m_dice.Between(0, 127))});
     }
     void Volume(std::int64_t tick, int channel)
@@ -191,6 +192,14 @@ private:
             }
         }
         if (m_options.lowKeys && m_dice.Chance(6)) Note(start + d, m_part.channels[0], m_dice.Between(0, 14), d);
+        // A change of sound right after a key is struck: the note keeps the
+        // program before it, and the channel's later strikes take the new one.
+        if (m_options.programsAfterNoteOns && m_part.ownProgram && m_dice.Chance(70)) {
+            const int channel = m_dice.Of(m_part.channels);
+            const std::int64_t at = start + static_cast<std::int64_t>(m_dice.Between(0, 3)) * d / 2;
+            Note(at, channel, Key(bar), d / 2);
+            Program(at, channel, kAfterOnRank);
+        }
         if (m_dice.Chance(15)) {
             m_track.Channel(end, kControlRank, {static_cast<std::uint8_t>(0xB0 | m_part.channels[0]), 0x7B, 0});
         }
@@ -329,7 +338,8 @@ ForeignMidiFile MakeForeignMidiFile(unsigned seed, const ForeignMidiOptions& opt
     text << "seed " << seed << ": format " << format << ", division " << song.division << ", " << numerator << "/"
          << (1 << power) << ", " << song.bars << " bars, key " << firstKey << (minor ? "m" : "");
     if (keyChangeBar < song.bars) text << " then " << laterKey << " from bar " << keyChangeBar + 1;
-    text << (setupTrack ? ", key in a set-up track" : "") << (runningStatus ? ", running status" : "");
+    text << (setupTrack ? (options.setupTrackLast ? ", key in a set-up track last" : ", key in a set-up track") : "")
+         << (runningStatus ? ", running status" : "");
 
     PlannedTrack conductor;
     conductor.Meta(0, 0x03, "Song " + std::to_string(seed));
@@ -339,7 +349,9 @@ ForeignMidiFile MakeForeignMidiFile(unsigned seed, const ForeignMidiOptions& opt
         conductor.MetaBytes(song.bar * (song.bars / 2), 0x51, TempoBytes(dice.Between(300'000, 1'300'000)));
     PlannedTrack setup;
     PlannedTrack& signs = setupTrack ? setup : conductor;
-    signs.MetaBytes(0, 0x58, {static_cast<std::uint8_t>(numerator), static_cast<std::uint8_t>(power), 24, 8});
+    // A set-up track last holds the key alone: the metre comes first.
+    (options.setupTrackLast ? conductor : signs)
+        .MetaBytes(0, 0x58, {static_cast<std::uint8_t>(numerator), static_cast<std::uint8_t>(power), 24, 8});
     signs.MetaBytes(0, 0x59,
                     {static_cast<std::uint8_t>(static_cast<std::int8_t>(firstKey)), static_cast<std::uint8_t>(minor)});
     if (keyChangeBar < song.bars) {
@@ -409,8 +421,9 @@ ForeignMidiFile MakeForeignMidiFile(unsigned seed, const ForeignMidiOptions& opt
         chunks.push_back(conductor.Chunk(runningStatus, song.End()));
     } else {
         chunks.push_back(conductor.Chunk(runningStatus, 0));
-        if (setupTrack) chunks.push_back(setup.Chunk(runningStatus, 0));
+        if (setupTrack && !options.setupTrackLast) chunks.push_back(setup.Chunk(runningStatus, 0));
         for (const auto& part : parts) chunks.push_back(part.Chunk(runningStatus, song.End()));
+        if (setupTrack && options.setupTrackLast) chunks.push_back(setup.Chunk(runningStatus, 0));
     }
     return {text.str(), SmfFileBytes(format, song.division, chunks)};
 }

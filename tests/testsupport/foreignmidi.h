@@ -37,6 +37,13 @@ struct ForeignMidiOptions {
     bool flatKeys{false};
     // A drum track whose keys 37 and 38 are struck together on every beat.
     bool drumsStruckTogether{false};
+    // Program changes in the middle of a part that come right after a
+    // note-on of their channel at its own tick, as a sequencer that records
+    // a change of sound just as a key is struck writes them.
+    bool programsAfterNoteOns{false};
+    // The set-up track of signs, where the seed gives one, comes last, after
+    // the parts whose keys it sets.
+    bool setupTrackLast{false};
 };
 
 struct ForeignMidiFile {

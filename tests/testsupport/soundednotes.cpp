@@ -118,17 +118,6 @@ public:
         const auto after = std::ranges::upper_bound(m_changes, tick, {}, &std::pair<std::int64_t, int>::first);
         return after == m_changes.begin() ? m_start : std::prev(after)->second;
     }
-    // The value before a note of the chunk at the tick: set at its tick only
-    // from a chunk up to its own, given the chunk of each change.
-    [[nodiscard]] int Before(std::int64_t tick, int chunk, const std::vector<int>& chunks) const
-    {
-        auto after = std::ranges::upper_bound(m_changes, tick, {}, &std::pair<std::int64_t, int>::first);
-        while (after != m_changes.begin() && std::prev(after)->first == tick &&
-               chunks[static_cast<std::size_t>(std::prev(after) - m_changes.begin())] > chunk) {
-            --after;
-        }
-        return after == m_changes.begin() ? m_start : std::prev(after)->second;
-    }
 
 private:
     int m_start;
@@ -138,6 +127,7 @@ private:
 struct Start {
     std::int64_t tick{0};
     int velocity{0};
+    int place{0};
 };
 
 // Sounding notes of one track, by channel and key, oldest first.
@@ -153,7 +143,8 @@ void EndTrack(Sounding& sounding, int chunk, std::int64_t end, std::vector<Sound
                              .length = to - starts[i].tick,
                              .key = channelKey.second,
                              .channel = channelKey.first,
-                             .chunk = chunk});
+                             .chunk = chunk,
+                             .place = starts[i].place});
         }
     }
     sounding.clear();
@@ -161,28 +152,44 @@ void EndTrack(Sounding& sounding, int chunk, std::int64_t end, std::vector<Sound
 
 int RoundedTempo(int microseconds) { return microseconds <= 0 ? 0 : (60'000'000 + microseconds / 2) / microseconds; }
 
+// A channel's programs in the order of the merged file: by tick, then chunk,
+// then place in the chunk.
+class ProgramTimeline {
+public:
+    using Place = std::tuple<std::int64_t, int, int>;
+    void Set(const Place& at, int program) { m_changes.emplace_back(at, program); }
+    // Once every change is set: on a new scale ticks apart may have become one.
+    void Sort() { std::ranges::stable_sort(m_changes, {}, &std::pair<Place, int>::first); }
+    // The program of the last change before a note-on at the place, else 0.
+    [[nodiscard]] int Before(const Place& noteOn) const
+    {
+        const auto after = std::ranges::lower_bound(m_changes, noteOn, {}, &std::pair<Place, int>::first);
+        return after == m_changes.begin() ? 0 : std::prev(after)->second;
+    }
+
+private:
+    std::vector<std::pair<Place, int>> m_changes;
+};
+
 // What each note plays under: the volume, tempo and key signature set at
-// or before its start, and the program of a change before it (at its own
-// tick, from its own track or one before it, which a sequencer plays first).
+// or before its start, and the program of a change before it in the merged
+// file (at its own tick, from a track before its own, or from its own before
+// its note-on).
 void FindSettings(SoundedFile& file)
 {
     using Kind = SettingChange::Kind;
-    std::array<Timeline, 16> programs{Timeline(0), Timeline(0), Timeline(0), Timeline(0), Timeline(0), Timeline(0),
-                                      Timeline(0), Timeline(0), Timeline(0), Timeline(0), Timeline(0), Timeline(0),
-                                      Timeline(0), Timeline(0), Timeline(0), Timeline(0)};
+    std::array<ProgramTimeline, 16> programs;
     std::array<Timeline, 16> volumes{Timeline(100), Timeline(100), Timeline(100), Timeline(100),
                                      Timeline(100), Timeline(100), Timeline(100), Timeline(100),
                                      Timeline(100), Timeline(100), Timeline(100), Timeline(100),
                                      Timeline(100), Timeline(100), Timeline(100), Timeline(100)};
     Timeline tempo(500'000);
     Timeline keys(0);
-    std::vector<std::vector<int>> programChunks(16);
     for (const SettingChange& change : file.changes) {
         const auto channel = static_cast<std::size_t>(change.channel);
         switch (change.kind) {
         case Kind::Program:
-            programs[channel].Set(change.tick, change.value);
-            programChunks[channel].push_back(change.chunk);
+            programs[channel].Set({change.tick, change.chunk, change.place}, change.value);
             break;
         case Kind::Volume:
             volumes[channel].Set(change.tick, change.value);
@@ -195,9 +202,10 @@ void FindSettings(SoundedFile& file)
             break;
         }
     }
+    for (auto& timeline : programs) timeline.Sort();
     for (SoundedNote& note : file.notes) {
         const auto channel = static_cast<std::size_t>(note.channel);
-        note.program = programs[channel].Before(note.start, note.chunk, programChunks[channel]);
+        note.program = programs[channel].Before({note.start, note.chunk, note.place});
         note.volume = volumes[channel].At(note.start);
         note.tempo = RoundedTempo(tempo.At(note.start));
         const int key = keys.At(note.start);
@@ -234,7 +242,7 @@ SoundedFile Parse(const std::string& bytes)
         const int kind = event.status & 0xF0;
         const int channel = event.status & 0x0F;
         const auto change = [&](Kind what, int value) {
-            file.changes.push_back({event.tick, event.chunk, what, channel, value});
+            file.changes.push_back({event.tick, event.chunk, what, channel, value, event.place});
         };
         if (event.status == 0xFF) {
             if (event.type == 0x51 && event.data.size() >= 3) {
@@ -250,7 +258,7 @@ SoundedFile Parse(const std::string& bytes)
             change(Kind::Volume, event.data[1]);
         } else if (kind == 0x90 && event.data[1] != 0) {
             sounding[static_cast<std::size_t>(event.chunk)][{channel, event.data[0]}].push_back(
-                {event.tick, event.data[1]});
+                {event.tick, event.data[1], event.place});
         } else if (kind == 0x80 || kind == 0x90) {
             auto& starts = sounding[static_cast<std::size_t>(event.chunk)][{channel, event.data[0]}];
             if (starts.empty()) continue;
@@ -263,7 +271,8 @@ SoundedFile Parse(const std::string& bytes)
                                   .length = event.tick - ended->tick,
                                   .key = event.data[0],
                                   .channel = channel,
-                                  .chunk = event.chunk});
+                                  .chunk = event.chunk,
+                                  .place = ended->place});
             starts.erase(ended);
         }
     }

@@ -39,8 +39,10 @@ struct SoundedNote {
     // Sharps (below 0 flats) and 1 for minor, of the key signature in force.
     int sharps{0};
     int minor{0};
-    // For the report only: the track chunk it was read from.
+    // The track chunk it was read from, and its note-on's place there: what
+    // comes at its tick before it in the merged file counts for it.
     int chunk{0};
+    int place{0};
 
     [[nodiscard]] auto Order() const { return std::tuple(start, channel, key, length, program, volume, tempo); }
 };
@@ -54,6 +56,8 @@ struct SettingChange {
     int channel{0};
     // Microseconds a crotchet for a tempo; sharps times 2 plus 1 for minor for a key.
     int value{0};
+    // Its place in its chunk.
+    int place{0};
 };
 
 struct SoundedFile {
@@ -71,7 +75,8 @@ struct SoundedFile {
 // The notes with their ticks on a scale of division ticks to the crotchet,
 // each end rounded as a reader that scales the file rounds it (halves away
 // from zero). What each note plays under is found again on that scale: a
-// change and a note that land on one tick can only stand in one order.
+// change and a note that land on one tick can only stand in one order, that
+// of the merged file (by chunk, then place in the chunk).
 [[nodiscard]] SoundedFile Rescaled(const SoundedFile& file, int division);
 
 // What differs between the notes of two files on one scale, the first few

@@ -5,9 +5,9 @@
 
 namespace qs {
 
-void ChannelSettingsRead::AddProgram(int channel, Tick tick, std::size_t chunk, int program)
+void ChannelSettingsRead::AddProgram(int channel, const Place& at, int program)
 {
-    if (IsChannel(channel)) m_programs[static_cast<std::size_t>(channel)].push_back({tick, chunk, program});
+    if (IsChannel(channel)) m_programs[static_cast<std::size_t>(channel)].push_back({at, program});
 }
 
 void ChannelSettingsRead::SetStartVolume(int channel, int volume)
@@ -18,19 +18,17 @@ void ChannelSettingsRead::SetStartVolume(int channel, int volume)
 void ChannelSettingsRead::Finish()
 {
     // In the order a player merges the chunks: by tick, then chunk, then
-    // place in the chunk, which the file's order already gives.
+    // place in the chunk.
     for (auto& changes : m_programs) {
-        if (!std::ranges::is_sorted(changes, {}, &Change::tick)) std::ranges::stable_sort(changes, {}, &Change::tick);
+        if (!std::ranges::is_sorted(changes, {}, &Change::at)) std::ranges::sort(changes, {}, &Change::at);
     }
 }
 
-std::optional<int> ChannelSettingsRead::ProgramAt(int channel, Tick tick, std::size_t chunk) const
+std::optional<int> ChannelSettingsRead::ProgramAt(int channel, const Place& noteOn) const
 {
     if (!IsChannel(channel)) return std::nullopt;
     const auto& changes = m_programs[static_cast<std::size_t>(channel)];
-    auto after = std::ranges::upper_bound(changes, tick, {}, &Change::tick);
-    // At the note's own tick, a later chunk's change comes after the note.
-    while (after != changes.begin() && std::prev(after)->tick == tick && std::prev(after)->chunk > chunk) --after;
+    const auto after = std::ranges::lower_bound(changes, noteOn, {}, &Change::at);
     if (after == changes.begin()) return std::nullopt;
     return std::prev(after)->program;
 }

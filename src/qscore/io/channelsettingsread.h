@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <compare>
 #include <cstddef>
 #include <optional>
 #include <vector>
@@ -16,25 +17,36 @@ namespace qs {
 // program its channel last took, from its own track or another.
 class ChannelSettingsRead {
 public:
-    // A program change at the tick, from the track chunk given; the changes
-    // are given in the order of the file.
-    void AddProgram(int channel, Tick tick, std::size_t chunk, int program);
+    // Where an event stands in the file as a player merges its chunks: by
+    // tick, then chunk, then place in its chunk. The tick is the song's, on
+    // which the song's tracks are merged when played and written: there a
+    // change and a note from two chunks that land on one tick can only
+    // stand in the order of their chunks.
+    struct Place {
+        Tick tick{0};
+        std::size_t chunk{0};
+        int place{0};
+
+        auto operator<=>(const Place&) const = default;
+    };
+
+    // A program change at its place; the changes are given in the order of the file.
+    void AddProgram(int channel, const Place& at, int program);
     // A volume set at the start; one given later in the file wins.
     void SetStartVolume(int channel, int volume);
     // Once the whole file is read, before the programs are asked for.
     void Finish();
 
-    // The program the channel plays for a note struck at the tick in the
-    // chunk: the last change before the tick, or at it from this chunk or
-    // one before it (played first where the chunks are merged); none when
-    // nothing changed it.
-    [[nodiscard]] std::optional<int> ProgramAt(int channel, Tick tick, std::size_t chunk) const;
+    // The program the channel plays for a note whose note-on stands at the
+    // place: that of the last change before it, as events of one time take
+    // effect in the order of the file (a chunk before another is played
+    // first); none when nothing changed it.
+    [[nodiscard]] std::optional<int> ProgramAt(int channel, const Place& noteOn) const;
     [[nodiscard]] std::optional<int> StartVolume(int channel) const;
 
 private:
     struct Change {
-        Tick tick{0};
-        std::size_t chunk{0};
+        Place at;
         int program{0};
     };
     [[nodiscard]] static bool IsChannel(int channel) { return channel >= 0 && channel < midi::kChannels; }

@@ -21,6 +21,7 @@
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/iviewsettings.h"
 #include "qscore/io/fileerrorreport.h"
+#include "qscore/io/notelesschunkkeys.h"
 #include "qscore/io/smfblok.h"
 #include "qscore/io/tiob.h"
 #include "qscore/layout/stave.h"
@@ -139,6 +140,7 @@ MidiFileReader::LoadResult MidiFileReader::LoadFile(const std::filesystem::path&
     m_damage.clear();
     m_unendedNotes = 0;
     m_channelSettings = {};
+    m_laterChunkKeys.clear();
     m_trackSounds.clear();
     m_notesRead.clear();
     m_notesBelow = 0;
@@ -182,6 +184,7 @@ MidiFileReader::LoadResult MidiFileReader::LoadFile(const std::filesystem::path&
             ReportDamage(path, fmt::format("the file announces {} tracks but holds {}; those present are read",
                                            announced, present));
         }
+        m_laterChunkKeys = NotelessChunkKeys(file, present, scale, tick, filter);
         for (int n = 0; n < present; ++n) {
             ReadType1Track(path, filter, format == 0 ? 1 : format, scale, flags, tick, file, n);
         }
@@ -289,11 +292,15 @@ void MidiFileReader::AddNotesMade(TrackReading& reading)
     // A note is made at its note-off, which may come before that of a note
     // that started before it.
     // Mostly they come in order already, and then the sort's copy is spared.
-    const auto place = &std::pair<int, std::shared_ptr<Note>>::first;
+    const auto place = &std::pair<TrackReading::Place, std::shared_ptr<Note>>::first;
     if (!std::ranges::is_sorted(reading.notesMade, {}, place)) std::ranges::stable_sort(reading.notesMade, {}, place);
     auto& notes = m_chunk.notes;
     notes.reserve(notes.size() + reading.notesMade.size());
-    for (auto& made : reading.notesMade) notes.push_back(std::move(made.second));
+    m_chunk.notePlaces.reserve(notes.capacity());
+    for (auto& made : reading.notesMade) {
+        notes.push_back(std::move(made.second));
+        m_chunk.notePlaces.push_back(made.first);
+    }
     reading.notesMade.clear();
     reading.noteOnPlaces.clear();
 }
@@ -301,6 +308,11 @@ void MidiFileReader::AddNotesMade(TrackReading& reading)
 Tick MidiFileReader::TickOf(const TrackReading& reading) const
 {
     return static_cast<Tick>(std::round(static_cast<double>(reading.time) * reading.scale));
+}
+
+ChannelSettingsRead::Place MidiFileReader::PlaceOf(const TrackReading& reading) const
+{
+    return {TickOf(reading), static_cast<std::size_t>(reading.trackNumber), reading.eventNumber};
 }
 
 void MidiFileReader::StartReading(Tick crotchet)

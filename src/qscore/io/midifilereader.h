@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -122,18 +123,27 @@ private:
         std::int64_t time{0};
         int eventNumber{0};
         int callNumber{0};
+        // The accidentals carried through the bar, for each of the chunk's
+        // staves: the tracks that share a stave share what it carries.
         std::vector<BarAccidentalTable> accidentals;
-        // The place of each note-on among the track's, by its tick and key,
-        // until its note is made; and the notes made, with that place. The
+        // The place of each note-on in the file, by its tick and key, until
+        // its note is made; and the notes made, with that place. A key struck
+        // more than once at one tick keeps a place for each strike, told
+        // apart by channel and velocity as its note-off tells its note. The
         // few notes pending at a time reuse their nodes from the pool.
         using NoteOnKey = std::pair<Tick, MidiPitch>;
+        using Place = ChannelSettingsRead::Place;
+        struct NoteOn {
+            Place place;
+            int channel{0};
+            int velocity{0};
+        };
         NodePool noteOnPool;
-        std::map<NoteOnKey, int, std::less<NoteOnKey>, PoolAllocator<std::pair<const NoteOnKey, int>>> noteOnPlaces{
-            PoolAllocator<std::pair<const NoteOnKey, int>>{&noteOnPool}};
-        int noteOnCount{0};
+        std::multimap<NoteOnKey, NoteOn, std::less<NoteOnKey>, PoolAllocator<std::pair<const NoteOnKey, NoteOn>>>
+            noteOnPlaces{PoolAllocator<std::pair<const NoteOnKey, NoteOn>>{&noteOnPool}};
         // The load's count of notes, looked up once the first note message comes.
         unsigned* noteCount{nullptr};
-        std::vector<std::pair<int, std::shared_ptr<Note>>> notesMade;
+        std::vector<std::pair<Place, std::shared_ptr<Note>>> notesMade;
     };
 
     // What a chunk made, in the order the song files it once the chunk is
@@ -150,6 +160,8 @@ private:
         // The name each stave was made with, in the order of the staves.
         std::vector<std::string> staveNames;
         std::vector<std::shared_ptr<Note>> notes;
+        // The place of each of the notes' note-on in the file.
+        std::vector<ChannelSettingsRead::Place> notePlaces;
     };
 
     // --- loading and the track readers ---
@@ -172,8 +184,13 @@ private:
 
     // --- tracks and staves ---
     TrackLists CreateTracksAndStaves(const MidiFileReaderFlags& flags, int fileTrack, unsigned count);
-    // A stave with its first signs, and the conductor track's keys on it, made but not filed.
+    // The key signatures a stave made for the chunk starts with: those of
+    // the conductor track and of the set-up tracks of signs read before it,
+    // and those of the set-up tracks after it.
+    [[nodiscard]] std::vector<std::pair<Tick, KeySigDetails>> StaveKeys(int fileTrack) const;
+    // A stave with its first signs, and the keys given on it, made but not filed.
     void MakeImportStave(TrackLists& lists, const std::string& name,
+                         std::span<const std::pair<Tick, KeySigDetails>> keys,
                          std::vector<std::shared_ptr<KeySig>>& conductorKeys);
     // Queues the chunk's tracks, then each stave with its signs, as they are filed.
     void QueueTracksAndStaves(const TrackLists& lists, const std::vector<std::shared_ptr<KeySig>>& conductorKeys);
@@ -182,6 +199,11 @@ private:
     // --- events ---
     void ReadEvent(TrackReading& reading);
     [[nodiscard]] Tick TickOf(const TrackReading& reading) const;
+    // Where the event being read stands in the file, as a player merges the chunks.
+    [[nodiscard]] ChannelSettingsRead::Place PlaceOf(const TrackReading& reading) const;
+    // Where the note-on of a note just made stands in the file.
+    ChannelSettingsRead::Place TakeNoteOnPlace(TrackReading& reading, const Note& note,
+                                               const INoteBuilder::NoteMessage& end);
     void ReadChannelMessage(TrackReading& reading, const SmfEvent& event, Tick tick);
     void ReadNoteMessage(TrackReading& reading, const SmfEvent& event, Tick tick, std::size_t index);
     // Hands a note-on or note-off to the builder and keeps the note it makes.
@@ -202,7 +224,10 @@ private:
         NotePitch step{0};
     };
     // The accidental of a sounding note-on, which it writes through its bar.
-    [[nodiscard]] SharpOrFlat NoteAccidental(TrackReading& reading, std::size_t index, MidiPitch key,
+    // The stave of the chunk's track with the index among the chunk's staves:
+    // with a stave for every track its own, else the chunk's one stave.
+    [[nodiscard]] static std::size_t StaveIndex(const TrackReading& reading, std::size_t index);
+    [[nodiscard]] SharpOrFlat NoteAccidental(TrackReading& reading, std::size_t staveIndex, MidiPitch key,
                                              const KeySpelling& spelling, Tick tick) const;
     void ReadMetaEvent(TrackReading& reading, const SmfEvent& event, Tick tick);
     void ReadTextEvent(TrackReading& reading, const std::string& raw);
@@ -223,7 +248,7 @@ private:
         bool ownProgram{false};
         bool ownVolume{false};
     };
-    void KeepProgram(TrackReading& reading, std::size_t index, int channel, Tick tick, int program);
+    void KeepProgram(TrackReading& reading, std::size_t index, int channel, int program);
     void KeepStartVolume(TrackReading& reading, std::size_t index, int channel, int volume);
     void KeepOtherStartVolumes(TrackReading& reading);
     // Once a chunk is read: what its tracks set, its notes on their track's
@@ -289,13 +314,21 @@ private:
     SharedFont m_textFont;
     // Key signatures of the conductor track, for staves made after them.
     std::vector<std::pair<Tick, KeySigDetails>> m_conductorKeys;
+    // Those of each chunk that strikes no note, found before the chunks are
+    // read, for the staves of the chunks before it.
+    std::vector<std::vector<std::pair<Tick, KeySigDetails>>> m_laterChunkKeys;
     std::unique_ptr<BarLookup> m_bars;
     std::unique_ptr<StaveKeyTimeline> m_keys;
     ChannelSettingsRead m_channelSettings;
     std::vector<TrackSound> m_trackSounds;
-    // The notes of the load, each with its entry of m_trackSounds, until
-    // the programs are settled.
-    std::vector<std::pair<Note*, std::size_t>> m_notesRead;
+    // The notes of the load, each with its entry of m_trackSounds and the
+    // place of its note-on in the file, until the programs are settled.
+    struct NoteRead {
+        Note* note{nullptr};
+        std::size_t sound{0};
+        ChannelSettingsRead::Place place;
+    };
+    std::vector<NoteRead> m_notesRead;
     // Notes below the lowest and above the highest pitch the song holds.
     std::size_t m_notesBelow{0};
     std::size_t m_notesAbove{0};

@@ -15,6 +15,7 @@
 #include "qscore/io/filetext.h"
 #include "qscore/io/filteradmits.h"
 #include "qscore/io/midifilereader.h"
+#include "qscore/io/notelesschunkkeys.h"
 #include "qscore/io/tiob.h"
 #include "qscore/layout/stave.h"
 #include "qscore/markings/keysig.h"
@@ -161,7 +162,7 @@ void MidiFileReader::ReadChannelMessage(TrackReading& reading, const SmfEvent& e
         if (FilterAdmits::ControlChange(filter, data(0))) ReadControlChange(reading, event, tick, index);
         break;
     case 0xC0:
-        if (FilterAdmits::ChannelEvent(filter, Filter::Patch)) KeepProgram(reading, index, channel, tick, data(0));
+        if (FilterAdmits::ChannelEvent(filter, Filter::Patch)) KeepProgram(reading, index, channel, data(0));
         break;
     case 0xD0:
         if (FilterAdmits::ChannelEvent(filter, Filter::ChannelPressure)) {
@@ -197,8 +198,7 @@ void MidiFileReader::AddChannelEvent(TrackReading& reading, const SmfEvent& even
 {
     if (reading.lists.staves.empty()) return;
     const auto& track = reading.lists.tracks[index];
-    const std::size_t staveIndex = reading.flags->createStavePerTrack ? index : 0;
-    const auto& stave = reading.lists.staves[std::min(staveIndex, reading.lists.staves.size() - 1)];
+    const auto& stave = reading.lists.staves[StaveIndex(reading, index)];
     EventImpl::Data data(dataCount, 0);
     std::copy_n(event.data.begin(), std::min(dataCount, event.data.size()), data.begin());
     const auto channel = static_cast<std::uint8_t>(event.status & 0x0F);
@@ -246,8 +246,10 @@ void MidiFileReader::ReadNoteMessage(TrackReading& reading, const SmfEvent& even
     // note-on's, and a note-off, of either form, spells and carries nothing.
     const bool sounding = kind == 0x90 && value != 0;
     const SharpOrFlat accidental =
-        sounding ? NoteAccidental(reading, index, key, {keyDetails, pitch}, tick) : keyAccidental;
-    if (kind == 0x90 && value != 0) reading.noteOnPlaces.try_emplace({tick, key}, reading.noteOnCount++);
+        sounding ? NoteAccidental(reading, StaveIndex(reading, index), key, {keyDetails, pitch}, tick) : keyAccidental;
+    if (sounding)
+        reading.noteOnPlaces.emplace(TrackReading::NoteOnKey{tick, key},
+                                     TrackReading::NoteOn{PlaceOf(reading), channel, value});
     AddNoteMessage(reading, {tick, key, pitch, static_cast<std::uint16_t>(value), reading.patches[index],
                              static_cast<std::uint8_t>(channel), static_cast<std::uint8_t>(kind), index, accidental});
 }
@@ -259,13 +261,7 @@ void MidiFileReader::AddNoteMessage(TrackReading& reading, const INoteBuilder::N
                                           INoteBuilder::NoteEntryMode::Played, INoteBuilder::NoteSource::MidiFile);
     if (result == INoteBuilder::Result::OutOfRange) CountNoteOutOfRange(message);
     if (result != INoteBuilder::Result::Done || !note) return;
-    const auto place = reading.noteOnPlaces.find({note->GetTick(), message.midiPitch});
-    if (place == reading.noteOnPlaces.end()) {
-        reading.notesMade.emplace_back(reading.noteOnCount, note);
-    } else {
-        reading.notesMade.emplace_back(place->second, note);
-        reading.noteOnPlaces.erase(place);
-    }
+    reading.notesMade.emplace_back(TakeNoteOnPlace(reading, *note, message), note);
     reading.lists.tracks[message.index]->SetChannel(message.channel);
 }
 
@@ -287,14 +283,38 @@ unsigned& MidiFileReader::NoteCount(TrackReading& reading)
     return *reading.noteCount;
 }
 
+// The first strike of the note's key at its tick on its channel and with its
+// velocity whose note is not made yet, else the first of its key there; a
+// note whose strike is not known stands where it is made.
+ChannelSettingsRead::Place MidiFileReader::TakeNoteOnPlace(TrackReading& reading, const Note& note,
+                                                           const INoteBuilder::NoteMessage& end)
+{
+    auto [first, last] = reading.noteOnPlaces.equal_range({note.GetTick(), end.midiPitch});
+    if (first == last) return PlaceOf(reading);
+    const auto found = std::find_if(first, last, [&](const auto& entry) {
+        return entry.second.channel == end.channel && entry.second.velocity == note.GetVelocity();
+    });
+    const auto taken = found != last ? found : first;
+    const ChannelSettingsRead::Place place = taken->second.place;
+    reading.noteOnPlaces.erase(taken);
+    return place;
+}
+
+std::size_t MidiFileReader::StaveIndex(const TrackReading& reading, std::size_t index)
+{
+    const std::size_t staveIndex = reading.flags->createStavePerTrack ? index : 0;
+    return std::min(staveIndex, reading.lists.staves.size() - 1);
+}
+
 // The note is written with the sign its key needs against what its bar
-// carries to its staff step, read as a player reads the bar: notes of one
-// tick together, so that a unison struck twice, or on two channels, keeps
-// its sign on both notes whichever is kept first.
-SharpOrFlat MidiFileReader::NoteAccidental(TrackReading& reading, std::size_t index, MidiPitch key,
+// carries to its staff step on its stave, read as the page and a player read
+// the bar: every track's notes on the stave, and the notes of one tick
+// together, so that a unison struck twice, or on two channels, keeps its
+// sign on both notes whichever is kept first.
+SharpOrFlat MidiFileReader::NoteAccidental(TrackReading& reading, std::size_t staveIndex, MidiPitch key,
                                            const KeySpelling& spelling, Tick tick) const
 {
-    BarAccidentalTable& table = reading.accidentals[index];
+    BarAccidentalTable& table = reading.accidentals[staveIndex];
     const Bar bar = m_bars->BarOf(tick);
     const SharpOrFlat accidental =
         AccidentalAgainst(spelling.keySig, spelling.step, key, table.At(spelling.step, bar, tick));
@@ -492,10 +512,8 @@ void MidiFileReader::ReadKeySig(TrackReading& reading, const SmfEvent& event, Ti
         ReportShortMeta(reading, "key signature", event.data.size());
         return;
     }
-    const int sharps = static_cast<std::int8_t>(event.data[0]);
     const int minor = event.data[1];
-    const auto type = static_cast<KeySigType>(static_cast<std::uint32_t>(sharps + 7) % 15 + 1);
-    const KeySigDetails key{type, minor == 1 ? 1 : 0};
+    const KeySigDetails key = KeyOfKeySigEvent(event.data);
     if (reading.trackNumber == 0) {
         for (const auto& stave : m_staves) {
             AddKeySig(stave, tick, key);

@@ -39,7 +39,7 @@ std::string LeftOutText(std::size_t count, const char* where)
 
 } // namespace
 
-void MidiFileReader::KeepProgram(TrackReading& reading, std::size_t index, int channel, Tick tick, int program)
+void MidiFileReader::KeepProgram(TrackReading& reading, std::size_t index, int channel, int program)
 {
     reading.patches[index] = static_cast<std::uint16_t>(program);
     // The track's own instrument is the first it gives.
@@ -47,7 +47,7 @@ void MidiFileReader::KeepProgram(TrackReading& reading, std::size_t index, int c
         reading.lists.tracks[index]->SetPatch(program);
         reading.patchTaken[index] = true;
     }
-    m_channelSettings.AddProgram(channel, tick, static_cast<std::size_t>(reading.trackNumber), program);
+    m_channelSettings.AddProgram(channel, PlaceOf(reading), program);
 }
 
 void MidiFileReader::KeepStartVolume(TrackReading& reading, std::size_t index, int channel, int volume)
@@ -92,11 +92,13 @@ void MidiFileReader::SettleChunkSound(TrackReading& reading)
     }
     // The notes of the channel the track ends on follow the track's channel,
     // as a note entered on it does; the others keep their own.
-    for (const auto& note : m_chunk.notes) {
+    for (std::size_t n = 0; n < m_chunk.notes.size(); ++n) {
+        const auto& note = m_chunk.notes[n];
         const Track* track = note->TrackLink().lock().get();
         const auto found = std::ranges::find_if(tracks, [track](const auto& t) { return t.get() == track; });
         if (found == tracks.end()) continue;
-        m_notesRead.emplace_back(note.get(), first + static_cast<std::size_t>(found - tracks.begin()));
+        m_notesRead.push_back(
+            {note.get(), first + static_cast<std::size_t>(found - tracks.begin()), m_chunk.notePlaces[n]});
         if (note->GetChannel() != track->GetChannel()) continue;
         // Nothing shows the notes before they are filed.
         SetUnannounced(*note, [&note](MusicObjectImpl&) { note->SetChannel(BaseNoteImpl::kTrackChannel); });
@@ -114,16 +116,18 @@ void MidiFileReader::SettleChannelSettings()
     struct Struck {
         Tick tick{0};
         int channel{0};
+        ChannelSettingsRead::Place place;
     };
     std::vector<std::optional<Struck>> first(m_trackSounds.size());
     // The notes as they were read, each with its track: the song's list is
     // not walked and no note is cast again.
     const auto forEachNote = [&](const auto& visit) {
-        for (const auto& [note, i] : m_notesRead) visit(*note, *m_trackSounds[i].track, i);
+        for (const NoteRead& read : m_notesRead) visit(*read.note, *m_trackSounds[read.sound].track, read);
     };
-    forEachNote([&](const Note& note, const Track& track, std::size_t i) {
-        if (!first[i] || note.GetTick() < first[i]->tick)
-            first[i] = Struck{note.GetTick(), SoundingChannel(note, track)};
+    forEachNote([&](const Note& note, const Track& track, const NoteRead& read) {
+        auto& struck = first[read.sound];
+        if (!struck || note.GetTick() < struck->tick)
+            struck = Struck{note.GetTick(), SoundingChannel(note, track), read.place};
     });
     // A track that gives no program or volume of its own plays what its
     // channel holds: its channel is shared with a track that does.
@@ -131,7 +135,7 @@ void MidiFileReader::SettleChannelSettings()
         const TrackSound& sound = m_trackSounds[i];
         Track& track = *sound.track;
         if (!sound.ownProgram && first[i]) {
-            track.SetPatch(m_channelSettings.ProgramAt(first[i]->channel, first[i]->tick, sound.chunk).value_or(0));
+            track.SetPatch(m_channelSettings.ProgramAt(first[i]->channel, first[i]->place).value_or(0));
         }
         if (!sound.ownVolume) {
             const int channel = track.GetChannel() <= midi::kHighestChannel ? track.GetChannel()
@@ -140,10 +144,8 @@ void MidiFileReader::SettleChannelSettings()
             track.SetVelocity(m_channelSettings.StartVolume(channel).value_or(kChannelStartVolume));
         }
     }
-    forEachNote([&](Note& note, const Track& track, std::size_t i) {
-        const int program =
-            m_channelSettings.ProgramAt(SoundingChannel(note, track), note.GetTick(), m_trackSounds[i].chunk)
-                .value_or(0);
+    forEachNote([&](Note& note, const Track& track, const NoteRead& read) {
+        const int program = m_channelSettings.ProgramAt(SoundingChannel(note, track), read.place).value_or(0);
         const auto patch = program == track.GetPatch() ? Note::kNoPatch : static_cast<std::uint16_t>(program);
         // The song is shown once it is taken, not note by note.
         if (note.GetPatch() != patch) SetUnannounced(note, [&note, patch](MusicObjectImpl&) { note.SetPatch(patch); });

@@ -111,12 +111,13 @@ MidiFileReader::TrackLists MidiFileReader::CreateTracksAndStaves(const MidiFileR
 {
     TrackLists lists;
     std::vector<std::shared_ptr<KeySig>> conductorKeys;
+    const auto keys = StaveKeys(fileTrack);
     if (flags.createStavePerTrack) {
         for (unsigned i = 0; i < count; ++i) {
-            MakeImportStave(lists, fmt::format("stave_{}_{}", fileTrack, i), conductorKeys);
+            MakeImportStave(lists, fmt::format("stave_{}_{}", fileTrack, i), keys, conductorKeys);
         }
     } else {
-        MakeImportStave(lists, "stave 0", conductorKeys);
+        MakeImportStave(lists, "stave 0", keys, conductorKeys);
     }
     for (unsigned i = 0; i < count; ++i) {
         // The name stays empty until the file names the track; unnamed channel
@@ -133,7 +134,18 @@ MidiFileReader::TrackLists MidiFileReader::CreateTracksAndStaves(const MidiFileR
     return lists;
 }
 
+std::vector<std::pair<Tick, KeySigDetails>> MidiFileReader::StaveKeys(int fileTrack) const
+{
+    std::vector<std::pair<Tick, KeySigDetails>> keys = m_conductorKeys;
+    for (std::size_t chunk = static_cast<std::size_t>(std::max(fileTrack, 0)) + 1; chunk < m_laterChunkKeys.size();
+         ++chunk) {
+        keys.insert(keys.end(), m_laterChunkKeys[chunk].begin(), m_laterChunkKeys[chunk].end());
+    }
+    return keys;
+}
+
 void MidiFileReader::MakeImportStave(TrackLists& lists, const std::string& name,
+                                     std::span<const std::pair<Tick, KeySigDetails>> keys,
                                      std::vector<std::shared_ptr<KeySig>>& conductorKeys)
 {
     StaveDescription description;
@@ -145,8 +157,10 @@ void MidiFileReader::MakeImportStave(TrackLists& lists, const std::string& name,
     description.joinToLast = true;
     description.braceType = BraceType::Square;
     const StaveOperations operations(m_services);
-    // The conductor track's keys hold for every stave, also those made after it.
-    NewStave made = operations.CreateStave(ClefType::Treble, description, m_conductorKeys);
+    // The conductor track's keys hold for every stave, also those made after
+    // it, and so do those of a set-up track of signs, also on the staves of
+    // the tracks before it.
+    NewStave made = operations.CreateStave(ClefType::Treble, description, keys);
     // Numbered after those made before it, so that the staves keep the order
     // of the file. They stand sorted by number (StartReading), and the song
     // files each one made after the others: the last has the highest number.

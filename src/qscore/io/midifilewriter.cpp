@@ -278,10 +278,15 @@ std::vector<MidiFileWriter::TrackObject> MidiFileWriter::ObjectsInPlayOrder(File
                                                                             const Track& track)
 {
     ForgetTrackNotes(track);
+    const std::set<const Stave*> staves = StavesOf(track);
     std::vector<TrackObject> objects;
     for (const auto& [key, entry] : m_song->GetNoteList()) {
         const auto* object = dynamic_cast<const IMusicObjectView*>(entry.get());
-        if (object == nullptr || object->GetTrack().get() != &track) {
+        if (object == nullptr) {
+            continue;
+        }
+        if (object->GetTrack().get() != &track) {
+            MarkSharedStaveAccidental(record, *object, staves);
             continue;
         }
         const INoteView* note = object->GetObjectType() == ObjectType::Note ? AsNote(*object) : nullptr;

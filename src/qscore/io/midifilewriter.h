@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <unordered_set>
@@ -91,6 +92,12 @@ private:
     [[nodiscard]] std::optional<NoteSound> SoundOf(const INoteView& note, File_Keys_EndNotes& record);
     void WriteNote(const INoteView& note, const NoteSound& sound, File_Keys_EndNotes& record);
     [[nodiscard]] SharpOrFlat SoundingAccidental(File_Keys_EndNotes& record, const INoteView& note, NotePitch pitch);
+    // The staves the track's notes stand on.
+    [[nodiscard]] std::set<const Stave*> StavesOf(const Track& track) const;
+    // A note of another track on one of the staves writes its accidental
+    // through its bar there, as the page and the player read the stave.
+    void MarkSharedStaveAccidental(File_Keys_EndNotes& record, const IMusicObjectView& object,
+                                   const std::set<const Stave*>& staves) const;
     // The play duration of the note with every tied note that continues it.
     [[nodiscard]] Tick TiedDuration(const INoteView& note);
     void WriteEndsDueBy(Tick due, File_Keys_EndNotes& record);

@@ -64,6 +64,35 @@ SharpOrFlat MidiFileWriter::SoundingAccidental(File_Keys_EndNotes& record, const
     return table.Read(pitch, m_bars->BarOf(note.GetTick()), note.GetTick(), note.GetAccidental());
 }
 
+std::set<const Stave*> MidiFileWriter::StavesOf(const Track& track) const
+{
+    std::set<const Stave*> staves;
+    for (const auto& [key, entry] : m_song->GetNoteList()) {
+        const auto* object = entry && entry->GetObjectType() == ObjectType::Note
+                                 ? dynamic_cast<const IMusicObjectView*>(entry.get())
+                                 : nullptr;
+        if (object != nullptr && object->GetTrack().get() == &track) staves.insert(object->GetStave().get());
+    }
+    return staves;
+}
+
+// Only the notes the player sounds or merges into a tied note carry: those of
+// a shown track that strike their key.
+void MidiFileWriter::MarkSharedStaveAccidental(File_Keys_EndNotes& record, const IMusicObjectView& object,
+                                               const std::set<const Stave*>& staves) const
+{
+    if (object.GetObjectType() != ObjectType::Note) return;
+    const INoteView* note = AsNote(object);
+    const auto track = object.GetTrack();
+    const auto found = staves.find(object.GetStave().get());
+    if (note == nullptr || !track || !track->IsVisible() || found == staves.end() ||
+        (note->GetStatus() & 0xF0) != 0x90) {
+        return;
+    }
+    record.accidentals[*found].Mark(note->GetPitch(), m_bars->BarOf(note->GetTick()), note->GetTick(),
+                                    note->GetAccidental());
+}
+
 Tick MidiFileWriter::TiedDuration(const INoteView& note)
 {
     const int tolerance = m_context->Services().GetControlFlags()->tieTolerance;
