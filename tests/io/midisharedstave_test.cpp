@@ -35,8 +35,8 @@ namespace {
 using namespace qs;
 using namespace qs::test;
 
-constexpr unsigned kFirstSeed = 4100;
-constexpr unsigned kFiles = 120;
+constexpr unsigned kFirstSharedSeed = 4100;
+constexpr unsigned kSharedFiles = 120;
 
 // A note-on as the player sends it: milliseconds from the start, then key.
 using PlayedKeys = std::multiset<std::pair<int, int>>;
@@ -113,12 +113,12 @@ TEST_F(MidiSharedStave, EveryNoteSoundsItsKeyWrittenAgainAndPlayed)
 {
     for (const int format : {0, 1}) {
         notes = 0;
-        for (unsigned seed = kFirstSeed; seed < kFirstSeed + kFiles; ++seed) {
+        for (unsigned seed = kFirstSharedSeed; seed < kFirstSharedSeed + kSharedFiles; ++seed) {
             const ForeignMidiFile file = MakeForeignMidiFile(seed, {.format = format, .severalChannels = true});
             const std::string broken = Differences(file.bytes, fmt::format("f{}-seed{}", format, seed));
             EXPECT_TRUE(broken.empty()) << file.description << "\n" << broken;
         }
-        std::cout << "[ shared stave ] format " << format << ": " << kFiles << " generated files, " << notes
+        std::cout << "[ shared stave ] format " << format << ": " << kSharedFiles << " generated files, " << notes
                   << " notes\n";
     }
 }
