@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "qscleancore/notifier.h"
+#include "qscore/base/middleline.h"
 #include "qscore/base/pitchconversion.h"
 #include "qscore/context/config.h"
 #include "qscore/io/qs2filewriter.h"
@@ -60,13 +61,17 @@ public:
             auto stave = qs::MakeStave(services, line.staveName, number++);
             song->AddToList(stave);
             song->AddToList(std::make_shared<qs::Clef>(services, stave, 0, line.clef, 100));
+            // Stems as a musician writes them, and as Auto Layout sets them:
+            // up below the middle line and on it, down above it.
+            const int middleLine = qs::kMiddleLinePitch + stave->MidCOffset(line.clef, 0);
             qs::Tick tick = 0;
             for (const auto& [midi, crotchets] : line.notes) {
                 const auto length = static_cast<qs::Tick>(crotchets * crotchet);
                 if (midi > 0) {
                     const auto [pitch, accidental] = qs::MidiPitchToNotePitch({}, midi);
-                    song->AddToList(
-                        std::make_shared<qs::Note>(services, track, stave, tick, pitch, accidental, length));
+                    auto note = std::make_shared<qs::Note>(services, track, stave, tick, pitch, accidental, length);
+                    note->SetOrientation(pitch <= middleLine ? 1 : 0);
+                    song->AddToList(note);
                 }
                 tick += length;
             }

@@ -1,6 +1,7 @@
 // The songs the build ships (the templates, the start-up song among them, and
 // the examples) open in the main window with their staves and notes on the
-// first page. Pictures of each are kept under the build folder's shown/.
+// first page, their stems written as a musician writes them. Pictures of each
+// are kept under the build folder's shown/.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "common/displayobjecttype.h"
+#include "qscore/base/middleline.h"
 #include "qscore/context/filtersets.h"
 #include "qscore/context/ieditsettings.h"
 #include "qscore/context/ipagegeometry.h"
@@ -18,7 +20,9 @@
 #include "qscore/display/displaylist.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/display/ipageparts.h"
+#include "qscore/layout/stave.h"
 #include "qscore/objects/imusicobjectview.h"
+#include "qscore/objects/note.h"
 #include "qscore/page/pagewindow.h"
 #include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
@@ -107,6 +111,16 @@ TEST_F(ShippedSongsTest, EveryShippedSongShowsItsStavesAndNotesOnItsFirstPage)
         EXPECT_EQ(notes.size(), shipped.notes);
         // Staff lines and signs drawn dark on the page: not an empty page, not a white window.
         EXPECT_GT(DarkPixels(picture), 2000);
+        // Stems as a musician writes them, and as Auto Layout sets them: up
+        // below the middle line and on it, down above it.
+        for (const auto& [key, object] : song->GetNoteList()) {
+            const auto* note = dynamic_cast<const Note*>(object.get());
+            if (note == nullptr) continue;
+            const auto midC = note->GetStave()->MidCOffsetAt(note->GetTick());
+            ASSERT_TRUE(midC);
+            const int middle = kMiddleLinePitch + *midC;
+            EXPECT_EQ(note->GetOrientation(), note->GetPitch() <= middle ? 1 : 0) << "note at " << note->GetTick();
+        }
     }
 }
 
