@@ -109,6 +109,15 @@ TEST_F(MidiSoundRoundTrip, GeneratedFilesWithTheirKeysInALastTrackSoundTheSameWr
     CheckFiles({.format = 1, .setupTrackLast = true}, "format 1, set-up track last");
 }
 
+// So do its time signatures: accidentals are carried through the file's own
+// bars, not those of the metre read so far, while the parts before it are
+// spelt.
+TEST_F(MidiSoundRoundTrip, GeneratedFilesWithTheirMetresInALastTrackSoundTheSameWrittenAgain)
+{
+    CheckFiles({.format = 1, .setupTrackLast = true, .metresInTheSetupTrack = true},
+               "format 1, set-up track last with the metres");
+}
+
 // A note struck just before a program change of its channel at its own tick
 // keeps the program before it, written again as played. (Seed 9158 of these
 // options holds a key struck three times, let ring, in a track that shares
