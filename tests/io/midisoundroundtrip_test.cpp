@@ -19,6 +19,7 @@
 #include "testsupport/filebytes.h"
 #include "testsupport/foreignmidi.h"
 #include "testsupport/midilayoutrun.h"
+#include "testsupport/smftrackwriter.h"
 #include "testsupport/soundednotes.h"
 #include "testsupport/tempfolder.h"
 #include "testsupport/testcontext.h"
@@ -107,6 +108,43 @@ TEST_F(MidiSoundRoundTrip, GeneratedFilesOfEveryStyleSoundTheSameWrittenAgain) {
 TEST_F(MidiSoundRoundTrip, GeneratedFilesWithTheirKeysInALastTrackSoundTheSameWrittenAgain)
 {
     CheckFiles({.format = 1, .setupTrackLast = true}, "format 1, set-up track last");
+}
+
+// So do its time signatures: accidentals are carried through the file's own
+// bars, not those of the metre read so far, while the parts before it are
+// spelt.
+TEST_F(MidiSoundRoundTrip, GeneratedFilesWithTheirMetresInALastTrackSoundTheSameWrittenAgain)
+{
+    CheckFiles({.format = 1, .setupTrackLast = true, .metresInTheSetupTrack = true},
+               "format 1, set-up track last with the metres");
+}
+
+// Where the first track and a last one both set the metre at one tick, the
+// parts between are spelt in the bars the song keeps, the last track's: an
+// F sharp struck again past a bar line of that metre is written sharp again.
+TEST_F(MidiSoundRoundTrip, MetresOfTwoTracksAtOneTickSpellThePartsBetweenAsTheSongKeepsThem)
+{
+    const auto timeSig = [](int numerator) {
+        return std::vector<std::uint8_t>{0xFF, 0x58, 4, static_cast<std::uint8_t>(numerator), 2, 24, 8};
+    };
+    const auto noRunningStatus = [] { return false; };
+    for (const auto& [first, last] : {std::pair{4, 3}, std::pair{3, 4}}) {
+        SmfTrackWriter conductor;
+        SmfTrackWriter part;
+        SmfTrackWriter setup;
+        conductor.Add(0, 0, timeSig(first));
+        setup.Add(0, 0, timeSig(last));
+        // At 96 a crotchet, five F sharps 150 ticks apart cross the bar lines of 3/4 and 4/4 at different notes.
+        for (int n = 0; n < 5; ++n) {
+            part.Add(n * 150, 1, std::vector<std::uint8_t>{0x90, 66, 100});
+            part.Add(n * 150 + 60, 0, std::vector<std::uint8_t>{0x80, 66, 64});
+        }
+        const std::string bytes = SmfFileBytes(
+            1, 96,
+            {conductor.Chunk(0, noRunningStatus), part.Chunk(800, noRunningStatus), setup.Chunk(0, noRunningStatus)});
+        const Outcome outcome = ReadAndWriteAgain(bytes, fmt::format("metres{}then{}", first, last));
+        EXPECT_TRUE(outcome.broken.empty()) << first << "/4 first, " << last << "/4 last\n" << outcome.broken;
+    }
 }
 
 // A note struck just before a program change of its channel at its own tick

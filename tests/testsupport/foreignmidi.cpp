@@ -324,7 +324,8 @@ ForeignMidiFile MakeForeignMidiFile(unsigned seed, const ForeignMidiOptions& opt
     if (options.format == 0 || options.format == 1) format = options.format;
     Song song;
     song.division = dice.Of(std::vector<int>{96, 120, 192, 256, 384, 480, 960});
-    const auto [numerator, power] = dice.Of(std::vector<std::pair<int, int>>{{4, 2}, {3, 2}, {6, 3}, {2, 2}});
+    const std::vector<std::pair<int, int>> metres{{4, 2}, {3, 2}, {6, 3}, {2, 2}};
+    const auto [numerator, power] = dice.Of(metres);
     song.bar = static_cast<std::int64_t>(song.division) * 4 * numerator / (1 << power);
     song.bars = dice.Between(3, 7);
     const auto flatIfAsked = [&options](int sharps) { return options.flatKeys ? -1 - std::abs(sharps) % 6 : sharps; };
@@ -333,12 +334,13 @@ ForeignMidiFile MakeForeignMidiFile(unsigned seed, const ForeignMidiOptions& opt
     const int keyChangeBar = dice.Chance(40) ? dice.Between(1, song.bars - 1) : song.bars;
     const int laterKey = flatIfAsked(dice.Between(-6, 6));
     for (int bar = 0; bar < song.bars; ++bar) song.sharps.push_back(bar < keyChangeBar ? firstKey : laterKey);
-    const bool setupTrack = format == 1 && dice.Chance(40);
+    const bool setupTrack = format == 1 && (dice.Chance(40) || options.metresInTheSetupTrack);
     const bool runningStatus = dice.Chance(60) || options.mixedNoteOffsInRunningStatus;
     text << "seed " << seed << ": format " << format << ", division " << song.division << ", " << numerator << "/"
          << (1 << power) << ", " << song.bars << " bars, key " << firstKey << (minor ? "m" : "");
     if (keyChangeBar < song.bars) text << " then " << laterKey << " from bar " << keyChangeBar + 1;
     text << (setupTrack ? (options.setupTrackLast ? ", key in a set-up track last" : ", key in a set-up track") : "")
+         << (setupTrack && options.metresInTheSetupTrack ? ", with the metre" : "")
          << (runningStatus ? ", running status" : "");
 
     PlannedTrack conductor;
@@ -349,9 +351,20 @@ ForeignMidiFile MakeForeignMidiFile(unsigned seed, const ForeignMidiOptions& opt
         conductor.MetaBytes(song.bar * (song.bars / 2), 0x51, TempoBytes(dice.Between(300'000, 1'300'000)));
     PlannedTrack setup;
     PlannedTrack& signs = setupTrack ? setup : conductor;
-    // A set-up track last holds the key alone: the metre comes first.
-    (options.setupTrackLast ? conductor : signs)
-        .MetaBytes(0, 0x58, {static_cast<std::uint8_t>(numerator), static_cast<std::uint8_t>(power), 24, 8});
+    // A set-up track last holds the key alone, unless asked: the metre comes first.
+    PlannedTrack& metreSigns = options.metresInTheSetupTrack ? signs : (options.setupTrackLast ? conductor : signs);
+    metreSigns.MetaBytes(0, 0x58, {static_cast<std::uint8_t>(numerator), static_cast<std::uint8_t>(power), 24, 8});
+    if (options.metresInTheSetupTrack && dice.Chance(60)) {
+        const int metreChangeBar = dice.Between(1, song.bars - 1);
+        // Any metre but the first.
+        const auto first = std::ranges::find(metres, std::pair{numerator, power}) - metres.begin();
+        const auto later =
+            (first + dice.Between(1, static_cast<int>(metres.size()) - 1)) % static_cast<std::ptrdiff_t>(metres.size());
+        const auto [laterNumerator, laterPower] = metres[static_cast<std::size_t>(later)];
+        metreSigns.MetaBytes(song.bar * metreChangeBar, 0x58,
+                             {static_cast<std::uint8_t>(laterNumerator), static_cast<std::uint8_t>(laterPower), 24, 8});
+        text << ", " << laterNumerator << "/" << (1 << laterPower) << " from bar " << metreChangeBar + 1;
+    }
     signs.MetaBytes(0, 0x59,
                     {static_cast<std::uint8_t>(static_cast<std::int8_t>(firstKey)), static_cast<std::uint8_t>(minor)});
     if (keyChangeBar < song.bars) {

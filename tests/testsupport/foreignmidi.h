@@ -44,6 +44,10 @@ struct ForeignMidiOptions {
     // The set-up track of signs, where the seed gives one, comes last, after
     // the parts whose keys it sets.
     bool setupTrackLast{false};
+    // Every format-1 file has the set-up track, and it holds the time
+    // signatures too, the metre changing at a bar line in the middle of the
+    // file where the seed says.
+    bool metresInTheSetupTrack{false};
 };
 
 struct ForeignMidiFile {

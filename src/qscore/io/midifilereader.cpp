@@ -28,6 +28,7 @@
 #include "qscore/layout/stavelist.h"
 #include "qscore/markings/clef.h"
 #include "qscore/markings/keysig.h"
+#include "qscore/markings/timesig.h"
 #include "qscore/objects/note.h"
 #include "qscore/objects/notebuilder.h"
 #include "qscore/objects/notepitchlimits.h"
@@ -141,6 +142,7 @@ MidiFileReader::LoadResult MidiFileReader::LoadFile(const std::filesystem::path&
     m_unendedNotes = 0;
     m_channelSettings = {};
     m_laterChunkKeys.clear();
+    m_timeSigsForeseen = false;
     m_trackSounds.clear();
     m_notesRead.clear();
     m_notesBelow = 0;
@@ -184,7 +186,9 @@ MidiFileReader::LoadResult MidiFileReader::LoadFile(const std::filesystem::path&
             ReportDamage(path, fmt::format("the file announces {} tracks but holds {}; those present are read",
                                            announced, present));
         }
-        m_laterChunkKeys = NotelessChunkKeys(file, present, scale, tick, filter);
+        ChunkSigns signs = ReadChunkSigns(file, present, scale, tick, filter);
+        m_laterChunkKeys = std::move(signs.notelessKeys);
+        ForeseeTimeSigs(signs.timeSigs);
         for (int n = 0; n < present; ++n) {
             ReadType1Track(path, filter, format == 0 ? 1 : format, scale, flags, tick, file, n);
         }
@@ -341,6 +345,19 @@ void MidiFileReader::StartReading(Tick crotchet)
 void MidiFileReader::Queue(std::shared_ptr<IPersistable> object, Filing::Way way)
 {
     m_chunk.objects.push_back({std::move(object), way});
+}
+
+void MidiFileReader::ForeseeTimeSigs(std::span<const std::pair<Tick, Metre>> timeSigs)
+{
+    // Bars only: the signatures the song gets are those queued as each chunk
+    // is read.
+    for (const auto& [tick, metre] : timeSigs) {
+        if (auto timeSig = MakeTimeSig(m_services, tick, metre.numerator, metre.denominator, false)) {
+            KeepSign(m_timeSigs, timeSig);
+        }
+        m_bars->Forget(tick);
+    }
+    m_timeSigsForeseen = true;
 }
 
 void MidiFileReader::KeepSign(ObjectList& list, const std::shared_ptr<IPersistable>& sign)

@@ -28,6 +28,7 @@
 #include "qscore/io/channelsettingsread.h"
 #include "qscore/io/ifilereader.h"
 #include "qscore/io/midifilereaderflags.h"
+#include "qscore/io/notelesschunkkeys.h"
 #include "qscore/io/ownedobjects.h"
 #include "qscore/io/stavekeytimeline.h"
 #include "qscore/markings/sharedfont.h"
@@ -233,6 +234,8 @@ private:
     void ReadTextEvent(TrackReading& reading, const std::string& raw);
     void ReadTrackName(TrackReading& reading, const std::string& printable);
     void ReadTempo(TrackReading& reading, const SmfEvent& event, Tick tick);
+    // Every chunk's time signatures, known before any note is spelt.
+    void ForeseeTimeSigs(std::span<const std::pair<Tick, Metre>> timeSigs);
     void ReadTimeSig(TrackReading& reading, const SmfEvent& event, Tick tick);
     void ReadKeySig(TrackReading& reading, const SmfEvent& event, Tick tick);
     void AddKeySig(const std::shared_ptr<Stave>& stave, Tick tick, const KeySigDetails& key);
@@ -317,6 +320,8 @@ private:
     // Those of each chunk that strikes no note, found before the chunks are
     // read, for the staves of the chunks before it.
     std::vector<std::vector<std::pair<Tick, KeySigDetails>>> m_laterChunkKeys;
+    // Whether m_timeSigs already holds every time signature of the file.
+    bool m_timeSigsForeseen{false};
     std::unique_ptr<BarLookup> m_bars;
     std::unique_ptr<StaveKeyTimeline> m_keys;
     ChannelSettingsRead m_channelSettings;

@@ -38,7 +38,6 @@ namespace {
 
 constexpr int kTextOnlyFlag = 18;
 constexpr int kLargestChannelNumber = 16;
-constexpr int kHighestDenominatorPower = 7;
 
 std::string_view AsText(std::span<const std::uint8_t> data)
 {
@@ -490,20 +489,23 @@ void MidiFileReader::ReadTempo(TrackReading& reading, const SmfEvent& event, Tic
 
 void MidiFileReader::ReadTimeSig(TrackReading& reading, const SmfEvent& event, Tick tick)
 {
-    if (event.data.size() < 2 || event.data[0] == 0 || event.data[1] > kHighestDenominatorPower) {
+    const auto metre = MetreOfTimeSigEvent(event.data);
+    if (!metre) {
         ReportShortMeta(reading, "time signature", event.data.size());
         return;
     }
-    const int numerator = event.data[0];
-    const int denominator = 1 << event.data[1];
-    auto timeSig = MakeTimeSig(m_services, tick, numerator, denominator, false);
-    if (timeSig) {
+    auto timeSig = MakeTimeSig(m_services, tick, metre->numerator, metre->denominator, false);
+    // Foreseen, the bars already stand as the whole file leaves them; kept
+    // again here, a chunk's signature would stand in for a later chunk's at
+    // the same tick while the chunks between are spelt.
+    if (timeSig && !m_timeSigsForeseen) {
         KeepSign(m_timeSigs, timeSig);
-        Queue(std::move(timeSig));
+        m_bars->Forget(tick);
     }
-    m_bars->Forget(tick);
+    if (timeSig) Queue(std::move(timeSig));
     ++m_counts["Time"];
-    QS_LOG(info) << "Time Signature - numerator " << numerator << " denominator " << denominator << " handled ";
+    QS_LOG(info) << "Time Signature - numerator " << metre->numerator << " denominator " << metre->denominator
+                 << " handled ";
 }
 
 void MidiFileReader::ReadKeySig(TrackReading& reading, const SmfEvent& event, Tick tick)

@@ -14,15 +14,23 @@ namespace qs {
 namespace {
 
 constexpr std::uint8_t kNoteOn = 0x90;
+constexpr std::uint8_t kTimeSignature = 0x58;
 constexpr std::uint8_t kKeySignature = 0x59;
+constexpr int kHighestDenominatorPower = 7;
 
-// The chunk's key signatures, or none once it strikes a note.
-std::optional<std::vector<std::pair<Tick, KeySigDetails>>> ChunkKeys(smfblok& file, int chunk, double scale, Tick start,
-                                                                     bool keysAdmitted)
+struct Admitted {
+    bool keys;
+    bool timeSigs;
+};
+
+// The chunk's key signatures, kept only while it strikes no note, and its
+// time signatures, added to those of the chunks before it.
+void ReadChunk(smfblok& file, int chunk, double scale, Tick start, Admitted admitted, ChunkSigns& signs)
 {
     tiob block;
-    if (block.OpenForReading(file, chunk) <= 0) return std::nullopt;
+    if (block.OpenForReading(file, chunk) <= 0) return;
     std::vector<std::pair<Tick, KeySigDetails>> keys;
+    bool struck = false;
     // As the chunk is read: the file time of the start tick, cut toward zero.
     auto time = static_cast<std::int64_t>(static_cast<double>(start) / scale);
     while (!block.IsEnded()) {
@@ -31,16 +39,20 @@ std::optional<std::vector<std::pair<Tick, KeySigDetails>>> ChunkKeys(smfblok& fi
         if (event.kind == SmfEvent::None) continue;
         time += event.delta;
         if (static_cast<double>(time) * scale > static_cast<double>(kLastKeyedTick)) break;
+        const auto tick = static_cast<Tick>(std::round(static_cast<double>(time) * scale));
         if (event.kind == SmfEvent::Channel && (event.status & 0xF0) == kNoteOn && event.data.size() > 1 &&
             event.data[1] != 0) {
-            return std::nullopt;
+            struck = true;
         }
-        if (event.kind == SmfEvent::Meta && event.status == kKeySignature && event.data.size() >= 2 && keysAdmitted) {
-            keys.emplace_back(static_cast<Tick>(std::round(static_cast<double>(time) * scale)),
-                              KeyOfKeySigEvent(event.data));
+        if (event.kind != SmfEvent::Meta) continue;
+        if (event.status == kKeySignature && event.data.size() >= 2 && admitted.keys && !struck) {
+            keys.emplace_back(tick, KeyOfKeySigEvent(event.data));
+        }
+        if (event.status == kTimeSignature && admitted.timeSigs) {
+            if (const auto metre = MetreOfTimeSigEvent(event.data)) signs.timeSigs.emplace_back(tick, *metre);
         }
     }
-    return keys;
+    if (!struck && chunk > 0) signs.notelessKeys[static_cast<std::size_t>(chunk)] = std::move(keys);
 }
 
 } // namespace
@@ -52,17 +64,22 @@ KeySigDetails KeyOfKeySigEvent(std::span<const std::uint8_t> data)
     return {type, data[1] == 1 ? 1 : 0};
 }
 
-std::vector<std::vector<std::pair<Tick, KeySigDetails>>> NotelessChunkKeys(smfblok& file, int chunks, double scale,
-                                                                           Tick start, const Filter* filter)
+std::optional<Metre> MetreOfTimeSigEvent(std::span<const std::uint8_t> data)
 {
-    std::vector<std::vector<std::pair<Tick, KeySigDetails>>> keys(static_cast<std::size_t>(std::max(chunks, 0)));
-    const bool keysAdmitted = FilterAdmits::Test(filter, &Filter::PassesKeySignatures);
-    for (int chunk = 1; chunk < chunks; ++chunk) {
-        if (auto found = ChunkKeys(file, chunk, scale, start, keysAdmitted)) {
-            keys[static_cast<std::size_t>(chunk)] = std::move(*found);
-        }
+    if (data.size() < 2 || data[0] == 0 || data[1] > kHighestDenominatorPower) return std::nullopt;
+    return Metre{data[0], 1 << data[1]};
+}
+
+ChunkSigns ReadChunkSigns(smfblok& file, int chunks, double scale, Tick start, const Filter* filter)
+{
+    ChunkSigns signs;
+    signs.notelessKeys.resize(static_cast<std::size_t>(std::max(chunks, 0)));
+    const Admitted admitted{FilterAdmits::Test(filter, &Filter::PassesKeySignatures),
+                            FilterAdmits::Test(filter, &Filter::PassesTimeSignatures)};
+    for (int chunk = 0; chunk < chunks; ++chunk) {
+        ReadChunk(file, chunk, scale, start, admitted, signs);
     }
-    return keys;
+    return signs;
 }
 
 } // namespace qs

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -17,13 +18,30 @@ class smfblok;
 // and 1 for minor.
 [[nodiscard]] KeySigDetails KeyOfKeySigEvent(std::span<const std::uint8_t> data);
 
-// The key signatures of each track chunk after the first that strikes no
-// note (a set-up track of signs), looked for before any note is spelt so that
-// they key the staves of the chunks read before them too; empty for a chunk
-// that strikes a note. Ticks are the song's, read from the load's start tick
-// as the chunks themselves are read; a chunk is looked at up to its end, its
-// damage or the last tick a song holds.
-[[nodiscard]] std::vector<std::vector<std::pair<Tick, KeySigDetails>>>
-NotelessChunkKeys(smfblok& file, int chunks, double scale, Tick start, const Filter* filter);
+// The metre of a time signature meta event's bytes, or none for one without
+// beats or with a beat shorter than a song holds.
+struct Metre {
+    int numerator;
+    int denominator;
+};
+[[nodiscard]] std::optional<Metre> MetreOfTimeSigEvent(std::span<const std::uint8_t> data);
+
+// The signs of a file's track chunks that bear on how its notes are spelt,
+// looked for before any note is spelt.
+struct ChunkSigns {
+    // The key signatures of each chunk after the first that strikes no note
+    // (a set-up track of signs), so that they key the staves of the chunks
+    // read before them too; empty for a chunk that strikes a note.
+    std::vector<std::vector<std::pair<Tick, KeySigDetails>>> notelessKeys;
+    // The time signatures of every chunk, in the order the chunks are read,
+    // so that accidentals are carried through the file's own bars even while
+    // a chunk before the one holding its metre is spelt.
+    std::vector<std::pair<Tick, Metre>> timeSigs;
+};
+
+// Ticks are the song's, read from the load's start tick as the chunks
+// themselves are read; a chunk is looked at up to its end, its damage or the
+// last tick a song holds.
+[[nodiscard]] ChunkSigns ReadChunkSigns(smfblok& file, int chunks, double scale, Tick start, const Filter* filter);
 
 } // namespace qs
