@@ -1,4 +1,4 @@
-#include "qscore/io/notelesschunkkeys.h"
+#include "qscore/io/chunksigns.h"
 
 #include <algorithm>
 #include <cmath>
