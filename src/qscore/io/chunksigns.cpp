@@ -1,11 +1,10 @@
 #include "qscore/io/chunksigns.h"
 
 #include <algorithm>
-#include <cmath>
 #include <optional>
 
-#include "qscore/base/listkey.h"
 #include "qscore/context/filter.h"
+#include "qscore/io/filetime.h"
 #include "qscore/io/filteradmits.h"
 #include "qscore/io/tiob.h"
 
@@ -31,15 +30,14 @@ void ReadChunk(smfblok& file, int chunk, double scale, Tick start, Admitted admi
     if (block.OpenForReading(file, chunk) <= 0) return;
     std::vector<std::pair<Tick, KeySigDetails>> keys;
     bool struck = false;
-    // As the chunk is read: the file time of the start tick, cut toward zero.
-    auto time = static_cast<std::int64_t>(static_cast<double>(start) / scale);
+    std::int64_t time = FileTimeAt(start, scale);
     while (!block.IsEnded()) {
         const SmfEvent event = block.GetEvent();
         if (!event.damage.empty()) break;
         if (event.kind == SmfEvent::None) continue;
         time += event.delta;
-        if (static_cast<double>(time) * scale > static_cast<double>(kLastKeyedTick)) break;
-        const auto tick = static_cast<Tick>(std::round(static_cast<double>(time) * scale));
+        if (IsPastLastKeyedTick(time, scale)) break;
+        const Tick tick = SongTickAt(time, scale);
         if (event.kind == SmfEvent::Channel && (event.status & 0xF0) == kNoteOn && event.data.size() > 1 &&
             event.data[1] != 0) {
             struck = true;

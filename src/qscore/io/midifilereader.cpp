@@ -1,7 +1,6 @@
 #include "qscore/io/midifilereader.h"
 
 #include <algorithm>
-#include <cmath>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -22,6 +21,7 @@
 #include "qscore/context/iviewsettings.h"
 #include "qscore/io/chunksigns.h"
 #include "qscore/io/fileerrorreport.h"
+#include "qscore/io/filetime.h"
 #include "qscore/io/smfblok.h"
 #include "qscore/io/tiob.h"
 #include "qscore/layout/stave.h"
@@ -257,8 +257,7 @@ void MidiFileReader::ReadType1Track(const std::filesystem::path& path, const Fil
 
 bool MidiFileReader::ReadTrack(TrackReading& reading, smfblok& file, Tick tick, unsigned trackCount)
 {
-    // The file time at which the load's start tick lies, cut toward zero.
-    reading.time = static_cast<std::int64_t>(static_cast<double>(tick) / reading.scale);
+    reading.time = FileTimeAt(tick, reading.scale);
     tiob block;
     if (block.OpenForReading(file, reading.trackNumber) <= 0) {
         Error(233, reading.path, fmt::format("track {} could not be opened", reading.trackNumber));
@@ -309,10 +308,7 @@ void MidiFileReader::AddNotesMade(TrackReading& reading)
     reading.noteOnPlaces.clear();
 }
 
-Tick MidiFileReader::TickOf(const TrackReading& reading) const
-{
-    return static_cast<Tick>(std::round(static_cast<double>(reading.time) * reading.scale));
-}
+Tick MidiFileReader::TickOf(const TrackReading& reading) const { return SongTickAt(reading.time, reading.scale); }
 
 ChannelSettingsRead::Place MidiFileReader::PlaceOf(const TrackReading& reading) const
 {

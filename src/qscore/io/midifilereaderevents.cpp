@@ -6,7 +6,6 @@
 #include <fmt/format.h>
 
 #include "common/logger.h"
-#include "qscore/base/listkey.h"
 #include "qscore/base/midinumbers.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/filter.h"
@@ -14,6 +13,7 @@
 #include "qscore/context/iqscontext.h"
 #include "qscore/io/chunksigns.h"
 #include "qscore/io/filetext.h"
+#include "qscore/io/filetime.h"
 #include "qscore/io/filteradmits.h"
 #include "qscore/io/midifilereader.h"
 #include "qscore/io/tiob.h"
@@ -107,8 +107,7 @@ void MidiFileReader::ReadEvent(TrackReading& reading)
     }
     reading.time += event.delta;
     ++reading.eventNumber;
-    // Past the last tick a list key holds, objects would be filed before the song's start.
-    if (static_cast<double>(reading.time) * reading.scale > static_cast<double>(kLastKeyedTick)) {
+    if (IsPastLastKeyedTick(reading.time, reading.scale)) {
         ReportDamage(reading.path,
                      fmt::format("track {} has events beyond the last tick a song can hold; the rest of the track "
                                  "is not read",
