@@ -130,8 +130,9 @@ TEST_F(MidiFileReaderTest, FormatZeroKeepsTheChannelsInUseAsNamedTracks)
     ASSERT_EQ(song->GetStaves().size(), 2U);
     EXPECT_EQ(ViewOf(*song->GetStaves()[1]).GetName(), "Stave 0C9");
     EXPECT_EQ(ViewOf(*song->GetStaves()[1]).GetNumber(), 1);
-    EXPECT_EQ(counts.at("Track"), 16U);
-    EXPECT_EQ(counts.at("Stave"), 16U);
+    // The report counts what the song keeps, not the sixteen channel tracks made.
+    EXPECT_EQ(counts.at("Track"), 2U);
+    EXPECT_EQ(counts.at("Stave"), 2U);
     EXPECT_EQ(counts.at("Note"), 8U);
     const auto notes = Notes();
     ASSERT_EQ(notes.size(), 8U);

@@ -167,7 +167,8 @@ protected:
 // The figures are those of the saved song and the ids as the reader gave them
 // before it filed its objects at the end of each chunk. The saved bytes are
 // those since each note keeps its channel and program and a track without a
-// volume of its own starts at 100.
+// volume of its own starts at 100, and since a key struck twice at one tick
+// (the piano's B flat) is one note, as it sounds.
 TEST_F(MidiImportSavedTest, ASongImportedAndSavedKeepsItsBytesIdsAndOrder)
 {
     struct Case {
@@ -181,7 +182,7 @@ TEST_F(MidiImportSavedTest, ASongImportedAndSavedKeepsItsBytesIdsAndOrder)
         {"format 1",
          SmfHeader(1, 4, 96) + SmfTrack(Conductor()) + SmfTrack(Nearly()) + SmfTrack(Piano("Piano")) +
              SmfTrack(Strings()),
-         3994, 0x976382d254feda88, 0x6dfe33cddec66f05},
+         3934, 0xb9d4ce231a430523, 0x12b4c12621403d26},
         {"format 0", SmfHeader(0, 1, 96) + SmfTrack(FormatZero()), 3531, 0x783758fbb99b7efc, 0x2c6d36473cb3fd9c},
     };
     for (const auto& c : cases) {

@@ -1110,21 +1110,27 @@ Bytes Revision50File(int division, std::uint16_t staveNumber = 0, const std::str
     return file.bytes;
 }
 
-// A song file finds its tracks by their exact name, an empty name too, so
-// two records of one name make one track that holds the music of both.
-TEST(QS2File, TrackRecordsOfOneNameMakeOneTrackAnUnnamedOneToo)
+// A song file finds its tracks by their exact name, so two records of one
+// name make one track that holds the music of both. Records without a name
+// stay apart, as staves without a name do: each makes a track of its own (a
+// MIDI file's unnamed parts used to become one track, the drums on the
+// violin's channel).
+TEST(QS2File, TrackRecordsOfOneNameMakeOneTrackAndUnnamedOnesStayApart)
 {
     for (const std::string name : {"Lead", ""}) {
         SongKit loaded;
         const auto [song, counts, ok] = Load(loaded, Revision50File(48, 0, name, 2));
         ASSERT_TRUE(ok) << name;
-        ASSERT_EQ(song->GetTracks().size(), 1u) << name;
+        const std::size_t tracks = name.empty() ? 2u : 1u;
+        ASSERT_EQ(song->GetTracks().size(), tracks) << name;
         EXPECT_EQ(song->GetTracks()[0]->GetName(), name);
-        EXPECT_EQ(counts.at("Track"), 1u);
+        EXPECT_EQ(counts.at("Track"), tracks);
         EXPECT_EQ(counts.at("Note"), 2u);
+        std::map<const Track*, int> notes;
         for (const auto& [key, object] : song->GetNoteList()) {
-            EXPECT_EQ(dynamic_cast<const Note*>(object.get())->GetTrack(), song->GetTracks()[0]);
+            ++notes[dynamic_cast<const Note*>(object.get())->GetTrack().get()];
         }
+        for (const auto& track : song->GetTracks()) EXPECT_EQ(notes[track.get()], name.empty() ? 1 : 2) << name;
     }
 }
 

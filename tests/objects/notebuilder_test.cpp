@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -53,25 +54,67 @@ protected:
     unsigned count{0};
 };
 
-// Overlapping notes of one key are paired back by their velocities.
-TEST_F(NoteBuilderTest, AnEndClosesTheStartOfItsVelocityElseTheOldest)
+// Overlapping notes of one key whose note-offs each carry the velocity of
+// one start alone (as the program's writer writes them) are paired back by
+// their velocities, once none of the key's starts waits for its end.
+TEST_F(NoteBuilderTest, AnEndClosesTheOnlyStartOfItsVelocity)
 {
     Send(On(100, 60, 90));
     Send(On(120, 60, 70));
-    const auto [second, result] = Send(Off(200, 60, 70));
+    const auto [held, result] = Send(Off(200, 60, 70));
     EXPECT_EQ(result, Result::Done);
+    EXPECT_FALSE(held);
+    EXPECT_TRUE(builder->TakeNotesMade().empty());
+    EXPECT_EQ(builder->GetPendingCount(), 1u);
+    EXPECT_FALSE(std::get<0>(Send(Off(400, 60, 90))));
+    const auto made = builder->TakeNotesMade();
+    ASSERT_EQ(made.size(), 2u);
+    EXPECT_EQ(NoteView(made[0].note).GetTick(), 120);
+    EXPECT_EQ(NoteView(made[0].note).GetDuration(), 80);
+    EXPECT_EQ(NoteView(made[0].note).GetVelocity(), 70);
+    EXPECT_EQ(NoteView(made[1].note).GetTick(), 100);
+    EXPECT_EQ(NoteView(made[1].note).GetDuration(), 300);
+    EXPECT_EQ(builder->GetPendingCount(), 0u);
+    EXPECT_EQ(count, 2u);
+}
+
+// A key struck again before its note-off ends its note at the strike, as a
+// synthesiser ends it, at every end and not only at the track's end; a strike
+// at the note's own tick leaves no note of it.
+TEST_F(NoteBuilderTest, AKeyStruckAgainEndsItsNoteAtTheStrike)
+{
+    Send(On(100, 60, 90));
+    Send(On(120, 60, 70));
+    Send(Off(200, 60, 64));
+    Send(On(300, 60, 50));
+    Send(On(300, 60, 50));
+    Send(Off(400, 60, 0));
+    Send(On(500, 60, 50));
+    unsigned made = 0;
+    std::size_t unended = 0;
+    const auto notes = builder->EndPending(500, made, unended);
+    std::vector<std::pair<Tick, Tick>> lengths;
+    for (const auto& note : notes)
+        lengths.emplace_back(NoteView(note.note).GetTick(), NoteView(note.note).GetDuration());
+    std::ranges::sort(lengths);
+    EXPECT_EQ(lengths, (std::vector<std::pair<Tick, Tick>>{{100, 20}, {120, 80}, {300, 100}}));
+    EXPECT_EQ(made, 3u);
+    EXPECT_EQ(unended, 1u) << "the strike at the end has no time to sound";
+    EXPECT_EQ(builder->GetPendingCount(), 0u);
+}
+
+// Recording pairs each end as it comes: its notes show at once.
+TEST_F(NoteBuilderTest, ARecordedEndClosesTheStartOfItsVelocityElseTheOldest)
+{
+    Send(On(100, 60, 90), Mode::Played, Source::Recording);
+    Send(On(120, 60, 70), Mode::Played, Source::Recording);
+    const auto [second, result] = Send(Off(200, 60, 70), Mode::Played, Source::Recording);
     ASSERT_TRUE(second);
     EXPECT_EQ(NoteView(second).GetTick(), 120);
-    EXPECT_EQ(NoteView(second).GetDuration(), 80);
-    EXPECT_EQ(NoteView(second).GetVelocity(), 70);
-
-    Send(On(300, 60, 50));
-    const auto [first, firstResult] = Send(On(400, 60, 0));
+    const auto [first, firstResult] = Send(On(400, 60, 0), Mode::Played, Source::Recording);
     ASSERT_TRUE(first);
     EXPECT_EQ(NoteView(first).GetTick(), 100);
     EXPECT_EQ(NoteView(first).GetDuration(), 300);
-    EXPECT_EQ(builder->GetPendingCount(), 1u);
-    EXPECT_EQ(count, 2u);
 }
 
 TEST_F(NoteBuilderTest, AStartOnAnotherChannelIsNotEnded)

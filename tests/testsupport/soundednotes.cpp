@@ -257,23 +257,35 @@ SoundedFile Parse(const std::string& bytes)
         } else if (kind == 0xB0 && event.data[0] == 7) {
             change(Kind::Volume, event.data[1]);
         } else if (kind == 0x90 && event.data[1] != 0) {
-            sounding[static_cast<std::size_t>(event.chunk)][{channel, event.data[0]}].push_back(
-                {event.tick, event.data[1], event.place});
+            // A key struck again while it sounds ends its note at the strike,
+            // as a synthesiser ends it; struck again at its own tick, it
+            // sounds once, from the later strike.
+            auto& starts = sounding[static_cast<std::size_t>(event.chunk)][{channel, event.data[0]}];
+            if (!starts.empty()) {
+                const Start& ended = starts.back();
+                if (ended.tick < event.tick) {
+                    file.notes.push_back({.start = ended.tick,
+                                          .length = event.tick - ended.tick,
+                                          .key = event.data[0],
+                                          .channel = channel,
+                                          .chunk = event.chunk,
+                                          .place = ended.place,
+                                          .struckAgain = true});
+                }
+                starts.clear();
+            }
+            starts.push_back({event.tick, event.data[1], event.place});
         } else if (kind == 0x80 || kind == 0x90) {
             auto& starts = sounding[static_cast<std::size_t>(event.chunk)][{channel, event.data[0]}];
             if (starts.empty()) continue;
-            // The note-off's velocity picks the note that carries it, as
-            // the program's writer writes them; else the oldest.
-            const int velocity = kind == 0x80 ? event.data[1] : 0;
-            auto ended = std::ranges::find_if(starts, [velocity](const Start& s) { return s.velocity == velocity; });
-            if (ended == starts.end()) ended = starts.begin();
-            file.notes.push_back({.start = ended->tick,
-                                  .length = event.tick - ended->tick,
+            const Start& ended = starts.back();
+            file.notes.push_back({.start = ended.tick,
+                                  .length = event.tick - ended.tick,
                                   .key = event.data[0],
                                   .channel = channel,
                                   .chunk = event.chunk,
-                                  .place = ended->place});
-            starts.erase(ended);
+                                  .place = ended.place});
+            starts.clear();
         }
     }
     for (std::size_t chunk = 0; chunk < sounding.size(); ++chunk) {
@@ -328,6 +340,24 @@ SoundedFile Rescaled(const SoundedFile& file, int division)
         note.start = at(note.start);
         note.length = end - note.start;
     }
+    // A note that a strike of its key ends at what becomes its own tick on
+    // this scale leaves no note, as on the file's own scale.
+    std::map<std::tuple<std::int64_t, int, int, int>, int> strikes;
+    for (const SoundedNote& note : scaled.notes) ++strikes[{note.start, note.chunk, note.channel, note.key}];
+    std::vector<SoundedNote> kept;
+    kept.reserve(scaled.notes.size());
+    for (std::size_t i = 0; i < scaled.notes.size(); ++i) {
+        const SoundedNote& note = scaled.notes[i];
+        if (note.length == 0 && note.struckAgain) {
+            int& count = strikes[{note.start, note.chunk, note.channel, note.key}];
+            if (count > 1) {
+                --count;
+                continue;
+            }
+        }
+        kept.push_back(note);
+    }
+    scaled.notes = std::move(kept);
     for (SettingChange& change : scaled.changes) change.tick = at(change.tick);
     FindSettings(scaled);
     return scaled;

@@ -7,12 +7,11 @@
 // the same notes once their ticks are put on one scale.
 //
 // The file is played as a sequencer merges its tracks: by tick, then track,
-// then place in the track. A note-off ends the oldest sounding note of its
-// key and channel in its own track that was struck with the note-off's
-// velocity, else the oldest (the program's writer gives each note-off its
-// note's velocity, so that notes of a key that overlap are told apart); a note still sounding when its key is
-// struck again there and nothing ends it ends at that strike, and one still
-// sounding at its track's end ends there (a note struck as its track ends
+// then place in the track. In its own track, a strike of a key that still
+// sounds on its channel ends its note there, as a synthesiser ends it (a
+// strike at the note's own tick leaves no note of it), a note-off ends the
+// note its key sounds, and one still sounding at its track's end ends there
+// (a note struck as its track ends
 // has no time to sound and is none). Controllers, volume and tempo at a
 // note's own tick count for it; a program change counts when it comes
 // before the note-on in that order.
@@ -43,6 +42,8 @@ struct SoundedNote {
     // comes at its tick before it in the merged file counts for it.
     int chunk{0};
     int place{0};
+    // Ended by a strike of its key, not by a note-off or its track's end.
+    bool struckAgain{false};
 
     [[nodiscard]] auto Order() const { return std::tuple(start, channel, key, length, program, volume, tempo); }
 };

@@ -51,7 +51,7 @@ DoubleDotted AllowsDoubleDots(const IQSContext& context)
 
 // Why a file gives no song; the note-ons that never ended are counted, so
 // that a file of them is not taken for one that holds no notes at all.
-std::string NoMusicText(std::size_t unendedNotes)
+std::string NoMusicText(std::size_t unendedNotes, const std::vector<std::string>& damage)
 {
     std::string notes = "no notes";
     if (unendedNotes == 1) {
@@ -59,7 +59,10 @@ std::string NoMusicText(std::size_t unendedNotes)
     } else if (unendedNotes > 1) {
         notes += fmt::format(" ({} notes never ended, starting where their track ends)", unendedNotes);
     }
-    return fmt::format("the file holds no music to import: {}, and no track of four events or more", notes);
+    std::string text = fmt::format("the file holds no music to import: {}, and no track of four events or more", notes);
+    // The damage that cut the music short is the reason.
+    for (const auto& part : damage) text += "; " + part;
+    return text;
 }
 
 } // namespace
@@ -139,7 +142,9 @@ MidiFileReader::LoadResult MidiFileReader::LoadFile(const std::filesystem::path&
 
     m_failure.clear();
     m_damage.clear();
+    m_repaired.clear();
     m_unendedNotes = 0;
+    m_leftOut.clear();
     m_channelSettings = {};
     m_laterChunkKeys.clear();
     m_timeSigsForeseen = false;
@@ -147,6 +152,7 @@ MidiFileReader::LoadResult MidiFileReader::LoadFile(const std::filesystem::path&
     m_notesRead.clear();
     m_notesBelow = 0;
     m_notesAbove = 0;
+    m_lastOutOfRange = {-1, 0, 0};
     smfblok file;
     if (!m_song) {
         return Fail(path, kUnableToOpen);
@@ -201,6 +207,8 @@ MidiFileReader::LoadResult MidiFileReader::LoadFile(const std::filesystem::path&
 
     std::optional<OwnedObjects> owned;
     if (flags.deleteEmptyTracks || flags.deleteEmptyStaves) owned.emplace(CountOwnedObjects());
+    // A file of a few set-up events and no note is no music, whatever is kept of it.
+    const bool music = !flags.deleteEmptyTracks || HoldsMusic(*owned);
     if (flags.deleteEmptyTracks) {
         DeleteEmptyTracks(*owned);
     }
@@ -213,12 +221,13 @@ MidiFileReader::LoadResult MidiFileReader::LoadFile(const std::filesystem::path&
     file.Close();
     // An empty song in place of the user's, with no word why, looks like a
     // file that opened wrong.
-    if (m_song->GetTracks().empty()) {
-        return Fail(path, NoMusicText(m_unendedNotes));
+    if (!music || m_song->GetTracks().empty()) {
+        return Fail(path, NoMusicText(m_unendedNotes, m_damage));
     }
     MakeImportedNamesUnique();
     StaveList::Renumber(m_song->GetStaves());
-    return {.song = m_song, .counts = m_counts, .ok = true, .damage = m_damage};
+    ReportWhatWasKept(path);
+    return {.song = m_song, .counts = m_counts, .ok = true, .damage = m_damage, .repaired = m_repaired};
 }
 
 std::optional<MidiFileReader::TrackLists> MidiFileReader::ReadType0Track(const std::filesystem::path& path,
@@ -252,6 +261,11 @@ void MidiFileReader::ReadType1Track(const std::filesystem::path& path, const Fil
     if (ReadTrack(reading, file, tick, 1)) {
         ++m_counts["Track"];
         ++m_counts["Stave"];
+        // A track the file does not name is named for its chunk: tracks of
+        // one name, the empty one too, become one in a song file.
+        for (const auto& track : reading.lists.tracks) {
+            if (track->GetName().empty()) track->SetName(fmt::format("Track {}", trackNumber));
+        }
     }
 }
 

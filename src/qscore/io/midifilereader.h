@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -47,6 +48,7 @@ class IQSContext;
 class KeySig;
 class Note;
 class IPersistable;
+class MusicObjectImpl;
 class smfblok;
 class tiob;
 struct SmfEvent;
@@ -209,6 +211,7 @@ private:
     void ReadNoteMessage(TrackReading& reading, const SmfEvent& event, Tick tick, std::size_t index);
     // Hands a note-on or note-off to the builder and keeps the note it makes.
     void AddNoteMessage(TrackReading& reading, const INoteBuilder::NoteMessage& message);
+    void KeepNoteMade(TrackReading& reading, const INoteBuilder::MadeNote& made);
     // Ends the notes still sounding at the end of the track there.
     void EndHeldNotes(TrackReading& reading);
     // Controllers, channel pressure and pitch-wheel moves as event objects.
@@ -285,6 +288,14 @@ private:
     // --- clean-up ---
     // The objects of each track and stave, counted once for both removals.
     [[nodiscard]] OwnedObjects CountOwnedObjects() const;
+    // The channels the song's notes play on.
+    [[nodiscard]] std::set<int> PlayedChannels() const;
+    // Whether a track holds a note or four objects or more: a file without one gives no music.
+    [[nodiscard]] bool HoldsMusic(const OwnedObjects& owned) const;
+    // Takes the objects the clean-up removed off the counts, and keeps them to be told.
+    void CountLeftOut(const std::vector<std::shared_ptr<MusicObjectImpl>>& left);
+    // The counts become what the song keeps; what was left out is told.
+    void ReportWhatWasKept(const std::filesystem::path& path);
     void DeleteEmptyTracks(OwnedObjects& owned);
     void DeleteEmptyStaves(OwnedObjects& owned);
     void ChangeStavesToBassIfAveBelowMiddleC();
@@ -312,8 +323,12 @@ private:
     Counts m_counts;
     std::string m_failure;
     std::vector<std::string> m_damage;
+    // What the file held that the song keeps otherwise, one text each.
+    std::vector<std::string> m_repaired;
     // Notes of the load that started as their track ended and so made no note.
     std::size_t m_unendedNotes{0};
+    // What the clean-up left out, by the count it was taken off.
+    std::map<std::string, unsigned> m_leftOut;
     SharedFont m_textFont;
     // Key signatures of the conductor track, for staves made after them.
     std::vector<std::pair<Tick, KeySigDetails>> m_conductorKeys;
@@ -337,6 +352,8 @@ private:
     // Notes below the lowest and above the highest pitch the song holds.
     std::size_t m_notesBelow{0};
     std::size_t m_notesAbove{0};
+    // The strike last counted so: its tick, channel and key.
+    std::tuple<Tick, int, MidiPitch> m_lastOutOfRange{-1, 0, 0};
 };
 
 } // namespace qs

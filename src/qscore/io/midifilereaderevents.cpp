@@ -37,6 +37,8 @@ namespace qs {
 namespace {
 
 constexpr int kTextOnlyFlag = 18;
+constexpr int kSlowestTempo = 1;
+constexpr int kFastestTempo = 65'535;
 constexpr int kLargestChannelNumber = 16;
 
 std::string_view AsText(std::span<const std::uint8_t> data)
@@ -258,21 +260,28 @@ void MidiFileReader::AddNoteMessage(TrackReading& reading, const INoteBuilder::N
         reading.noteBuilder->AddNoteEvent(message, NoteCount(reading), m_doubleDotted,
                                           INoteBuilder::NoteEntryMode::Played, INoteBuilder::NoteSource::MidiFile);
     if (result == INoteBuilder::Result::OutOfRange) CountNoteOutOfRange(message);
-    if (result != INoteBuilder::Result::Done || !note) return;
-    reading.notesMade.emplace_back(TakeNoteOnPlace(reading, *note, message), note);
-    reading.lists.tracks[message.index]->SetChannel(message.channel);
+    if (note) KeepNoteMade(reading, {note, message});
+    // The notes of a key struck again come together once none waits for its end.
+    for (const auto& made : reading.noteBuilder->TakeNotesMade()) KeepNoteMade(reading, made);
+}
+
+void MidiFileReader::KeepNoteMade(TrackReading& reading, const INoteBuilder::MadeNote& made)
+{
+    reading.notesMade.emplace_back(TakeNoteOnPlace(reading, *made.note, made.end), made.note);
+    reading.lists.tracks[made.end.index]->SetChannel(made.end.channel);
 }
 
 void MidiFileReader::EndHeldNotes(TrackReading& reading)
 {
     // All Notes Off and All Sound Off are controllers like any other here, so
     // a note they end, or one still sounding when its track ends, lasts to the
-    // track's last tick rather than being lost.
-    for (const auto& end : reading.noteBuilder->EndsOfPendingBefore(TickOf(reading))) {
-        AddNoteMessage(reading, end);
+    // track's last tick rather than being lost. One that starts as its track
+    // ends has no time to sound.
+    std::size_t unended = 0;
+    for (const auto& made : reading.noteBuilder->EndPending(TickOf(reading), NoteCount(reading), unended)) {
+        KeepNoteMade(reading, made);
     }
-    // One that starts as its track ends has no time to sound.
-    m_unendedNotes += reading.noteBuilder->GetPendingCount();
+    m_unendedNotes += unended;
 }
 
 unsigned& MidiFileReader::NoteCount(TrackReading& reading)
@@ -454,6 +463,9 @@ void MidiFileReader::ReadTrackName(TrackReading& reading, const std::string& raw
     }
     const auto& tracks = reading.lists.tracks;
     const auto& staves = reading.lists.staves;
+    // An empty name (FF 03 00, as many sequencers write) names nothing: the
+    // track keeps a name of its own, so two such tracks stay two.
+    if (name.empty()) return;
     for (std::size_t i = 0; i < tracks.size(); ++i) {
         const std::string named = tracks.size() == 1 ? name : fmt::format("{}_{}", name, i);
         Name(*tracks[i], named);
@@ -481,7 +493,16 @@ void MidiFileReader::ReadTempo(TrackReading& reading, const SmfEvent& event, Tic
         return;
     }
     // To the nearest beat a minute: cut down, 49 written as 1,224,490 came back as 48.
-    const int tempo = static_cast<int>((60'000'000U + microseconds / 2) / microseconds);
+    const int read = static_cast<int>((60'000'000U + microseconds / 2) / microseconds);
+    // A song keeps 1 to 65,535 beats a minute (a song file's tempo is a 16-bit
+    // word, which wrapped 65,574 round to 38).
+    const int tempo = std::clamp(read, kSlowestTempo, kFastestTempo);
+    if (tempo != read) {
+        m_repaired.push_back(fmt::format("track {} has a tempo of {} beats a minute ({} microseconds a crotchet): it "
+                                         "is read as {}, the fastest a song keeps",
+                                         reading.trackNumber, read, microseconds, tempo));
+        QS_LOG(error) << m_repaired.back();
+    }
     Queue(MakeTempo(m_services, tick, tempo));
     ++m_counts["Tempo"];
 }

@@ -156,6 +156,10 @@ void MidiFileReader::SettleChannelSettings()
 void MidiFileReader::CountNoteOutOfRange(const INoteBuilder::NoteMessage& message)
 {
     if (message.command != kNoteOnCommand || message.velocity == 0) return;
+    // A key struck again at its own tick sounds once, and is one note left out.
+    const std::tuple strike{message.tick, message.channel & 0x0F, message.midiPitch};
+    if (strike == m_lastOutOfRange) return;
+    m_lastOutOfRange = strike;
     if (message.pitch < NotePitchLimits::Lowest()) {
         ++m_notesBelow;
     } else if (message.pitch > NotePitchLimits::Highest()) {

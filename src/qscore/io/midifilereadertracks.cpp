@@ -2,7 +2,10 @@
 // the channel tracks of a format-0 file, and the clean-up after the load.
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <iterator>
+#include <map>
+#include <set>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -22,7 +25,10 @@
 #include "qscore/layout/staveoperations.h"
 #include "qscore/markings/clef.h"
 #include "qscore/markings/keysig.h"
+#include "qscore/objects/basenoteimpl.h"
+#include "qscore/objects/imusicobjectview.h"
 #include "qscore/objects/note.h"
+#include "qscore/objects/scoreobjectptr.h"
 #include "qscore/song/namesinuse.h"
 #include "qscore/song/songbuilder.h"
 #include "qscore/song/track.h"
@@ -69,20 +75,23 @@ void RemoveFromLists(ISong& song, const std::vector<OwnedObjects::Owned>& leavin
     if (!texts.empty()) std::erase_if(song.GetTextList(), [&](const auto& text) { return texts.contains(text.get()); });
 }
 
-// Removes every owner (track or stave) with no note and fewer than
-// kEmptyBelow objects, and the objects it has, keeping the others in their
-// order. The counts follow: a stave loses the objects of the tracks removed
-// before it.
+// Removes every owner (track or stave) that holds nothing that keeps it and,
+// where the count keeps it (tracks), fewer than kEmptyBelow objects, and the
+// objects it has, keeping the others in their order. The counts follow: a
+// stave loses the objects of the tracks removed before it. The objects
+// removed go to leaving.
 template <typename Owner, typename OwnedOf, typename OwnerOf>
 std::unordered_set<const Owner*> RemoveNearlyEmpty(ISong& song, std::vector<std::shared_ptr<Owner>>& owners,
-                                                   OwnedObjects& owned, OwnedOf ownedOf, OwnerOf ownerOf)
+                                                   OwnedObjects& owned, OwnedOf ownedOf, OwnerOf ownerOf,
+                                                   bool countKeeps, const std::function<OwnedObjects()>& recount,
+                                                   std::vector<std::shared_ptr<MusicObjectImpl>>& left)
 {
     std::unordered_set<const Owner*> going;
     std::vector<OwnedObjects::Owned> leaving;
     bool known = true;
     for (const auto& owner : owners) {
         const OwnedObjects::Owner& objects = ownedOf(owned, owner.get());
-        if (objects.count >= kEmptyBelow || objects.notes > 0) continue;
+        if (objects.keepers > 0 || (countKeeps && objects.count >= kEmptyBelow)) continue;
         going.insert(owner.get());
         known = known && objects.IsWhole();
         leaving.insert(leaving.end(), objects.first.begin(), objects.first.end());
@@ -92,16 +101,50 @@ std::unordered_set<const Owner*> RemoveNearlyEmpty(ISong& song, std::vector<std:
     }
     if (known) {
         RemoveFromLists(song, leaving);
-        for (const auto& object : leaving) owned.Forget(*object.object);
+        for (const auto& object : leaving) {
+            owned.Forget(*object.object);
+            left.push_back(object.object);
+        }
     } else {
         // Only after earlier removals can an owner's few objects lie beyond
-        // those kept: then the song is walked and counted again.
-        FilterObjects(song,
-                      [&](const std::shared_ptr<MusicObjectImpl>& object) { return going.contains(ownerOf(*object)); });
-        owned = OwnedObjects(song, kEmptyBelow - 1);
+        // those kept, or a stave hold many signs: then the song is walked and
+        // counted again.
+        FilterObjects(song, [&](const std::shared_ptr<MusicObjectImpl>& object) {
+            const bool goes = going.contains(ownerOf(*object));
+            if (goes) left.push_back(object);
+            return goes;
+        });
+        owned = recount();
     }
     std::erase_if(owners, [&](const auto& owner) { return going.contains(owner.get()); });
     return going;
+}
+
+// A controller, pressure or pitch-wheel event: what a channel plays with.
+bool IsChannelEvent(ObjectType type)
+{
+    return type == ObjectType::Event || type == ObjectType::ChannelPressure || type == ObjectType::PitchWheel;
+}
+
+// The count of the load report that an object of the type adds to; none for a sign.
+const char* CountKeyOf(ObjectType type)
+{
+    switch (type) {
+    case ObjectType::Note:
+        return "Note";
+    case ObjectType::Event:
+        return "ControlChange";
+    case ObjectType::ChannelPressure:
+        return "ChannelPressure";
+    case ObjectType::PitchWheel:
+        return "PitchWheel";
+    case ObjectType::SysEx:
+        return "SysEx";
+    case ObjectType::Lyric:
+        return "Text";
+    default:
+        return nullptr;
+    }
 }
 
 } // namespace
@@ -237,26 +280,105 @@ void MidiFileReader::FinishChannelTracks(const MidiFileReaderFlags& flags, const
     }
 }
 
-OwnedObjects MidiFileReader::CountOwnedObjects() const { return OwnedObjects(*m_song, kEmptyBelow - 1); }
+std::set<int> MidiFileReader::PlayedChannels() const
+{
+    std::set<int> played;
+    for (const auto& [key, object] : m_song->GetNoteList()) {
+        const auto* note = dynamic_cast<const Note*>(object.get());
+        if (note == nullptr) continue;
+        int channel = note->GetChannel();
+        if (channel == BaseNoteImpl::kTrackChannel && note->GetTrack()) channel = note->GetTrack()->GetChannel();
+        if (channel <= midi::kHighestChannel) played.insert(channel);
+    }
+    return played;
+}
+
+OwnedObjects MidiFileReader::CountOwnedObjects() const
+{
+    // A track is kept for a text (a lyric, marker or cue point), a System
+    // Exclusive message, or a channel event on a channel that a part plays;
+    // a stave for any of those or a channel event, whatever signs it has.
+    const std::set<int> played = PlayedChannels();
+    const auto keepsTrack = [played](const MusicObjectImpl& object) {
+        const ObjectType type = ViewOf(object).GetObjectType();
+        if (type == ObjectType::Lyric || type == ObjectType::SysEx) return true;
+        if (!IsChannelEvent(type)) return false;
+        const auto* event = dynamic_cast<const BaseNoteImpl*>(&object);
+        return event != nullptr && played.contains(event->GetChannel() & 0x0F);
+    };
+    const auto keepsStave = [](const MusicObjectImpl& object) {
+        const ObjectType type = ViewOf(object).GetObjectType();
+        return type == ObjectType::Lyric || type == ObjectType::SysEx || IsChannelEvent(type);
+    };
+    return OwnedObjects(*m_song, kEmptyBelow - 1, keepsTrack, keepsStave);
+}
+
+bool MidiFileReader::HoldsMusic(const OwnedObjects& owned) const
+{
+    return std::ranges::any_of(m_song->GetTracks(), [&](const auto& track) {
+        const OwnedObjects::Owner& objects = owned.OfTrack(track.get());
+        return objects.notes > 0 || objects.count >= kEmptyBelow;
+    });
+}
 
 void MidiFileReader::DeleteEmptyTracks(OwnedObjects& owned)
 {
+    std::vector<std::shared_ptr<MusicObjectImpl>> left;
     const auto going = RemoveNearlyEmpty<Track>(
         *m_song, m_song->GetTracks(), owned,
         [](const OwnedObjects& all, const Track* track) -> const OwnedObjects::Owner& { return all.OfTrack(track); },
-        [](const MusicObjectImpl& object) { return object.GetTrack().get(); });
+        [](const MusicObjectImpl& object) { return object.GetTrack().get(); }, true,
+        [this] { return CountOwnedObjects(); }, left);
     const auto current = m_song->GetCurrentTrack().lock();
     if (!current || going.contains(current.get())) {
         m_song->SetCurrentTrack(m_song->GetTracks().empty() ? nullptr : m_song->GetTracks().front());
     }
+    CountLeftOut(left);
 }
 
 void MidiFileReader::DeleteEmptyStaves(OwnedObjects& owned)
 {
+    std::vector<std::shared_ptr<MusicObjectImpl>> left;
     RemoveNearlyEmpty<Stave>(
         *m_song, m_song->GetStaves(), owned,
         [](const OwnedObjects& all, const Stave* stave) -> const OwnedObjects::Owner& { return all.OfStave(stave); },
-        [](const MusicObjectImpl& object) { return object.GetStave().get(); });
+        [](const MusicObjectImpl& object) { return object.GetStave().get(); }, false,
+        [this] { return CountOwnedObjects(); }, left);
+    CountLeftOut(left);
+}
+
+void MidiFileReader::CountLeftOut(const std::vector<std::shared_ptr<MusicObjectImpl>>& left)
+{
+    for (const auto& object : left) {
+        const char* key = CountKeyOf(ViewOf(*object).GetObjectType());
+        if (key == nullptr) continue;
+        auto& count = m_counts[key];
+        if (count > 0) --count;
+        ++m_leftOut[key];
+    }
+}
+
+void MidiFileReader::ReportWhatWasKept(const std::filesystem::path& path)
+{
+    // The report counts what the song keeps: tracks and staves left empty are not among them.
+    m_counts["Track"] = static_cast<unsigned>(m_song->GetTracks().size());
+    m_counts["Stave"] = static_cast<unsigned>(m_song->GetStaves().size());
+    std::erase_if(m_counts, [](const auto& entry) { return entry.second == 0; });
+    const std::map<std::string, const char*> words = {{"ChannelPressure", "channel pressure events"},
+                                                      {"ControlChange", "controller events"},
+                                                      {"PitchWheel", "pitch-wheel events"}};
+    for (const auto& [key, count] : m_leftOut) {
+        const auto word = words.find(key);
+        ReportDamage(path, fmt::format("{} {} of tracks that play nothing, on channels no part plays, were left out",
+                                       count, word != words.end() ? word->second : key.c_str()));
+    }
+    if (m_unendedNotes > 0) {
+        ReportDamage(path, m_unendedNotes == 1
+                               ? std::string("1 note struck as its track ends, with no time to sound, was left out")
+                               : fmt::format("{} notes struck as their track ends, with no time to sound, were "
+                                             "left out",
+                                             m_unendedNotes));
+    }
 }
 
 void MidiFileReader::MakeImportedNamesUnique()

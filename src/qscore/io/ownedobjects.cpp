@@ -1,6 +1,7 @@
 #include "qscore/io/ownedobjects.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "common/objecttype.h"
 #include "qscore/objects/imusicobjectview.h"
@@ -10,7 +11,10 @@
 
 namespace qs {
 
-OwnedObjects::OwnedObjects(const ISong& song, std::size_t kept) : m_kept(kept)
+OwnedObjects::OwnedObjects(const ISong& song, std::size_t kept, Keeps keepsTrack, Keeps keepsStave)
+    : m_kept(kept),
+      m_keepsTrack(std::move(keepsTrack)),
+      m_keepsStave(std::move(keepsStave))
 {
     const auto counter = [this](List list) {
         return [this, list](const std::shared_ptr<MusicObjectImpl>& object) { Count(list, object); };
@@ -26,16 +30,20 @@ void OwnedObjects::Count(List list, const std::shared_ptr<MusicObjectImpl>& obje
 {
     const IMusicObjectView& view = ViewOf(*object);
     const bool note = view.GetObjectType() == ObjectType::Note;
-    for (Owner* owner : {&m_tracks[view.GetTrack().get()], &m_staves[view.GetStave().get()]}) {
+    const std::pair<Owner*, const Keeps*> owners[] = {{&m_tracks[view.GetTrack().get()], &m_keepsTrack},
+                                                      {&m_staves[view.GetStave().get()], &m_keepsStave}};
+    for (const auto& [owner, keeps] : owners) {
         if (note) ++owner->notes;
+        if (note || (*keeps && (*keeps)(*object))) ++owner->keepers;
         if (++owner->count <= static_cast<int>(m_kept)) owner->first.push_back({list, object});
     }
 }
 
-void OwnedObjects::Drop(Owner& owner, const MusicObjectImpl& object)
+void OwnedObjects::Drop(Owner& owner, const MusicObjectImpl& object, bool keeper)
 {
     --owner.count;
     if (ViewOf(object).GetObjectType() == ObjectType::Note) --owner.notes;
+    if (keeper) --owner.keepers;
     const auto kept = std::ranges::find_if(owner.first, [&](const Owned& o) { return o.object.get() == &object; });
     if (kept != owner.first.end()) owner.first.erase(kept);
 }
@@ -43,8 +51,13 @@ void OwnedObjects::Drop(Owner& owner, const MusicObjectImpl& object)
 void OwnedObjects::Forget(const MusicObjectImpl& object)
 {
     const IMusicObjectView& view = ViewOf(object);
-    if (const auto track = m_tracks.find(view.GetTrack().get()); track != m_tracks.end()) Drop(track->second, object);
-    if (const auto stave = m_staves.find(view.GetStave().get()); stave != m_staves.end()) Drop(stave->second, object);
+    const bool note = view.GetObjectType() == ObjectType::Note;
+    if (const auto track = m_tracks.find(view.GetTrack().get()); track != m_tracks.end()) {
+        Drop(track->second, object, note || (m_keepsTrack && m_keepsTrack(object)));
+    }
+    if (const auto stave = m_staves.find(view.GetStave().get()); stave != m_staves.end()) {
+        Drop(stave->second, object, note || (m_keepsStave && m_keepsStave(object)));
+    }
 }
 
 } // namespace qs

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -29,6 +30,8 @@ public:
         int count{0};
         // Of them, notes: an owner that holds one is never empty.
         int notes{0};
+        // Of them, those that keep their owner however few they are.
+        int keepers{0};
         // The first `kept` objects in list order, less those forgotten.
         std::vector<Owned> first;
 
@@ -36,7 +39,10 @@ public:
         [[nodiscard]] bool IsWhole() const { return static_cast<std::size_t>(count) == first.size(); }
     };
 
-    OwnedObjects(const ISong& song, std::size_t kept);
+    // Whether an object keeps its track, or its stave, in the song.
+    using Keeps = std::function<bool(const MusicObjectImpl&)>;
+
+    OwnedObjects(const ISong& song, std::size_t kept, Keeps keepsTrack = {}, Keeps keepsStave = {});
 
     [[nodiscard]] const Owner& OfTrack(const Track* track) const { return Find(m_tracks, track); }
     [[nodiscard]] const Owner& OfStave(const Stave* stave) const { return Find(m_staves, stave); }
@@ -52,9 +58,11 @@ private:
         return found == owners.end() ? none : found->second;
     }
     void Count(List list, const std::shared_ptr<MusicObjectImpl>& object);
-    static void Drop(Owner& owner, const MusicObjectImpl& object);
+    static void Drop(Owner& owner, const MusicObjectImpl& object, bool keeper);
 
     std::size_t m_kept;
+    Keeps m_keepsTrack;
+    Keeps m_keepsStave;
     std::unordered_map<const Track*, Owner> m_tracks;
     std::unordered_map<const Stave*, Owner> m_staves;
 };

@@ -104,7 +104,9 @@ std::shared_ptr<Stave> QS2FileReader::FindStave(const std::string& name) const
 
 std::shared_ptr<Track> QS2FileReader::FindTrack(const std::string& name) const
 {
-    return FindForRecord(m_madeTracks, m_song->GetTracks(), name);
+    // A track without a name is never found either: the records of two
+    // unnamed tracks (a MIDI file's parts with no name) stay two tracks.
+    return name.empty() ? nullptr : FindForRecord(m_madeTracks, m_song->GetTracks(), name);
 }
 
 StaveDescription QS2FileReader::DefaultStaveDescription() const
@@ -415,7 +417,7 @@ std::shared_ptr<Track> QS2FileReader::TrackFromRecord(ByteReader record)
         return nullptr;
     }
     m_song->AddToList(track);
-    m_madeTracks.emplace(name, track);
+    if (!name.empty()) m_madeTracks.emplace(name, track);
     if (!editable) m_tracksToLock.push_back(track);
     Count("Track");
     return track;

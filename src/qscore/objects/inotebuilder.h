@@ -50,11 +50,21 @@ public:
     virtual ~INoteBuilder() = default;
 
     [[nodiscard]] virtual std::size_t GetPendingCount() const = 0;
-    // A note-off for each waiting start before the tick, each naming that
-    // start's key, channel and index: at the next waiting start of its key
-    // and channel, or at the tick for the last. Handed back, they end every
-    // note that would sound at the tick.
-    [[nodiscard]] virtual std::vector<NoteMessage> EndsOfPendingBefore(Tick tick) const = 0;
+    // A note made, with the message that ended it (a note-off, or the
+    // strike or the tick that ended a note nothing else ended).
+    struct MadeNote {
+        std::shared_ptr<Note> note;
+        NoteMessage end;
+    };
+    // Ends every note of a file still waiting for its end at the tick (the
+    // end of its track): those of a key struck again are ended as a
+    // synthesiser ends them (below). A start at or after the tick makes no
+    // note; unended counts them. noteCount counts every note made.
+    [[nodiscard]] virtual std::vector<MadeNote> EndPending(Tick tick, unsigned& noteCount, std::size_t& unended) = 0;
+    // The notes of a file that the last message made besides the one it
+    // handed back: where a key is struck again before its note ends, the
+    // notes of the key are made together once none of them waits for its end.
+    [[nodiscard]] virtual std::vector<MadeNote> TakeNotesMade() = 0;
     // A finished note comes back with Done; the caller files it. noteCount
     // counts every note made.
     virtual std::tuple<std::shared_ptr<Note>, Result> AddNoteEvent(const NoteMessage& message, unsigned& noteCount,

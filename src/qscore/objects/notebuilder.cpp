@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include "common/logger.h"
 #include "qscore/context/controlflags.h"
@@ -67,6 +68,7 @@ std::tuple<std::shared_ptr<Note>, INoteBuilder::Result> NoteBuilder::AddNoteEven
     }
     // A note-on of velocity 0 is a note-off; without a waiting start it is
     // an end too, not the start of a silent note that nothing would end.
+    m_source = source;
     if (message.command == kNoteOff || message.velocity == 0) return AddNoteEnd(message, noteCount, mode, source);
     return {nullptr, AddNoteStart(message)};
 }
@@ -86,62 +88,177 @@ INoteBuilder::Result NoteBuilder::AddNoteStart(const NoteMessage& message)
     start.channel = message.channel;
     start.accidental = message.accidental;
     start.index = message.index;
-    m_pending[KeyOf(message.channel, message.midiPitch)].push_back(std::move(start));
+    KeyState& key = m_pending[KeyOf(message.channel, message.midiPitch)];
     ++m_pendingCount;
+    if (m_source == NoteSource::MidiFile && (key.restruck || !key.waiting.empty())) {
+        AddRestruckStart(key, std::move(start));
+    } else {
+        key.waiting.push_back(std::move(start));
+    }
     return Result::Done;
+}
+
+void NoteBuilder::AddRestruckStart(KeyState& key, PendingStart start)
+{
+    if (!key.restruck) {
+        // The key sounds still: from here its starts and ends are kept until none waits.
+        Restruck& group = key.restruck.emplace();
+        for (auto& waiting : key.waiting) {
+            group.open.push_back(group.starts.size());
+            group.steps.push_back({.start = group.starts.size()});
+            group.starts.push_back(std::move(waiting));
+        }
+        key.waiting.clear();
+    }
+    Restruck& group = *key.restruck;
+    group.open.push_back(group.starts.size());
+    group.steps.push_back({.start = group.starts.size()});
+    group.starts.push_back(std::move(start));
 }
 
 std::tuple<std::shared_ptr<Note>, INoteBuilder::Result>
 NoteBuilder::AddNoteEnd(const NoteMessage& message, unsigned& noteCount, NoteEntryMode mode, NoteSource source)
 {
+    const auto found = m_pending.find(KeyOf(message.channel, message.midiPitch));
+    if (found != m_pending.end() && found->second.restruck && IsKnownIndex(message.index)) {
+        AddRestruckEnd(found->second, message, noteCount);
+        return {nullptr, Result::Done};
+    }
     Queue* queue = QueueFor(message.channel, message.midiPitch);
     if (queue == nullptr || !IsKnownIndex(message.index)) {
         QS_LOG(error) << "start note not found for end note";
         return {nullptr, Result::NoStart};
     }
-    const auto found = FindStart(*queue, message.velocity);
-    if (message.tick == found->tick) QS_LOG(error) << "adding zero length note";
-    auto note = MakeNote(*found, message, NoteChannel(message, mode, source), mode);
+    const auto start = FindStart(*queue, message.velocity);
+    if (message.tick == start->tick) QS_LOG(error) << "adding zero length note";
+    auto note = MakeNote(*start, message, NoteChannel(message, mode, source), mode);
     ++noteCount;
-    queue->erase(found);
+    queue->erase(start);
     --m_pendingCount;
     return {note, Result::Done};
 }
 
-std::vector<INoteBuilder::NoteMessage> NoteBuilder::EndsOfPendingBefore(Tick tick) const
+void NoteBuilder::AddRestruckEnd(KeyState& key, const NoteMessage& message, unsigned& noteCount)
 {
-    std::vector<NoteMessage> ends;
-    for (const auto& [key, queue] : m_pending) {
-        for (auto start = queue.begin(); start != queue.end(); ++start) {
-            // A key struck again while it sounds ends there: a drum part of
-            // note-ons alone is hits, not notes held to the end.
-            const auto next = std::next(start);
-            const Tick end = next != queue.end() ? std::min(next->tick, tick) : tick;
-            if (start->tick >= tick) continue;
-            // Of the same velocity as its start, so that it ends that start first.
-            ends.push_back({.tick = end,
-                            .midiPitch = start->midiPitch,
-                            .pitch = start->pitch,
-                            .velocity = static_cast<std::uint16_t>(start->velocity),
-                            .patch = static_cast<std::uint16_t>(start->patch),
-                            .channel = static_cast<std::uint8_t>(start->channel),
-                            .command = kNoteOff,
-                            .index = start->index,
-                            .accidental = start->accidental});
+    Restruck& group = *key.restruck;
+    const auto ofVelocity = [&](std::size_t start) { return group.starts[start].velocity == message.velocity; };
+    auto paired = std::ranges::find_if(group.open, ofVelocity);
+    // The velocity tells the end's start only when one waiting start has it.
+    if (paired == group.open.end() || std::ranges::count_if(group.open, ofVelocity) > 1) group.exact = false;
+    if (paired == group.open.end()) paired = group.open.begin();
+    group.steps.push_back({.start = *paired, .isEnd = true, .end = message});
+    group.open.erase(paired);
+    --m_pendingCount;
+    if (!group.open.empty()) return;
+    if (group.exact) {
+        // Every end found the start of its velocity: paired as written.
+        for (const auto& step : group.steps) {
+            if (!step.isEnd) continue;
+            const PendingStart& start = group.starts[step.start];
+            if (step.end.tick == start.tick) QS_LOG(error) << "adding zero length note";
+            m_made.push_back({MakeNote(start, step.end, NoteChannel(step.end, NoteEntryMode::Played, m_source),
+                                       NoteEntryMode::Played),
+                              step.end});
+            ++noteCount;
+        }
+    } else {
+        SoundRestruck(group, std::nullopt, noteCount, nullptr);
+    }
+    key.restruck.reset();
+}
+
+void NoteBuilder::SoundRestruck(const Restruck& group, std::optional<Tick> endTick, unsigned& noteCount,
+                                std::size_t* unended)
+{
+    const PendingStart* sounding = nullptr;
+    for (const auto& step : group.steps) {
+        if (step.isEnd) {
+            // An end with nothing sounding ends nothing.
+            if (sounding != nullptr) MakeFileNote(*sounding, step.end.tick, &step.end, noteCount);
+            sounding = nullptr;
+            continue;
+        }
+        const PendingStart& start = group.starts[step.start];
+        if (sounding != nullptr) {
+            // Struck again at its own tick, the key sounds once, from the later strike.
+            if (sounding->tick < start.tick) MakeFileNote(*sounding, start.tick, nullptr, noteCount);
+        }
+        sounding = &start;
+    }
+    if (sounding == nullptr || !endTick) return;
+    if (sounding->tick < *endTick) {
+        MakeFileNote(*sounding, *endTick, nullptr, noteCount);
+    } else if (unended != nullptr) {
+        ++*unended;
+    }
+}
+
+void NoteBuilder::MakeFileNote(const PendingStart& start, Tick endTick, const NoteMessage* end, unsigned& noteCount)
+{
+    NoteMessage message = end != nullptr ? *end
+                                         : NoteMessage{.tick = endTick,
+                                                       .midiPitch = start.midiPitch,
+                                                       .pitch = start.pitch,
+                                                       .velocity = static_cast<std::uint16_t>(start.velocity),
+                                                       .patch = static_cast<std::uint16_t>(start.patch),
+                                                       .channel = static_cast<std::uint8_t>(start.channel),
+                                                       .command = kNoteOff,
+                                                       .index = start.index,
+                                                       .accidental = start.accidental};
+    message.tick = endTick;
+    m_made.push_back({MakeNote(start, message, NoteChannel(message, NoteEntryMode::Played, NoteSource::MidiFile),
+                               NoteEntryMode::Played),
+                      message});
+    ++noteCount;
+}
+
+std::vector<INoteBuilder::MadeNote> NoteBuilder::EndPending(Tick tick, unsigned& noteCount, std::size_t& unended)
+{
+    // Key by key in the order of channel and key, so that the notes are made
+    // in one order however the keys are kept.
+    std::vector<int> keys;
+    for (const auto& [key, state] : m_pending) {
+        if (state.restruck || !state.waiting.empty()) keys.push_back(key);
+    }
+    std::ranges::sort(keys);
+    for (const int key : keys) {
+        KeyState& state = m_pending[key];
+        if (!state.restruck) {
+            // Waiting starts of a key never struck again while it sounded:
+            // each lasts to the next, the last to the tick.
+            Restruck group;
+            for (std::size_t i = 0; i < state.waiting.size(); ++i) group.steps.push_back({.start = i});
+            group.starts = std::move(state.waiting);
+            SoundRestruck(group, tick, noteCount, &unended);
+        } else {
+            SoundRestruck(*state.restruck, tick, noteCount, &unended);
         }
     }
-    return ends;
+    m_pending.clear();
+    m_pendingCount = 0;
+    return TakeNotesMade();
 }
+
+std::vector<INoteBuilder::MadeNote> NoteBuilder::TakeNotesMade() { return std::exchange(m_made, {}); }
 
 bool NoteBuilder::AddAfterTouch(Tick tick, MidiPitch midiPitch, NotePitch pitch, std::uint8_t channel,
                                 std::uint8_t pressure)
 {
     if (!IsInRange(pitch)) return true;
-    Queue* queue = QueueFor(channel, midiPitch);
-    if (queue == nullptr) return true;
-    PendingStart& start = queue->front();
-    start.afterTouch.emplace_back(tick - start.tick, pressure);
+    PendingStart* start = SoundingStart(channel, midiPitch);
+    if (start == nullptr) return true;
+    start->afterTouch.emplace_back(tick - start->tick, pressure);
     return true;
+}
+
+NoteBuilder::PendingStart* NoteBuilder::SoundingStart(std::uint32_t channel, MidiPitch midiPitch)
+{
+    const auto found = m_pending.find(KeyOf(channel, midiPitch));
+    if (found == m_pending.end()) return nullptr;
+    KeyState& key = found->second;
+    // Of a key struck again, the last strike sounds.
+    if (key.restruck) return key.restruck->open.empty() ? nullptr : &key.restruck->starts.back();
+    return key.waiting.empty() ? nullptr : &key.waiting.front();
 }
 
 bool NoteBuilder::IsKnownIndex(std::size_t index) const { return index < m_tracks->size() && index < m_staves->size(); }
@@ -154,8 +271,8 @@ int NoteBuilder::KeyOf(std::uint32_t channel, MidiPitch midiPitch)
 NoteBuilder::Queue* NoteBuilder::QueueFor(std::uint32_t channel, MidiPitch midiPitch)
 {
     const auto found = m_pending.find(KeyOf(channel, midiPitch));
-    if (found == m_pending.end() || found->second.empty()) return nullptr;
-    return &found->second;
+    if (found == m_pending.end() || found->second.waiting.empty()) return nullptr;
+    return &found->second.waiting;
 }
 
 NoteBuilder::Queue::iterator NoteBuilder::FindStart(Queue& queue, std::uint32_t velocity)

@@ -60,7 +60,8 @@ public:
                 StepPlace stepPlace = {});
 
     [[nodiscard]] std::size_t GetPendingCount() const override { return m_pendingCount; }
-    [[nodiscard]] std::vector<NoteMessage> EndsOfPendingBefore(Tick tick) const override;
+    [[nodiscard]] std::vector<MadeNote> EndPending(Tick tick, unsigned& noteCount, std::size_t& unended) override;
+    [[nodiscard]] std::vector<MadeNote> TakeNotesMade() override;
     std::tuple<std::shared_ptr<Note>, Result> AddNoteEvent(const NoteMessage& message, unsigned& noteCount,
                                                            DoubleDotted doubleDotted, NoteEntryMode mode,
                                                            NoteSource source) override;
@@ -74,10 +75,49 @@ public:
 private:
     using Queue = std::vector<PendingStart>;
 
+    // The starts and ends of one key of a file from a strike while it still
+    // sounded until none of its starts waits for its end. Where every end
+    // found a start of its own velocity (the program's own files: its writer
+    // gives each note-off its note's velocity) the notes are paired so; else
+    // they are ended as a synthesiser ends them: a strike ends the note the
+    // key still sounds, and an end the note that sounds.
+    struct Restruck {
+        struct Step {
+            // The start's entry in starts; for an end, the start the
+            // velocities pair it with.
+            std::size_t start{0};
+            bool isEnd{false};
+            NoteMessage end;
+        };
+        std::vector<PendingStart> starts;
+        std::vector<Step> steps;
+        // The starts that no end has been paired with yet, in arrival order.
+        std::vector<std::size_t> open;
+        bool exact{true};
+    };
+    struct KeyState {
+        // The starts waiting for their end, in arrival order.
+        Queue waiting;
+        // A file's key struck again before its note ended: its notes wait
+        // until none of its starts does.
+        std::optional<Restruck> restruck;
+    };
+
     [[nodiscard]] bool IsInRange(NotePitch pitch) const { return pitch >= m_lowestPitch && pitch <= m_highestPitch; }
     [[nodiscard]] bool IsKnownIndex(std::size_t index) const;
     [[nodiscard]] static int KeyOf(std::uint32_t channel, MidiPitch midiPitch);
     [[nodiscard]] Queue* QueueFor(std::uint32_t channel, MidiPitch midiPitch);
+    // The start a key's after-touch goes to: the one that sounds.
+    [[nodiscard]] PendingStart* SoundingStart(std::uint32_t channel, MidiPitch midiPitch);
+    void AddRestruckStart(KeyState& key, PendingStart start);
+    // The end of a file's note of a key struck again; the notes go to m_made once none waits.
+    void AddRestruckEnd(KeyState& key, const NoteMessage& message, unsigned& noteCount);
+    // The notes of the group as a synthesiser sounds them, the last ended at
+    // the tick when given (counting in unended a start at or after it).
+    void SoundRestruck(const Restruck& group, std::optional<Tick> endTick, unsigned& noteCount, std::size_t* unended);
+    // A note of a file from its start to the end; none for a start at or
+    // after it, which has no time to sound.
+    void MakeFileNote(const PendingStart& start, Tick endTick, const NoteMessage* end, unsigned& noteCount);
     // The waiting start an end closes: the oldest of the same velocity, else the oldest.
     [[nodiscard]] static Queue::iterator FindStart(Queue& queue, std::uint32_t velocity);
     [[nodiscard]] std::uint8_t NoteChannel(const NoteMessage& end, NoteEntryMode mode, NoteSource source) const;
@@ -94,8 +134,12 @@ private:
     StepPlace m_stepPlace;
     // The waiting starts by key and channel, each in arrival order: a file
     // with many held notes pairs each end without walking every start.
-    std::unordered_map<int, Queue> m_pending;
+    std::unordered_map<int, KeyState> m_pending;
     std::size_t m_pendingCount{0};
+    // The notes a file's message made besides the one handed back.
+    std::vector<MadeNote> m_made;
+    // Where the message being read comes from: only a file's are held back.
+    NoteSource m_source{NoteSource::Recording};
 };
 
 } // namespace qs
