@@ -60,6 +60,13 @@ std::string Meta(unsigned delta, int type, const std::string& text)
     return Delta(delta) + std::string{'\xFF', static_cast<char>(type), static_cast<char>(text.size())} + text;
 }
 
+std::string Hex(const std::string& bytes)
+{
+    std::string text;
+    for (const char byte : bytes) text += fmt::format("{:02X} ", static_cast<unsigned char>(byte));
+    return text;
+}
+
 class MidiFileReaderKept : public ::testing::Test {
 protected:
     MidiFileReaderKept() { env.context.ReadSettings(); }
@@ -116,7 +123,8 @@ protected:
     static std::vector<std::string> Lengths(const ISong& of)
     {
         std::vector<std::string> lengths;
-        for (const Note* note : NotesOf(of)) lengths.push_back(fmt::format("{}+{}", note->GetTick(), note->GetDuration()));
+        for (const Note* note : NotesOf(of))
+            lengths.push_back(fmt::format("{}+{}", note->GetTick(), note->GetDuration()));
         std::ranges::sort(lengths);
         return lengths;
     }
@@ -196,7 +204,8 @@ TEST_F(MidiFileReaderKept, AKeyStruckTwiceAtOneTickIsOneNoteAndALastHitIsTold)
     const auto read = Read(SmfHeader(1, 1, 480) + SmfTrack(drums));
     ASSERT_TRUE(read.ok) << failure;
     EXPECT_EQ(Lengths(*song), (std::vector<std::string>{"0+240", "240+240", "480+240"}));
-    EXPECT_TRUE(Holds(read.damage, "1 note struck as its track ends")) << fmt::format("{}", fmt::join(read.damage, "|"));
+    EXPECT_TRUE(Holds(read.damage, "1 note struck as its track ends"))
+        << fmt::format("{}", fmt::join(read.damage, "|"));
     EXPECT_EQ(read.counts.at("Note"), 3U);
 }
 
@@ -206,12 +215,11 @@ TEST_F(MidiFileReaderKept, AKeyStruckTwiceAtOneTickIsOneNoteAndALastHitIsTold)
 // and went with everything on it.
 TEST_F(MidiFileReaderKept, SetUpTracksKeepTheirMarkersSystemExclusiveAndChannelSetUp)
 {
-    const std::string conductor = Meta(0, 0x03, "Song") + Delta(0) + test::TempoEvent(500000) +
-                                  Meta(0, 0x06, "Intro") + Meta(960, 0x07, "Cue A") + Meta(960, 0x06, "Verse") + kEnd;
+    const std::string conductor = Meta(0, 0x03, "Song") + Delta(0) + test::TempoEvent(500000) + Meta(0, 0x06, "Intro") +
+                                  Meta(960, 0x07, "Cue A") + Meta(960, 0x06, "Verse") + kEnd;
     const std::string reset = Bytes("\x00\xF0\x05\x7E\x7F\x09\x01\xF7") + kEnd;
     const std::string part = Meta(0, 0x03, "Piano") + FourNotes(0, 60) + kEnd;
-    const std::string setUp =
-        Message(0, 0xB0, 7, 40) + Message(0, 0xB0, 10, 10) + Message(0, 0xB0, 91, 100) + kEnd;
+    const std::string setUp = Message(0, 0xB0, 7, 40) + Message(0, 0xB0, 10, 10) + Message(0, 0xB0, 91, 100) + kEnd;
     // A channel no part plays: its set-up is left out, and said so.
     const std::string unplayed = Message(0, 0xB5, 10, 64) + kEnd;
     const auto read = Read(SmfHeader(1, 5, 480) + SmfTrack(conductor) + SmfTrack(reset) + SmfTrack(part) +
@@ -232,12 +240,12 @@ TEST_F(MidiFileReaderKept, SetUpTracksKeepTheirMarkersSystemExclusiveAndChannelS
                                     Bytes("\xFF\x07\x05"
                                           "Cue A"),
                                     Bytes("\xF0\x05\x7E\x7F\x09\x01\xF7")}) {
-        EXPECT_NE(bytes.find(kept), std::string::npos) << fmt::format("{:02X}", fmt::join(kept, " "));
+        EXPECT_NE(bytes.find(kept), std::string::npos) << Hex(kept);
     }
     // The channel's set-up, with its status byte or in running status after another of channel 0.
     for (const std::string& kept : {Bytes("\x07\x28"), Bytes("\x0A\x0A"), Bytes("\x5B\x64")}) {
         EXPECT_TRUE(bytes.find("\xB0" + kept) != std::string::npos || bytes.find('\0' + kept) != std::string::npos)
-            << fmt::format("{:02X}", fmt::join(kept, " "));
+            << Hex(kept);
     }
     EXPECT_EQ(bytes.find(Bytes("\xB5\x0A\x40")), std::string::npos);
 }
@@ -262,8 +270,7 @@ TEST_F(MidiFileReaderKept, SignsAloneKeepNoStave)
 // 16-bit tempo wrapped to 38.
 TEST_F(MidiFileReaderKept, ATempoTooFastForASongIsTheFastestItKeepsAndSaidSo)
 {
-    const auto read =
-        Read(SmfHeader(1, 1, 480) + SmfTrack(Delta(0) + test::TempoEvent(915) + FourNotes(0, 60) + kEnd));
+    const auto read = Read(SmfHeader(1, 1, 480) + SmfTrack(Delta(0) + test::TempoEvent(915) + FourNotes(0, 60) + kEnd));
     ASSERT_TRUE(read.ok) << failure;
     ASSERT_EQ(read.repaired.size(), 1U);
     EXPECT_NE(read.repaired[0].find("65574"), std::string::npos) << read.repaired[0];

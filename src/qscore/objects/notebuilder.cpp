@@ -146,6 +146,10 @@ void NoteBuilder::AddRestruckEnd(KeyState& key, const NoteMessage& message, unsi
     // The velocity tells the end's start only when one waiting start has it.
     if (paired == group.open.end() || std::ranges::count_if(group.open, ofVelocity) > 1) group.exact = false;
     if (paired == group.open.end()) paired = group.open.begin();
+    // The program's writer writes the end of a note before a strike at the
+    // end's tick, so an end after such a strike that its velocity gives to an
+    // older start is not its: the strike ended that note.
+    if (*paired + 1 != group.starts.size() && group.starts.back().tick == message.tick) group.exact = false;
     group.steps.push_back({.start = *paired, .isEnd = true, .end = message});
     group.open.erase(paired);
     --m_pendingCount;
