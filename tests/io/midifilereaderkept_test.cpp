@@ -226,6 +226,9 @@ TEST_F(MidiFileReaderKept, SetUpTracksKeepTheirMarkersSystemExclusiveAndChannelS
                            SmfTrack(setUp) + SmfTrack(unplayed));
     ASSERT_TRUE(read.ok) << failure;
     EXPECT_EQ(song->GetTracks().size(), 4U);
+    // The markers and the reset go on the part's stave: a stave of no note and
+    // no channel event goes. The set-up track's stave holds its channel events.
+    EXPECT_EQ(song->GetStaves().size(), 2U);
     EXPECT_EQ(read.counts.at("Track"), song->GetTracks().size());
     EXPECT_EQ(read.counts.at("Stave"), song->GetStaves().size());
     EXPECT_EQ(read.counts.at("SysEx"), 1U);

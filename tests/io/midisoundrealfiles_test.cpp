@@ -25,6 +25,7 @@
 #include "qscore/io/midifilereader.h"
 #include "qscore/io/qs2filereader.h"
 #include "qscore/io/qs2filewriter.h"
+#include "qscore/objects/note.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/songbuilder.h"
 #include "qscore/song/undorecordingpause.h"
@@ -222,6 +223,8 @@ TEST_F(MidiSoundRealFiles, ImportedSavedOpenedAndWrittenTheyPlayAsTheFile)
     std::size_t notes = 0;
     std::size_t lost = 0;
     std::size_t crossedLost = 0;
+    std::size_t tracksJoined = 0;
+    std::size_t silentStaves = 0;
     std::size_t changed = 0;
     std::size_t kept = 0;
     std::size_t keptLost = 0;
@@ -232,13 +235,24 @@ TEST_F(MidiSoundRealFiles, ImportedSavedOpenedAndWrittenTheyPlayAsTheFile)
         ASSERT_TRUE(heard);
         MidiFileReader reader(&env.context, "test");
         const UndoRecordingPause pause(UndoManagerOf(env.context));
-        const auto read = reader.LoadFile(path, [this] { return MakeNewSong(); }, 0, 0, false, nullptr);
+        const auto read = reader.LoadFile(
+            path, [this] { return MakeNewSong(); }, 0, 0, false, nullptr);
         ASSERT_TRUE(read.ok) << reader.GetFailure();
         const auto image = io::QS2FileWriter(&env.context, "test").SaveImage(read.song.get(), 0, 77, true, nullptr);
         ASSERT_TRUE(image);
         io::QS2FileReader songReader(&env.context, "test");
-        const auto opened = songReader.LoadImage(*image, [this] { return MakeNewSong(); }, 0, 0, false, nullptr);
+        const auto opened = songReader.LoadImage(
+            *image, [this] { return MakeNewSong(); }, 0, 0, false, nullptr);
         ASSERT_TRUE(opened.ok);
+        // Save and Open keeps every track, and the page no stave of signs alone.
+        EXPECT_EQ(opened.song->GetTracks().size(), read.song->GetTracks().size());
+        tracksJoined +=
+            read.song->GetTracks().size() - std::min(read.song->GetTracks().size(), opened.song->GetTracks().size());
+        std::set<const void*> playing;
+        for (const auto& [key, object] : opened.song->GetNoteList()) {
+            if (const auto* note = dynamic_cast<const Note*>(object.get())) playing.insert(note->GetStave().get());
+        }
+        for (const auto& stave : opened.song->GetStaves()) silentStaves += playing.contains(stave.get()) ? 0 : 1;
         ASSERT_TRUE(run.Export(*opened.song, folder / "out.mid"));
         const auto back = Hear(test::ReadFileBytes(folder / "out.mid"), crotchet);
         ASSERT_TRUE(back);
@@ -279,7 +293,8 @@ TEST_F(MidiSoundRealFiles, ImportedSavedOpenedAndWrittenTheyPlayAsTheFile)
             if (found == keptBack.end()) {
                 ++keptMissing;
                 spelt += "\n  lost";
-                for (const char byte : sign.substr(0, 12)) spelt += fmt::format(" {:02X}", static_cast<unsigned char>(byte));
+                for (const char byte : sign.substr(0, 12))
+                    spelt += fmt::format(" {:02X}", static_cast<unsigned char>(byte));
             } else {
                 keptBack.erase(found);
             }
@@ -298,8 +313,9 @@ TEST_F(MidiSoundRealFiles, ImportedSavedOpenedAndWrittenTheyPlayAsTheFile)
     }
     std::cout << "[ real files ] " << files.size() << " files, " << notes << " notes, " << lost
               << " not as they sound and " << crossedLost << " ended by another track's message of their key, "
-              << changed << " sounding otherwise; " << kept
-              << " markers, cue points and System Exclusive messages, " << keptLost << " lost\n";
+              << changed << " sounding otherwise; " << kept << " markers, cue points and System Exclusive messages, "
+              << keptLost << " lost; " << tracksJoined << " tracks joined to another by Save and Open; " << silentStaves
+              << " staves without notes\n";
 }
 
 } // namespace

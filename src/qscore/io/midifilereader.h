@@ -298,6 +298,8 @@ private:
     void ReportWhatWasKept(const std::filesystem::path& path);
     void DeleteEmptyTracks(OwnedObjects& owned);
     void DeleteEmptyStaves(OwnedObjects& owned);
+    // Moves the texts and System Exclusive messages of the staves that go to the first that stays; true when any moved.
+    bool MoveTextsOffStavesThatGo(const OwnedObjects& owned);
     void ChangeStavesToBassIfAveBelowMiddleC();
     // The import names tracks and staves after filing them, where the rule
     // that keeps names unique does not see it; later ones of a name are renamed.

@@ -26,10 +26,12 @@
 #include "qscore/markings/clef.h"
 #include "qscore/markings/keysig.h"
 #include "qscore/objects/basenoteimpl.h"
+#include "qscore/objects/filingplace.h"
 #include "qscore/objects/imusicobjectview.h"
 #include "qscore/objects/note.h"
 #include "qscore/objects/scoreobjectptr.h"
 #include "qscore/song/namesinuse.h"
+#include "qscore/song/scoreobjectvisit.h"
 #include "qscore/song/songbuilder.h"
 #include "qscore/song/track.h"
 
@@ -306,9 +308,10 @@ OwnedObjects MidiFileReader::CountOwnedObjects() const
         const auto* event = dynamic_cast<const BaseNoteImpl*>(&object);
         return event != nullptr && played.contains(event->GetChannel() & 0x0F);
     };
+    // A stave goes without a note or a channel event, whatever else it
+    // holds; its texts and System Exclusive messages move to a stave that stays.
     const auto keepsStave = [](const MusicObjectImpl& object) {
-        const ObjectType type = ViewOf(object).GetObjectType();
-        return type == ObjectType::Lyric || type == ObjectType::SysEx || IsChannelEvent(type);
+        return IsChannelEvent(ViewOf(object).GetObjectType());
     };
     return OwnedObjects(*m_song, kEmptyBelow - 1, keepsTrack, keepsStave);
 }
@@ -338,6 +341,7 @@ void MidiFileReader::DeleteEmptyTracks(OwnedObjects& owned)
 
 void MidiFileReader::DeleteEmptyStaves(OwnedObjects& owned)
 {
+    if (MoveTextsOffStavesThatGo(owned)) owned = CountOwnedObjects();
     std::vector<std::shared_ptr<MusicObjectImpl>> left;
     RemoveNearlyEmpty<Stave>(
         *m_song, m_song->GetStaves(), owned,
@@ -345,6 +349,37 @@ void MidiFileReader::DeleteEmptyStaves(OwnedObjects& owned)
         [](const MusicObjectImpl& object) { return object.GetStave().get(); }, false,
         [this] { return CountOwnedObjects(); }, left);
     CountLeftOut(left);
+}
+
+bool MidiFileReader::MoveTextsOffStavesThatGo(const OwnedObjects& owned)
+{
+    // The first stave that stays takes the markers, cue points, lyrics and
+    // System Exclusive messages of a stave of set-up: the page shows them
+    // above the music rather than on a stave of no notes, and their tracks
+    // keep them where they stood in the file.
+    std::unordered_set<const Stave*> going;
+    std::shared_ptr<Stave> staying;
+    for (const auto& stave : m_song->GetStaves()) {
+        if (owned.OfStave(stave.get()).keepers > 0) {
+            if (!staying) staying = stave;
+        } else {
+            going.insert(stave.get());
+        }
+    }
+    if (!staying || going.empty()) return false;
+    bool moved = false;
+    const auto move = [&](const std::shared_ptr<MusicObjectImpl>& object) {
+        const ObjectType type = ViewOf(*object).GetObjectType();
+        if ((type != ObjectType::Lyric && type != ObjectType::SysEx) || !going.contains(object->GetStave().get())) {
+            return;
+        }
+        SetUnannounced(*object, [&staying](MusicObjectImpl& onto) { onto.SetStave(staying); });
+        moved = true;
+    };
+    VisitScoreObjects(m_song->GetExtrasList(), "extraslist", move);
+    VisitScoreObjects(m_song->GetNoteList(), "notelist", move);
+    VisitScoreObjects(m_song->GetTextList(), "textlist", move);
+    return moved;
 }
 
 void MidiFileReader::CountLeftOut(const std::vector<std::shared_ptr<MusicObjectImpl>>& left)
