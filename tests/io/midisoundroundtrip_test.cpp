@@ -1,5 +1,5 @@
-// A MIDI file read with the import's defaults and written again sounds as it
-// did: every note keeps its key, channel, the program and volume its channel
+// A MIDI file read with the import's defaults, saved as a song, opened again
+// and written as MIDI sounds as it did: every note keeps its key, channel, the program and volume its channel
 // holds when it is struck, the tempo and key signature it plays under, its
 // start and its length (on the song's tick scale). The files are written as
 // other programs write them (testsupport/foreignmidi), and what they sound
@@ -15,7 +15,11 @@
 #include <fmt/format.h>
 
 #include "qscore/context/config.h"
+#include "qscore/io/qs2filereader.h"
+#include "qscore/io/qs2filewriter.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
+#include "qscore/song/songbuilder.h"
 #include "testsupport/filebytes.h"
 #include "testsupport/foreignmidi.h"
 #include "testsupport/midilayoutrun.h"
@@ -52,10 +56,30 @@ protected:
         std::vector<std::string> damage;
         auto song = run.Import(original, &damage);
         if (!song) return {"not read: " + song.error()};
-        if (auto saved = run.Export(**song, written); !saved) return {"not written: " + saved.error()};
+        // Saved as a song and opened again, as a musician keeps an imported file.
+        const auto image = io::QS2FileWriter(&env.context, "test").SaveImage(song->get(), 0, 77, true, nullptr);
+        if (!image) return {"not saved as a song"};
+        io::QS2FileReader songReader(&env.context, "test");
+        const auto opened = songReader.LoadImage(
+            *image,
+            [this] {
+                return MakeSong(&env.notifier, UndoManagerOf(env.context), *env.config,
+                                env.context.EditSettings().GetCrotchetDuration());
+            },
+            0, 0, false, nullptr);
+        if (!opened.ok || !opened.song) return {"the song saved does not open"};
+        if (opened.song->GetTracks().size() != (*song)->GetTracks().size()) {
+            return {fmt::format("{} tracks saved as a song open as {}", (*song)->GetTracks().size(),
+                                opened.song->GetTracks().size())};
+        }
+        if (auto saved = run.Export(*opened.song, written); !saved) return {"not written: " + saved.error()};
         auto back = ParseSoundedNotesFile(written);
         if (!back) return {"the written file does not parse: " + back.error()};
         SoundedFile expected = Rescaled(*played, back->division);
+        // A song file keeps a key signature's sharps or flats, not whether the
+        // key is minor, which changes no note's sound.
+        for (SoundedNote& note : expected.notes) note.minor = 0;
+        for (SoundedNote& note : back->notes) note.minor = 0;
         const auto low = std::erase_if(expected.notes, [](const SoundedNote& n) { return n.key < kLowestKeptKey; });
         std::string broken;
         if (low > 0) {
