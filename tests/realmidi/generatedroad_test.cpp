@@ -14,21 +14,28 @@ namespace qs::test {
 namespace {
 
 constexpr unsigned kFirstSeed = 20'000;
-constexpr unsigned kFiles = 300;
+// Four blocks of seeds, so that the test command's processes share them out.
+constexpr unsigned kBlocks = 4;
+constexpr unsigned kFilesABlock = 75;
 
-TEST(GeneratedMidiRoad, EveryFileSoundsAsItWasWrittenAtEveryStep)
+class GeneratedMidiRoad : public ::testing::TestWithParam<unsigned> {};
+
+TEST_P(GeneratedMidiRoad, EveryFileSoundsAsItWasWrittenAtEveryStep)
 {
+    const unsigned first = kFirstSeed + GetParam() * kFilesABlock;
     std::size_t notes = 0;
     WholeRoad road;
-    for (unsigned seed = kFirstSeed; seed < kFirstSeed + kFiles; ++seed) {
+    for (unsigned seed = first; seed < first + kFilesABlock; ++seed) {
         const ForeignMidiFile file = MakeForeignMidiFile(seed, AsRealFilesDo());
         const RoadReport report = road.Travel(file.bytes, "seed" + std::to_string(seed));
         notes += report.notes;
         SCOPED_TRACE(file.description);
         CheckRoad("generated seed " + std::to_string(seed), report);
     }
-    std::cout << "[ road ] " << kFiles << " generated files, " << notes << " notes\n";
+    std::cout << "[ road ] " << kFilesABlock << " generated files from seed " << first << ", " << notes << " notes\n";
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, GeneratedMidiRoad, ::testing::Range(0U, kBlocks));
 
 } // namespace
 } // namespace qs::test
