@@ -33,7 +33,6 @@ constexpr std::string_view kNoteOffOfAnotherTrack =
     "a note-off of another track on a shared channel cuts a note short in the file; the song keeps each track's notes "
     "apart and writes it whole";
 constexpr std::string_view kMarkerControlCharacters = "the import drops the line break that ends a marker's text";
-constexpr std::string_view kKeyLeftOutUntold = "a note of key 16 is left out and the import does not say so";
 
 struct AwaitedMend {
     RoadStep step;
@@ -144,7 +143,6 @@ const std::vector<AwaitedMend>& Awaited()
         {RoadStep::PageLengths, "/42-Stranger-Echoes.mid", kRestruckKeys},
         {RoadStep::Export, "/42-Stranger-Echoes.mid", kNoteOffOfAnotherTrack},
         {RoadStep::PageLengths, "/43-Driving-on-the-midnight-highway.mid", kRestruckKeys},
-        {RoadStep::Export, "/43-Driving-on-the-midnight-highway.mid", kKeyLeftOutUntold},
         {RoadStep::Play, "/43-Driving-on-the-midnight-highway.mid", kPlayerVolume},
         {RoadStep::PageLengths, "/44-Above-the-sky.mid", kRestruckKeys},
         {RoadStep::Export, "/44-Above-the-sky.mid", kSetupTracksDropped},

@@ -1,6 +1,7 @@
 #include "wholeroad.h"
 
 #include <algorithm>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -52,6 +53,46 @@ SoundedFile PageNotes(const ISong& song, int crotchet)
                               .channel = channel});
     }
     return page;
+}
+
+// How many notes the import says it left out below the lowest pitch a song holds.
+std::size_t ToldBelow(const std::vector<std::string>& damage)
+{
+    for (const std::string& text : damage) {
+        if (text.find("below the lowest pitch") != std::string::npos) return std::stoul(text);
+    }
+    return 0;
+}
+
+// Takes out of the file's notes those a song cannot hold, below its lowest
+// pitch: the keys below it in every key signature, and as many more of the
+// keys just above as the import says it left out, since a key signature
+// writes some of them a step lower. Says what does not add up.
+std::string LeaveOutLowNotes(SoundedFile& heard, const std::vector<std::string>& damage)
+{
+    const std::size_t told = ToldBelow(damage);
+    const auto low = static_cast<std::size_t>(
+        std::erase_if(heard.notes, [](const SoundedNote& n) { return n.key < kLowestKeptKey; }));
+    if (told < low) {
+        std::string said;
+        for (const auto& d : damage) said += " \"" + d + "\"";
+        return fmt::format("{} notes lie below the lowest pitch a song holds, and the import says {}; it said:{}", low,
+                           told, said.empty() ? " nothing" : said);
+    }
+    constexpr int kSpeltLower = kLowestKeptKey + 2;
+    std::vector<std::size_t> near;
+    for (std::size_t i = 0; i < heard.notes.size(); ++i) {
+        if (heard.notes[i].key <= kSpeltLower) near.push_back(i);
+    }
+    if (told - low > near.size()) {
+        return fmt::format("the import says it left out {} notes below the lowest pitch; {} lie that low", told,
+                           low + near.size());
+    }
+    std::ranges::stable_sort(near, {}, [&heard](std::size_t i) { return heard.notes[i].key; });
+    near.resize(told - low);
+    std::ranges::sort(near, std::greater{});
+    for (const std::size_t i : near) heard.notes.erase(heard.notes.begin() + static_cast<std::ptrdiff_t>(i));
+    return {};
 }
 
 // What the player sends its play device, as the device receives it.
@@ -180,18 +221,7 @@ void WholeRoad::Import(Journey& journey)
         return;
     }
     journey.song = *song;
-    const auto low = std::erase_if(journey.heard.notes, [](const SoundedNote& n) { return n.key < kLowestKeptKey; });
-    const bool told = std::ranges::any_of(
-        damage, [](const std::string& d) { return d.find("below the lowest pitch") != std::string::npos; });
-    if (low > 0 && !told) {
-        std::string said;
-        for (const auto& d : damage) said += " \"" + d + "\"";
-        journey.report.At(RoadStep::Import) =
-            fmt::format("{} notes lie below the lowest pitch a song holds, and the import did not say so; it said:{}",
-                        low, said.empty() ? " nothing" : said);
-    } else if (low == 0 && told) {
-        journey.report.At(RoadStep::Import) = "the import says notes below the lowest pitch were left out; none are";
-    }
+    journey.report.At(RoadStep::Import) = LeaveOutLowNotes(journey.heard, damage);
 }
 
 void WholeRoad::PageLengths(Journey& journey)
