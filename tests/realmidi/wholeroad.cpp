@@ -332,10 +332,12 @@ void WholeRoad::Exported(Journey& journey, ISong& song, RoadStep step)
     const SoundComparison sound{.keySignatures = false};
     const SoundedFile expected = journey.HeardAt(exported->division);
     differences = Joined(SoundDifferences(expected, *exported, sound), SignDifferences(expected, *exported));
-    if (journey.exported) {
-        journey.report.asBefore[static_cast<std::size_t>(step)] =
-            SoundDifferences(*journey.exported, *exported, sound).empty() &&
-            SignDifferences(*journey.exported, *exported).empty();
+    if (journey.exported && !differences.empty()) {
+        // What the step itself changed, against the file written at the step before.
+        const std::string own = Joined(SoundDifferences(*journey.exported, *exported, sound),
+                                       SignDifferences(*journey.exported, *exported));
+        journey.report.asBefore[static_cast<std::size_t>(step)] = own.empty();
+        if (!own.empty()) differences += "\nand against the step before: " + own;
     }
     journey.exported = std::move(*exported);
 }
