@@ -15,6 +15,7 @@
 #include "qscore/io/filekeysendnotes.h"
 #include "qscore/io/ifilewriter.h"
 #include "qscore/io/midifilereaderflags.h"
+#include "qscore/io/midifilewriterindex.h"
 #include "qscore/io/songobjectcounts.h"
 
 namespace platform {
@@ -92,8 +93,6 @@ private:
     [[nodiscard]] std::optional<NoteSound> SoundOf(const INoteView& note, File_Keys_EndNotes& record);
     void WriteNote(const INoteView& note, const NoteSound& sound, File_Keys_EndNotes& record);
     [[nodiscard]] SharpOrFlat SoundingAccidental(File_Keys_EndNotes& record, const INoteView& note, NotePitch pitch);
-    // The staves the track's notes stand on.
-    [[nodiscard]] std::set<const Stave*> StavesOf(const Track& track) const;
     // A note of another track on one of the staves writes its accidental
     // through its bar there, as the page and the player read the stave.
     void MarkSharedStaveAccidental(File_Keys_EndNotes& record, const IMusicObjectView& object,
@@ -115,6 +114,7 @@ private:
     std::string m_failure;
     ISong* m_song{nullptr};
     std::unique_ptr<BarLookup> m_bars;
+    std::unique_ptr<MidiFileWriterIndex> m_index;
     // Notes and MIDI events of each track, counted once for the whole save.
     SongObjectCounts m_playable;
     // Notes written or merged into a tied note written before them.

@@ -45,12 +45,9 @@ void MidiFileWriter::ForgetTrackNotes(const Track& track)
     if (m_writtenNotes.empty()) {
         return;
     }
-    for (const auto& [key, entry] : m_song->GetNoteList()) {
-        const auto* object = entry && entry->GetObjectType() == ObjectType::Note
-                                 ? dynamic_cast<const IMusicObjectView*>(entry.get())
-                                 : nullptr;
-        const INoteView* note = object != nullptr ? AsNote(*object) : nullptr;
-        if (note != nullptr && note->GetTrack().get() == &track) {
+    for (const IMusicObjectView* object : m_index->OwnObjects(track)) {
+        const INoteView* note = object->GetObjectType() == ObjectType::Note ? AsNote(*object) : nullptr;
+        if (note != nullptr) {
             m_writtenNotes.erase(note->GetId());
         }
     }
@@ -62,18 +59,6 @@ SharpOrFlat MidiFileWriter::SoundingAccidental(File_Keys_EndNotes& record, const
 {
     BarAccidentalTable& table = record.accidentals[note.GetStave().get()];
     return table.Read(pitch, m_bars->BarOf(note.GetTick()), note.GetTick(), note.GetAccidental());
-}
-
-std::set<const Stave*> MidiFileWriter::StavesOf(const Track& track) const
-{
-    std::set<const Stave*> staves;
-    for (const auto& [key, entry] : m_song->GetNoteList()) {
-        const auto* object = entry && entry->GetObjectType() == ObjectType::Note
-                                 ? dynamic_cast<const IMusicObjectView*>(entry.get())
-                                 : nullptr;
-        if (object != nullptr && object->GetTrack().get() == &track) staves.insert(object->GetStave().get());
-    }
-    return staves;
 }
 
 // Only the notes the player sounds or merges into a tied note carry: those of
