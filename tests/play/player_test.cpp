@@ -2,12 +2,12 @@
 // the note-offs still pending when the run stops or pauses.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "fakemidievent.h"
+#include "heardnoteons.h"
 #include "qscore/context/config.h"
 #include "qscore/context/ieditsettings.h"
 #include "qscore/play/metronome.h"
@@ -61,27 +61,13 @@ protected:
     {
         return kit.AddNote({.tick = tick, .pitch = pitch, .duration = 240, .stave = stave, .track = track});
     }
-    // Each note-on of the block as a synthesiser hears it, as "time ch key
-    // program volume": the play and metronome outputs are one device, whose
-    // channels hold the last program and volume sent to them.
+    // Each note-on of the block as a synthesiser hears it: "time ch key program volume".
     Texts Sounded()
     {
-        std::array<int, 16> programs{};
-        std::array<int, 16> volumes{};
-        volumes.fill(100);
         Texts texts;
-        for (const auto& entry : player.GetBlock()->GetEntries()) {
-            const unsigned status = entry.message & 0xFFU;
-            const unsigned channel = status & 0x0FU;
-            const unsigned data1 = (entry.message >> 8U) & 0xFFU;
-            const unsigned data2 = (entry.message >> 16U) & 0xFFU;
-            if (entry.buffer) continue;
-            if ((status & 0xF0U) == 0xC0U) programs[channel] = static_cast<int>(data1);
-            if ((status & 0xF0U) == 0xB0U && data1 == 7) volumes[channel] = static_cast<int>(data2);
-            if ((status & 0xF0U) == 0x90U && data2 > 0) {
-                texts.push_back(
-                    fmt::format("{} {} {} {} {}", entry.time, channel, data1, programs[channel], volumes[channel]));
-            }
+        for (const auto& note : test::HeardNoteOns(*player.GetBlock())) {
+            texts.push_back(
+                fmt::format("{} {} {} {} {}", note.time, note.channel, note.key, note.program, note.volume));
         }
         return texts;
     }
