@@ -12,6 +12,7 @@
 #include "qscore/context/ieditsettings.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/io/baraccidentaltable.h"
 #include "qscore/io/fileerrorreport.h"
 #include "qscore/io/filteradmits.h"
 #include "qscore/io/settingstowrite.h"
@@ -90,6 +91,7 @@ bool MidiFileWriter::SaveFile(ISong* song, const std::filesystem::path& path, Ti
     m_bars = std::make_unique<BarLookup>(song->GetGlobalList(), m_context->EditSettings().GetCrotchetDuration(),
                                          controlFlags->defaultNumerator, controlFlags->defaultDenominator);
     m_index = std::make_unique<MidiFileWriterIndex>(song->GetNoteList());
+    ReadSoundingAccidentals();
     // Every note asks for the key signature in force on its stave: with the
     // signs gathered by stave once, each asks only its own stave's.
     const bl::StaveSignLookups::ClefScope signs(song->GetKeySigList());
@@ -239,7 +241,6 @@ void MidiFileWriter::WriteTrack(File_Keys_EndNotes& record, const std::shared_pt
         PutMeta(record, 0x04, 0, Bytes(std::string(CutUtf8(track->GetInstrumentName(), kNameBytes))));
     }
     record.pendingEnds.clear();
-    record.accidentals.clear();
     record.track = track;
     const bool ownChannel = track->GetChannel() >= 0 && track->GetChannel() <= midi::kHighestChannel;
     record.channel = ownChannel ? track->GetChannel() : 0;
@@ -287,13 +288,8 @@ std::vector<MidiFileWriter::TrackObject> MidiFileWriter::ObjectsInPlayOrder(File
                                                                             const Track& track)
 {
     ForgetTrackNotes(track);
-    const std::set<const Stave*> staves = m_index->StavesOf(track);
     std::vector<TrackObject> objects;
-    for (const IMusicObjectView* object : m_index->WithStaveNotes(track, staves)) {
-        if (object->GetTrack().get() != &track) {
-            MarkSharedStaveAccidental(record, *object, staves);
-            continue;
-        }
+    for (const IMusicObjectView* object : m_index->OwnObjects(track)) {
         const INoteView* note = object->GetObjectType() == ObjectType::Note ? AsNote(*object) : nullptr;
         objects.push_back({object, WrittenTick(*object), note != nullptr ? SoundOf(*note, record) : std::nullopt});
     }
@@ -302,6 +298,24 @@ std::vector<MidiFileWriter::TrackObject> MidiFileWriter::ObjectsInPlayOrder(File
         std::ranges::stable_sort(objects, {}, &TrackObject::at);
     }
     return objects;
+}
+
+// Only the notes the player sounds or merges into a tied note carry: those of
+// a shown track that strike their key. Notes of one tick are read together,
+// so a note's key never depends on the order in which they are kept.
+void MidiFileWriter::ReadSoundingAccidentals()
+{
+    m_soundingAccidentals.clear();
+    std::unordered_map<const Stave*, BarAccidentalTable> staves;
+    for (const IMusicObjectView* object : m_index->Objects()) {
+        const INoteView* note = object->GetObjectType() == ObjectType::Note ? AsNote(*object) : nullptr;
+        const auto track = object->GetTrack();
+        if (note == nullptr || !track || !track->IsVisible() || (note->GetStatus() & 0xF0) != 0x90) {
+            continue;
+        }
+        m_soundingAccidentals[object] = staves[object->GetStave().get()].Read(
+            note->GetPitch(), m_bars->BarOf(note->GetTick()), note->GetTick(), note->GetAccidental());
+    }
 }
 
 void MidiFileWriter::WriteTrackObject(File_Keys_EndNotes& record, const TrackObject& entry)

@@ -100,7 +100,7 @@ std::vector<EventProxy> EventProxyFactory::WriteOpeningMessages(const Filter* fi
             const auto volume = static_cast<std::uint8_t>(std::clamp(track->GetVelocity(), 0, 127));
             messages.push_back(
                 {0, false, {static_cast<std::uint8_t>(0xB0 | channel), midi::kVolumeController, volume, 0}});
-            NoteVolume(channel, volume, false);
+            RememberVolume(channel, volume, false);
         }
         if (track->IsEditable() && track->GetVelocity() != track->GetVelocityToPlay()) {
             track->BuildUndoObject();
@@ -152,7 +152,7 @@ void EventProxyFactory::MakeEventMessages(const BaseNoteImpl& event)
     case 0xB0:
         Add(playTick, deviceFlag, {0xB0 | channel, byte(0), byte(1), 0});
         if (byte(0) == midi::kVolumeController) {
-            NoteVolume(channel, byte(1), true);
+            RememberVolume(channel, byte(1), true);
         }
         break;
     case 0xD0:

@@ -65,7 +65,7 @@ private:
     // Program and volume the note's channel must have before it sounds.
     void PrepareChannel(const Note& note, Tick playTick, int channel);
     // A volume the run sends on the channel: a track's own, or one of the song's events.
-    void NoteVolume(int channel, int volume, bool songEvent);
+    void RememberVolume(int channel, int volume, bool songEvent);
     // Whether a note of a track of the song sounds on the channel.
     [[nodiscard]] bool TrackPlaysOn(int channel);
     // The note's MIDI key under the stave's key and the bar's accidentals,

@@ -90,7 +90,7 @@ void EventProxyFactory::PrepareChannel(const Note& note, Tick playTick, int chan
     // the channel: the song's own volume events hold until the song changes them.
     if (m_flags->writeVelocityChanges && track && !m_volumeFromSong[index] &&
         track->GetVelocityToPlay() != m_channelVolume[index]) {
-        NoteVolume(channel, track->GetVelocityToPlay(), false);
+        RememberVolume(channel, track->GetVelocityToPlay(), false);
         Add(playTick, deviceFlag, {0xB0 | channel, midi::kVolumeController, midi::DataByte(m_channelVolume[index]), 0});
     }
     int program = note.GetPatch();
@@ -108,7 +108,7 @@ void EventProxyFactory::PrepareChannel(const Note& note, Tick playTick, int chan
     }
 }
 
-void EventProxyFactory::NoteVolume(int channel, int volume, bool songEvent)
+void EventProxyFactory::RememberVolume(int channel, int volume, bool songEvent)
 {
     const auto index = static_cast<std::size_t>(channel);
     m_channelVolume[index] = volume;
