@@ -15,6 +15,7 @@
 #include "qscore/context/controlflags.h"
 #include "qscore/context/controlflagsstore.h"
 #include "qscore/context/iprogramservices.h"
+#include "qscore/layout/stavesignlookups.h"
 #include "qscore/markings/compressor.h"
 #include "qscore/objects/musicobjectimpl.h"
 #include "qscore/song/shifttargets.h"
@@ -246,6 +247,10 @@ bool Song::InsertRegion(Tick start, const BarBeatTick& length, const std::shared
 
 void Song::Compress(const data::CompressArgs& args, DoubleDotted doubleDotted)
 {
+    // Compress moves notes and ornaments, never a clef or key signature: each
+    // stave's are gathered once, and every note's key is found among its own
+    // stave's by tick rather than by a walk over every key signature of the song.
+    const bl::StaveSignLookups::ClefScope signs(m_keySigList);
     const ScoreServices services{weak_from_this(), m_notifier, m_undoManager, m_controlFlags, m_scoreSettings};
     const auto compressor =
         std::make_shared<Compressor>(services, args, doubleDotted, ControlFlagsOf(services)->defaultKeySig);

@@ -81,7 +81,7 @@ bool IsPdfDocument(const std::filesystem::path& path)
 }
 
 constexpr const char* kSongImageType = "application/x-qsw";
-constexpr int kClipboardRevision = 77;
+constexpr int kClipboardRevision = 78;
 constexpr const char* kPasteCaption = "Paste";
 constexpr const char* kReplicateCaption = "Replicate";
 

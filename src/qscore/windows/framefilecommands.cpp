@@ -59,7 +59,7 @@
 namespace qs {
 namespace {
 
-constexpr int kRevision = 77;
+constexpr int kRevision = 78;
 // How much of a load report a message box shows.
 constexpr std::size_t kOpenReportLength = 511;
 constexpr std::size_t kMergeReportLength = 4096;
