@@ -26,6 +26,8 @@ constexpr std::string_view kNotesOfNoLength =
 constexpr std::string_view kKeyPressureLaidOut = "Auto Layout drops the key pressure of the notes it lays out";
 constexpr std::string_view kTwoProgramsAtOneTick =
     "of two programs on one channel at one instant the player sends the last before both notes";
+constexpr std::string_view kDrumNotesLetGo =
+    "the player lets a drum note go a millisecond after it strikes it, where the song holds it until its next strike";
 constexpr std::string_view kChannellessProgram =
     "a track with no channel writes a program and volume on channel 1, over a part's";
 // Not yet anybody's to mend.
@@ -71,7 +73,6 @@ const std::vector<AwaitedMend>& Awaited()
         {RoadStep::PageLengths, "/music008.mid", kRestruckKeys},
         {RoadStep::Export, "/01-Simutrans-Main-Theme.mid", kSetupTracksDropped},
         {RoadStep::Export, "/02-Gotta-catch-that-train.mid", kSetupTracksDropped},
-        {RoadStep::Play, "/03-Sunday-drivers.mid", kPlayerVolume},
         {RoadStep::Export, "/04-Simutrans-B-Theme.mid", kSetupTracksDropped},
         {RoadStep::PageLengths, "/05-Boring-afternoon.mid", kRestruckKeys},
         {RoadStep::Export, "/05-Boring-afternoon.mid", kSetupTracksDropped},
@@ -139,30 +140,19 @@ const std::vector<AwaitedMend>& Awaited()
         {RoadStep::Export, "/40-alternative.mid", kNotesOfNoLength},
         {RoadStep::Play, "/40-alternative.mid", kPlayerVolume},
         {RoadStep::PageLengths, "/41-Libertador.mid", kRestruckKeys},
-        {RoadStep::Play, "/41-Libertador.mid", kPlayerVolume},
         {RoadStep::PageLengths, "/42-Stranger-Echoes.mid", kRestruckKeys},
         {RoadStep::Export, "/42-Stranger-Echoes.mid", kNoteOffOfAnotherTrack},
         {RoadStep::PageLengths, "/43-Driving-on-the-midnight-highway.mid", kRestruckKeys},
-        {RoadStep::Play, "/43-Driving-on-the-midnight-highway.mid", kPlayerVolume},
         {RoadStep::PageLengths, "/44-Above-the-sky.mid", kRestruckKeys},
         {RoadStep::Export, "/44-Above-the-sky.mid", kSetupTracksDropped},
-        {RoadStep::Play, "/44-Above-the-sky.mid", kPlayerVolume},
         {RoadStep::PageLengths, "/45-Misty-Forest.mid", kRestruckKeys},
-        {RoadStep::Play, "/45-Misty-Forest.mid", kPlayerVolume},
         {RoadStep::SaveAndOpen, "/45-Misty-Forest.mid", kUnnamedTracksJoined},
         {RoadStep::SaveAgain, "/45-Misty-Forest.mid", kUnnamedTracksJoined},
         {RoadStep::PageLengths, "/46-House-in-the-station.mid", kRestruckKeys},
-        {RoadStep::Play, "/46-House-in-the-station.mid", kPlayerVolume},
         {RoadStep::SaveAndOpen, "/46-House-in-the-station.mid", kUnnamedTracksJoined},
         {RoadStep::SaveAgain, "/46-House-in-the-station.mid", kUnnamedTracksJoined},
-        {RoadStep::Play, "/47-Salty-Breeze.mid", kPlayerVolume},
-        {RoadStep::Play, "/48-Techno-movement.mid", kPlayerVolume},
-        {RoadStep::Play, "/49-Last-Sunday.mid", kPlayerVolume},
         {RoadStep::PageLengths, "/50-Snowy-Road.mid", kRestruckKeys},
-        {RoadStep::Play, "/50-Snowy-Road.mid", kPlayerVolume},
         {RoadStep::PageLengths, "/51-Summer-Intersection.mid", kRestruckKeys},
-        {RoadStep::Play, "/51-Summer-Intersection.mid", kPlayerVolume},
-        {RoadStep::Play, "/52-Dreamy-Oriental-Nights.mid", kPlayerVolume},
         {RoadStep::Export, "/53-Where-Thomassons-Lie.mid", kMarkerControlCharacters},
         {RoadStep::PageLengths, "generated seed", kRestruckKeys},
         {RoadStep::Export, "generated seed", kSetupTracksDropped},
@@ -170,6 +160,7 @@ const std::vector<AwaitedMend>& Awaited()
         {RoadStep::Export, "generated seed", kChannellessProgram},
         {RoadStep::Play, "generated seed", kPlayerVolume},
         {RoadStep::Play, "generated seed", kTwoProgramsAtOneTick},
+        {RoadStep::Play, "generated seed", kDrumNotesLetGo},
         {RoadStep::SaveAndOpen, "generated seed", kUnnamedTracksJoined},
         {RoadStep::SaveAgain, "generated seed", kUnnamedTracksJoined},
         {RoadStep::AutoLayout, "generated seed", kKeyPressureLaidOut},
