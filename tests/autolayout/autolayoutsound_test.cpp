@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <iostream>
 #include <iterator>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "qscore/context/config.h"
@@ -98,6 +100,50 @@ struct LaidOutFile {
     std::vector<std::pair<std::string, bool>> settings;
 };
 
+void PrintTo(const LaidOutFile& file, std::ostream* out) { *out << file.name; }
+
+// The key pressures of a Standard MIDI File, as (tick, status, key,
+// pressure) at `crotchet` ticks a crotchet; what a synthesiser hears of them
+// beside the notes.
+std::multiset<std::tuple<std::int64_t, int, int, int>> KeyPressures(const std::string& bytes)
+{
+    std::multiset<std::tuple<std::int64_t, int, int, int>> found;
+    const auto byte = [&bytes](std::size_t at) { return static_cast<unsigned char>(bytes.at(at)); };
+    const int division = byte(12) * 256 + byte(13);
+    for (std::size_t chunk = 14; chunk + 8 <= bytes.size();) {
+        const std::size_t length =
+            (byte(chunk + 4) << 24) | (byte(chunk + 5) << 16) | (byte(chunk + 6) << 8) | byte(chunk + 7);
+        const std::size_t end = chunk + 8 + length;
+        std::size_t at = chunk + 8;
+        std::int64_t tick = 0;
+        int status = 0;
+        const auto number = [&] {
+            std::int64_t value = 0;
+            for (unsigned char c = 0x80; (c & 0x80) != 0;) {
+                c = byte(at++);
+                value = value * 128 + (c & 0x7F);
+            }
+            return value;
+        };
+        while (at < end) {
+            tick += number();
+            if ((byte(at) & 0x80) != 0) status = byte(at++);
+            if (status == 0xFF) {
+                ++at;
+                at += static_cast<std::size_t>(number());
+            } else if (status == 0xF0 || status == 0xF7) {
+                at += static_cast<std::size_t>(number());
+            } else {
+                const int kind = status & 0xF0;
+                if (kind == 0xA0) found.emplace(tick * 480 / division, status, byte(at), byte(at + 1));
+                at += kind == 0xC0 || kind == 0xD0 ? 1 : 2;
+            }
+        }
+        chunk = end;
+    }
+    return found;
+}
+
 // A file opened and laid out plays as it did, and its page reads as it plays.
 class AutoLayoutKeepsTheFile : public ::testing::TestWithParam<LaidOutFile> {
 protected:
@@ -124,7 +170,10 @@ protected:
         const auto before = test::ParseSoundedNotesFile(folder / "before.mid");
         const auto after = test::ParseSoundedNotesFile(folder / "after.mid");
         if (!before || !after) return "not read back";
-        return test::SoundDifferences(*before, *after) +
+        const auto pressures = KeyPressures(test::ReadFileBytes(folder / "before.mid"));
+        const std::string pressed =
+            pressures == KeyPressures(test::ReadFileBytes(folder / "after.mid")) ? "" : "\n  key pressures differ";
+        return test::SoundDifferences(*before, *after) + pressed +
                test::MisreadAccidentals(**song, *env.context.Services().GetControlFlags());
     }
 
@@ -159,6 +208,13 @@ std::vector<LaidOutFile> LaidOutFiles()
          "4d546864000000060000000101e04d54726b0000001f00904264836080424000914164836081414000904264836080424000ff2f00",
          {},
          {{"MidiFile.CreateStavePerTrack", false}}},
+        // Key pressure on two notes played a little off the beat, the second
+        // over the bar line.
+        {"keyPressure",
+         "4d546864000000060000000101e04d54726b0000002900903c5a64a03c288148a03c46812a803c4014903e5a8152a03e328a78a03e14"
+         "8148803e4000ff2f00",
+         {},
+         {}},
     };
 }
 
