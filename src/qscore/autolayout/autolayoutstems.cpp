@@ -120,19 +120,38 @@ void AutoLayout::FlipSecondsInChord(NoteGroup& chord)
 
 namespace {
 
-// The notes of the bar's ticks on the stave, in the order of their ticks,
-// those of one tick in the list's order.
-void NotesOfBar(const ObjectList& notes, Tick from, Tick to, const Stave* stave, std::vector<Note*>& into)
+// The notes of the bar's ticks on each of the staves, each stave's in the
+// order of their ticks, those of one tick in the list's order. The bar's
+// stretch of the list is walked once for all of them.
+void NotesOfBar(const ObjectList& notes, Tick from, Tick to, const std::vector<const Stave*>& staves,
+                std::vector<std::vector<Note*>>& into)
 {
-    into.clear();
+    into.resize(staves.size());
+    for (auto& onStave : into) onStave.clear();
     if (to <= from) return;
     const auto [first, last] = EntriesForTicks(notes, from, to - 1);
     for (auto entry = first; entry != last; ++entry) {
         const Note* note = AsNote(static_cast<const IPersistable*>(entry->second.get()));
-        if (note != nullptr && note->GetStave().get() == stave && note->GetTick() >= from && note->GetTick() < to)
-            into.push_back(std::static_pointer_cast<Note>(entry->second).get());
+        if (note == nullptr || note->GetTick() < from || note->GetTick() >= to) continue;
+        const auto stave = std::ranges::find(staves, note->GetStave().get());
+        if (stave != staves.end())
+            into[static_cast<std::size_t>(stave - staves.begin())].push_back(
+                std::static_pointer_cast<Note>(entry->second).get());
     }
-    std::ranges::stable_sort(into, {}, [](const Note* note) { return note->GetTick(); });
+    for (auto& onStave : into) std::ranges::stable_sort(onStave, {}, [](const Note* note) { return note->GetTick(); });
+}
+
+// A selected note shows its sign where a reader needs it; every note then
+// leaves the step what a reader takes on from it.
+void ShowAccidentalIfNeeded(Note& note, const std::unordered_set<const Note*>& selected, ShownInBar& shown)
+{
+    const NotePitch pitch = note.GetPitch();
+    if (!InPitchTable(pitch)) return;
+    const SharpOrFlat accidental = note.GetAccidental();
+    if (accidental != SharpOrFlat::None && selected.contains(&note))
+        note.SetShowAccidental(shown.Needs(pitch, accidental));
+    // A sign not shown leaves the reader with what the step carried.
+    if (accidental == SharpOrFlat::None || note.GetShowAccidental()) shown.Write(pitch, note.GetTick(), accidental);
 }
 
 } // namespace
@@ -170,19 +189,16 @@ void AutoLayout::AutoAccidentals(const NoteGroups& groups)
     std::ranges::sort(bars);
     bars.erase(std::ranges::unique(bars).begin(), bars.end());
     ShownInBar shown;
-    std::vector<Note*> notes;
-    for (const auto& [bar, stave] : bars) {
-        NotesOfBar(song->GetNoteList(), barStart(bar), barStart(bar + 1), stave, notes);
-        shown.Clear();
-        for (Note* note : notes) {
-            const NotePitch pitch = note->GetPitch();
-            if (!InPitchTable(pitch)) continue;
-            const SharpOrFlat accidental = note->GetAccidental();
-            if (accidental != SharpOrFlat::None && selected.contains(note))
-                note->SetShowAccidental(shown.Needs(pitch, accidental));
-            // A sign not shown leaves the reader with what the step carried.
-            if (accidental == SharpOrFlat::None || note->GetShowAccidental())
-                shown.Write(pitch, note->GetTick(), accidental);
+    std::vector<const Stave*> staves;
+    std::vector<std::vector<Note*>> notes;
+    for (auto next = bars.begin(); next != bars.end();) {
+        const Bar bar = next->first;
+        staves.clear();
+        for (; next != bars.end() && next->first == bar; ++next) staves.push_back(next->second);
+        NotesOfBar(song->GetNoteList(), barStart(bar), barStart(bar + 1), staves, notes);
+        for (const auto& onStave : notes) {
+            shown.Clear();
+            for (Note* note : onStave) ShowAccidentalIfNeeded(*note, selected, shown);
         }
     }
 }
