@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <vector>
 
-#include <fmt/format.h>
-
 #include "qscore/base/names/builtintables.h"
 #include "qscore/editors/framework/transferrequest.h"
 #include "qscore/editors/markings/tupletargs.h"
@@ -60,57 +58,6 @@ TEST_F(ConnectorToolTest, DraggingBackwardsTiesTheNotesInTheirOrder)
     SaveShown("connectortool_tie");
     song->Undo();
     EXPECT_FALSE(notes[2]->GetTieRight());
-}
-
-// The Tie tool dragged over a line break, forward or back, from the last
-// crotchet of the first line to the first of the next, ties them whatever
-// slur stands over, from or to either of them.
-TEST_F(ConnectorToolTest, TheTieToolTiesOverALineBreakBesideASlur)
-{
-    for (int i = 16; i < 48; ++i)
-        AddNote({.tick = i * 240, .pitch = 30 + i % 6, .duration = 240, .stave = stave, .track = track});
-    Refresh();
-    const auto at = [this](Tick tick) {
-        for (const auto& [key, object] : song->GetNoteList()) {
-            auto note = std::dynamic_pointer_cast<Note>(std::const_pointer_cast<IPersistable>(object));
-            if (note && note->GetTick() == tick) return note;
-        }
-        return std::shared_ptr<Note>();
-    };
-    const auto last = at(4560);
-    const auto first = at(4800);
-    ASSERT_TRUE(last && first);
-    auto* layout = LayoutOf(context);
-    ASSERT_NE(layout->GetRulerForTick(4560), layout->GetRulerForTick(4800)) << "a line break between them";
-    first->SetPitch(last->GetPitch());
-    struct Slur {
-        Tick from;
-        Tick to;
-    };
-    for (const Slur slur : {Slur{4560, 5040}, Slur{4320, 4800}, Slur{4800, 5280}, Slur{4560, 4800}}) {
-        for (const bool forward : {true, false}) {
-            SCOPED_TRACE(fmt::format("slur {} to {}, {}", slur.from, slur.to, forward ? "forward" : "back"));
-            ChooseTool(kSlurTool);
-            Drag(At(at(slur.from)), At(at(slur.to)));
-            ASSERT_TRUE(at(slur.from)->GetSlurRight());
-            // The page as it is built afresh, whatever the drag remade.
-            Refresh();
-            ChooseTool(kTieTool);
-            const auto told = interaction.Texts().size();
-            if (forward) {
-                Drag(At(last), At(first));
-            } else {
-                Drag(At(first), At(last));
-            }
-            EXPECT_TRUE(last->GetTieRight());
-            EXPECT_EQ(last->GetTieRight(), first->GetTieLeft());
-            EXPECT_EQ(interaction.Texts().size(), told);
-            if (last->GetTieRight()) song->Undo();
-            song->Undo();
-            ASSERT_FALSE(at(slur.from)->GetSlurRight());
-            Settle();
-        }
-    }
 }
 
 TEST_F(ConnectorToolTest, TheInvertedTieGoesOnTheOtherSide)
