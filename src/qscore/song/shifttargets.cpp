@@ -90,7 +90,7 @@ std::optional<std::string> WhyShiftRefused(const SongBars& bars,
     }
     if (carriesMetre && (move.beat != 0 || move.tick != 0))
         return "The selection holds a time signature, which stands at the start of a bar: it moves by whole bars "
-               "only. Give 0 beats and 0 ticks.";
+               "only, with no beats or ticks.";
     if (move.bar == 0 && move.beat == 0 && move.tick == 0) return std::nullopt;
     const auto targets = ShiftTargets(bars, moving, move);
     for (std::size_t i = 0; i < moving.size(); ++i) {
