@@ -121,6 +121,20 @@ protected:
         return refused;
     }
 
+    // The bars selected and moved: the dialog gives a reason that names the
+    // words, and the song stays as it was, with no step to undo.
+    void ExpectRefused(const Move& move, int first, int last, const std::string& words)
+    {
+        SCOPED_TRACE(move.beat != nullptr ? move.beat : std::string(move.bars) + "," + move.beats);
+        SelectBars(first, last);
+        const auto before = Saved();
+        const auto refused = Run(move);
+        ASSERT_TRUE(refused);
+        EXPECT_NE(refused->find(words), std::string::npos) << *refused;
+        EXPECT_EQ(Saved(), before);
+        EXPECT_FALSE(undoManager.GetUndo().CanUndo());
+    }
+
     // Whether the last Run's command opened its dialog.
     bool opened{false};
 };
@@ -132,16 +146,8 @@ TEST_F(FrameShiftMetre, ABeatsMoveOfASelectionWithATimeSignatureIsRefusedWithIts
     for (int i = 0; i < 9; ++i)
         AddNote({.tick = 3840 + i * 240, .pitch = 30 + i % 4, .duration = 240, .stave = stave, .track = track});
     song->ClearUndo();
-    for (const Move& move : {Move{"0", "1"}, Move{.beat = "+0:1:0"}, Move{.beat = "+0:0:120"}, Move{.beat = "5:2:0"}}) {
-        SCOPED_TRACE(move.beat != nullptr ? move.beat : move.beats);
-        SelectBars(3, 5);
-        const auto before = Saved();
-        const auto refused = Run(move);
-        ASSERT_TRUE(refused);
-        EXPECT_NE(refused->find("time signature"), std::string::npos) << *refused;
-        EXPECT_EQ(Saved(), before);
-        EXPECT_FALSE(undoManager.GetUndo().CanUndo());
-    }
+    for (const Move& move : {Move{"0", "1"}, Move{.beat = "+0:1:0"}, Move{.beat = "+0:0:120"}, Move{.beat = "5:2:0"}})
+        ExpectRefused(move, 3, 5, "time signature");
     // By a whole bar it goes, the signature on a bar line.
     SelectBars(3, 5);
     EXPECT_FALSE(Run(Move{"1", "0"}));
@@ -155,16 +161,7 @@ TEST_F(FrameShiftMetre, AMoveBackFromTheFirstBarSaysWhyNothingMoved)
 {
     song->AddToList(test::MakeTimeSigAt(Services(), 0, 4, 4));
     song->ClearUndo();
-    for (const Move& move : {Move{.beat = "-1:0:0"}, Move{"-1", "0"}}) {
-        SCOPED_TRACE(move.beat != nullptr ? move.beat : move.bars);
-        SelectBars(1, 2);
-        const auto before = Saved();
-        const auto refused = Run(move);
-        ASSERT_TRUE(refused);
-        EXPECT_NE(refused->find("first bar"), std::string::npos) << *refused;
-        EXPECT_EQ(Saved(), before);
-        EXPECT_FALSE(undoManager.GetUndo().CanUndo());
-    }
+    for (const Move& move : {Move{.beat = "-1:0:0"}, Move{"-1", "0"}}) ExpectRefused(move, 1, 2, "first bar");
 }
 
 // The principle over several songs: whatever is selected and however it is
