@@ -925,7 +925,9 @@ TEST(QS2File, ASlurThatLosesAnEndLeavesTheSongAndItsNote)
     ASSERT_EQ(song->GetNoteList().size(), 1u);
     EXPECT_EQ(dynamic_cast<const Note*>(song->GetNoteList().begin()->second.get())->GetSlurRight(), nullptr);
     EXPECT_FALSE(counts.contains("Slurs"));
-    EXPECT_EQ(log.Count("0 unused beams found in list"), 1u);
+    // Nothing was removed, so nothing is told.
+    for (const auto& record : log.Records())
+        EXPECT_EQ(record.message.find("unused beams found in list"), std::string::npos) << record.message;
 }
 
 TEST(QS2File, LoadedBeamsTakeTheirFirstNotesPlaceAndLoneBeamsLeave)
@@ -972,7 +974,12 @@ TEST(QS2File, LoadedBeamsTakeTheirFirstNotesPlaceAndLoneBeamsLeave)
     EXPECT_FALSE(song->IsInSong(kept));
     EXPECT_TRUE(log.Contains(
         fmt::format("beam id {} attached to only one note pitch left 33 right 34 beat -1", kept->GetId())));
-    EXPECT_EQ(log.Count("1 unused beams found in list"), 1u);
+    ASSERT_EQ(log.Count("1 unused beams found in list"), 1u);
+    for (const auto& record : log.Records()) {
+        if (record.message == "1 unused beams found in list") {
+            EXPECT_EQ(record.severity, logger::error);
+        }
+    }
 }
 
 // The tidy-up belongs to reading the file, not to the record that reports it:

@@ -464,8 +464,9 @@ void QS2FileReader::FileConnectors()
     auto& extras = m_song->GetExtrasList();
     TidyUp::FixBeamStavesAndTracks(extras);
     // Removed whatever the log level: the count is only what the record says.
-    const auto removed = TidyUp::RemoveEmptyBeamsMutable(extras);
-    QS_LOG(error) << removed << " unused beams found in list";
+    // Nothing removed is nothing to tell: a song's every open left a line in the log.
+    if (const auto removed = TidyUp::RemoveEmptyBeamsMutable(extras); removed > 0)
+        QS_LOG(error) << removed << " unused beams found in list";
 }
 
 void QS2FileReader::ProcessLyric(ByteReader& payload, const std::shared_ptr<Track>& track)

@@ -162,11 +162,16 @@ void Song::MoveObjects(const std::vector<std::shared_ptr<MusicObjectImpl>>& movi
 
 void Song::Shift(int bars, int beats)
 {
-    if (bars == 0 && beats == 0) return;
+    const BarBeatTick move{bars, beats, 0, true};
+    if ((bars == 0 && beats == 0) || WhySelectionStays(move)) return;
     StartNewOperation("Shift", ISong::kOpenOperation);
     const auto moving = SelectionToMove();
-    const BarBeatTick move{bars, beats, 0, true};
     MoveObjects(moving, ShiftTargets(SongBars(*this, *ControlFlagsOf(m_controlFlags)), moving, move));
+}
+
+std::optional<std::string> Song::WhySelectionStays(const BarBeatTick& position) const
+{
+    return WhyShiftRefused(SongBars(*this, *ControlFlagsOf(m_controlFlags)), SelectionToPosition(), position);
 }
 
 ISelectList::Objects Song::ObjectsInRegion(Tick from, std::optional<Tick> to, const std::shared_ptr<Stave>& stave) const

@@ -114,6 +114,13 @@ const Filter* QSFrameWindow::FilterSet(int type) const
     return found == filters.end() ? nullptr : &found->second;
 }
 
+MergeAdds QSFrameWindow::MergeAddsFor(int type) const
+{
+    const Filter* filter = FilterSet(type);
+    if (filter == nullptr) return {.tracks = true, .staves = true};
+    return {.tracks = filter->Has(Filter::Tracks), .staves = filter->Has(Filter::Staves)};
+}
+
 std::filesystem::path QSFrameWindow::MusicFolder() const
 {
     const auto* folders = m_context.Services().GetFolderManager();
@@ -429,7 +436,7 @@ void QSFrameWindow::CMMerge()
     CurrentSongOf(m_context).TakeSongSettings(read.song->GetSettings());
     CurrentSongOf(m_context).AddSongDefinitions(read.definitions);
     MergeSong(read.song.get(), song, tick, m_context.ViewSettings().GetCurrentPage(), &m_notifier,
-              UndoManagerOf(m_context));
+              UndoManagerOf(m_context), MergeAddsFor(FilterList::Merge));
     ShowSongReplaced();
     ShowLoadReport(read, kMergeReportLength);
     ShowSongOnPlayer();
