@@ -23,7 +23,6 @@ constexpr std::string_view kPlayerVolume = "the player sends a volume of its own
 constexpr std::string_view kNotesOfNoLength =
     "a key struck and let go at one tick, or struck twice at one tick, sounds for no time, yet the import makes a note "
     "of it that sounds";
-constexpr std::string_view kKeyPressureLaidOut = "Auto Layout drops the key pressure of the notes it lays out";
 constexpr std::string_view kTwoProgramsAtOneTick =
     "of two programs on one channel at one instant the player sends the last before both notes";
 constexpr std::string_view kDrumNotesLetGo =
@@ -163,7 +162,6 @@ const std::vector<AwaitedMend>& Awaited()
         {RoadStep::Play, "generated seed", kDrumNotesLetGo},
         {RoadStep::SaveAndOpen, "generated seed", kUnnamedTracksJoined},
         {RoadStep::SaveAgain, "generated seed", kUnnamedTracksJoined},
-        {RoadStep::AutoLayout, "generated seed", kKeyPressureLaidOut},
     };
     return awaited;
 }
