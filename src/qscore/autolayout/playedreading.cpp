@@ -10,6 +10,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "qscore/autolayout/playedreadingguard.h"
 #include "qscore/base/doubledotted.h"
 #include "qscore/objects/notelengthtable.h"
 
@@ -27,9 +28,12 @@ Tick RoundToStep(std::int64_t value, Tick step)
 // The finest step a note is written on: a sixteenth of a crotchet.
 Tick FinestStep(Tick crotchet) { return std::max<Tick>(1, FinestWrittenStep(crotchet)); }
 
-// How far apart the notes of one chord are struck or let go by a player's
-// hands: twenty ticks at 480 to the crotchet.
+// How far apart the notes of one chord are let go by a player's hands:
+// twenty ticks at 480 to the crotchet.
 Tick ChordSpread(Tick crotchet) { return crotchet / 24; }
+
+// How far apart a player strikes two notes of one chord, rolled or strummed.
+Tick RollStep(Tick crotchet) { return crotchet / 8; }
 
 // Whether `length` is one note's value, plain or dotted, in whole steps of
 // `shortest` (1, 2, 3, 4, 6, 8 ... of them).
@@ -123,8 +127,9 @@ Tick ValueHeld(const std::vector<HeldValue>& values, Sounded sounded, Tick crotc
 // Where a played note was meant to start: the semiquaver step it was played
 // within a quarter step of (a player's timing), else the demisemiquaver step
 // it was played within a quarter step of, else where the grid its length
-// gives writes it when that is within a third of the grid (a swung quaver
-// or semiquaver played late), else the nearest demisemiquaver step. A start
+// gives writes it when that is nearer than a fortieth of a crotchet to half
+// the grid (a swung quaver or semiquaver played late, or late or early by a
+// few ticks more), else the nearest demisemiquaver step. A start
 // a few ticks further off moves by a few ticks, never by a quaver.
 Tick StepStart(std::int64_t start, Tick gridStart, Tick grid, Tick crotchet)
 {
@@ -133,7 +138,7 @@ Tick StepStart(std::int64_t start, Tick gridStart, Tick grid, Tick crotchet)
         const Tick on = RoundToStep(start, step);
         if (std::llabs(on - start) <= step / 4) return on;
     }
-    if (std::llabs(gridStart - start) <= grid / 3) return gridStart;
+    if (std::llabs(gridStart - start) <= grid / 2 - crotchet / 40) return gridStart;
     return RoundToStep(start, std::max<Tick>(1, crotchet / 8));
 }
 
@@ -147,53 +152,17 @@ PlayedReading::PlayedReading(Tick crotchet, BarAt barAt)
       m_values(ValuesAt(crotchet))
 {}
 
-// The visual quantise cuts a note into values at bar lines: at each place
-// the longest plain value on a multiple of itself that fits the bar and what
-// is left, a dotted one only to finish the note; each piece after the first
-// is tied on.
 int PlayedReading::NoteSigns(Tick start, Tick length) const
 {
-    const Tick shortest = std::max<Tick>(1, m_crotchet / 16);
-    const Tick longest = 8 * m_crotchet;
     int pieces = 0;
-    for (Tick pos = start, remaining = length; remaining > 0; ++pieces) {
-        const BarPlace place = m_barAt(pos);
-        const Tick offset = pos - place.start;
-        const auto firstFitting = [&](auto fits) {
-            Tick value = longest;
-            while (value > shortest && !fits(value)) value /= 2;
-            return value;
-        };
-        const Tick plain = firstFitting([&](Tick d) { return offset % d == 0 && d <= place.room && d <= remaining; });
-        const Tick dotted =
-            firstFitting([&](Tick g) { return offset % g == 0 && 3 * g / 2 <= place.room && 3 * g / 2 <= remaining; });
-        const bool finishes = dotted >= plain && 3 * dotted / 2 == remaining && 3 * dotted / 2 <= place.room;
-        const Tick piece = std::max<Tick>(1, finishes ? 3 * dotted / 2 : plain);
-        pos += piece;
-        remaining -= piece;
-    }
+    ForEachValue(start, length, [&pieces](Tick, Tick, Bar) { ++pieces; });
     return 2 * pieces - 1;
 }
 
-// The rests step fills a gap greedily: at each place the longest plain rest
-// on a multiple of itself that fits the bar and the gap.
 int PlayedReading::RestSigns(Tick from, Tick to) const
 {
-    const Tick grid = FinestStep(m_crotchet);
-    Tick position = (from + grid / 2) / grid * grid;
-    Tick left = std::min((to - from + grid / 2) / grid * grid, (to + grid / 2) / grid * grid - position);
     int rests = 0;
-    while (left > 0) {
-        const BarPlace place = m_barAt(position);
-        const Tick offset = position - place.start;
-        Tick size = 4 * m_crotchet;
-        while (size > grid && !(offset % size == 0 && size <= place.room && size <= left)) size /= 2;
-        if (place.room > 0) size = std::min(size, place.room);
-        size = std::max<Tick>(1, size);
-        if (size >= m_crotchet / 16) ++rests;
-        position += size;
-        left -= size;
-    }
+    ForEachRest(from, to, [&rests](Tick, Bar) { ++rests; });
     return rests;
 }
 
@@ -213,13 +182,18 @@ std::int64_t PlayedReading::HeldUnderPast(const std::vector<Played>& notes, cons
     return start + (end - start) / 2;
 }
 
+// A chord is what a player strikes together, rolled or strummed, up or
+// down: each note within a demisemiquaver of the one before, which still
+// sounds a demisemiquaver on (a run of short notes is no roll). The
+// rounding's one start for such a chord is right.
 std::vector<PlayedReading::Chord> PlayedReading::Chords(const std::vector<Played>& notes) const
 {
+    const Tick step = RollStep(m_crotchet);
     std::vector<Chord> chords;
     for (std::size_t i = 0; i < notes.size(); ++i) {
-        if (chords.empty() || notes[i].start - notes[chords.back().first].start > ChordSpread(m_crotchet)) {
-            chords.push_back({i, i});
-        }
+        const bool rolled = i > 0 && notes[i].start - notes[i - 1].start <= step &&
+                            (notes[i].start == notes[i - 1].start || PlayedEnd(notes[i - 1]) > notes[i].start + step);
+        if (chords.empty() || !rolled) chords.push_back({i, i});
         chords.back().end = i + 1;
     }
     return chords;
@@ -479,6 +453,7 @@ std::vector<QuantiseReading> PlayedReading::Read(const std::vector<Played>& note
         for (const std::size_t i : letGo)
             if (start + readings[i].length <= *next) readings[i].length = together;
     }
+    PlayedReadingGuard(*this).Keep(notes, readings);
     return readings;
 }
 
