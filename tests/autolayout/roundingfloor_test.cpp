@@ -717,7 +717,9 @@ std::vector<Figure> Figures()
         // A2 and C3 let go 7 ticks apart: one chord of one value.
         {"ChordLetGoApart", PlayedAt480({{0, 120, 45, 0, 121}, {0, 120, 48, 0, 128}, {480, 480, 50, 480, 470}}), {}},
         {"ChordsRolledStayChords", RolledChords(), {{0, 480}, {0, 480}, {480, 480}, {480, 480}}},
-        {"StaccatoRunAfterStackedSemiquavers", StaccatoRunTwice(), {}},
+        {"StaccatoRunAfterStackedSemiquavers",
+         StaccatoRunTwice(),
+         {{0, 120}, {120, 120}, {240, 120}, {360, 120}, {480, 480}, {960, 120}, {1080, 120}, {1200, 120}, {1320, 120}}},
         {"LegatoSwingShortNoteLate", LooseLegatoSwing(6), {{0, 240}, {240, 240}, {480, 240}, {720, 240}}},
         {"LegatoSwingShortNoteEarly", LooseLegatoSwing(-12), {}},
     };
@@ -750,6 +752,7 @@ TEST_P(NamedFigures, AreWrittenAsMeantNoBusierThanTheRoundingAndOnce)
 
     const auto page = PageText(*ours);
     const auto rounded = SignsPerBar(*plain);
+    if (std::getenv("QS_FIGURE_DUMP") != nullptr) std::cout << "ours:\n" << page << "rounded:\n" << PageText(*plain);
     EXPECT_EQ(BusierBars(SignsPerBar(*ours), rounded, merged), std::vector<std::string>{}) << page;
     EXPECT_EQ(ChordFaults(*ours, input.staccatoIndex), std::vector<std::string>{}) << page;
     const auto& expected = GetParam().firstNotes;

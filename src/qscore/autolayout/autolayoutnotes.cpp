@@ -123,7 +123,8 @@ NoteReadingTable AutoLayout::ReadSelectedNotes(const ISong& song, const SmartQua
 {
     NoteReadingTable readings;
     if (!props.autoResolution) return readings;
-    const PlayedReading reader(m_crotchet, BarsOf(song, m_crotchet, m_defaultNumerator, m_defaultDenominator));
+    const PlayedReading reader(m_crotchet, BarsOf(song, m_crotchet, m_defaultNumerator, m_defaultDenominator),
+                               VisualStaccato(props.staccatoIndex, m_crotchet));
     std::vector<PlayedReading::Played> played;
     std::vector<const Note*> notes;
     const auto groups = SelectedNotesByStaveAndTrack(song);

@@ -91,10 +91,13 @@ bool ReadsBetter(const HeldValue& value, const HeldValue& other, std::int64_t so
     return value.ticks > other.ticks;
 }
 
-// How long a note sounded: from where it is written, and as played.
+// How long a note sounded: from where it is written, and as played; and
+// from where it is written with the rounding's staccato compensation, which
+// a note let go early is held to as the rounding holds it.
 struct Sounded {
     std::int64_t fromWritten;
     std::int64_t played;
+    std::int64_t compensated;
 };
 
 // Whether a note that sounded this long reads as this value: within it, or
@@ -116,7 +119,7 @@ Tick ValueHeld(const std::vector<HeldValue>& values, Sounded sounded, Tick crotc
     Tick longest = 0;
     std::optional<HeldValue> best;
     for (const auto& value : values) {
-        if (!SoundsShare(sounded.fromWritten, value.ticks)) continue;
+        if (!SoundsShare(sounded.compensated, value.ticks)) continue;
         longest = value.ticks;
         const bool reads = ReadsAs(sounded, value.ticks, crotchet, roomToNext);
         if (reads && (!best || ReadsBetter(value, *best, sounded.fromWritten, barRoom, crotchet, signs))) best = value;
@@ -146,9 +149,10 @@ std::int64_t PlayedEnd(const PlayedReading::Played& note) { return note.start + 
 
 } // namespace
 
-PlayedReading::PlayedReading(Tick crotchet, BarAt barAt)
+PlayedReading::PlayedReading(Tick crotchet, BarAt barAt, Tick staccato)
     : m_crotchet(crotchet),
       m_barAt(std::move(barAt)),
+      m_staccato(staccato),
       m_values(ValuesAt(crotchet))
 {}
 
@@ -242,12 +246,14 @@ Tick PlayedReading::RuledLength(const Played& note, Tick start, const Tick* next
     const bool followed = next != nullptr && *next > start;
     const std::optional<Tick> roomToNext = followed ? std::optional<Tick>(*next - start) : std::nullopt;
     const auto noteSigns = [&](Tick value) { return NoteSigns(start, value); };
-    const Tick value = ValueHeld(m_values, {sounded, note.length}, m_crotchet, barRoom, roomToNext, noteSigns);
+    const std::int64_t compensated = sounded + m_staccato;
+    const Tick value =
+        ValueHeld(m_values, {sounded, note.length, compensated}, m_crotchet, barRoom, roomToNext, noteSigns);
     Tick length = value > 0 ? value : note.grid.length;
     if (!roomToNext) return length;
     const Tick room = *roomToNext;
     if (length < room && WithinBarOrHeard(room, sounded, barRoom, m_crotchet) && IsExactValue(room, finest) &&
-        SoundsShare(sounded, room)) {
+        SoundsShare(compensated, room)) {
         return room;
     }
     if (length > room && PlayedEnd(note) <= underPast) return room;
@@ -283,8 +289,8 @@ Tick PlayedReading::RuledLength(const Played& note, Tick start, const Tick* next
     for (const auto& value : m_values) {
         if (value.ticks > room) break;
         const int valueSigns = signs(value.ticks);
-        if (value.ticks <= length || 2 * sounded >= value.ticks) take(heard, value.ticks, valueSigns);
-        if (value.ticks <= length || 3 * sounded < value.ticks) take(staccato, value.ticks, valueSigns);
+        if (value.ticks <= length || 2 * compensated >= value.ticks) take(heard, value.ticks, valueSigns);
+        if (value.ticks <= length || 3 * compensated < value.ticks) take(staccato, value.ticks, valueSigns);
         take(any, value.ticks, valueSigns);
     }
     if (any.signs + 1 < heard.signs) return any.ticks;

@@ -35,7 +35,9 @@ public:
     };
     using BarAt = std::function<BarPlace(Tick)>;
 
-    PlayedReading(Tick crotchet, BarAt barAt);
+    // `staccato`: what the rounding adds to a played length before it
+    // rounds it; a note read anew is held to the same compensation.
+    PlayedReading(Tick crotchet, BarAt barAt, Tick staccato = 0);
 
     // One reading per note; the notes come in order of their played starts.
     // `written`: every note lies on the finest step and sounds one value
@@ -85,6 +87,7 @@ private:
 
     Tick m_crotchet;
     BarAt m_barAt;
+    Tick m_staccato;
     // The plain and dotted values that are whole ticks at this crotchet,
     // shortest first: read once for all the notes.
     std::vector<HeldValue> m_values;
