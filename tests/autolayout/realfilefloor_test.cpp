@@ -28,9 +28,9 @@ namespace {
 using namespace qs;
 using namespace qs::test;
 
-constexpr Tick kCrotchet = 240;
+constexpr Tick kRealFileCrotchet = 240;
 
-int Total(const BarSigns& signs)
+int AllSigns(const BarSigns& signs)
 {
     int total = 0;
     for (const auto& [bar, count] : signs) total += count;
@@ -42,8 +42,8 @@ protected:
     // Read at the program's own crotchet.
     std::shared_ptr<ISong> Read(const std::filesystem::path& path)
     {
-        env.config->SetInt("Limits.CrotchetDuration", kCrotchet);
-        env.context.EditSettings().SetCrotchetDuration(kCrotchet);
+        env.config->SetInt("Limits.CrotchetDuration", kRealFileCrotchet);
+        env.context.EditSettings().SetCrotchetDuration(kRealFileCrotchet);
         auto song = run.Import(path);
         return song ? *song : nullptr;
     }
@@ -91,10 +91,10 @@ TEST_F(RealFileFloor, NoBarOfRealMusicIsBusierThanTheRounding)
             const auto found = plainSigns.find(bar);
             if (found == plainSigns.end() || found->second != count) ++otherwise;
         }
-        written += Total(ourSigns);
-        rounded += Total(plainSigns);
+        written += AllSigns(ourSigns);
+        rounded += AllSigns(plainSigns);
         if (std::getenv("QS_FLOOR_FILES") != nullptr)
-            std::cout << path.filename() << " " << Total(ourSigns) << " " << Total(plainSigns) << "\n";
+            std::cout << path.filename() << " " << AllSigns(ourSigns) << " " << AllSigns(plainSigns) << "\n";
         if (!broken.empty() && ++failures <= 12) {
             std::string text;
             for (std::size_t i = 0; i < broken.size() && i < 6; ++i) text += "\n  " + broken[i];
