@@ -40,8 +40,6 @@ Tick GridForLength(Tick first, long long length, Tick crotchet)
 
 Tick AudioStaccato(int index, Tick crotchet) { return index == 2 ? crotchet / 8 : index == 1 ? crotchet / 16 : 0; }
 
-Tick VisualStaccato(int index, Tick crotchet) { return index == 0 ? crotchet / 16 : index == 1 ? crotchet / 8 : 0; }
-
 // The visual quantise's grid for a note sounding this long. Taken from the
 // sound rather than the written length, which a run before made a value, so
 // that running again reads the note as the first run did.
