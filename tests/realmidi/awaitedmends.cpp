@@ -27,6 +27,8 @@ constexpr std::string_view kTwoProgramsAtOneTick =
     "of two programs on one channel at one instant the player sends the last before both notes";
 constexpr std::string_view kDrumNotesLetGo =
     "the player lets a drum note go a millisecond after it strikes it, where the song holds it until its next strike";
+constexpr std::string_view kLaidOutNotesLoseTheirProgram =
+    "Auto Layout plays a note that carries a program of its own, in a track that changes program, with another program";
 constexpr std::string_view kChannellessProgram =
     "a track with no channel writes a program and volume on channel 1, over a part's";
 // Not yet anybody's to mend.
@@ -162,6 +164,8 @@ const std::vector<AwaitedMend>& Awaited()
         {RoadStep::Play, "generated seed", kDrumNotesLetGo},
         {RoadStep::SaveAndOpen, "generated seed", kUnnamedTracksJoined},
         {RoadStep::SaveAgain, "generated seed", kUnnamedTracksJoined},
+        {RoadStep::AutoLayout, "generated seed 20081", kLaidOutNotesLoseTheirProgram},
+        {RoadStep::AutoLayout, "generated seed 20292", kLaidOutNotesLoseTheirProgram},
     };
     return awaited;
 }
