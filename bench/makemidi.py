@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes a big Standard MIDI File for timing the import, layout and printing.
 
-    makemidi.py [--real | --sparse [--spanning N] [--stray KIND]] [--seed N] OUT.mid NOTES [TRACKS]
+    makemidi.py [--real | --chords | --sparse [--spanning N] [--stray KIND]] [--seed N] OUT.mid NOTES [TRACKS]
 
 The file is format 1 at 480 ticks a crotchet, in 4/4: a tempo track, then
 TRACKS tracks (8 by default) of NOTES notes between them. Each track plays on
@@ -18,6 +18,9 @@ program changes, lyrics on the first track, and messages in running status
 (note-offs as note-ons of velocity 0); a drum track on channel 10; notes of
 no length and notes left sounding at the end. --seed N (default 25) picks
 another file of the same kind; the same arguments always give the same file.
+
+--chords writes each track as three-note chords on every quaver, each held a
+quaver: the densest common texture, every note in a chord.
 
 --sparse writes the file as a stray event leaves it: at 96 ticks a crotchet,
 the NOTES notes, then on the first track one short note some 14,500 bars
@@ -299,8 +302,29 @@ def sparse_chunks(notes, tracks, rng, spanning=1, stray_kind="note"):
     return chunks
 
 
+def chord_chunks(notes, tracks):
+    """Each track three-note chords on every quaver, each held a quaver."""
+    chunks = [chunk(b"MThd", struct.pack(">HHH", 1, tracks + 1, DIVISION)), chunk(b"MTrk", tempo_track())]
+    quaver = DIVISION // 2
+    for number in range(tracks):
+        channel, low, name = part_of(number)
+        share = notes // tracks // 3
+        events = [(0, 0, meta(0x03, name))]
+        for place in range(share):
+            tick = place * quaver
+            root = low + (place // 8) % 5
+            for key in (root, root + 4, root + 7):
+                events.append((tick, 3, bytes([0x90 | channel, key, 80])))
+                events.append((tick + quaver, 2, bytes([0x80 | channel, key, 0])))
+        chunks.append(chunk(b"MTrk", events_to_bytes(events)))
+    return chunks
+
+
 def main():
     args = sys.argv[1:]
+    chords = "--chords" in args
+    if chords:
+        args.remove("--chords")
     real = "--real" in args
     if real:
         args.remove("--real")
@@ -327,13 +351,15 @@ def main():
         del args[at : at + 2]
     if len(args) not in (2, 3):
         sys.stderr.write(
-            "usage: makemidi.py [--real | --sparse [--spanning N] [--stray KIND]] [--seed N] OUT.mid NOTES [TRACKS]\n"
+            "usage: makemidi.py [--real | --chords | --sparse [--spanning N] [--stray KIND]] [--seed N] OUT.mid NOTES [TRACKS]\n"
         )
         return 2
     out, notes = args[0], int(args[1])
     tracks = int(args[2]) if len(args) == 3 else 8
     rng = random.Random(seed)
-    if real:
+    if chords:
+        chunks = chord_chunks(notes, tracks)
+    elif real:
         chunks = real_chunks(notes, tracks, rng)
     elif sparse:
         chunks = sparse_chunks(notes, tracks, rng, spanning, stray_kind)

@@ -1,6 +1,7 @@
 // Whole-song steps of a big MIDI file taken back and done again, as a user
 // does them on the opened file: Select All and Auto Layout, then Undo and
-// Redo; Select All and Clear on the laid-out song, then Undo. Each step
+// Redo; Select All and Clear on the laid-out song, then Undo; Delete Region,
+// Insert Region and Compress of the laid-out song, each then Undo. Each step
 // replays hundreds of thousands of records, and the beams Auto Layout makes
 // all share one list key. The file is the one named by QS_BENCH_MIDI, written by
 //
@@ -28,7 +29,9 @@
 #include "platform/heapsettings.h"
 #include "qscore/base/objectlist.h"
 #include "qscore/context/dialogargs/autolayoutargs.h"
+#include "qscore/context/dialogargs/compressargs.h"
 #include "qscore/editors/edit/autolayoutcommand.h"
+#include "qscore/editors/edit/selectededit.h"
 #include "qscore/editors/edit/selectioncommands.h"
 #include "qscore/io/midifilereader.h"
 #include "qscore/io/qs2filewriter.h"
@@ -189,5 +192,67 @@ void BM_ClearAllUndo(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ClearAllUndo)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The file opened and laid out, as a musician has it before editing a region;
+// its history cleared.
+std::unique_ptr<OpenedFile> OpenLaidOut(benchmark::State& state)
+{
+    auto file = OpenNamedFile(state);
+    if (!file) return nullptr;
+    file->song->SelectAll();
+    (void)qs::dlg::RunAutoLayoutCommand(file->context, qs::dlg::AutoLayoutArgs{}, {}, {});
+    file->song->ClearUndo();
+    file->song->GetSelectList().Clear();
+    return file;
+}
+
+// A region of one bar from the second bar on, on every stave, as the region
+// commands do it once their dialog is answered; then its Undo.
+template <class Edit>
+void RegionStep(benchmark::State& state, const char* name, Edit&& edit)
+{
+    for (auto _ : state) {
+        auto file = OpenLaidOut(state);
+        if (!file) return;
+        const double entries = file->Entries();
+        const auto done = Timed([&] { edit(*file); });
+        const auto undo = Timed([&] { file->song->Undo(); });
+        state.SetIterationTime(done.wall + undo.wall);
+        Report(state, name, done);
+        Report(state, "undo", undo);
+        state.counters["entries"] = entries;
+        state.counters["entries_undone"] = file->Entries();
+    }
+}
+
+constexpr qs::Tick kSecondBar = 4 * 480;
+
+void BM_DeleteRegionUndo(benchmark::State& state)
+{
+    RegionStep(state, "delete", [](OpenedFile& file) {
+        file.song->DeleteRegion(kSecondBar, qs::BarBeatTick{1, 0, 0, false, 0}, nullptr);
+    });
+}
+BENCHMARK(BM_DeleteRegionUndo)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_InsertRegionUndo(benchmark::State& state)
+{
+    RegionStep(state, "insert", [](OpenedFile& file) {
+        (void)file.song->InsertRegion(kSecondBar, qs::BarBeatTick{1, 0, 0, false, 0}, nullptr);
+    });
+}
+BENCHMARK(BM_InsertRegionUndo)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Select All, then Compress to half the time, as its command does after OK.
+void BM_CompressUndo(benchmark::State& state)
+{
+    RegionStep(state, "compress", [](OpenedFile& file) {
+        file.song->SelectAll();
+        file.song->StartNewOperation("", qs::ISong::kOpenOperation);
+        const qs::dlg::SelectedEdit bulk(file.context, false);
+        file.song->Compress(qs::data::CompressArgs{.beatPercent = 50}, qs::dlg::DoubleDottedAllowed(file.context));
+    });
+}
+BENCHMARK(BM_CompressUndo)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

@@ -7,15 +7,19 @@
 #include <algorithm>
 #include <iostream>
 #include <iterator>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "qscore/context/config.h"
 #include "qscore/context/dialogargs/autolayoutargs.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/song/icurrentsong.h"
 #include "qscore/song/song.h"
 #include "testsupport/filebytes.h"
 #include "testsupport/midilayoutrun.h"
+#include "testsupport/pagereading.h"
 #include "testsupport/playedmidifile.h"
 #include "testsupport/soundednotes.h"
 #include "testsupport/tempfolder.h"
@@ -77,6 +81,145 @@ TEST_F(AutoLayoutSound, EveryNoteKeepsItsKey)
     }
     std::cout << "[ layout sound ] " << kFiles << " files, " << notes << " notes\n";
 }
+
+} // namespace
+} // namespace qs
+
+namespace qs {
+namespace {
+
+// The selections a user lays out: every note but not the clefs and key
+// signatures (a band that starts after the clef), and Select All.
+enum class Selection { Notes, All };
+
+struct LaidOutFile {
+    std::string name;
+    std::string hex;
+    dlg::AutoLayoutArgs args;
+    // Settings read as the file is opened.
+    std::vector<std::pair<std::string, bool>> settings;
+};
+
+void PrintTo(const LaidOutFile& file, std::ostream* out) { *out << file.name; }
+
+// The key pressures of a Standard MIDI File, as (tick, status, key,
+// pressure) at `crotchet` ticks a crotchet; what a synthesiser hears of them
+// beside the notes.
+std::multiset<std::tuple<std::int64_t, int, int, int>> KeyPressures(const std::string& bytes)
+{
+    std::multiset<std::tuple<std::int64_t, int, int, int>> found;
+    const auto byte = [&bytes](std::size_t at) { return static_cast<unsigned char>(bytes.at(at)); };
+    const int division = byte(12) * 256 + byte(13);
+    for (std::size_t chunk = 14; chunk + 8 <= bytes.size();) {
+        const std::size_t length =
+            (byte(chunk + 4) << 24) | (byte(chunk + 5) << 16) | (byte(chunk + 6) << 8) | byte(chunk + 7);
+        const std::size_t end = chunk + 8 + length;
+        std::size_t at = chunk + 8;
+        std::int64_t tick = 0;
+        int status = 0;
+        const auto number = [&] {
+            std::int64_t value = 0;
+            for (unsigned char c = 0x80; (c & 0x80) != 0;) {
+                c = byte(at++);
+                value = value * 128 + (c & 0x7F);
+            }
+            return value;
+        };
+        while (at < end) {
+            tick += number();
+            if ((byte(at) & 0x80) != 0) status = byte(at++);
+            if (status == 0xFF) {
+                ++at;
+                at += static_cast<std::size_t>(number());
+            } else if (status == 0xF0 || status == 0xF7) {
+                at += static_cast<std::size_t>(number());
+            } else {
+                const int kind = status & 0xF0;
+                if (kind == 0xA0) found.emplace(tick * 480 / division, status, byte(at), byte(at + 1));
+                at += kind == 0xC0 || kind == 0xD0 ? 1 : 2;
+            }
+        }
+        chunk = end;
+    }
+    return found;
+}
+
+// A file opened and laid out plays as it did, and its page reads as it plays.
+class AutoLayoutKeepsTheFile : public ::testing::TestWithParam<LaidOutFile> {
+protected:
+    AutoLayoutKeepsTheFile()
+    {
+        for (const auto& [key, value] : GetParam().settings) env.config->SetBool(key, value);
+        env.context.ReadSettings();
+    }
+
+    // What changed of the file's sound once laid out with the selection, and
+    // what of its page reads otherwise than it plays.
+    std::string Changed(const std::string& bytes, Selection selection)
+    {
+        const dlg::AutoLayoutArgs& args = GetParam().args;
+        test::WriteFileBytes(folder / "in.mid", bytes);
+        auto song = run.Import(folder / "in.mid");
+        if (!song) return song.error();
+        CurrentSongOf(env.context).SetSong(*song);
+        if (!run.Export(**song, folder / "before.mid")) return "not written before";
+        const auto laidOut =
+            selection == Selection::All ? run.LayOutSelectAll(*song, args) : run.LayOutEveryNote(*song, args);
+        if (!laidOut) return "not laid out";
+        if (!run.Export(**song, folder / "after.mid")) return "not written after";
+        const auto before = test::ParseSoundedNotesFile(folder / "before.mid");
+        const auto after = test::ParseSoundedNotesFile(folder / "after.mid");
+        if (!before || !after) return "not read back";
+        const auto pressures = KeyPressures(test::ReadFileBytes(folder / "before.mid"));
+        const std::string pressed =
+            pressures == KeyPressures(test::ReadFileBytes(folder / "after.mid")) ? "" : "\n  key pressures differ";
+        return test::SoundDifferences(*before, *after) + pressed +
+               test::MisreadAccidentals(**song, *env.context.Services().GetControlFlags());
+    }
+
+    test::TestContext env;
+    test::TempFolder folder;
+    test::MidiLayoutRun run{env.context, env.notifier, *env.config};
+};
+
+TEST_P(AutoLayoutKeepsTheFile, EveryNoteSoundsAsBeforeAndReadsAsItSounds)
+{
+    const std::string bytes = test::BytesFromHex(GetParam().hex);
+    EXPECT_EQ(Changed(bytes, Selection::Notes), "") << "notes selected";
+    EXPECT_EQ(Changed(bytes, Selection::All), "") << "Select All";
+}
+
+std::vector<LaidOutFile> LaidOutFiles()
+{
+    return {
+        // One bar of a drum track (division 96, channel 10, note-offs as 89):
+        // hi-hats, ride, triangle and snare struck together a semiquaver apart.
+        {"drums",
+         "4d546864000000060000000100604d54726b000000bc00ff58040402180818992c64009950530099335117892a40008950400089"
+         "334001992664009933641789334018892c4001993342178933400089264001992a640099505300993366178933400089504019"
+         "992c6400995053009933471789334000892a4000895040019933551789334018892c4019992a64009951530099336d17893340"
+         "0089514019992c64009950530099334c17892a40008933400089504001992664009951530099335a1789334000895140188"
+         "92c4000ff2f00",
+         {},
+         {}},
+        // Format 0 with one stave for the tracks of both channels: channel 1
+        // plays F#4 on beat 1, channel 2 F4 on beat 2, channel 1 F#4 on beat 3.
+        {"sharedStave",
+         "4d546864000000060000000101e04d54726b0000001f00904264836080424000914164836081414000904264836080424000ff2f00",
+         {},
+         {{"MidiFile.CreateStavePerTrack", false}}},
+        // Key pressure on two notes played a little off the beat, the second
+        // over the bar line.
+        {"keyPressure",
+         "4d546864000000060000000101e04d54726b0000002900903c5a64a03c288148a03c46812a803c4014903e5a8152a03e328a78a03e14"
+         "8148803e4000ff2f00",
+         {},
+         {}},
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, AutoLayoutKeepsTheFile, ::testing::ValuesIn(LaidOutFiles()),
+                         [](const ::testing::TestParamInfo<LaidOutFile>& info) { return info.param.name; });
 
 } // namespace
 } // namespace qs

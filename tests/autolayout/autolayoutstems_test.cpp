@@ -132,21 +132,52 @@ INSTANTIATE_TEST_SUITE_P(
                                      {true, false, true}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(AutoLayoutStems, OtherTracksAndUnselectedNotesTakePartInNoChordOrBar)
+// A chord is one track's, but a bar's accidentals are the stave's: the page
+// draws every track's notes on it together, and a reader takes a sign on
+// from any of them, the unselected ones included.
+TEST_F(AutoLayoutStems, OtherTracksTakePartInNoChordButInTheStavesBar)
 {
-    const auto sharp = Unselected(0, 38, 240, SharpOrFlat::Sharp);
+    const auto sharp = Selected(0, 38, 240, SharpOrFlat::Sharp);
     const auto other = AddTrack("Bass");
-    Select(AddNote({240, 38, 240, stave, other, SharpOrFlat::Sharp}));
+    const auto natural = AddNote({240, 38, 240, stave, other, SharpOrFlat::Natural});
+    Select(natural);
     const auto second = Selected(480, 38, 240, SharpOrFlat::Sharp);
     const auto step = Selected(480, 39);
     qs::test::EditNote(*step, {.headFlipped = false});
-    Select(AddNote({480, 38, 240, stave, other}));
+    Select(AddNote({480, 40, 240, stave, other}));
+    const auto third = Selected(720, 38, 240, SharpOrFlat::Sharp);
+    qs::test::EditNote(*third, {.showAccidental = true});
     auto args = Only(&qs::dlg::AutoLayoutArgs::AutoAccident);
     args.AutoFlip = true;
     ASSERT_TRUE(Run(args).has_value());
-    EXPECT_TRUE(qs::test::NoteView(second).GetShowAccidental());
     EXPECT_TRUE(qs::test::NoteView(step).IsHeadFlipped());
     EXPECT_TRUE(qs::test::NoteView(sharp).GetShowAccidental());
+    EXPECT_TRUE(qs::test::NoteView(natural).GetShowAccidental());
+    // After the other track's natural the sharp is needed again, and then not.
+    EXPECT_TRUE(qs::test::NoteView(second).GetShowAccidental());
+    EXPECT_FALSE(qs::test::NoteView(third).GetShowAccidental());
+}
+
+// An unselected note's sign is read as it shows: after its natural the
+// sharp is needed again; a sign a reader never saw carries nothing.
+TEST_F(AutoLayoutStems, AnUnselectedNoteTakesPartInTheBarAsItShows)
+{
+    Selected(0, 38, 240, SharpOrFlat::Sharp);
+    const auto natural = Unselected(240, 38, 240, SharpOrFlat::Natural);
+    qs::test::EditNote(*natural, {.showAccidental = true});
+    const auto again = Selected(480, 38, 240, SharpOrFlat::Sharp);
+    ASSERT_TRUE(Run(Only(&qs::dlg::AutoLayoutArgs::AutoAccident)).has_value());
+    EXPECT_TRUE(qs::test::NoteView(again).GetShowAccidental());
+}
+
+TEST_F(AutoLayoutStems, AHiddenSignOfAnUnselectedNoteCarriesNothing)
+{
+    const auto hidden = Unselected(0, 38, 240, SharpOrFlat::Sharp);
+    qs::test::EditNote(*hidden, {.showAccidental = false});
+    const auto sharp = Selected(240, 38, 240, SharpOrFlat::Sharp);
+    ASSERT_TRUE(Run(Only(&qs::dlg::AutoLayoutArgs::AutoAccident)).has_value());
+    EXPECT_TRUE(qs::test::NoteView(sharp).GetShowAccidental());
+    EXPECT_FALSE(qs::test::NoteView(hidden).GetShowAccidental());
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "qscore/markings/ornament.h"
 #include "qscore/markings/tieimpl.h"
 #include "qscore/objects/note.h"
+#include "qscore/objects/quantisereading.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/track.h"
 #include "testsupport/plainrounding.h"
@@ -49,15 +50,48 @@ struct Heard {
     Tick length{0};
 };
 
-// Index ranges of the notes struck together, the notes in order of their starts.
-std::vector<std::pair<std::size_t, std::size_t>> ChordsOf(const std::vector<Heard>& notes, Tick spread)
+// Index ranges of the notes struck together, the notes in order of their
+// starts: each within a roll's step of the one before, which still sounds a
+// step on.
+std::vector<std::pair<std::size_t, std::size_t>> ChordsOf(const std::vector<Heard>& notes, Tick crotchet)
 {
+    const Tick step = RollStepAt(crotchet);
     std::vector<std::pair<std::size_t, std::size_t>> chords;
     for (std::size_t i = 0; i < notes.size(); ++i) {
-        if (chords.empty() || notes[i].start - notes[chords.back().first].start > spread) chords.emplace_back(i, i);
+        const bool rolled = i > 0 && notes[i].start - notes[i - 1].start <= step &&
+                            (notes[i].start == notes[i - 1].start || notes[i - 1].end > notes[i].start + step);
+        if (chords.empty() || !rolled) chords.emplace_back(i, i);
         chords.back().second = i + 1;
     }
     return chords;
+}
+
+// Where the rounding writes a note on the grids the program writes, which
+// start at the finest value that is a whole tick.
+PlainReading RoundedAsWritten(const Heard& note, int staccatoIndex, Tick crotchet)
+{
+    const Tick compensation = staccatoIndex == 0 ? crotchet / 16 : staccatoIndex == 1 ? crotchet / 8 : 0;
+    const auto played = note.end - note.start;
+    Tick grid = FinestWrittenStep(crotchet);
+    while (grid < played + compensation) {
+        grid *= 2;
+        if (grid >= crotchet / 2) break;
+    }
+    return {static_cast<Tick>((note.start + grid / 2) / grid * grid),
+            std::max(grid, static_cast<Tick>((grid / 2 + played + compensation) / grid * grid))};
+}
+
+// The notes as played, in order of their starts, written where the rounding writes them.
+std::vector<Heard> HeardAsRounded(const std::vector<const Note*>& notes, int staccatoIndex, Tick crotchet)
+{
+    std::vector<Heard> heard;
+    for (const auto* note : notes) {
+        const std::int64_t start = std::int64_t{note->GetTick()} + note->GetPlayTickOffset();
+        const auto reading = ReadPlainly(start, note->GetPlayDuration(), note->GetDuration(), staccatoIndex, crotchet);
+        heard.push_back({start, start + note->GetPlayDuration(), reading.start, reading.length});
+    }
+    std::ranges::stable_sort(heard, {}, &Heard::start);
+    return heard;
 }
 
 const Note* TiedOn(const Note& note)
@@ -88,15 +122,8 @@ std::set<TrackBar> PlainlyWrongBars(const ISong& played, int staccatoIndex)
     const Tick spread = ChordSpreadAt(crotchet);
     std::set<TrackBar> wrong;
     for (const auto& [track, notes] : NotesByTrack(played)) {
-        std::vector<Heard> heard;
-        for (const auto* note : notes) {
-            const std::int64_t start = std::int64_t{note->GetTick()} + note->GetPlayTickOffset();
-            const auto reading =
-                ReadPlainly(start, note->GetPlayDuration(), note->GetDuration(), staccatoIndex, crotchet);
-            heard.push_back({start, start + note->GetPlayDuration(), reading.start, reading.length});
-        }
-        std::ranges::stable_sort(heard, {}, &Heard::start);
-        const auto chords = ChordsOf(heard, spread);
+        auto heard = HeardAsRounded(notes, staccatoIndex, crotchet);
+        const auto chords = ChordsOf(heard, crotchet);
         const auto mark = [&](std::pair<std::size_t, std::size_t> chord) {
             for (std::size_t i = chord.first; i < chord.second; ++i) {
                 wrong.insert({track, BarOf(played, heard[i].tick)});
@@ -134,9 +161,10 @@ std::set<TrackBar> PlainlyWrongBars(const ISong& played, int staccatoIndex)
     return wrong;
 }
 
-std::vector<std::string> ChordFaults(const ISong& laidOut)
+std::vector<std::string> ChordFaults(const ISong& laidOut, int staccatoIndex)
 {
-    const Tick spread = ChordSpreadAt(laidOut.GetCrotchetDuration());
+    const Tick crotchet = laidOut.GetCrotchetDuration();
+    const Tick spread = ChordSpreadAt(crotchet);
     std::vector<std::string> faults;
     for (const auto& [track, notes] : NotesByTrack(laidOut)) {
         std::vector<Heard> heard;
@@ -152,7 +180,17 @@ std::vector<std::string> ChordFaults(const ISong& laidOut)
             heard.push_back({start, end, note->GetTick(), length});
         }
         std::ranges::stable_sort(heard, {}, &Heard::start);
-        const auto chords = ChordsOf(heard, spread);
+        // A note written where and as long as the rounding writes it: a bar
+        // the reading cannot write with as few signs is written so, its
+        // faults and all.
+        const auto rounded = [&](const Heard& note) {
+            const auto reading = RoundedAsWritten(note, staccatoIndex, crotchet);
+            return note.tick == reading.start && note.length == reading.length;
+        };
+        const auto placed = [&](const Heard& note) {
+            return note.tick == RoundedAsWritten(note, staccatoIndex, crotchet).start;
+        };
+        const auto chords = ChordsOf(heard, crotchet);
         for (std::size_t k = 0; k < chords.size(); ++k) {
             const auto [first, end] = chords[k];
             Tick latest = heard[first].tick;
@@ -163,10 +201,11 @@ std::vector<std::string> ChordFaults(const ISong& laidOut)
                     text << "track " << track << ": notes struck together at " << heard[j].start << " and "
                          << heard[i].start;
                     if (heard[i].tick != heard[j].tick) {
+                        if (placed(heard[i]) && placed(heard[j])) continue;
                         faults.push_back(text.str() + " written at " + std::to_string(heard[j].tick) + " and " +
                                          std::to_string(heard[i].tick));
                     } else if (std::llabs(heard[i].end - heard[j].end) <= spread &&
-                               heard[i].length != heard[j].length) {
+                               heard[i].length != heard[j].length && !(rounded(heard[i]) && rounded(heard[j]))) {
                         faults.push_back(text.str() + ", let go together, written " + std::to_string(heard[j].length) +
                                          " and " + std::to_string(heard[i].length) + " long");
                     }
@@ -174,7 +213,7 @@ std::vector<std::string> ChordFaults(const ISong& laidOut)
             }
             if (k + 1 < chords.size()) {
                 for (std::size_t j = chords[k + 1].first; j < chords[k + 1].second; ++j) {
-                    if (heard[j].tick <= latest) {
+                    if (heard[j].tick <= latest && !placed(heard[j])) {
                         faults.push_back("track " + std::to_string(track) + ": the note played at " +
                                          std::to_string(heard[j].start) + " written at " +
                                          std::to_string(heard[j].tick) + ", not after the chord before it at " +
@@ -187,8 +226,22 @@ std::vector<std::string> ChordFaults(const ISong& laidOut)
     return faults;
 }
 
-std::vector<std::string> BusierBars(const BarSigns& written, const BarSigns& rounded, const BarSigns& exact,
-                                    const std::set<TrackBar>& wrong)
+BarSigns MergedApartNotes(const ISong& played, int staccatoIndex)
+{
+    const Tick crotchet = played.GetCrotchetDuration();
+    BarSigns merged;
+    for (const auto& [track, notes] : NotesByTrack(played)) {
+        auto heard = HeardAsRounded(notes, staccatoIndex, crotchet);
+        std::ranges::stable_sort(heard, {}, &Heard::tick);
+        for (std::size_t i = 1; i < heard.size(); ++i) {
+            if (heard[i].tick == heard[i - 1].tick && heard[i].start - heard[i - 1].start > RollStepAt(crotchet))
+                ++merged[{track, BarOf(played, heard[i].tick)}];
+        }
+    }
+    return merged;
+}
+
+std::vector<std::string> BusierBars(const BarSigns& written, const BarSigns& rounded, const BarSigns& mergedApart)
 {
     std::vector<std::string> busier;
     const auto at = [](const BarSigns& signs, const TrackBar& bar) {
@@ -196,13 +249,12 @@ std::vector<std::string> BusierBars(const BarSigns& written, const BarSigns& rou
         return found == signs.end() ? 0 : found->second;
     };
     for (const auto& [bar, count] : written) {
-        const bool plainlyWrong = wrong.contains(bar);
-        const int limit = plainlyWrong ? at(exact, bar) : at(rounded, bar);
-        if (count > limit) {
+        const int merged = at(mergedApart, bar);
+        if (count > at(rounded, bar) + merged) {
             std::ostringstream text;
-            text << "track " << bar.first << " bar " << bar.second + 1 << ": " << count << " signs, "
-                 << (plainlyWrong ? "the exact rhythm needs " : "the rounding writes ") << limit
-                 << (plainlyWrong ? " (the rounding's bar is plainly wrong)" : "");
+            text << "track " << bar.first << " bar " << bar.second + 1 << ": " << count
+                 << " signs, the rounding writes " << at(rounded, bar);
+            if (merged > 0) text << " and merges " << merged << " notes struck apart";
             busier.push_back(text.str());
         }
     }

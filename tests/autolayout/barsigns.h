@@ -37,19 +37,29 @@ using BarSigns = std::map<TrackBar, int>;
 
 // Where the laid-out song breaks the chord rules: notes struck together
 // written at different starts or, let go together, with different values;
-// a chord written at or before the chord played before it.
-[[nodiscard]] std::vector<std::string> ChordFaults(const ISong& laidOut);
+// a chord written at or before the chord played before it. Notes written
+// where (and as long as) the rounding with this staccato compensation
+// writes them are the rounding's faults, not the layout's.
+[[nodiscard]] std::vector<std::string> ChordFaults(const ISong& laidOut, int staccatoIndex);
 
-// The bars where Auto Layout wrote more signs than the rounding (where its
-// bar is right) or than the exact written rhythm (where it is plainly wrong).
+// For each bar, the notes the rounding writes at one start with a note of
+// their track struck more than a demisemiquaver before them: each may cost
+// a sign more where Auto Layout sets it apart. The song is as played.
+[[nodiscard]] BarSigns MergedApartNotes(const ISong& played, int staccatoIndex);
+
+// The bars where Auto Layout wrote more signs than the rounding, beyond one
+// for each note the rounding merged with a note struck apart from it.
 [[nodiscard]] std::vector<std::string> BusierBars(const BarSigns& written, const BarSigns& rounded,
-                                                  const BarSigns& exact, const std::set<TrackBar>& wrong);
+                                                  const BarSigns& mergedApart);
 
 // The page as a text, one line per note (tick, pitch, value, tied on) and
 // rest (tick, sign): equal texts are equal pages.
 [[nodiscard]] std::string PageText(const ISong& song);
 
-// How far apart a player strikes or lets go of the notes of one chord.
+// How far apart a player lets go of the notes of one chord.
 [[nodiscard]] inline Tick ChordSpreadAt(Tick crotchet) { return crotchet / 24; }
+// How far apart a player strikes two notes of one chord, rolled or strummed,
+// the one before still sounding a demisemiquaver on.
+[[nodiscard]] inline Tick RollStepAt(Tick crotchet) { return crotchet / 8; }
 
 } // namespace qs::test

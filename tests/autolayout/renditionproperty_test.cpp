@@ -224,7 +224,7 @@ protected:
 
     // What the rendition breaks of the principle; empty when nothing.
     std::string CheckRendition(RenditionKind kind, const std::filesystem::path& exact,
-                               const std::vector<WrittenNote>& expected, const BarSigns& exactSigns)
+                               const std::vector<WrittenNote>& expected)
     {
         auto song = run.Import(exact);
         if (!song) return song.error();
@@ -236,6 +236,7 @@ protected:
         auto asPlayed = run.Import(played);
         if (!asPlayed) return "not read back";
         const auto wrong = PlainlyWrongBars(**asPlayed, staccatoIndex);
+        const auto merged = MergedApartNotes(**asPlayed, staccatoIndex);
         const auto withRule = LaidOut(played, RenditionArgs(kind));
         auto plain = run.Import(played);
         if (!withRule || !plain) return "not read back";
@@ -254,9 +255,9 @@ protected:
             return kept;
         };
         std::string broken = Differences(inWrongBars(expected), inWrongBars(WrittenNotes(*withRule)), words);
-        for (const auto& bar : BusierBars(SignsPerBar(*withRule), SignsPerBar(**plain), exactSigns, wrong))
+        for (const auto& bar : BusierBars(SignsPerBar(*withRule), SignsPerBar(**plain), merged))
             broken += (broken.empty() ? "" : "\n") + bar;
-        for (const auto& fault : ChordFaults(*withRule)) broken += (broken.empty() ? "" : "\n") + fault;
+        for (const auto& fault : ChordFaults(*withRule, staccatoIndex)) broken += (broken.empty() ? "" : "\n") + fault;
         const auto ruleCounts = MidiLayoutRun::Count(*withRule);
         const auto plainCounts = MidiLayoutRun::Count(**plain);
         std::cout << "[ rendition ] " << GetParam().name << " / " << RenditionName(kind) << ": " << playedNotes
@@ -295,15 +296,10 @@ TEST_P(RenditionProperty, EachRenditionIsWrittenAsTheExactFileAndNoBusierThanPla
     const auto baseline = LaidOut(exact, {});
     ASSERT_NE(baseline, nullptr);
     const auto expected = WrittenNotes(*baseline);
-    auto written = run.Import(exact);
-    ASSERT_TRUE(written.has_value());
-    run.WithoutUndo([&] { WriteExactly(**written); });
-    ASSERT_TRUE(run.LayOutEveryNote(*written, ArgsAfterPlainRounding()).has_value());
-    const auto exactSigns = SignsPerBar(**written);
 
     for (const RenditionKind kind : kRenditionKinds) {
         const std::string name = GetParam().name + " / " + std::string(RenditionName(kind));
-        const std::string broken = CheckRendition(kind, exact, expected, exactSigns);
+        const std::string broken = CheckRendition(kind, exact, expected);
         const bool listed = kRenditionsStillFailing.contains(name);
         if (!broken.empty() && !listed) ADD_FAILURE() << name << ": " << broken;
         if (!broken.empty() && listed) std::cout << "[ still failing, listed ] " << name << ": " << broken << "\n";

@@ -5,8 +5,9 @@
 // swung, legato and with chords struck and let go apart, tuplets among
 // them), written as MIDI files of its own and read through the program's
 // reader, each bar of each track holds no more notes, rests and ties than
-// the rounding writes there, unless the rounding's bar is plainly wrong,
-// and then no more than the exact written rhythm needs. Notes struck
+// the rounding writes there, but for one more for each note the rounding
+// writes at one start with a note struck more than a demisemiquaver before
+// it. Notes struck
 // together are one chord, of one value when let go together, and Auto
 // Layout run again on its own page changes nothing.
 #include <gtest/gtest.h>
@@ -47,10 +48,8 @@ using namespace qs::test;
 constexpr unsigned kFloorSeed = 91;
 constexpr int kInputs = 160;
 
-// The inputs Auto Layout does not yet write within the bound, by number:
-// still laid out, they do not fail the test; one that passes is reported,
-// to be taken off the list. None is left.
-const std::set<int> kStillBusier{};
+constexpr unsigned kPlayersSeed = 97;
+constexpr int kPlayersInputs = 120;
 
 enum class Playing { Gate, RandomGates, Humanised, Swing, Legato, ChordsApart };
 
@@ -77,10 +76,13 @@ struct Input {
     int staccatoIndex{0};
     std::vector<SourceNote> notes;
     int tuplets{0};
+    // What the players' music plays; empty for a written rhythm.
+    std::string name;
 
     [[nodiscard]] std::string Name() const
     {
         std::ostringstream text;
+        if (!name.empty()) text << name << ", ";
         text << numerator << "/" << denominator << " at " << crotchet << ", "
              << kPlayingNames[static_cast<std::size_t>(playing)] << " " << percent << "%, compensation "
              << staccatoIndex << ", " << notes.size() << " notes";
@@ -227,9 +229,172 @@ Input Generate(std::mt19937& random)
     return input;
 }
 
+// What players and sequencers do that no written rhythm says: chords rolled
+// and strummed, a bass held under a melody in one track, two voices in one
+// track, staccato runs beside legato ones, swing with the short note off its
+// place, and drum tracks of short hits.
+enum class Players { Rolled, HeldBass, TwoVoices, StaccatoRuns, LooseSwing, Drums };
+
+constexpr std::array kPlayersNames{"rolled chords", "held bass", "two voices", "staccato runs", "loose swing", "drums"};
+
+// A note played from `start` for `length`, written at `tick` for `value`.
+void AddPlayed(Input& input, Tick tick, Tick value, int key, int chord, std::int64_t start, Tick length)
+{
+    input.notes.push_back({tick, value, key, chord, -1, std::max<std::int64_t>(0, start), std::max<Tick>(1, length)});
+}
+
+// Chords of two to four notes on every beat or two, each note struck up to
+// a demisemiquaver after the one before, upward or downward, held to about
+// the next chord; the chord changes as it goes.
+void PlayRolledChords(Input& input, std::mt19937& random)
+{
+    const Tick c = input.crotchet;
+    const Tick beats = Between(random, 1, 2) * c;
+    const Tick step = Between(random, 0, 60) * c / 480;
+    const bool down = Between(random, 0, 1) == 1;
+    int chord = 0;
+    for (Tick at = 0; at < 4 * 4 * c; at += beats, ++chord) {
+        const int size = Between(random, 2, 4);
+        const int root = 48 + Between(random, 0, 7);
+        for (int m = 0; m < size; ++m) {
+            const int place = down ? size - 1 - m : m;
+            AddPlayed(input, at, beats, root + 4 * place, chord, at + m * step,
+                      beats - m * step - Between(random, 0, c / 12));
+        }
+    }
+}
+
+// A bass note held a bar or half a bar under quavers or semiquavers of an
+// arpeggio or melody, in one track.
+void PlayHeldBass(Input& input, std::mt19937& random)
+{
+    const Tick c = input.crotchet;
+    const Tick bass = Between(random, 0, 1) == 0 ? 4 * c : 2 * c;
+    const Tick moving = Between(random, 0, 1) == 0 ? c / 2 : c / 4;
+    const int gate = Between(random, 70, 100);
+    int chord = 0;
+    for (Tick at = 0; at < 3 * 4 * c; at += bass) {
+        AddPlayed(input, at, bass, 36 + Between(random, 0, 11), chord, at, bass - Between(random, 0, c / 8));
+        for (Tick note = at; note < at + bass; note += moving) {
+            const std::int64_t start =
+                note + (note == at ? Between(random, 0, c / 48) : Between(random, -c / 48, c / 48));
+            AddPlayed(input, note, moving, 60 + Between(random, 0, 12), chord++, start, moving * gate / 100);
+        }
+    }
+}
+
+// Two voices in one track, each of its own values, held about whole.
+void PlayTwoVoices(Input& input, std::mt19937& random)
+{
+    const Tick c = input.crotchet;
+    const std::array<std::vector<Tick>, 2> values{std::vector<Tick>{c, c / 2, 2 * c, 3 * c / 2},
+                                                  std::vector<Tick>{c / 2, c / 4, c}};
+    int chord = 0;
+    for (std::size_t voice = 0; voice < 2; ++voice) {
+        const int low = voice == 0 ? 67 : 50;
+        for (Tick at = 0; at < 3 * 4 * c;) {
+            const auto& choice = values[voice];
+            const Tick value =
+                choice[static_cast<std::size_t>(Between(random, 0, static_cast<int>(choice.size()) - 1))];
+            const Tick length = value * Between(random, 85, 105) / 100;
+            AddPlayed(input, at, value, low + Between(random, 0, 9), chord++, at + Between(random, -c / 48, c / 48),
+                      length);
+            at += value;
+        }
+    }
+    std::ranges::stable_sort(input.notes, {}, &SourceNote::start);
+}
+
+// Bars of a crotchet or four legato semiquavers the rounding stacks, a
+// crotchet, four staccato semiquavers and a crotchet: the same staccato run
+// in bars read again and in bars that are not.
+void PlayStaccatoRuns(Input& input, std::mt19937& random)
+{
+    const Tick c = input.crotchet;
+    const Tick s = c / 4;
+    const Tick staccato = s * Between(random, 30, 55) / 100;
+    int chord = 0;
+    for (int bar = 0; bar < 4; ++bar) {
+        const Tick at = bar * 4 * c;
+        if (bar % 2 == 0) {
+            for (int i = 0; i < 4; ++i) AddPlayed(input, at + i * s, s, 60 + i, chord++, at + i * s, s + s / 4);
+        } else {
+            AddPlayed(input, at, c, 60, chord++, at, c * 9 / 10);
+        }
+        AddPlayed(input, at + c, c, 62, chord++, at + c, c * 9 / 10);
+        for (int i = 0; i < 4; ++i) {
+            const Tick tick = at + 2 * c + i * s;
+            AddPlayed(input, tick, s, 67 - i, chord++, tick + Between(random, -2, 2), staccato);
+        }
+        AddPlayed(input, at + 3 * c, c, 60, chord++, at + 3 * c, c * 9 / 10);
+    }
+}
+
+// Swung quavers, the long note held into the short one, the short note up
+// to twelve ticks at 480 late or early.
+void PlayLooseSwing(Input& input, std::mt19937& random)
+{
+    const Tick c = input.crotchet;
+    const Tick late = c * 2 / 3;
+    const Tick overlap = Between(random, 0, 1) == 0 ? 0 : c / 16;
+    int chord = 0;
+    for (Tick at = 0; at < 2 * 4 * c; at += c) {
+        const Tick off = Between(random, -12, 12) * c / 480;
+        AddPlayed(input, at, c / 2, 60 + Between(random, 0, 7), chord++, at, late + off + overlap);
+        AddPlayed(input, at + c / 2, c / 2, 60 + Between(random, 0, 7), chord++, at + late + off, c - late - off);
+    }
+}
+
+// Hits of a few ticks on semiquavers and quavers, several drums at once.
+void PlayDrums(Input& input, std::mt19937& random)
+{
+    const Tick c = input.crotchet;
+    const Tick step = Between(random, 0, 1) == 0 ? c / 4 : c / 2;
+    const Tick hit = std::max<Tick>(1, Between(random, 5, 40) * c / 480);
+    int chord = 0;
+    for (Tick at = 0; at < 2 * 4 * c; at += step, ++chord) {
+        for (const int key : {36, 38, 42, 46, 51}) {
+            if (Between(random, 0, 2) != 0) continue;
+            AddPlayed(input, at, step, key, chord, at + Between(random, 0, c / 96), hit);
+        }
+    }
+    std::ranges::stable_sort(input.notes, {}, &SourceNote::start);
+}
+
+Input GeneratePlayersMusic(std::mt19937& random)
+{
+    Input input;
+    constexpr std::array<Tick, 4> kDivisions{192, 240, 480, 960};
+    const auto players = static_cast<Players>(Between(random, 0, 5));
+    input.crotchet = players == Players::Rolled ? 480 : kDivisions[static_cast<std::size_t>(Between(random, 0, 3))];
+    input.staccatoIndex = Between(random, 0, 3) == 0 ? Between(random, 1, 2) : 0;
+    switch (players) {
+    case Players::Rolled:
+        PlayRolledChords(input, random);
+        break;
+    case Players::HeldBass:
+        PlayHeldBass(input, random);
+        break;
+    case Players::TwoVoices:
+        PlayTwoVoices(input, random);
+        break;
+    case Players::StaccatoRuns:
+        PlayStaccatoRuns(input, random);
+        break;
+    case Players::LooseSwing:
+        PlayLooseSwing(input, random);
+        break;
+    case Players::Drums:
+        PlayDrums(input, random);
+        break;
+    }
+    input.name = kPlayersNames[static_cast<std::size_t>(players)];
+    return input;
+}
+
 // A MIDI file of format 1 as sequencers write it: a tempo and metre track,
 // then the notes, note-offs as note-ons of velocity 0 under running status.
-std::vector<unsigned char> MidiFile(const Input& input, bool exact)
+std::vector<unsigned char> MidiFile(const Input& input)
 {
     const auto word = [](std::vector<unsigned char>& out, std::uint32_t value, int bytes) {
         for (int b = bytes - 1; b >= 0; --b) out.push_back(static_cast<unsigned char>(value >> (8 * b)));
@@ -253,8 +418,8 @@ std::vector<unsigned char> MidiFile(const Input& input, bool exact)
     // (time, 0 for a note-off and 1 for a note-on, key)
     std::vector<std::tuple<std::int64_t, int, int>> events;
     for (const auto& note : input.notes) {
-        const std::int64_t start = exact ? note.tick : note.start;
-        const std::int64_t end = start + (exact ? note.value : note.length);
+        const std::int64_t start = note.start;
+        const std::int64_t end = start + note.length;
         events.emplace_back(start, 1, note.key);
         events.emplace_back(end, 0, note.key);
     }
@@ -275,12 +440,22 @@ std::vector<unsigned char> MidiFile(const Input& input, bool exact)
     return file;
 }
 
+// What the floor test counts over its inputs.
+struct Tally {
+    int bars{0};
+    int wrongBars{0};
+    int playedNotes{0};
+    int written{0};
+    int rounded{0};
+    int failures{0};
+};
+
 class RoundingFloor : public ::testing::Test {
 protected:
-    std::shared_ptr<ISong> Read(const Input& input, bool exact)
+    std::shared_ptr<ISong> Read(const Input& input)
     {
-        const auto path = folder / (exact ? "exact.mid" : "played.mid");
-        const auto bytes = MidiFile(input, exact);
+        const auto path = folder / "played.mid";
+        const auto bytes = MidiFile(input);
         std::ofstream(path, std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         env.config->SetInt("Limits.CrotchetDuration", input.crotchet);
@@ -321,75 +496,83 @@ protected:
         }
     }
 
+    void Check(const Input& input, int n, Tally& tally);
+
     TestContext env;
     TempFolder folder;
     MidiLayoutRun run{env.context, env.notifier, *env.config};
 };
 
+void RoundingFloor::Check(const Input& input, int n, Tally& tally)
+{
+    dlg::AutoLayoutArgs args;
+    args.StaccatoIndex = input.staccatoIndex;
+    const auto ours = Read(input);
+    const auto plain = Read(input);
+    ASSERT_TRUE(ours && plain) << input.Name();
+    const auto wrong = PlainlyWrongBars(*ours, input.staccatoIndex);
+    const auto merged = MergedApartNotes(*ours, input.staccatoIndex);
+    ASSERT_TRUE(run.LayOutEveryNote(ours, args).has_value());
+    run.WithoutUndo([&] { RoundPlainly(*plain, input.staccatoIndex); });
+    ASSERT_TRUE(run.LayOutEveryNote(plain, ArgsAfterPlainRounding()).has_value());
+
+    const auto ourSigns = SignsPerBar(*ours);
+    const auto plainSigns = SignsPerBar(*plain);
+    const auto page = PageText(*ours);
+    std::vector<std::string> broken = BusierBars(ourSigns, plainSigns, merged);
+    const auto chords = ChordFaults(*ours, input.staccatoIndex);
+    broken.insert(broken.end(), chords.begin(), chords.end());
+    ASSERT_TRUE(run.LayOutAgain(ours, args).has_value());
+    if (PageText(*ours) != page) broken.push_back("run again, Auto Layout changed its own page");
+
+    tally.bars += static_cast<int>(plainSigns.size());
+    tally.wrongBars += static_cast<int>(wrong.size());
+    tally.playedNotes += static_cast<int>(input.notes.size());
+    for (const auto& [bar, count] : ourSigns) tally.written += count;
+    for (const auto& [bar, count] : plainSigns) tally.rounded += count;
+    if (!broken.empty() && std::getenv("QS_FLOOR_DUMP") != nullptr) {
+        std::cout << "input " << n << " " << input.Name() << "\n";
+        for (const auto& line : broken) std::cout << "  ! " << line << "\n";
+        for (const auto& note : input.notes)
+            std::cout << "  " << note.tick << "+" << note.value << " key " << note.key << " played " << note.start
+                      << "+" << note.length << (note.tuplet >= 0 ? " tuplet" : "") << "\n";
+        std::cout << "ours:\n" << page << "rounded:\n" << PageText(*plain);
+    }
+    if (!broken.empty() && ++tally.failures <= 12) {
+        std::string text;
+        for (std::size_t i = 0; i < broken.size() && i < 6; ++i) text += "\n  " + broken[i];
+        ADD_FAILURE() << "input " << n << " (" << input.Name() << "):" << text;
+    }
+}
+
+void PrintTally(const char* what, int inputs, const Tally& tally)
+{
+    std::cout << "[ floor ] " << what << ": " << inputs << " inputs, " << tally.bars << " bars, " << tally.wrongBars
+              << " where the rounding is plainly wrong; signs per played note "
+              << 1.0 * tally.written / std::max(1, tally.playedNotes) << ", the rounding's "
+              << 1.0 * tally.rounded / std::max(1, tally.playedNotes) << "\n";
+}
+
 TEST_F(RoundingFloor, NoBarIsWrittenWorseThanTheRoundingWritesIt)
 {
     std::mt19937 random(kFloorSeed);
-    int bars = 0;
-    int wrongBars = 0;
-    int playedNotes = 0;
-    int written = 0;
-    int rounded = 0;
-    int failures = 0;
+    Tally tally;
     for (int n = 0; n < kInputs; ++n) {
         const Input input = Generate(random);
-        if (input.notes.empty()) continue;
-        dlg::AutoLayoutArgs args;
-        args.StaccatoIndex = input.staccatoIndex;
-
-        const auto ours = Read(input, false);
-        const auto plain = Read(input, false);
-        const auto exact = Read(input, true);
-        ASSERT_TRUE(ours && plain && exact) << input.Name();
-        const auto wrong = PlainlyWrongBars(*ours, input.staccatoIndex);
-        ASSERT_TRUE(run.LayOutEveryNote(ours, args).has_value());
-        run.WithoutUndo([&] { RoundPlainly(*plain, input.staccatoIndex); });
-        ASSERT_TRUE(run.LayOutEveryNote(plain, ArgsAfterPlainRounding()).has_value());
-        run.WithoutUndo([&] { WriteExactly(*exact); });
-        ASSERT_TRUE(run.LayOutEveryNote(exact, ArgsAfterPlainRounding()).has_value());
-
-        const auto ourSigns = SignsPerBar(*ours);
-        const auto plainSigns = SignsPerBar(*plain);
-        const auto page = PageText(*ours);
-        std::vector<std::string> broken = BusierBars(ourSigns, plainSigns, SignsPerBar(*exact), wrong);
-        const auto chords = ChordFaults(*ours);
-        broken.insert(broken.end(), chords.begin(), chords.end());
-        ASSERT_TRUE(run.LayOutAgain(ours, args).has_value());
-        if (PageText(*ours) != page) broken.push_back("run again, Auto Layout changed its own page");
-
-        if (std::getenv("QS_FLOOR_SIGNS") != nullptr) {
-            for (const auto& [bar, count] : ourSigns)
-                std::cout << "signs " << n << " " << bar.first << " " << bar.second << " " << count << "\n";
-        }
-        bars += static_cast<int>(plainSigns.size());
-        wrongBars += static_cast<int>(wrong.size());
-        playedNotes += static_cast<int>(input.notes.size());
-        for (const auto& [bar, count] : ourSigns) written += count;
-        for (const auto& [bar, count] : plainSigns) rounded += count;
-        if (!broken.empty() && std::getenv("QS_FLOOR_DUMP") != nullptr) {
-            std::cout << "input " << n << " " << input.Name() << "\n";
-            for (const auto& line : broken) std::cout << "  ! " << line << "\n";
-            for (const auto& note : input.notes)
-                std::cout << "  " << note.tick << "+" << note.value << " key " << note.key << " played " << note.start
-                          << "+" << note.length << (note.tuplet >= 0 ? " tuplet" : "") << "\n";
-            std::cout << "ours:\n" << page << "rounded:\n" << PageText(*plain) << "exact:\n" << PageText(*exact);
-        }
-        const bool listed = kStillBusier.contains(n);
-        if (broken.empty() && listed) std::cout << "[ passes now ] input " << n << ": take it off kStillBusier\n";
-        if (listed) continue;
-        if (!broken.empty() && ++failures <= 12) {
-            std::string text;
-            for (std::size_t i = 0; i < broken.size() && i < 6; ++i) text += "\n  " + broken[i];
-            ADD_FAILURE() << "input " << n << " (" << input.Name() << "):" << text;
-        }
+        if (!input.notes.empty()) Check(input, n, tally);
     }
-    std::cout << "[ floor ] " << kInputs << " inputs, " << bars << " bars, " << wrongBars
-              << " where the rounding is plainly wrong; signs per played note " << 1.0 * written / playedNotes
-              << ", the rounding's " << 1.0 * rounded / playedNotes << "\n";
+    PrintTally("written rhythms played", kInputs, tally);
+}
+
+TEST_F(RoundingFloor, MusicPlayedAsPlayersPlayItIsNoBusierThanTheRounding)
+{
+    std::mt19937 random(kPlayersSeed);
+    Tally tally;
+    for (int n = 0; n < kPlayersInputs; ++n) {
+        const Input input = GeneratePlayersMusic(random);
+        if (!input.notes.empty()) Check(input, n, tally);
+    }
+    PrintTally("played as players play", kPlayersInputs, tally);
 }
 
 // Figures named where the floor was asked for, read from MIDI files and laid
@@ -454,6 +637,48 @@ Input GatedQuavers()
     return PlayedAt480(notes);
 }
 
+// Every beat C3 and a melody note 22 ticks after it, each held 430 ticks, for 16 beats.
+Input RolledChords()
+{
+    std::vector<PlayedNote> notes;
+    for (Tick beat = 0; beat < 16 * 480; beat += 480) {
+        notes.emplace_back(beat, 480, 48, beat, 430);
+        notes.emplace_back(beat, 480, 64 + (beat / 480) % 5, beat + 22, 430);
+    }
+    return PlayedAt480(notes);
+}
+
+// Four legato semiquavers the rounding stacks, a crotchet, four staccato
+// semiquavers of 56 ticks and a crotchet; then crotchets and the same run.
+Input StaccatoRunTwice()
+{
+    std::vector<PlayedNote> notes;
+    for (int i = 0; i < 4; ++i) notes.emplace_back(120 * i, 120, 60 + i, 120 * i, 150);
+    notes.emplace_back(480, 480, 64, 480, 460);
+    for (const Tick bar : {0, 1920}) {
+        if (bar > 0) {
+            notes.emplace_back(bar, 480, 60, bar, 460);
+            notes.emplace_back(bar + 480, 480, 62, bar + 480, 460);
+        }
+        for (int i = 0; i < 4; ++i) notes.emplace_back(bar + 960 + 120 * i, 120, 67 - i, bar + 960 + 120 * i, 56);
+        notes.emplace_back(bar + 1440, 480, 60, bar + 1440, 460);
+    }
+    return PlayedAt480(notes);
+}
+
+// Swung quavers of 320 and 160 ticks, the long one held 30 ticks into the
+// short one, the short one `off` ticks late.
+Input LooseLegatoSwing(int off)
+{
+    std::vector<PlayedNote> notes;
+    for (Tick beat = 0; beat < 1920; beat += 480) {
+        notes.emplace_back(beat, 240, 60 + (beat / 480) % 3, beat, 350 + off);
+        notes.emplace_back(beat + 240, 240, 64, beat + 320 + off, 160 - off);
+    }
+    notes.emplace_back(1920, 480, 67, 1920, 470);
+    return PlayedAt480(notes);
+}
+
 std::vector<Figure> Figures()
 {
     return {
@@ -491,6 +716,12 @@ std::vector<Figure> Figures()
          {{0, 240}, {240, 240}, {480, 240}, {720, 240}, {960, 480}}},
         // A2 and C3 let go 7 ticks apart: one chord of one value.
         {"ChordLetGoApart", PlayedAt480({{0, 120, 45, 0, 121}, {0, 120, 48, 0, 128}, {480, 480, 50, 480, 470}}), {}},
+        {"ChordsRolledStayChords", RolledChords(), {{0, 480}, {0, 480}, {480, 480}, {480, 480}}},
+        {"StaccatoRunAfterStackedSemiquavers",
+         StaccatoRunTwice(),
+         {{0, 120}, {120, 120}, {240, 120}, {360, 120}, {480, 480}, {960, 120}, {1080, 120}, {1200, 120}, {1320, 120}}},
+        {"LegatoSwingShortNoteLate", LooseLegatoSwing(6), {{0, 240}, {240, 240}, {480, 240}, {720, 240}}},
+        {"LegatoSwingShortNoteEarly", LooseLegatoSwing(-12), {}},
     };
 }
 
@@ -511,17 +742,19 @@ TEST_P(NamedFigures, AreWrittenAsMeantNoBusierThanTheRoundingAndOnce)
 {
     const Input& input = GetParam().input;
     dlg::AutoLayoutArgs args;
-    const auto ours = Read(input, false);
-    const auto plain = Read(input, false);
+    const auto ours = Read(input);
+    const auto plain = Read(input);
     ASSERT_TRUE(ours && plain);
+    const auto merged = MergedApartNotes(*ours, 0);
     ASSERT_TRUE(run.LayOutEveryNote(ours, args).has_value());
     run.WithoutUndo([&] { RoundPlainly(*plain, 0); });
     ASSERT_TRUE(run.LayOutEveryNote(plain, ArgsAfterPlainRounding()).has_value());
 
     const auto page = PageText(*ours);
     const auto rounded = SignsPerBar(*plain);
-    EXPECT_EQ(BusierBars(SignsPerBar(*ours), rounded, rounded, {}), std::vector<std::string>{}) << page;
-    EXPECT_EQ(ChordFaults(*ours), std::vector<std::string>{}) << page;
+    if (std::getenv("QS_FIGURE_DUMP") != nullptr) std::cout << "ours:\n" << page << "rounded:\n" << PageText(*plain);
+    EXPECT_EQ(BusierBars(SignsPerBar(*ours), rounded, merged), std::vector<std::string>{}) << page;
+    EXPECT_EQ(ChordFaults(*ours, input.staccatoIndex), std::vector<std::string>{}) << page;
     const auto& expected = GetParam().firstNotes;
     if (!expected.empty()) {
         EXPECT_EQ(FirstNotesInPlainTime(*ours, expected.size()), expected) << page;

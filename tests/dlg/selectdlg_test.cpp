@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLineEdit>
@@ -174,31 +175,32 @@ TEST_F(SelectDlgTest, AMidiValueOutOfRangeOrABadBeatCannotBeConfirmed)
     EXPECT_EQ(args.highMidiValue.GetSelection(), kAllEntry);
 }
 
-TEST_F(SelectDlgTest, ReopensWithTheChoicesOfTheLastRun)
+// Opened again, the dialog shows no pitch of the last run: every box on
+// "[all]", the letters and accidentals waiting for an octave, Nat ticked;
+// "Add to existing selection" stays as it was left.
+TEST_F(SelectDlgTest, ReopensOnAllWithNatAndTheAddingLeftAsItWas)
 {
     Choose(lowBoxes[0], "5");
     Choose(lowBoxes[1], "D");
     lowButtons[kFl]->click();
-    Choose(highBoxes[0], "6");
+    TypeAndLeave(highMidi, "64");
+    auto* adding = dialog.findChild<QCheckBox*>();
+    ASSERT_NE(adding, nullptr);
+    adding->setChecked(true);
     ASSERT_EQ(lowMidi->currentText(), "61");
     ASSERT_TRUE(dialog.TryOk());
 
     SelectArgs kept = MakeSelectArgs(KeptSelectFilter(args), *song, context);
     SelectDlg again(nullptr, kept, ui);
     again.SetupWindow();
-    // The same box of the reopened dialog, which is built as the first one was.
-    const auto textOfSame = [&](QComboBox* box) {
-        const auto index = dialog.findChildren<QComboBox*>().indexOf(box);
-        return again.findChildren<QComboBox*>().at(index)->currentText().toStdString();
-    };
-    EXPECT_EQ(textOfSame(lowBoxes[0]), "5");
-    // D flat stays D flat, not the C sharp its MIDI value also gives.
-    EXPECT_EQ(textOfSame(lowBoxes[1]), "D");
-    EXPECT_TRUE(again.findChildren<QRadioButton*>().at(kFl)->isChecked());
-    EXPECT_EQ(textOfSame(lowMidi), "61");
-    // An octave without its letter stays, though its MIDI value is "[all]".
-    EXPECT_EQ(textOfSame(highBoxes[0]), "6");
-    EXPECT_EQ(textOfSame(highMidi), kAllEntry);
+    for (QComboBox* box : again.findChildren<QComboBox*>()) EXPECT_EQ(box->currentText().toStdString(), kAllEntry);
+    const auto buttons = again.findChildren<QRadioButton*>();
+    ASSERT_EQ(buttons.size(), 10);
+    for (int i = 0; i < buttons.size(); ++i) {
+        EXPECT_EQ(buttons[i]->isChecked(), i % 5 == kNat) << i;
+        EXPECT_FALSE(buttons[i]->isEnabled()) << i;
+    }
+    EXPECT_TRUE(again.findChild<QCheckBox*>()->isChecked());
 }
 
 } // namespace

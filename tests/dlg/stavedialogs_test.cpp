@@ -205,7 +205,6 @@ TEST_F(StaveDialogsTest, JunkInANumberFieldKeepsEachStaveAndTrackDialogOpen)
         {&editStave, "spaceBelow", "4 spaces", &stave.values.spaceBelow},
         {&staveTitles, "count", "+", &titles.charsAfterFirstPage},
         {&editTrack, "velocity", "1OO", &track.velocity},
-        {&editTrack, "channel", "x", &track.channel},
         {&editTrack, "patch", "0x10", &track.patch},
     };
     for (const auto& c : cases) {
@@ -218,6 +217,14 @@ TEST_F(StaveDialogsTest, JunkInANumberFieldKeepsEachStaveAndTrackDialogOpen)
         ASSERT_FALSE(c.dialog->TryOk());
         EXPECT_EQ(ui.Prompts().back().text, "value must be a whole number");
         EXPECT_EQ(*c.value, before);
+    }
+    // The channel takes a number, or the word for none; nothing else.
+    auto* channel = editTrack.findChild<QLineEdit*>("channel");
+    for (const char* junk : {"x", "non", "none1"}) {
+        channel->setText(junk);
+        ASSERT_FALSE(editTrack.TryOk()) << junk;
+        EXPECT_EQ(ui.Prompts().back().text, "value must be a whole number");
+        EXPECT_EQ(track.channel, std::optional<int>(1));
     }
 }
 

@@ -28,57 +28,55 @@ namespace {
 
 class SelectTest : public test::SelectFixture {};
 
-TEST_F(SelectTest, TheFirstUseOpensEveryListOnAllAndTheNextReopensWithTheLastChoices)
+// Every use opens the lists afresh on "[all]" and the accidentals on Nat,
+// whatever the last use chose: a pitch, track, stave, duration or patch
+// chosen once never narrows a later selection unseen. The beat range and
+// "Add to existing selection" come back as they were left.
+TEST_F(SelectTest, EveryUseOpensTheListsOnAllAndKeepsTheBeatsAndAdding)
 {
     SelectArgs args = Args();
     ASSERT_EQ(args.lowOctave.strings.size(), 12U);
     EXPECT_EQ(args.lowOctave.strings.front(), "0");
     EXPECT_EQ(args.lowOctave.strings[10], "10");
-    EXPECT_EQ(args.lowOctave.GetSelection(), kAllEntry);
     EXPECT_EQ(args.highPitch.strings, (std::vector<std::string>{"C", "D", "E", "F", "G", "A", "B", kAllEntry}));
-    EXPECT_EQ(args.lowMidiValue.strings, std::vector<std::string>{kAllEntry});
     EXPECT_EQ(args.tracks.strings, (std::vector<std::string>{"Piano", "Organ", kAllEntry}));
-    EXPECT_EQ(args.staves.GetSelection(), kAllEntry);
     EXPECT_EQ(args.patch.strings.back(), kAllEntry);
     EXPECT_EQ(args.patch.strings[args.patch.strings.size() - 2], kUsePatchFromLayer);
-    EXPECT_EQ(args.lowAccidental, kNat);
 
     args.lowBeat = "3";
+    args.highBeat = "4:2";
     args.lowOctave.Select("5");
     args.lowPitch.Select("D");
     args.lowMidiValue.SelectIndex(-1);
     args.lowMidiValue.selection = "61";
     args.lowAccidental = kFl;
     args.highAccidental = -1;
+    args.lowByMidi = true;
     args.tracks.Select("Organ");
     args.staves.Select("Lower");
     args.duration.SelectIndex(0);
     args.patch.Select(kUsePatchFromLayer);
     args.addToSelection = true;
     const SelectFilter kept = KeptSelectFilter(args);
-    EXPECT_TRUE(kept.addToSelection);
-    const SelectArgs again = MakeSelectArgs(kept, *song, context);
-    EXPECT_EQ(again.lowBeat, "3");
-    EXPECT_EQ(again.lowOctave.GetSelection(), "5");
-    EXPECT_EQ(again.lowPitch.GetSelection(), "D");
-    EXPECT_EQ(again.lowMidiValue.selIndex, -1);
-    EXPECT_EQ(again.lowMidiValue.GetSelection(), "61");
-    EXPECT_EQ(again.highMidiValue.GetSelection(), kAllEntry);
-    EXPECT_EQ(again.lowAccidental, kFl);
-    EXPECT_EQ(again.highAccidental, -1) << "Nat only at the first use";
-    EXPECT_EQ(again.tracks.GetSelection(), "Organ");
-    EXPECT_EQ(again.staves.GetSelection(), "Lower");
-    EXPECT_EQ(again.duration.selIndex, 0);
-    EXPECT_EQ(again.patch.GetSelection(), kUsePatchFromLayer);
-    EXPECT_FALSE(again.addToSelection) << "opens unticked even when it was ticked last time";
 
-    // The track and stave lists show the song's names as they are now.
-    organ->SetName("Flute");
-    test::SetStaveName(upper, "Treble");
-    const SelectArgs renamed = MakeSelectArgs(kept, *song, context);
-    EXPECT_EQ(renamed.tracks.strings, (std::vector<std::string>{"Piano", "Flute", kAllEntry}));
-    EXPECT_EQ(renamed.tracks.GetSelection(), kAllEntry);
-    EXPECT_EQ(renamed.staves.GetSelection(), "Lower");
+    // The first use, and every use after, however the last one ended.
+    for (const SelectFilter& memory : {SelectFilter{}, kept}) {
+        const SelectArgs opened = MakeSelectArgs(memory, *song, context);
+        for (const ComboBoxData* list :
+             {&opened.lowOctave, &opened.lowPitch, &opened.lowMidiValue, &opened.highOctave, &opened.highPitch,
+              &opened.highMidiValue, &opened.duration, &opened.patch, &opened.tracks, &opened.staves}) {
+            EXPECT_EQ(list->GetSelection(), kAllEntry);
+            EXPECT_EQ(list->selIndex, static_cast<int>(list->strings.size()) - 1);
+        }
+        EXPECT_EQ(opened.lowMidiValue.strings, std::vector<std::string>{kAllEntry});
+        EXPECT_EQ(opened.lowAccidental, kNat);
+        EXPECT_EQ(opened.highAccidental, kNat);
+        EXPECT_FALSE(opened.lowByMidi || opened.highByMidi);
+        EXPECT_EQ(opened.lowBeat, memory.lowBeat);
+        EXPECT_EQ(opened.highBeat, memory.highBeat);
+        EXPECT_EQ(opened.addToSelection, memory.addToSelection);
+    }
+    EXPECT_EQ(kept, (SelectFilter{"3", "4:2", kFl, -1, true}));
 }
 
 TEST_F(SelectTest, ANamelessTrackOrStaveIsSelectedInPlaceOfAll)
@@ -257,7 +255,7 @@ TEST_F(SelectTest, NotesMeetEveryFieldAndOtherKindsTheirTrackStavePitchAndBeats)
     EXPECT_TRUE(selected(lowerSigns[2]));
 }
 
-TEST_F(SelectTest, TheCommandSelectsWhatMatchesAndKeepsTheChoices)
+TEST_F(SelectTest, TheCommandSelectsWhatMatches)
 {
     song->GetSelectList().AddObject(test::Selectable(bass));
     ui.SetDialogHandler([](int id, std::any& record) {
@@ -291,13 +289,12 @@ TEST_F(SelectTest, TheCommandSelectsWhatMatchesAndKeepsTheChoices)
 
     ui.SetDialogHandler([](int, std::any& record) {
         auto* args = RecordOf<SelectArgs>(record);
-        // The last confirmed choices come back, and adding unticked.
-        EXPECT_EQ(args->tracks.GetSelection(), "Piano");
-        EXPECT_EQ(args->lowOctave.GetSelection(), "5");
-        EXPECT_EQ(args->highPitch.GetSelection(), "D");
+        // The lists open on "[all]" again, not on the pitches and track chosen before.
+        EXPECT_EQ(args->tracks.GetSelection(), kAllEntry);
+        EXPECT_EQ(args->lowOctave.GetSelection(), kAllEntry);
+        EXPECT_EQ(args->highPitch.GetSelection(), kAllEntry);
         EXPECT_FALSE(args->addToSelection);
         args->addToSelection = true;
-        args->tracks.Select(kAllEntry);
         args->staves.Select("Lower");
         return platform::Answer::Ok;
     });

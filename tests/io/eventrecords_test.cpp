@@ -248,12 +248,14 @@ TEST_F(EventRecordsTest, ASysExLongerThanTheLengthWordRefusesTheSaveAndKeepsTheF
         return data;
     };
     for (const std::size_t length :
-         {std::size_t{65'535}, std::size_t{65'536}, std::size_t{70'000}, std::size_t{200'000}}) {
+         {std::size_t{65'535}, std::size_t{65'536}, std::size_t{70'000}, std::size_t{200'001}}) {
         song = MakeSong();
         stave = AddStave("Upper", 0, ClefType::Treble);
         track = AddTrack("Melody");
         AddEventAt(ObjectType::SysEx, 480, 0, 0xF0, Data{1, 2, 0xF7});
-        AddEventAt(ObjectType::SysEx, 960, 0, 0xF0, message(length));
+        // The refusal names the bar and beat the user sees, never an internal tick.
+        const bool onBeat = length % 2 == 0;
+        AddEventAt(ObjectType::SysEx, onBeat ? 960 : 1320, 0, 0xF0, message(length));
         io::QS2FileWriter writer(&context, "test");
         const bool saved = writer.SaveFile(song.get(), path, 0, sf::kNewestRevision, true, nullptr);
         if (length <= 0xFFFF) {
@@ -269,9 +271,11 @@ TEST_F(EventRecordsTest, ASysExLongerThanTheLengthWordRefusesTheSaveAndKeepsTheF
             continue;
         }
         EXPECT_FALSE(saved) << length;
-        EXPECT_NE(writer.GetFailure().find(fmt::format("system-exclusive message of {} bytes", length)),
+        const std::string place = onBeat ? "at bar 2, beat 1," : "at bar 2, beat 2, 120 ticks after it,";
+        EXPECT_NE(writer.GetFailure().find(fmt::format("system-exclusive message of {} bytes {}", length, place)),
                   std::string::npos)
             << writer.GetFailure();
+        EXPECT_EQ(writer.GetFailure().find("tick "), std::string::npos) << writer.GetFailure();
         EXPECT_EQ(onDisk(), before) << length;
     }
 }

@@ -7,8 +7,11 @@
 #include <vector>
 
 #include "qscore/base/ipartowner.h"
+#include "qscore/context/controlflags.h"
 #include "qscore/context/filter.h"
+#include "qscore/context/idialogmemory.h"
 #include "qscore/context/ieditsettings.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/isongtexts.h"
 #include "qscore/io/midifilereader.h"
 #include "qscore/io/midifilewriter.h"
@@ -16,14 +19,17 @@
 #include "qscore/io/tiob.h"
 #include "qscore/layout/timesigspacing.h"
 #include "qscore/markings/itempoview.h"
+#include "qscore/markings/sharedfont.h"
 #include "qscore/objects/inoteview.h"
 #include "qscore/song/song.h"
 #include "qscore/song/track.h"
 #include "testsupport/filebytes.h"
 #include "testsupport/kitnotes.h"
 #include "testsupport/kitsigns.h"
+#include "testsupport/kitwords.h"
 #include "testsupport/logcapture.h"
 #include "testsupport/songkit.h"
+#include "testsupport/soundednotes.h"
 #include "testsupport/tempfolder.h"
 
 namespace qs {
@@ -182,6 +188,30 @@ TEST_F(MidiFileWriterTest, ATrackWithoutAChannelOfItsOwnWritesOnChannelZero)
     AddNote(track, stave, 0, 35, 240);
     for (const Written& w : ChannelEvents(SaveAndRead()[1])) {
         EXPECT_EQ(w.status & 0x0F, 0) << w;
+    }
+}
+
+TEST_F(MidiFileWriterTest, ATrackOfNoChannelAndNoNotesGivesNoChannelAProgramOrVolume)
+{
+    auto stave = AddStave("one");
+    auto part = AddTrack("Violin", 0, 40);
+    for (Tick tick = 0; tick < 1200; tick += 240) AddNote(part, stave, tick, 35, 240);
+    auto words = AddTrack("Words", 255);
+    const SharedFont font(context.DialogMemory().GetDefaultFont());
+    song->AddToList(test::MakeLyricAt(Services(), words, stave, 0, 12, 0, "la", font, 1));
+    for (const bool emptyTracksPlay : {false, true}) {
+        auto flags = std::make_shared<ControlFlags>(*context.Services().GetControlFlags());
+        flags->playEmptyTracks = emptyTracksPlay;
+        context.Services().SetControlFlags(flags);
+        const auto tracks = SaveAndRead();
+        ASSERT_EQ(tracks.size(), 3U);
+        EXPECT_EQ(ChannelEvents(tracks[2]), std::vector<Written>{}) << "empty tracks play: " << emptyTracksPlay;
+        const auto sound = test::ParseSoundedNotesFile(folder / "out.mid");
+        ASSERT_TRUE(sound.has_value());
+        ASSERT_EQ(sound->notes.size(), 5U);
+        for (const auto& note : sound->notes) {
+            EXPECT_EQ(note.program, 40) << "at " << note.start;
+        }
     }
 }
 

@@ -56,12 +56,12 @@ protected:
         const auto original = folder / (name + ".mid");
         const auto written = folder / (name + "-written.mid");
         WriteFileBytes(original, bytes);
-        auto played = ParseSoundedNotes(bytes);
+        auto played = ParseSoundedNotes(bytes, Hearing::Synthesiser);
         if (!played) return "the generated file does not parse: " + played.error();
         auto song = run.Import(original);
         if (!song) return "not read: " + song.error();
         if (auto saved = run.Export(**song, written); !saved) return "not written: " + saved.error();
-        auto back = ParseSoundedNotesFile(written);
+        auto back = ParseSoundedNotesFile(written, Hearing::Synthesiser);
         if (!back) return "the written file does not parse: " + back.error();
         SoundedFile expected = Rescaled(*played, back->division);
         std::erase_if(expected.notes, [](const SoundedNote& n) { return n.key < kLowestKeptKey; });

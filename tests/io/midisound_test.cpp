@@ -45,8 +45,8 @@ protected:
         song = *read;
         if (auto saved = run.Export(*song, folder / "out.mid"); !saved) return saved.error();
         written = test::ReadFileBytes(folder / "out.mid");
-        auto before = test::ParseSoundedNotes(bytes);
-        auto after = test::ParseSoundedNotes(written);
+        auto before = test::ParseSoundedNotes(bytes, test::Hearing::Synthesiser);
+        auto after = test::ParseSoundedNotes(written, test::Hearing::Synthesiser);
         if (!before || !after) return "not parsed";
         return test::SoundDifferences(test::Rescaled(*before, after->division), *after);
     }

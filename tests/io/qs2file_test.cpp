@@ -545,7 +545,8 @@ TEST(QS2File, RoundTripKeepsEveryFieldOfEveryKindThroughAFile)
     EXPECT_EQ(numbering.startPageNumber, 2);
     EXPECT_TRUE(numbering.showLeftBarLine);
     // Saved again, the loaded song gives the very same bytes.
-    const Bytes again = QS2FileWriter(&loaded.context, "test").SaveImage(song.get(), 0, 77, true, nullptr).value();
+    const Bytes again =
+        QS2FileWriter(&loaded.context, "test").SaveImage(song.get(), 0, sf::kNewestRevision, true, nullptr).value();
     const Bytes first = Save(saved);
     ASSERT_EQ(again.size(), first.size());
     const auto differ = std::ranges::mismatch(again, first);
@@ -612,8 +613,9 @@ TEST(QS2File, AHandWrittenPieceSavedAgainGivesTheSameBytes)
         const auto read = Load(opened, first);
         ASSERT_TRUE(read.ok) << division;
         ExpectSameLines(Describe(*read.song), Describe(*written.song));
-        const Bytes again =
-            QS2FileWriter(&opened.context, "test").SaveImage(read.song.get(), 0, 77, true, nullptr).value();
+        const Bytes again = QS2FileWriter(&opened.context, "test")
+                                .SaveImage(read.song.get(), 0, sf::kNewestRevision, true, nullptr)
+                                .value();
         ASSERT_EQ(again.size(), first.size()) << division;
         const auto differ = std::ranges::mismatch(again, first);
         EXPECT_EQ(differ.in1, again.end())
@@ -638,6 +640,44 @@ TEST(QS2File, ExportRevisionHasTheSameLayoutAndReadsBack)
         }
     }
     ExpectSameLines(Describe(*song), Describe(*saved.song));
+}
+
+// The marks whose records keep whether they are hidden from the newest
+// revision: beams, ties, slurs and lyrics; tuplets kept it before.
+std::vector<std::shared_ptr<MusicObjectImpl>> MarksKeptHiddenLately(const ISong& song)
+{
+    std::vector<std::shared_ptr<MusicObjectImpl>> marks;
+    for (const auto* list : {&song.GetExtrasList(), &song.GetNoteList()}) {
+        for (const auto& [key, object] : *list) {
+            auto mark = std::dynamic_pointer_cast<MusicObjectImpl>(std::const_pointer_cast<IPersistable>(object));
+            const bool curve = std::dynamic_pointer_cast<TieImpl>(mark) && !std::dynamic_pointer_cast<Triplet>(mark);
+            if (curve || std::dynamic_pointer_cast<Beam>(mark) || std::dynamic_pointer_cast<Lyric>(mark))
+                marks.push_back(mark);
+        }
+    }
+    return marks;
+}
+
+// Hidden marks stay hidden through a save and an open, as notes and tuplets
+// do; a file of a revision that did not keep the flag shows them.
+TEST(QS2File, HiddenMarksStayHiddenAndOlderFilesShowThem)
+{
+    SongKit saved;
+    FillSong(saved);
+    const auto marks = MarksKeptHiddenLately(*saved.song);
+    ASSERT_EQ(marks.size(), 5U) << "a beam, a tie, two slurs and a lyric";
+    for (const auto& mark : marks) MarkReadHidden(*mark);
+    SongKit opened;
+    const auto read = Load(opened, Save(saved));
+    ASSERT_TRUE(read.ok);
+    ExpectSameLines(Describe(*read.song), Describe(*saved.song));
+
+    SongKit older;
+    const auto old = Load(older, Save(saved, sf::kHiddenMarksRevision - 1));
+    ASSERT_TRUE(old.ok);
+    const auto shown = MarksKeptHiddenLately(*old.song);
+    EXPECT_EQ(shown.size(), marks.size());
+    for (const auto& mark : shown) EXPECT_TRUE(mark->IsVisible()) << mark->GetTypeName();
 }
 
 TEST(QS2File, SelectionImageInMemoryHoldsOnlyTheSelectedNoteFromItsTick)
@@ -885,7 +925,9 @@ TEST(QS2File, ASlurThatLosesAnEndLeavesTheSongAndItsNote)
     ASSERT_EQ(song->GetNoteList().size(), 1u);
     EXPECT_EQ(dynamic_cast<const Note*>(song->GetNoteList().begin()->second.get())->GetSlurRight(), nullptr);
     EXPECT_FALSE(counts.contains("Slurs"));
-    EXPECT_EQ(log.Count("0 unused beams found in list"), 1u);
+    // Nothing was removed, so nothing is told.
+    for (const auto& record : log.Records())
+        EXPECT_EQ(record.message.find("unused beams found in list"), std::string::npos) << record.message;
 }
 
 TEST(QS2File, LoadedBeamsTakeTheirFirstNotesPlaceAndLoneBeamsLeave)
@@ -932,7 +974,12 @@ TEST(QS2File, LoadedBeamsTakeTheirFirstNotesPlaceAndLoneBeamsLeave)
     EXPECT_FALSE(song->IsInSong(kept));
     EXPECT_TRUE(log.Contains(
         fmt::format("beam id {} attached to only one note pitch left 33 right 34 beat -1", kept->GetId())));
-    EXPECT_EQ(log.Count("1 unused beams found in list"), 1u);
+    ASSERT_EQ(log.Count("1 unused beams found in list"), 1u);
+    for (const auto& record : log.Records()) {
+        if (record.message == "1 unused beams found in list") {
+            EXPECT_EQ(record.severity, logger::error);
+        }
+    }
 }
 
 // The tidy-up belongs to reading the file, not to the record that reports it:
@@ -1566,7 +1613,8 @@ TEST(QS2File, JumpRecordsInATrackListBecomeTheSongsJumpsAndStayThroughASave)
     EXPECT_EQ(read, expected);
 
     SongKit reloaded;
-    const Bytes again = QS2FileWriter(&loaded.context, "test").SaveImage(song.get(), 0, 77, true, nullptr).value();
+    const Bytes again =
+        QS2FileWriter(&loaded.context, "test").SaveImage(song.get(), 0, sf::kNewestRevision, true, nullptr).value();
     const auto [second, secondCounts, secondOk] = Load(reloaded, again);
     ASSERT_TRUE(secondOk);
     ExpectSameLines(Describe(*second), Describe(*song));

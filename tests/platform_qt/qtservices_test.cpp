@@ -328,5 +328,60 @@ TEST(QtUserInteraction, SaveAsAsksBeforeReplacingTheFileTheExtensionNames)
     EXPECT_TRUE(asked.front().contains("mysong.mid")) << asked.front().toStdString();
 }
 
+// After No to replacing, the chooser opens again on the type the user chose,
+// whichever it was: a name then typed bare gets that type's extension, not
+// the first type's.
+TEST(QtUserInteraction, ARefusedReplaceReopensOnTheTypeChosen)
+{
+    qs::test::TempFolder folder;
+    const FileRequest request{"Save Music File",
+                              folder.Path() / "",
+                              {{"QSW (*.QSW)", "*.qsw"}, {"MIDI Files (*.MID)", "*.mid"}, {"Json Files", "*.qsjson"}},
+                              "qsw"};
+    const std::vector<std::string> extensions{".qsw", ".mid", ".qsjson"};
+    for (std::size_t type = 0; type < extensions.size(); ++type) {
+        SCOPED_TRACE(extensions[type]);
+        std::ofstream(folder.Path() / ("mysong" + extensions[type])) << "taken";
+        int choosers = 0;
+        QString reopenedOn;
+        QTimer hand;
+        // The hand types only once the chooser has settled on the name it
+        // opened with, and accepts once the name typed stands.
+        QObject::connect(&hand, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                box->button(QMessageBox::No)->click();
+                return;
+            }
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr) return;
+            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_NE(name, nullptr);
+            if (!dialog->property("seen").toBool()) {
+                dialog->setProperty("seen", true);
+                if (++choosers == 1) {
+                    dialog->selectNameFilter(QtUserInteraction::NameFilters(request.filters).at(type));
+                } else {
+                    // The type is left as the chooser opened it.
+                    reopenedOn = dialog->selectedNameFilter();
+                }
+                return;
+            }
+            const QString wanted = choosers == 1 ? "mysong" : "other";
+            if (name->text() != wanted) {
+                name->setText(wanted);
+                return;
+            }
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        hand.start(20);
+        QtUserInteraction ui;
+        const auto chosen = ui.ChooseSaveFile(request);
+        hand.stop();
+        EXPECT_EQ(choosers, 2);
+        EXPECT_EQ(reopenedOn, QtUserInteraction::NameFilters(request.filters).at(type));
+        EXPECT_EQ(chosen, folder.Path() / ("other" + extensions[type]));
+    }
+}
+
 } // namespace
 } // namespace platform::qt

@@ -7,13 +7,18 @@
 #include <vector>
 
 #include "fakemidievent.h"
+#include "heardnoteons.h"
 #include "qscore/context/config.h"
 #include "qscore/context/ieditsettings.h"
 #include "qscore/play/metronome.h"
 #include "qscore/play/playblock.h"
 #include "qscore/play/player.h"
+#include "qscore/play/selectlistgetevents.h"
 #include "qscore/play/tracklisteventgrabber.h"
+#include "qscore/song/iselectlist.h"
 #include "recordingeventplayer.h"
+#include "testsupport/kitnotes.h"
+#include "testsupport/kitviews.h"
 #include "testsupport/memorymidioutput.h"
 #include "testsupport/songkit.h"
 
@@ -56,6 +61,21 @@ protected:
     {
         return kit.AddNote({.tick = tick, .pitch = pitch, .duration = 240, .stave = stave, .track = track});
     }
+    // Each note-on of the block as a synthesiser hears it: "time ch key program volume".
+    Texts Sounded()
+    {
+        Texts texts;
+        for (const auto& note : test::HeardNoteOns(*player.GetBlock())) {
+            texts.push_back(
+                fmt::format("{} {} {} {} {}", note.time, note.channel, note.key, note.program, note.volume));
+        }
+        return texts;
+    }
+    std::shared_ptr<IPersistable> AddVolume(const std::shared_ptr<Track>& owner, Tick tick, std::uint8_t volume)
+    {
+        return test::AddFakeMidiEvent(kit.Services(),
+                                      {.tick = tick, .data = {7, volume}, .track = owner, .stave = stave});
+    }
 
     test::SongKit kit;
     std::shared_ptr<Stave> stave = kit.AddStave("Upper", 0, ClefType::Treble);
@@ -72,7 +92,7 @@ TEST_F(PlayerTest, TheBlockOpensTheTracksThenPlaysTheRangeInTimeOrder)
     AddNote(480, 36);
     Start(240);
     // 500 ms a crotchet, counted from the start tick.
-    EXPECT_EQ(Block(), (Texts{"0p:0000c1", "0p:6407b1", "500p:6407b1", "500p:603e91", "1000p:003e81"}));
+    EXPECT_EQ(Block(), (Texts{"0p:0000c1", "0p:6407b1", "500p:603e91", "1000p:003e81"}));
     EXPECT_EQ(player.GetStartTick(), 240);
     EXPECT_EQ(player.GetBlock()->GetCursor(), 0U);
 
@@ -88,8 +108,99 @@ TEST_F(PlayerTest, ClicksGoToTheMetronomeDeviceAfterTheSongsEventsOfTheirTick)
     play::Metronome metronome(&kit.context);
     metronome.Setup(false);
     Start(0, 240, &metronome);
-    EXPECT_EQ(Block(), (Texts{"0p:0000c1", "0p:6407b1", "0p:6407b1", "0p:603c91", "0m:3c3290", "20m:003280",
-                              "500p:003c81", "500m:283c90", "510m:003c80"}));
+    EXPECT_EQ(Block(), (Texts{"0p:0000c1", "0p:6407b1", "0p:603c91", "0m:3c3290", "20m:003280", "500p:003c81",
+                              "500m:283c90", "510m:003c80"}));
+}
+
+TEST_F(PlayerTest, EveryNotePlaysAtTheVolumeTheSongGivesItsChannelThen)
+{
+    // The song's own volume events hold until the song changes them; a
+    // track's own volume comes back only where another track's took its channel.
+    const auto second = kit.AddTrack({.name = "Second", .channel = 2, .velocity = 100});
+    AddVolume(track, 1, 50);
+    AddVolume(second, 1, 120);
+    AddNote(480);
+    kit.AddNote({.tick = 480, .pitch = 36, .stave = stave, .track = second});
+    Start();
+    EXPECT_EQ(Sounded(), (Texts{"1000 1 60 0 50", "1000 2 62 0 120"})) << "the file's volumes at tick 1";
+
+    player.Stop();
+    kit.song->GetNoteList().clear();
+    second->SetChannel(1);
+    AddVolume(second, 1, 50);
+    AddNote(480);
+    kit.AddNote({.tick = 720, .pitch = 36, .stave = stave, .track = second});
+    AddNote(960);
+    Start();
+    EXPECT_EQ(Sounded(), (Texts{"1000 1 60 0 50", "1500 1 62 0 50", "2000 1 60 0 50"}))
+        << "two tracks on one channel under the file's volume";
+
+    player.Stop();
+    kit.song->GetNoteList().clear();
+    second->SetVelocity(80);
+    AddNote(0);
+    kit.AddNote({.tick = 240, .pitch = 36, .stave = stave, .track = second});
+    AddNote(480);
+    Start();
+    EXPECT_EQ(Sounded(), (Texts{"0 1 60 0 100", "500 1 62 0 80", "1000 1 60 0 100"}))
+        << "without volume events each track keeps its own on a shared channel";
+}
+
+TEST_F(PlayerTest, TwoProgramsOnAChannelAtOneInstantEachSoundTheirOwnNote)
+{
+    for (const bool lowerFirst : {true, false}) {
+        player.Stop();
+        kit.song->GetNoteList().clear();
+        const auto low = AddNote(0, 35);
+        const auto high = AddNote(0, 39);
+        test::SetPatch(lowerFirst ? high : low, 40);
+        Start();
+        EXPECT_EQ(Sounded(),
+                  lowerFirst ? (Texts{"0 1 60 0 100", "0 1 67 40 100"}) : (Texts{"0 1 60 40 100", "0 1 67 0 100"}));
+    }
+}
+
+TEST_F(PlayerTest, ClicksNeverChangeTheInstrumentOfTheMusic)
+{
+    track->SetChannel(0);
+    track->SetPatch(73);
+    for (Tick tick = 0; tick < 960; tick += 240) AddNote(tick);
+    play::Metronome metronome(&kit.context);
+    metronome.Setup(false);
+    Start(0, 960, &metronome);
+    for (const auto& note : Sounded()) {
+        EXPECT_TRUE(note.ends_with(" 73 100")) << note << ": music and clicks on channel 0 sound the flute";
+    }
+    for (const auto& text : Block()) {
+        EXPECT_FALSE(text.ends_with("m:0000c0")) << "no click program on the music's channel";
+    }
+
+    // On a channel of its own a click keeps its own program.
+    player.Stop();
+    kit.config->SetInt("Metronome.DownChannel", 9);
+    kit.config->SetInt("Metronome.DownPatch", 5);
+    play::Metronome own(&kit.context);
+    own.Setup(false);
+    Start(0, 960, &own);
+    EXPECT_EQ(Sounded().back(), "2000 9 50 5 100");
+}
+
+TEST_F(PlayerTest, APlayedSelectionClicksOnlyWhileItLasts)
+{
+    std::vector<std::shared_ptr<Note>> notes;
+    for (Tick tick = 0; tick < 2880; tick += 240) notes.push_back(AddNote(tick));
+    for (std::size_t i = 4; i < 8; ++i) kit.song->GetSelectList().AppendObject(test::Selectable(notes[i]));
+    auto source = std::make_shared<SelectListGetEvents>(&kit.song->GetNoteList(), &kit.song->GetSelectList());
+    const Tick start = source->GetStartTick();
+    play::Metronome metronome(&kit.context);
+    metronome.Setup(false);
+    player.Start(&kit.context, source, playDevice, metronomeDevice, 20, start, 0, nullptr, true, false, &metronome);
+    Texts clicks;
+    for (const auto& text : Block()) {
+        if (text.find("m:") != std::string::npos && text.ends_with("90")) clicks.push_back(text);
+    }
+    EXPECT_EQ(clicks, (Texts{"0m:3c3290", "500m:283c90", "1000m:283c90", "1500m:283c90"}))
+        << "the second bar's four beats, and none after it";
 }
 
 TEST_F(PlayerTest, SystemExclusiveBecomesABufferWhateverItsLength)

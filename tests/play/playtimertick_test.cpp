@@ -68,7 +68,7 @@ TEST_F(PlayTimerTickTest, DueMessagesGoOutAsTheClockPassesThem)
     kit.AddNote({.tick = 0, .pitch = 35, .duration = 240, .stave = stave, .track = track});
     Start();
     manualTimer->Fire(1);
-    EXPECT_EQ(Calls(), (Texts{"short 0 c0 00 00", "short 0 b0 07 64", "short 0 b0 07 64", "short 0 90 3c 60"}));
+    EXPECT_EQ(Calls(), (Texts{"short 0 c0 00 00", "short 0 b0 07 64", "short 0 90 3c 60"}));
     EXPECT_EQ(player->GetTime(), 20);
     events->Clear();
     manualTimer->Fire(23);
@@ -150,8 +150,8 @@ TEST(PlayTimerThreads, ARunPlaysThroughAndStopsItself)
     objects.Release();
     EXPECT_TRUE(player->IsStopRequested());
     const auto messages = device->Messages();
-    // Program and volume of the track, the first note's volume, four notes on and off.
-    ASSERT_EQ(messages.size(), 11U);
+    // Program and volume of the track, four notes on and off.
+    ASSERT_EQ(messages.size(), 10U);
     EXPECT_EQ(std::ranges::count_if(messages, [](const auto& m) { return (m.bytes[0] & 0xF0) == 0x80; }), 4);
     EXPECT_TRUE(std::ranges::is_sorted(messages, {}, &test::TimedMidiMessage::timeMs));
     player->Stop();

@@ -61,17 +61,30 @@ TEST_F(LyricDisplay, TheTextBoxLiesByTheAlignmentAroundTheAnchor)
     }
 }
 
+// The lyric's place holds its x offset: its part, its box and its letters
+// stand that far right of its tick's point, once.
 TEST_F(LyricDisplay, ItsPartIsItsTextBoxGrownByALineGapAtItsPlaceOnTheStave)
 {
-    const auto lyric = AddLyric("la", 0);
-    const auto parts = test::PartsOf(lyric, OutputDeviceType::Screen);
-    ASSERT_EQ(parts.size(), 1u);
-    const geom::Point<int> at = parts[0]->GetPosition();
-    EXPECT_EQ(at, (geom::Point<int>{*test::XPosOf(*lyric), *test::PosOf(*lyric, OutputDeviceType::Screen)}));
-    const geom::Rect<int> box = test::TextBoxOf(*lyric);
-    EXPECT_EQ(parts[0]->GetRect(), (geom::Rect<int>{at.x + box.left - kLineGap, at.y + box.top - kLineGap,
-                                                    at.x + box.right + kLineGap, at.y + box.bottom + kLineGap}));
-    EXPECT_EQ(parts[0]->GetType(), DisplayObjectType::Lyric);
+    const int tickX = *test::XPosOf(*AddLyric("la", 0));
+    for (const int xAdjust : {0, 40, -25}) {
+        const auto lyric = AddLyric("la", 0, xAdjust);
+        const auto parts = test::PartsOf(lyric, OutputDeviceType::Screen);
+        ASSERT_EQ(parts.size(), 1u);
+        const geom::Point<int> at = parts[0]->GetPosition();
+        EXPECT_EQ(at, (geom::Point<int>{tickX + xAdjust, *test::PosOf(*lyric, OutputDeviceType::Screen)}));
+        // The box a drag outline offsets from the tick's point holds the offset.
+        const geom::Rect<int> box = test::TextBoxOf(*lyric);
+        EXPECT_EQ(box.left, xAdjust);
+        EXPECT_EQ(parts[0]->GetRect(), (geom::Rect<int>{tickX + box.left - kLineGap, at.y + box.top - kLineGap,
+                                                        tickX + box.right + kLineGap, at.y + box.bottom + kLineGap}))
+            << xAdjust;
+        EXPECT_EQ(parts[0]->GetType(), DisplayObjectType::Lyric);
+        RecordingDc dc;
+        Paint(*lyric, dc, at, parts[0], -1);
+        const auto texts = dc.CallsNamed("TextOut");
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_EQ(texts[0].points.at(0), at) << "x offset " << xAdjust << " drawn once";
+    }
 }
 
 TEST_F(LyricDisplay, ADropMovesTheLyricToTheTickStaveAndHeightUnderTheMouse)
@@ -114,7 +127,7 @@ TEST_F(LyricDisplay, DropsThatFindNoPlaceChangeNothing)
     EXPECT_EQ(UndoCount(), undoBefore);
 }
 
-TEST_F(LyricDisplay, DrawingWritesTheTextAtTheAdjustedAnchorAndPutsTheAlignmentBack)
+TEST_F(LyricDisplay, DrawingWritesTheTextAtItsPointAndPutsTheAlignmentBack)
 {
     const auto lyric = AddLyric("ah", 1, 15);
     RecordingDc metafile(platform::Technology::Metafile);
@@ -124,7 +137,7 @@ TEST_F(LyricDisplay, DrawingWritesTheTextAtTheAdjustedAnchorAndPutsTheAlignmentB
     const auto texts = metafile.CallsNamed("TextOut");
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0].text, "ah");
-    EXPECT_EQ(texts[0].points.at(0), (geom::Point<int>{515, 900}));
+    EXPECT_EQ(texts[0].points.at(0), (geom::Point<int>{500, 900})) << "the point holds the x offset";
     EXPECT_EQ(texts[0].state.textAlign, platform::textalign::Center | platform::textalign::Baseline);
     EXPECT_EQ(metafile.GetTextAlign(), platform::textalign::Baseline) << "a metafile is told baseline afterwards";
 }

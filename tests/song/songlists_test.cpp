@@ -259,9 +259,9 @@ TEST_F(SongLists, WithRecordingOffDetachingRecordsNothing)
     EXPECT_TRUE(song->GetNoteList().empty());
 }
 
-// Filing a marker places it and the kinds after it (play-from, play-to,
-// record-from, record-to); taking one out clears it and those after it.
-TEST_F(SongLists, FilingAMarkerPlacesItAndTheKindsAfterIt)
+// Filing a marker places only it, and taking one out clears only it: the
+// other kinds keep their place.
+TEST_F(SongLists, FilingAMarkerPlacesOnlyIt)
 {
     SongMarkers& markers = song->GetMarkers();
     const auto placed = [&markers] {
@@ -273,22 +273,23 @@ TEST_F(SongLists, FilingAMarkerPlacesItAndTheKindsAfterIt)
     auto playTo = markers.GetMarker(PlayMarkerKind::PlayTo);
     auto recordFrom = markers.GetMarker(PlayMarkerKind::RecordFrom);
     song->AddToList(recordFrom);
-    EXPECT_EQ(placed(), (std::vector<bool>{false, false, true, true}));
+    EXPECT_EQ(placed(), (std::vector<bool>{false, false, true, false}));
     EXPECT_FALSE(song->IsInSong(playTo));
 
     song->AddToList(playFrom);
-    EXPECT_EQ(placed(), (std::vector<bool>{true, true, true, true}));
+    song->AddToList(playTo);
+    EXPECT_EQ(placed(), (std::vector<bool>{true, true, true, false}));
     EXPECT_TRUE(song->IsInSong(playTo));
 
     song->DetachFromList(playTo, ShouldDelete::Yes);
-    EXPECT_EQ(placed(), (std::vector<bool>{true, false, false, false}));
+    EXPECT_EQ(placed(), (std::vector<bool>{true, false, true, false}));
     EXPECT_EQ(JsonProperties::Of(*song).at("playFrom"), "-1"); // placed, but still at tick -1
     EXPECT_EQ(song->GetObjectById(playTo->GetId()), playTo);
 
     // A marker of another song is not one of ours.
     auto other = MakeSong();
-    song->AddToList(other->GetMarkers().GetMarker(PlayMarkerKind::RecordFrom));
-    EXPECT_EQ(placed(), (std::vector<bool>{true, false, false, false}));
+    song->AddToList(other->GetMarkers().GetMarker(PlayMarkerKind::RecordTo));
+    EXPECT_EQ(placed(), (std::vector<bool>{true, false, true, false}));
 }
 
 TEST_F(SongLists, StavesAreOrderedAndFoundByNameWithoutRegardToCase)

@@ -109,6 +109,13 @@ public:
         for (const int channel : m_part.channels) {
             if (m_part.ownProgram) Program(0, channel);
             if (m_part.ownVolume) Volume(0, channel);
+            // Just after the start, so that the notes of the first beat come after them.
+            if (m_options.controlsBeforeNotes && m_dice.Chance(60)) {
+                Volume(1, channel);
+                m_track.Channel(
+                    1, kControlRank,
+                    {static_cast<std::uint8_t>(0xB0 | channel), 10, static_cast<std::uint8_t>(m_dice.Between(0, 127))});
+            }
         }
         for (int bar = 0; bar < m_song.bars; ++bar) WriteBar(bar);
     }
@@ -200,9 +207,38 @@ private:
             Note(at, channel, Key(bar), d / 2);
             Program(at, channel, kAfterOnRank);
         }
+        if (m_options.restrikesWithOneNoteOff && m_dice.Chance(50)) Restrike(bar);
+        if (m_options.twoProgramsAtOneTick && m_part.ownProgram && m_dice.Chance(30)) TwoPrograms(bar);
         if (m_dice.Chance(15)) {
             m_track.Channel(end, kControlRank, {static_cast<std::uint8_t>(0xB0 | m_part.channels[0]), 0x7B, 0});
         }
+    }
+
+    // A key struck, struck again while it sounds, and let go once: a strummed
+    // or plectrum part's repeated note.
+    void Restrike(int bar)
+    {
+        const int d = m_song.division;
+        const int channel = m_dice.Of(m_part.channels);
+        const int key = Key(bar);
+        const std::int64_t at = m_song.bar * bar + static_cast<std::int64_t>(m_dice.Between(0, 3)) * d / 2;
+        if (Sounding(channel, key, at) || Sounding(channel, key, at + d)) return;
+        Note(at, channel, key, -1);
+        Note(at + d / 2, channel, key, -1);
+        m_track.Channel(at + d, kOffRank, Off(channel, key));
+        m_notes.emplace_back(channel, key, at, at + d);
+    }
+
+    // At one tick: a program, a note, another program, another note.
+    void TwoPrograms(int bar)
+    {
+        const int d = m_song.division;
+        const int channel = m_dice.Of(m_part.channels);
+        const std::int64_t at = m_song.bar * bar + d;
+        Program(at, channel, kOnRank);
+        Note(at, channel, Key(bar), d / 2);
+        Program(at, channel, kOnRank);
+        Note(at, channel, Key(bar), d / 2);
     }
 
     // A key of the part's range, in the key in force or not.
@@ -260,6 +296,12 @@ private:
                         {static_cast<std::uint8_t>(0x90 | channel), static_cast<std::uint8_t>(key),
                          static_cast<std::uint8_t>(velocity)});
         if (length >= 0) m_track.Channel(at + length, kOffRank, Off(channel, key));
+        // Pressed harder while it sounds.
+        if (m_options.keyPressure && length > 2 && m_dice.Chance(20)) {
+            m_track.Channel(at + length / 2, kControlRank,
+                            {static_cast<std::uint8_t>(0xA0 | channel), static_cast<std::uint8_t>(key),
+                             static_cast<std::uint8_t>(m_dice.Between(1, 127))});
+        }
         m_notes.emplace_back(channel, key, at, length < 0 ? -1 : at + length);
     }
 
@@ -314,7 +356,88 @@ const char* OffStyleName(OffStyle style)
     }
 }
 
+// The track's name, or, as many sequencers write, none or an empty one.
+void NameTrack(PlannedTrack& track, const std::string& name, Dice& dice, const ForeignMidiOptions& options,
+               std::ostringstream& text)
+{
+    if (!options.unnamedTracks || !dice.Chance(60)) {
+        track.Meta(0, 0x03, name);
+    } else if (dice.Chance(50)) {
+        text << "; unnamed track";
+    } else {
+        track.Meta(0, 0x03, "");
+        text << "; track of an empty name";
+    }
+}
+
+// One to three events and no notes: a sign for the player, the General MIDI
+// reset, or a part's channel set up.
+PlannedTrack SmallSetupTrack(const std::vector<Part>& parts, const Song& song, Dice& dice, std::ostringstream& text)
+{
+    PlannedTrack track;
+    const int events = dice.Between(1, 3);
+    text << "; set-up track of";
+    for (int i = 0; i < events; ++i) {
+        const auto channel = static_cast<std::uint8_t>(dice.Of(dice.Of(parts).channels));
+        switch (dice.Between(0, 5)) {
+        case 0:
+            track.Meta(song.bar * dice.Between(0, song.bars - 1), 0x06, "Intro " + std::to_string(i));
+            text << " a marker";
+            break;
+        case 1:
+            track.Meta(song.bar * dice.Between(0, song.bars - 1), 0x07, "Cue " + std::to_string(i));
+            text << " a cue point";
+            break;
+        case 2:
+            track.SysEx(0, {0x7E, 0x7F, 0x09, 0x01, 0xF7});
+            text << " the General MIDI reset";
+            break;
+        case 3:
+            track.Channel(
+                0, kControlRank,
+                {static_cast<std::uint8_t>(0xB0 | channel), 7, static_cast<std::uint8_t>(dice.Between(20, 127))});
+            text << " volume";
+            break;
+        case 4:
+            track.Channel(
+                0, kControlRank,
+                {static_cast<std::uint8_t>(0xB0 | channel), 10, static_cast<std::uint8_t>(dice.Between(0, 127))});
+            text << " pan";
+            break;
+        default:
+            track.Channel(
+                0, kControlRank,
+                {static_cast<std::uint8_t>(0xB0 | channel), 91, static_cast<std::uint8_t>(dice.Between(0, 127))});
+            text << " reverb";
+            break;
+        }
+    }
+    return track;
+}
+
+// A syllable on some beats.
+void LyricTrack(PlannedTrack& track, const Song& song, Dice& dice)
+{
+    const std::vector<std::string> syllables{"la ", "lo", "-ve ", "me ", "do", "-wn "};
+    for (std::int64_t at = 0; at < song.End(); at += song.division) {
+        if (dice.Chance(60)) track.Meta(at, 0x05, dice.Of(syllables));
+    }
+}
+
 } // namespace
+
+ForeignMidiOptions AsRealFilesDo(ForeignMidiOptions options)
+{
+    options.unnamedTracks = true;
+    options.smallSetupTracks = true;
+    options.restrikesWithOneNoteOff = true;
+    options.controlsBeforeNotes = true;
+    options.twoProgramsAtOneTick = true;
+    options.lyricTracks = true;
+    options.keyPressure = true;
+    options.manyKeyChanges = true;
+    return options;
+}
 
 ForeignMidiFile MakeForeignMidiFile(unsigned seed, const ForeignMidiOptions& options)
 {
@@ -334,6 +457,18 @@ ForeignMidiFile MakeForeignMidiFile(unsigned seed, const ForeignMidiOptions& opt
     const int keyChangeBar = dice.Chance(40) ? dice.Between(1, song.bars - 1) : song.bars;
     const int laterKey = flatIfAsked(dice.Between(-6, 6));
     for (int bar = 0; bar < song.bars; ++bar) song.sharps.push_back(bar < keyChangeBar ? firstKey : laterKey);
+    // Many keys: each bar but the first may change it.
+    std::vector<int> barKeys;
+    if (options.manyKeyChanges) {
+        for (int bar = 1; bar < song.bars; ++bar) {
+            if (!dice.Chance(75)) continue;
+            song.sharps[static_cast<std::size_t>(bar)] = flatIfAsked(dice.Between(-7, 7));
+            for (int later = bar + 1; later < song.bars; ++later) {
+                song.sharps[static_cast<std::size_t>(later)] = song.sharps[static_cast<std::size_t>(bar)];
+            }
+            barKeys.push_back(bar);
+        }
+    }
     const bool setupTrack = format == 1 && (dice.Chance(40) || options.metresInTheSetupTrack);
     const bool runningStatus = dice.Chance(60) || options.mixedNoteOffsInRunningStatus;
     text << "seed " << seed << ": format " << format << ", division " << song.division << ", " << numerator << "/"
@@ -367,11 +502,17 @@ ForeignMidiFile MakeForeignMidiFile(unsigned seed, const ForeignMidiOptions& opt
     }
     signs.MetaBytes(0, 0x59,
                     {static_cast<std::uint8_t>(static_cast<std::int8_t>(firstKey)), static_cast<std::uint8_t>(minor)});
-    if (keyChangeBar < song.bars) {
+    const auto keySignature = [&](int bar) {
+        const int sharps = song.sharps[static_cast<std::size_t>(bar)];
         conductor.MetaBytes(
-            song.bar * keyChangeBar, 0x59,
-            {static_cast<std::uint8_t>(static_cast<std::int8_t>(laterKey)), static_cast<std::uint8_t>(minor)});
+            song.bar * bar, 0x59,
+            {static_cast<std::uint8_t>(static_cast<std::int8_t>(sharps)), static_cast<std::uint8_t>(minor)});
+    };
+    if (keyChangeBar < song.bars && std::ranges::find(barKeys, keyChangeBar) == barKeys.end()) {
+        keySignature(keyChangeBar);
     }
+    for (const int bar : barKeys) keySignature(bar);
+    if (!barKeys.empty()) text << ", " << barKeys.size() << " more key changes";
     if (dice.Chance(40)) conductor.Meta(song.bar, 0x06, "Verse");
     if (dice.Chance(30)) conductor.Meta(song.bar * 2, 0x07, "Cue");
     if (dice.Chance(30)) conductor.SysEx(0, {0x7E, 0x7F, 0x09, 0x01, 0xF7});
@@ -414,7 +555,7 @@ ForeignMidiFile MakeForeignMidiFile(unsigned seed, const ForeignMidiOptions& opt
     }
     for (const Part& plan : plans) {
         parts.emplace_back();
-        parts.back().Meta(0, 0x03, "Part " + std::to_string(parts.size()));
+        NameTrack(parts.back(), "Part " + std::to_string(parts.size()), dice, options, text);
         PartWriter(parts.back(), plan, song, dice, options).Write();
         text << "; part on";
         for (const int channel : plan.channels) text << " " << channel + 1;
@@ -423,19 +564,37 @@ ForeignMidiFile MakeForeignMidiFile(unsigned seed, const ForeignMidiOptions& opt
     }
     if (dice.Chance(50) || options.drumsStruckTogether) {
         parts.emplace_back();
-        parts.back().Meta(0, 0x03, "Drums");
+        NameTrack(parts.back(), "Drums", dice, options, text);
         DrumTrack(parts.back(), song, dice, options);
         text << "; drums of note-ons only";
     }
 
+    std::vector<PlannedTrack> before;
+    std::vector<PlannedTrack> after;
+    if (options.smallSetupTracks) {
+        for (auto* group : {&before, &after}) {
+            for (int n = dice.Between(0, 2); n > 0; --n) group->push_back(SmallSetupTrack(plans, song, dice, text));
+        }
+    }
+    if (options.lyricTracks && dice.Chance(60)) {
+        after.emplace_back();
+        NameTrack(after.back(), "Words", dice, options, text);
+        LyricTrack(after.back(), song, dice);
+        text << "; lyrics with no channel";
+    }
+
     std::vector<std::string> chunks;
     if (format == 0) {
-        for (const auto& part : parts) conductor.Absorb(part);
+        for (const auto* group : {&before, &parts, &after}) {
+            for (const auto& track : *group) conductor.Absorb(track);
+        }
         chunks.push_back(conductor.Chunk(runningStatus, song.End()));
     } else {
         chunks.push_back(conductor.Chunk(runningStatus, 0));
         if (setupTrack && !options.setupTrackLast) chunks.push_back(setup.Chunk(runningStatus, 0));
+        for (const auto& track : before) chunks.push_back(track.Chunk(runningStatus, 0));
         for (const auto& part : parts) chunks.push_back(part.Chunk(runningStatus, song.End()));
+        for (const auto& track : after) chunks.push_back(track.Chunk(runningStatus, 0));
         if (setupTrack && options.setupTrackLast) chunks.push_back(setup.Chunk(runningStatus, 0));
     }
     return {text.str(), SmfFileBytes(format, song.division, chunks)};

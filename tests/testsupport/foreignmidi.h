@@ -9,7 +9,8 @@
 // after the bar line and struck again in the next bar, unisons on two
 // channels, chords, keys struck again with and without a note-off between,
 // All Notes Off, a drum track of note-ons only, a set-up track of signs
-// without notes, keys below what a song holds, tempi of odd microseconds.
+// without notes, keys below what a song holds, tempi of odd microseconds;
+// and, when asked, what real files do besides (AsRealFilesDo).
 
 #include <string>
 
@@ -48,7 +49,30 @@ struct ForeignMidiOptions {
     // signatures too, the metre changing at a bar line in the middle of the
     // file where the seed says.
     bool metresInTheSetupTrack{false};
+
+    // What real files do besides, each where the seed says:
+    // Parts' tracks with no track name, or an empty one.
+    bool unnamedTracks{false};
+    // Tracks of one to three events and no notes, before and after the
+    // parts: a marker, a cue point, the General MIDI reset, a part's
+    // channel's volume, pan or reverb.
+    bool smallSetupTracks{false};
+    // A key struck again while it sounds, the two let go by one note-off.
+    bool restrikesWithOneNoteOff{false};
+    // Volume and pan set just after the start, before the notes that follow.
+    bool controlsBeforeNotes{false};
+    // Two programs on one channel at one tick, each before a note-on.
+    bool twoProgramsAtOneTick{false};
+    // Tracks of lyrics with no channel and no notes.
+    bool lyricTracks{false};
+    // Key pressure while notes sound.
+    bool keyPressure{false};
+    // A key signature at nearly every bar.
+    bool manyKeyChanges{false};
 };
+
+// Every choice of real files above on.
+[[nodiscard]] ForeignMidiOptions AsRealFilesDo(ForeignMidiOptions options = {});
 
 struct ForeignMidiFile {
     // The choices made, for the report.

@@ -57,6 +57,29 @@ std::expected<void, Error> MidiLayoutRun::LayOutAgain(const std::shared_ptr<ISon
     return LayOut(song, args, true);
 }
 
+std::expected<void, Error> MidiLayoutRun::LayOutNotesWhere(const std::shared_ptr<ISong>& song,
+                                                           const dlg::AutoLayoutArgs& args,
+                                                           const std::function<bool(const Note&)>& takes)
+{
+    CurrentSongOf(m_context).SetSong(song);
+    auto& selection = song->GetSelectList();
+    selection.Clear();
+    for (const auto& [key, object] : song->GetNoteList()) {
+        const auto* note = dynamic_cast<const Note*>(object.get());
+        auto selectable = std::dynamic_pointer_cast<ISelectable>(std::const_pointer_cast<IPersistable>(object));
+        if (note != nullptr && selectable && takes(*note)) selection.AddObject(selectable);
+    }
+    return dlg::RunAutoLayoutCommand(m_context, args, {}, {});
+}
+
+std::expected<void, Error> MidiLayoutRun::LayOutSelectAll(const std::shared_ptr<ISong>& song,
+                                                          const dlg::AutoLayoutArgs& args)
+{
+    CurrentSongOf(m_context).SetSong(song);
+    song->SelectAll();
+    return dlg::RunAutoLayoutCommand(m_context, args, {}, {});
+}
+
 std::expected<void, Error> MidiLayoutRun::LayOut(const std::shared_ptr<ISong>& song, const dlg::AutoLayoutArgs& args,
                                                  bool withRests)
 {

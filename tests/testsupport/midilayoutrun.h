@@ -20,6 +20,7 @@ class IConfig;
 class INotifier;
 class IQSContext;
 class ISong;
+class Note;
 } // namespace qs
 
 namespace qs::test {
@@ -47,6 +48,11 @@ public:
     std::expected<void, Error> LayOutEveryNote(const std::shared_ptr<ISong>& song, const dlg::AutoLayoutArgs& args);
     // The same over every note and rest, as after Select All on a page laid out before.
     std::expected<void, Error> LayOutAgain(const std::shared_ptr<ISong>& song, const dlg::AutoLayoutArgs& args);
+    // The same over the notes the test takes, as a band or a click with Shift selects some.
+    std::expected<void, Error> LayOutNotesWhere(const std::shared_ptr<ISong>& song, const dlg::AutoLayoutArgs& args,
+                                                const std::function<bool(const Note&)>& takes);
+    // The same over everything Select All selects: the clefs, key signatures and other signs too.
+    std::expected<void, Error> LayOutSelectAll(const std::shared_ptr<ISong>& song, const dlg::AutoLayoutArgs& args);
     // Runs the change with undo recording off: the songs are scratch copies.
     void WithoutUndo(const std::function<void()>& change);
 

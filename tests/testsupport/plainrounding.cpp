@@ -76,8 +76,6 @@ void RoundPlainly(ISong& song, int staccatoIndex)
     CutAtBarLines(song, notes);
 }
 
-void WriteExactly(ISong& song) { CutAtBarLines(song, NotesInPlainTime(song)); }
-
 dlg::AutoLayoutArgs ArgsAfterPlainRounding()
 {
     dlg::AutoLayoutArgs args;

@@ -29,10 +29,6 @@ struct PlainReading {
 // the finest grid.
 void RoundPlainly(ISong& song, int staccatoIndex);
 
-// Writes every note of the song not in tuplet time exactly as it is played,
-// cut into tied values at bar lines: the written rhythm of an exact file.
-void WriteExactly(ISong& song);
-
 // Auto Layout's defaults that then only split overlaps and write rests,
 // stems, accidentals and beams, for notes already written.
 [[nodiscard]] dlg::AutoLayoutArgs ArgsAfterPlainRounding();

@@ -6,6 +6,7 @@
 #include <deque>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <tuple>
 
@@ -87,17 +88,18 @@ std::int64_t ReadChunk(ByteCursor cursor, int chunk, std::vector<RawEvent>& even
             throw std::string("data with no status");
         }
         event.status = status;
+        // A meta event or System Exclusive message ends the running status,
+        // yet a sequencer that writes data straight after one means the
+        // status before it, and players read it so.
         if (status == 0xFF) {
             event.type = cursor.Byte();
             event.data = cursor.Take(cursor.Number());
-            running = 0;
             if (event.type == 0x2F) {
                 events.push_back(std::move(event));
                 break;
             }
         } else if (status == 0xF0 || status == 0xF7) {
             event.data = cursor.Take(cursor.Number());
-            running = 0;
         } else {
             running = status;
             event.data = cursor.Take(static_cast<std::size_t>(DataCount(status)));
@@ -171,6 +173,35 @@ private:
     std::vector<std::pair<Place, int>> m_changes;
 };
 
+// Microseconds from the start at a tick, by the tempi set at ticks.
+class TempoMap {
+public:
+    TempoMap(const std::vector<SettingChange>& changes, int division) : m_division(division)
+    {
+        m_segments.push_back({0, 0, 500'000});
+        for (const SettingChange& change : changes) {
+            if (change.kind != SettingChange::Kind::Tempo) continue;
+            m_segments.push_back({change.tick, MicrosAt(change.tick), change.value});
+        }
+    }
+    // Set in the order of the merged file, so by tick.
+    [[nodiscard]] std::int64_t MicrosAt(std::int64_t tick) const
+    {
+        const auto after = std::ranges::upper_bound(m_segments, tick, {}, &Segment::tick);
+        const Segment& in = *std::prev(after);
+        return in.micros + (tick - in.tick) * in.perCrotchet / m_division;
+    }
+
+private:
+    struct Segment {
+        std::int64_t tick{0};
+        std::int64_t micros{0};
+        std::int64_t perCrotchet{0};
+    };
+    int m_division;
+    std::vector<Segment> m_segments;
+};
+
 // What each note plays under: the volume, tempo and key signature set at
 // or before its start, and the program of a change before it in the merged
 // file (at its own tick, from a track before its own, or from its own before
@@ -203,7 +234,10 @@ void FindSettings(SoundedFile& file)
         }
     }
     for (auto& timeline : programs) timeline.Sort();
+    const TempoMap times(file.changes, std::max(1, file.division));
     for (SoundedNote& note : file.notes) {
+        note.startMicros = times.MicrosAt(note.start);
+        note.lengthMicros = times.MicrosAt(note.start + note.length) - note.startMicros;
         const auto channel = static_cast<std::size_t>(note.channel);
         note.program = programs[channel].Before({note.start, note.chunk, note.place});
         note.volume = volumes[channel].At(note.start);
@@ -215,7 +249,167 @@ void FindSettings(SoundedFile& file)
     std::ranges::sort(file.notes, {}, &SoundedNote::Order);
 }
 
-SoundedFile Parse(const std::string& bytes)
+// The notes the merged file's note messages sound as the program's own files
+// are read: within a track, note-offs paired by velocity.
+class TrackHearing {
+public:
+    explicit TrackHearing(std::size_t chunks) : m_sounding(chunks) {}
+
+    void Hear(const RawEvent& event, std::vector<SoundedNote>& notes)
+    {
+        const int kind = event.status & 0xF0;
+        const int channel = event.status & 0x0F;
+        auto& starts = m_sounding[static_cast<std::size_t>(event.chunk)][{channel, event.data[0]}];
+        if (kind == 0x90 && event.data[1] != 0) {
+            starts.push_back({event.tick, event.data[1], event.place});
+            return;
+        }
+        if (starts.empty()) return;
+        // The note-off's velocity picks the note that carries it, as
+        // the program's writer writes them; else the oldest.
+        const int velocity = kind == 0x80 ? event.data[1] : 0;
+        auto ended = std::ranges::find_if(starts, [velocity](const Start& s) { return s.velocity == velocity; });
+        if (ended == starts.end()) ended = starts.begin();
+        notes.push_back({.start = ended->tick,
+                         .length = event.tick - ended->tick,
+                         .key = event.data[0],
+                         .channel = channel,
+                         .chunk = event.chunk,
+                         .place = ended->place});
+        starts.erase(ended);
+    }
+
+    void End(const std::vector<std::int64_t>& trackEnds, std::vector<SoundedNote>& notes)
+    {
+        for (std::size_t chunk = 0; chunk < m_sounding.size(); ++chunk) {
+            EndTrack(m_sounding[chunk], static_cast<int>(chunk), trackEnds[chunk], notes);
+        }
+    }
+
+private:
+    std::vector<Sounding> m_sounding;
+};
+
+// The notes a synthesiser sounds: one of a key on a channel at a time, ended
+// by a note-off or by the key struck again, from whatever track.
+class SynthesiserHearing {
+public:
+    void Hear(const RawEvent& event, std::vector<SoundedNote>& notes)
+    {
+        const int channel = event.status & 0x0F;
+        const std::pair channelKey{channel, static_cast<int>(event.data[0])};
+        const bool strike = (event.status & 0xF0) == 0x90 && event.data[1] != 0;
+        if (!strike && TakenByTheStrike(channelKey, event.tick)) return;
+        if (const auto sounding = m_sounding.find(channelKey); sounding != m_sounding.end()) {
+            Ended(channelKey, sounding->second, event.tick, notes);
+            if (strike && sounding->second.tick < event.tick) m_cutAt[channelKey] = event.tick;
+            m_sounding.erase(sounding);
+        }
+        if (strike) m_sounding[channelKey] = {.tick = event.tick, .chunk = event.chunk, .place = event.place};
+    }
+
+    // A note still sounding at its track's end ends there.
+    void End(const std::vector<std::int64_t>& trackEnds, std::vector<SoundedNote>& notes)
+    {
+        for (const auto& [channelKey, struck] : m_sounding) {
+            Ended(channelKey, struck, trackEnds[static_cast<std::size_t>(struck.chunk)], notes);
+        }
+        m_sounding.clear();
+    }
+
+private:
+    struct Struck {
+        std::int64_t tick{0};
+        int chunk{0};
+        int place{0};
+    };
+
+    // A note-off at the tick of a strike that ended a note struck before it
+    // is that note's, written after the strike as sequencers write a key
+    // struck again: it does not silence the new strike.
+    bool TakenByTheStrike(const std::pair<int, int>& channelKey, std::int64_t tick)
+    {
+        const auto cut = m_cutAt.find(channelKey);
+        if (cut == m_cutAt.end()) return false;
+        const bool taken = cut->second == tick;
+        m_cutAt.erase(cut);
+        return taken;
+    }
+
+    static void Ended(const std::pair<int, int>& channelKey, const Struck& struck, std::int64_t tick,
+                      std::vector<SoundedNote>& notes)
+    {
+        if (tick <= struck.tick) return;
+        notes.push_back({.start = struck.tick,
+                         .length = tick - struck.tick,
+                         .key = channelKey.second,
+                         .channel = channelKey.first,
+                         .chunk = struck.chunk,
+                         .place = struck.place});
+    }
+
+    std::map<std::pair<int, int>, Struck> m_sounding;
+    // Where a strike ended a note struck before it, by channel and key.
+    std::map<std::pair<int, int>, std::int64_t> m_cutAt;
+};
+
+std::optional<FileSign> SignOf(const RawEvent& event)
+{
+    const std::string bytes(event.data.begin(), event.data.end());
+    if (event.status == 0xF0) return FileSign{.tick = event.tick, .kind = FileSign::Kind::SysEx, .bytes = bytes};
+    if ((event.status & 0xF0) == 0xA0) {
+        std::string message(1, static_cast<char>(event.status));
+        return FileSign{.tick = event.tick, .kind = FileSign::Kind::KeyPressure, .bytes = message + bytes};
+    }
+    if (event.status != 0xFF) return std::nullopt;
+    if (event.type == 0x06) return FileSign{.tick = event.tick, .kind = FileSign::Kind::Marker, .bytes = bytes};
+    if (event.type == 0x07) return FileSign{.tick = event.tick, .kind = FileSign::Kind::CuePoint, .bytes = bytes};
+    return std::nullopt;
+}
+
+// What the events of a file's chunks sound, once merged by tick, chunk and place.
+SoundedFile Hear(SoundedFile file, std::vector<RawEvent> events, const std::vector<std::int64_t>& trackEnds,
+                 Hearing hearing)
+{
+    std::ranges::stable_sort(events, {}, [](const RawEvent& e) { return std::tuple(e.tick, e.chunk, e.place); });
+
+    using Kind = SettingChange::Kind;
+    TrackHearing byTrack(trackEnds.size());
+    SynthesiserHearing synthesiser;
+    for (const RawEvent& event : events) {
+        const int kind = event.status & 0xF0;
+        const int channel = event.status & 0x0F;
+        const auto change = [&](Kind what, int value) {
+            file.changes.push_back({event.tick, event.chunk, what, channel, value, event.place});
+        };
+        if (auto sign = SignOf(event)) file.signs.push_back(std::move(*sign));
+        if (event.status == 0xFF) {
+            if (event.type == 0x51 && event.data.size() >= 3) {
+                change(Kind::Tempo, static_cast<int>((event.data[0] << 16) | (event.data[1] << 8) | event.data[2]));
+            } else if (event.type == 0x59 && event.data.size() >= 2) {
+                change(Kind::Key, static_cast<std::int8_t>(event.data[0]) * 2 + (event.data[1] == 1 ? 1 : 0));
+            }
+        } else if (event.status >= 0xF0) {
+            continue;
+        } else if (kind == 0xC0) {
+            change(Kind::Program, event.data[0]);
+        } else if (kind == 0xB0 && event.data[0] == 7) {
+            change(Kind::Volume, event.data[1]);
+        } else if (kind == 0x80 || kind == 0x90) {
+            if (hearing == Hearing::Synthesiser) {
+                synthesiser.Hear(event, file.notes);
+            } else {
+                byTrack.Hear(event, file.notes);
+            }
+        }
+    }
+    byTrack.End(trackEnds, file.notes);
+    synthesiser.End(trackEnds, file.notes);
+    FindSettings(file);
+    return file;
+}
+
+SoundedFile Parse(const std::string& bytes, Hearing hearing)
 {
     if (bytes.size() < 14 || bytes.compare(0, 4, "MThd") != 0) throw std::string("no MThd header");
     const std::size_t headerLength = BigEndian(bytes, 4, 4);
@@ -234,97 +428,84 @@ SoundedFile Parse(const std::string& bytes)
         }
         at += 8 + length;
     }
-    std::ranges::stable_sort(events, {}, [](const RawEvent& e) { return std::tuple(e.tick, e.chunk, e.place); });
-
-    using Kind = SettingChange::Kind;
-    std::vector<Sounding> sounding(trackEnds.size());
-    for (const RawEvent& event : events) {
-        const int kind = event.status & 0xF0;
-        const int channel = event.status & 0x0F;
-        const auto change = [&](Kind what, int value) {
-            file.changes.push_back({event.tick, event.chunk, what, channel, value, event.place});
-        };
-        if (event.status == 0xFF) {
-            if (event.type == 0x51 && event.data.size() >= 3) {
-                change(Kind::Tempo, static_cast<int>((event.data[0] << 16) | (event.data[1] << 8) | event.data[2]));
-            } else if (event.type == 0x59 && event.data.size() >= 2) {
-                change(Kind::Key, static_cast<std::int8_t>(event.data[0]) * 2 + (event.data[1] == 1 ? 1 : 0));
-            }
-        } else if (event.status >= 0xF0) {
-            continue;
-        } else if (kind == 0xC0) {
-            change(Kind::Program, event.data[0]);
-        } else if (kind == 0xB0 && event.data[0] == 7) {
-            change(Kind::Volume, event.data[1]);
-        } else if (kind == 0x90 && event.data[1] != 0) {
-            // A key struck again while it sounds ends its note at the strike,
-            // as a synthesiser ends it; struck again at its own tick, it
-            // sounds once, from the later strike.
-            auto& starts = sounding[static_cast<std::size_t>(event.chunk)][{channel, event.data[0]}];
-            if (!starts.empty()) {
-                const Start& ended = starts.back();
-                if (ended.tick < event.tick) {
-                    file.notes.push_back({.start = ended.tick,
-                                          .length = event.tick - ended.tick,
-                                          .key = event.data[0],
-                                          .channel = channel,
-                                          .chunk = event.chunk,
-                                          .place = ended.place,
-                                          .struckAgain = true});
-                }
-                starts.clear();
-            }
-            starts.push_back({event.tick, event.data[1], event.place});
-        } else if (kind == 0x80 || kind == 0x90) {
-            auto& starts = sounding[static_cast<std::size_t>(event.chunk)][{channel, event.data[0]}];
-            if (starts.empty()) continue;
-            const Start& ended = starts.back();
-            file.notes.push_back({.start = ended.tick,
-                                  .length = event.tick - ended.tick,
-                                  .key = event.data[0],
-                                  .channel = channel,
-                                  .chunk = event.chunk,
-                                  .place = ended.place});
-            starts.clear();
-        }
-    }
-    for (std::size_t chunk = 0; chunk < sounding.size(); ++chunk) {
-        EndTrack(sounding[chunk], static_cast<int>(chunk), trackEnds[chunk], file.notes);
-    }
-    FindSettings(file);
-    return file;
+    return Hear(std::move(file), std::move(events), trackEnds, hearing);
 }
 
-std::string Describe(const SoundedNote& note)
+std::string Describe(const SoundedNote& note, const SoundComparison& comparison)
 {
     std::ostringstream text;
-    text << "key " << note.key << " channel " << note.channel + 1 << " program " << note.program << " volume "
-         << note.volume << " tempo " << note.tempo << " key signature " << note.sharps << (note.minor ? "m" : "")
-         << " from " << note.start << " for " << note.length << " (track chunk " << note.chunk << ")";
+    text << "key " << note.key << " channel " << note.channel + 1;
+    if (!comparison.onlyTimes) text << " program " << note.program << " volume " << note.volume;
+    if (!comparison.inTime && !comparison.onlyTimes) text << " tempo " << note.tempo;
+    if (!comparison.inTime && !comparison.onlyTimes && comparison.keySignatures) {
+        text << " key signature " << note.sharps << (note.minor ? "m" : "");
+    }
+    if (comparison.inTime) {
+        text << " from " << note.startMicros / 1000 << " ms for " << note.lengthMicros / 1000 << " ms (tick "
+             << note.start << ")";
+    } else {
+        text << " from " << note.start << " for " << note.length;
+    }
+    text << " (track chunk " << note.chunk << ")";
     return text.str();
 }
 
-bool Matches(const SoundedNote& a, const SoundedNote& b, std::int64_t tolerance)
+bool Matches(const SoundedNote& a, const SoundedNote& b, const SoundComparison& comparison)
 {
-    return a.key == b.key && a.channel == b.channel && a.program == b.program && a.volume == b.volume &&
-           a.tempo == b.tempo && a.sharps == b.sharps && a.minor == b.minor &&
-           std::abs(a.start - b.start) <= tolerance && std::abs(a.length - b.length) <= tolerance;
+    const bool place = a.channel == b.channel && (comparison.onlyTimes || a.key == b.key);
+    const bool sound = comparison.onlyTimes || (a.program == b.program && a.volume == b.volume);
+    const bool signs =
+        comparison.inTime || comparison.onlyTimes ||
+        (a.tempo == b.tempo && (!comparison.keySignatures || (a.sharps == b.sharps && a.minor == b.minor)));
+    const auto near = [&comparison](std::int64_t x, std::int64_t y) { return std::abs(x - y) <= comparison.tolerance; };
+    const bool time = comparison.inTime ? near(a.startMicros, b.startMicros) && near(a.lengthMicros, b.lengthMicros)
+                                        : near(a.start, b.start) && near(a.length, b.length);
+    return place && sound && signs && time;
 }
 
 } // namespace
 
-std::expected<SoundedFile, std::string> ParseSoundedNotes(const std::string& bytes)
+std::expected<SoundedFile, std::string> ParseSoundedNotes(const std::string& bytes, Hearing hearing)
 {
     try {
-        return Parse(bytes);
+        return Parse(bytes, hearing);
     } catch (const std::string& why) {
         return std::unexpected(why);
     }
 }
 
-std::expected<SoundedFile, std::string> ParseSoundedNotesFile(const std::filesystem::path& path)
+std::expected<SoundedFile, std::string> ParseSoundedNotesFile(const std::filesystem::path& path, Hearing hearing)
 {
-    return ParseSoundedNotes(ReadFileBytes(path));
+    return ParseSoundedNotes(ReadFileBytes(path), hearing);
+}
+
+SoundedFile HeardMessages(const std::vector<TimedMidiMessage>& messages)
+{
+    std::vector<RawEvent> events;
+    std::int64_t last = 0;
+    for (const TimedMidiMessage& message : messages) {
+        if (message.bytes.empty()) continue;
+        RawEvent event{.tick = message.timeMs, .chunk = 0, .place = static_cast<int>(events.size())};
+        event.status = message.bytes.front();
+        event.data.assign(message.bytes.begin() + 1, message.bytes.end());
+        // A short message always has its data bytes.
+        if (event.status < 0xF0) event.data.resize(static_cast<std::size_t>(DataCount(event.status)));
+        last = std::max(last, event.tick);
+        events.push_back(std::move(event));
+    }
+    return Hear(SoundedFile{.format = 0, .division = 500}, std::move(events), {last}, Hearing::Synthesiser);
+}
+
+SoundedFile WithWholeTempi(const SoundedFile& file)
+{
+    SoundedFile whole = file;
+    for (SettingChange& change : whole.changes) {
+        if (change.kind == SettingChange::Kind::Tempo && RoundedTempo(change.value) > 0) {
+            change.value = 60'000'000 / RoundedTempo(change.value);
+        }
+    }
+    FindSettings(whole);
+    return whole;
 }
 
 SoundedFile Rescaled(const SoundedFile& file, int division)
@@ -340,39 +521,31 @@ SoundedFile Rescaled(const SoundedFile& file, int division)
         note.start = at(note.start);
         note.length = end - note.start;
     }
-    // A note that a strike of its key ends at what becomes its own tick on
-    // this scale leaves no note, as on the file's own scale.
-    std::map<std::tuple<std::int64_t, int, int, int>, int> strikes;
-    for (const SoundedNote& note : scaled.notes) ++strikes[{note.start, note.chunk, note.channel, note.key}];
-    std::vector<SoundedNote> kept;
-    kept.reserve(scaled.notes.size());
-    for (std::size_t i = 0; i < scaled.notes.size(); ++i) {
-        const SoundedNote& note = scaled.notes[i];
-        if (note.length == 0 && note.struckAgain) {
-            int& count = strikes[{note.start, note.chunk, note.channel, note.key}];
-            if (count > 1) {
-                --count;
-                continue;
-            }
-        }
-        kept.push_back(note);
-    }
-    scaled.notes = std::move(kept);
     for (SettingChange& change : scaled.changes) change.tick = at(change.tick);
+    for (FileSign& sign : scaled.signs) sign.tick = at(sign.tick);
     FindSettings(scaled);
     return scaled;
 }
 
 std::string SoundDifferences(const SoundedFile& expected, const SoundedFile& actual, std::int64_t tolerance)
 {
-    // Each expected note takes the first unmatched note that sounds as it does.
-    std::map<std::pair<int, int>, std::vector<std::pair<const SoundedNote*, bool>>> byKey;
-    for (const SoundedNote& note : actual.notes) byKey[{note.channel, note.key}].emplace_back(&note, false);
+    return SoundDifferences(expected, actual, SoundComparison{.tolerance = tolerance});
+}
+
+std::string SoundDifferences(const SoundedFile& expected, const SoundedFile& actual, const SoundComparison& comparison)
+{
+    // Each expected note takes the first unmatched note that sounds as it
+    // does, of its channel and key, or of its channel and start.
+    const auto group = [&comparison](const SoundedNote& note) {
+        return std::pair(note.channel, comparison.onlyTimes ? note.start : note.key);
+    };
+    std::map<std::pair<int, std::int64_t>, std::vector<std::pair<const SoundedNote*, bool>>> byKey;
+    for (const SoundedNote& note : actual.notes) byKey[group(note)].emplace_back(&note, false);
     std::vector<const SoundedNote*> missing;
     for (const SoundedNote& note : expected.notes) {
-        auto& candidates = byKey[{note.channel, note.key}];
+        auto& candidates = byKey[group(note)];
         const auto found = std::ranges::find_if(
-            candidates, [&](const auto& c) { return !c.second && Matches(note, *c.first, tolerance); });
+            candidates, [&](const auto& c) { return !c.second && Matches(note, *c.first, comparison); });
         if (found == candidates.end()) {
             missing.push_back(&note);
         } else {
@@ -391,8 +564,52 @@ std::string SoundDifferences(const SoundedFile& expected, const SoundedFile& act
     text << missing.size() << " of " << expected.notes.size() << " notes do not sound as they did, " << extra.size()
          << " of " << actual.notes.size() << " sound that did not";
     constexpr std::size_t kShown = 6;
-    for (std::size_t i = 0; i < missing.size() && i < kShown; ++i) text << "\n  lost: " << Describe(*missing[i]);
-    for (std::size_t i = 0; i < extra.size() && i < kShown; ++i) text << "\n  new:  " << Describe(*extra[i]);
+    for (std::size_t i = 0; i < missing.size() && i < kShown; ++i)
+        text << "\n  lost: " << Describe(*missing[i], comparison);
+    for (std::size_t i = 0; i < extra.size() && i < kShown; ++i)
+        text << "\n  new:  " << Describe(*extra[i], comparison);
+    return text.str();
+}
+
+std::string SignDifferences(const SoundedFile& expected, const SoundedFile& actual)
+{
+    const auto sorted = [](std::vector<FileSign> signs) {
+        std::ranges::sort(signs, {}, &FileSign::Order);
+        return signs;
+    };
+    const auto less = [](const FileSign& a, const FileSign& b) { return a.Order() < b.Order(); };
+    const auto from = sorted(expected.signs);
+    const auto to = sorted(actual.signs);
+    std::vector<FileSign> lost;
+    std::vector<FileSign> added;
+    std::ranges::set_difference(from, to, std::back_inserter(lost), less);
+    std::ranges::set_difference(to, from, std::back_inserter(added), less);
+    if (lost.empty() && added.empty()) return {};
+    const auto describe = [](const FileSign& sign) {
+        std::ostringstream text;
+        switch (sign.kind) {
+        case FileSign::Kind::Marker:
+            text << "marker \"" << sign.bytes << "\"";
+            break;
+        case FileSign::Kind::CuePoint:
+            text << "cue point \"" << sign.bytes << "\"";
+            break;
+        case FileSign::Kind::SysEx:
+            text << "System Exclusive of " << sign.bytes.size() << " bytes";
+            break;
+        case FileSign::Kind::KeyPressure:
+            text << "key pressure on channel " << (sign.bytes[0] & 0x0F) + 1 << ", key " << int{sign.bytes[1]};
+            break;
+        }
+        text << " at " << sign.tick;
+        return text.str();
+    };
+    std::ostringstream text;
+    text << lost.size() << " of " << from.size() << " markers, cue points, System Exclusive and key pressure lost, "
+         << added.size() << " of " << to.size() << " new";
+    constexpr std::size_t kShown = 4;
+    for (std::size_t i = 0; i < lost.size() && i < kShown; ++i) text << "\n  lost: " << describe(lost[i]);
+    for (std::size_t i = 0; i < added.size() && i < kShown; ++i) text << "\n  new:  " << describe(added[i]);
     return text.str();
 }
 

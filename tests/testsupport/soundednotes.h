@@ -7,22 +7,33 @@
 // the same notes once their ticks are put on one scale.
 //
 // The file is played as a sequencer merges its tracks: by tick, then track,
-// then place in the track. In its own track, a strike of a key that still
-// sounds on its channel ends its note there, as a synthesiser ends it (a
-// strike at the note's own tick leaves no note of it), a note-off ends the
-// note its key sounds, and one still sounding at its track's end ends there
-// (a note struck as its track ends
-// has no time to sound and is none). Controllers, volume and tempo at a
-// note's own tick count for it; a program change counts when it comes
-// before the note-on in that order.
+// then place in the track. A note-off ends the oldest sounding note of its
+// key and channel in its own track that was struck with the note-off's
+// velocity, else the oldest (the program's writer gives each note-off its
+// note's velocity, so that notes of a key that overlap are told apart); a
+// note still sounding when its key is struck again there and nothing ends it
+// ends at that strike, and one still sounding at its track's end ends there
+// (a note struck as its track ends has no time to sound and is none).
+// Controllers, volume and tempo at a note's own tick count for it; a program
+// change counts when it comes before the note-on in that order.
+//
+// Heard as a synthesiser hears it instead, a channel sounds one note of a key
+// at a time, whatever track it came from: a note-off or a new strike of the
+// key on the channel ends it, and a note that would sound for no time is
+// none. A note-off at the tick of a strike that ended a note struck before
+// is that note's, as sequencers write a key struck again. Markers, cue
+// points, System Exclusive messages and key pressure are kept too.
 
 #include <cstdint>
 #include <expected>
 #include <filesystem>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
+
+#include "testsupport/timedmidimessage.h"
 
 namespace qs::test {
 
@@ -42,8 +53,9 @@ struct SoundedNote {
     // comes at its tick before it in the merged file counts for it.
     int chunk{0};
     int place{0};
-    // Ended by a strike of its key, not by a note-off or its track's end.
-    bool struckAgain{false};
+    // Its start and length in microseconds, by the tempi in force.
+    std::int64_t startMicros{0};
+    std::int64_t lengthMicros{0};
 
     [[nodiscard]] auto Order() const { return std::tuple(start, channel, key, length, program, volume, tempo); }
 };
@@ -61,6 +73,19 @@ struct SettingChange {
     int place{0};
 };
 
+// A marker, a cue point, a System Exclusive message or a key's pressure:
+// what a file holds for the player's or a synthesiser's sake beside its notes.
+struct FileSign {
+    enum class Kind : std::uint8_t { Marker, CuePoint, SysEx, KeyPressure };
+    std::int64_t tick{0};
+    Kind kind{Kind::Marker};
+    // The text, the System Exclusive message's bytes after its F0, or the
+    // pressure message's bytes with its status.
+    std::string bytes;
+
+    [[nodiscard]] auto Order() const { return std::tuple(tick, kind, bytes); }
+};
+
 struct SoundedFile {
     int format{1};
     int division{0};
@@ -68,10 +93,31 @@ struct SoundedFile {
     std::vector<SoundedNote> notes;
     // In the order of the merged file.
     std::vector<SettingChange> changes;
+    // In the order of the merged file.
+    std::vector<FileSign> signs;
 };
 
-[[nodiscard]] std::expected<SoundedFile, std::string> ParseSoundedNotes(const std::string& bytes);
-[[nodiscard]] std::expected<SoundedFile, std::string> ParseSoundedNotesFile(const std::filesystem::path& path);
+// How the notes of a key are told apart.
+enum class Hearing : std::uint8_t {
+    // Within a track, note-offs paired by velocity, as the program's own files are written.
+    TrackByVelocity,
+    // Per channel across every track, as a synthesiser plays the merged file.
+    Synthesiser,
+};
+
+[[nodiscard]] std::expected<SoundedFile, std::string> ParseSoundedNotes(const std::string& bytes,
+                                                                        Hearing hearing = Hearing::TrackByVelocity);
+[[nodiscard]] std::expected<SoundedFile, std::string> ParseSoundedNotesFile(const std::filesystem::path& path,
+                                                                            Hearing hearing = Hearing::TrackByVelocity);
+
+// Messages sent to a MIDI device at their milliseconds, in the order sent,
+// heard as a synthesiser hears them: one track at 500 ticks a crotchet of
+// 500,000 microseconds, so that a tick is a millisecond.
+[[nodiscard]] SoundedFile HeardMessages(const std::vector<TimedMidiMessage>& messages);
+
+// The file with every tempo at the whole beats a minute nearest to it, as a
+// song holds tempi: its notes' times as a song of it plays them.
+[[nodiscard]] SoundedFile WithWholeTempi(const SoundedFile& file);
 
 // The notes with their ticks on a scale of division ticks to the crotchet,
 // each end rounded as a reader that scales the file rounds it (halves away
@@ -85,6 +131,26 @@ struct SoundedFile {
 // differ by up to tolerance ticks.
 [[nodiscard]] std::string SoundDifferences(const SoundedFile& expected, const SoundedFile& actual,
                                            std::int64_t tolerance = 0);
+
+// What is compared of each note.
+struct SoundComparison {
+    // Starts and lengths within this many ticks, or microseconds when inTime.
+    std::int64_t tolerance{0};
+    // Times in microseconds rather than ticks; then the tempo and key signature are not compared.
+    bool inTime{false};
+    // The tempo and key signature each note is read under, when not inTime:
+    // the key signature is the page's, not the sound's.
+    bool keySignatures{true};
+    // Only channel, start and length, exactly at the start: what a page
+    // writes of a note's time, its key being written by its staff step and accidentals.
+    bool onlyTimes{false};
+};
+[[nodiscard]] std::string SoundDifferences(const SoundedFile& expected, const SoundedFile& actual,
+                                           const SoundComparison& comparison);
+
+// The markers, cue points, System Exclusive and key pressure messages of one file missing
+// from the other on one scale, the first few spelt out; empty when both hold the same.
+[[nodiscard]] std::string SignDifferences(const SoundedFile& expected, const SoundedFile& actual);
 
 // Every note-on that sounds in a Standard MIDI File, as (tick at `crotchet`
 // ticks a crotchet, key); empty when the file cannot be read.

@@ -119,6 +119,8 @@ TEST_F(WarningCallbacksTest, EveryBeamRuleStopsTheBeamWithItsMessage)
         EXPECT_EQ(script.asked[code].kind, IQSBaseWindow::CanDisableWarning::No);
     }
     EXPECT_FALSE(callback(static_cast<BeamWarning>(6)));
+    // Met again by the same command, a rule is not told twice.
+    for (int code = 0; code < 6; ++code) EXPECT_FALSE(callback(static_cast<BeamWarning>(code)));
     EXPECT_EQ(script.asked.size(), 6U);
 }
 
@@ -139,16 +141,18 @@ TEST_F(WarningCallbacksTest, AutoLayoutsBeamWarningsCanEachBeSwitchedOff)
                  {5, "Cannot beam a grace not to an ordinary note.", "Warnings.AutoBeamGraceWithOrdinaryNote"}};
     for (const auto& c : cases) {
         WarningScript script;
+        // One run meets the rule at many notes and asks once.
         const auto callback = MakeAutoLayoutBeamWarningCallback(&context, script.Function());
-        EXPECT_FALSE(callback(static_cast<BeamWarning>(c.code)));
+        for (int met = 0; met < 3; ++met) EXPECT_FALSE(callback(static_cast<BeamWarning>(c.code)));
         ASSERT_EQ(script.asked.size(), 1U) << c.code;
         EXPECT_EQ(script.asked[0].text, c.text);
         EXPECT_EQ(script.asked[0].kind, IQSBaseWindow::CanDisableWarning::Yes);
+        // The next run asks again, and the user switches it off.
         script.stopAsking = true;
-        EXPECT_FALSE(callback(static_cast<BeamWarning>(c.code)));
+        EXPECT_FALSE(MakeAutoLayoutBeamWarningCallback(&context, script.Function())(static_cast<BeamWarning>(c.code)));
         EXPECT_FALSE(context.Services().GetConfig()->GetBool(c.key, true)) << c.key;
         // Switched off, it is not shown again; the others keep their switches.
-        EXPECT_FALSE(callback(static_cast<BeamWarning>(c.code)));
+        EXPECT_FALSE(MakeAutoLayoutBeamWarningCallback(&context, script.Function())(static_cast<BeamWarning>(c.code)));
         EXPECT_EQ(script.asked.size(), 2U) << c.key;
         if (c.code < 4) {
             EXPECT_TRUE(context.Services().GetConfig()->GetBool("Warnings.AutoBeamNotesWithoutTails", true)) << c.key;

@@ -7,9 +7,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 #include <algorithm>
@@ -22,12 +24,15 @@
 #include "qscore/base/pitchconversion.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/filtersets.h"
+#include "qscore/context/iconfig.h"
+#include "qscore/context/idialogmemory.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/pageviewstate.h"
 #include "qscore/context/viewstateof.h"
 #include "qscore/display/displaylist.h"
 #include "qscore/display/idisplayable.h"
 #include "qscore/display/ipageparts.h"
+#include "qscore/dlg/edit/shiftdlg.h"
 #include "qscore/dlg/edit/transposedlg.h"
 #include "qscore/dlg/events/sysexdlg.h"
 #include "qscore/dlg/framework/validatedcombobox.h"
@@ -36,9 +41,12 @@
 #include "qscore/dlg/select/selectdlg.h"
 #include "qscore/dlg/settings/gotodlg.h"
 #include "qscore/dlg/settings/mididevicedlg.h"
+#include "qscore/dlg/settings/preferencesdlg.h"
 #include "qscore/dlg/staves/choosetrackdlg.h"
+#include "qscore/editors/edit/shiftargs.h"
 #include "qscore/editors/edit/transposeargs.h"
 #include "qscore/editors/events/sysexargs.h"
+#include "qscore/editors/framework/songcombolists.h"
 #include "qscore/editors/notes/editnoteargs.h"
 #include "qscore/editors/notes/editselectedargs.h"
 #include "qscore/editors/select/selectargs.h"
@@ -74,6 +82,8 @@ using test::kSelectAll;
 constexpr int kSelect = 212;
 using test::kEditSelected;
 constexpr int kGoto = 540;
+constexpr int kShift = 316;
+constexpr int kUserPreferences = 511;
 using test::kMergeTrack;
 using test::kMidiDevices;
 using test::kTranspose;
@@ -322,37 +332,63 @@ TEST_F(DialogKeysTest, SelectByMidiValueTakesThosePitchesAndNoSignWithoutOne)
     }
 }
 
-// That a pitch was given by its MIDI value is kept with Select's other
-// choices: opened again and confirmed as it stands, the dialog takes the
-// same notes by MIDI number, not the D sharp written on D's step as well.
-TEST_F(DialogKeysTest, SelectKeepsAPitchGivenByItsMidiValueBetweenOpens)
+// Select opens afresh: a range of MIDI values chosen once is not shown nor
+// applied again. After Select by MIDI 60 to 62 and another song opened, the
+// dialog shows "[all]" in every box with Nat ticked, and a track alone
+// selects every note of that track; "Add to existing selection" is as the
+// user left it.
+TEST_F(DialogKeysTest, SelectOpensOnAllAndATrackAloneSelectsAllItsNotes)
 {
     AddScale(59, 64);
-    const std::vector<int> pitches = MidiOfNotes();
-    ASSERT_NE(std::ranges::count(pitches, 63), 0) << "a D sharp on D's step";
-    std::vector<int> wanted;
-    for (const int p : pitches) {
-        if (p >= 60 && p <= 62) wanted.push_back(p);
-    }
-    std::ranges::sort(wanted);
-    const auto selected = [this] {
-        std::vector<int> pitches = SelectedMidi();
-        std::ranges::sort(pitches);
-        return pitches;
-    };
     SelectMidiRange("60", "62", true);
-    ASSERT_EQ(selected(), wanted);
-    for (int reopened = 0; reopened < 2; ++reopened) {
-        song->DeselectAll();
-        RunWith<dlg::SelectDlg, dlg::SelectArgs>(kSelect, [](dlg::SelectDlg& dialog) {
-            const auto boxes = dialog.findChildren<dlg::ValidatedComboBox*>();
-            ASSERT_EQ(boxes.size(), 2);
-            EXPECT_EQ(boxes[0]->currentText(), "60");
-            EXPECT_EQ(boxes[1]->currentText(), "62");
-            EXPECT_TRUE(dialog.TryOk());
-        });
-        EXPECT_EQ(selected(), wanted) << "opened again " << reopened + 1 << " time(s)";
+    ASSERT_FALSE(SelectedMidi().empty());
+    for (const char* shipped : {"Waltz for two.qsw", "C major scale.qsw"}) {
+        OpenShipped(shipped);
+        SCOPED_TRACE(shipped);
+        const auto tracks = Song()->GetTracks();
+        ASSERT_FALSE(tracks.empty());
+        for (const auto& track : tracks) {
+            const std::string name = track->GetName();
+            RunWith<dlg::SelectDlg, dlg::SelectArgs>(kSelect, [&](dlg::SelectDlg& dialog) {
+                QComboBox* trackList = nullptr;
+                for (auto* group : dialog.findChildren<QGroupBox*>()) {
+                    if (group->title() == "Tracks") trackList = group->findChild<QComboBox*>();
+                }
+                ASSERT_NE(trackList, nullptr);
+                for (QComboBox* box : dialog.findChildren<QComboBox*>())
+                    EXPECT_EQ(box->currentText().toStdString(), std::string(dlg::kAllEntry));
+                trackList->setCurrentIndex(trackList->findText(QString::fromStdString(name)));
+                const auto buttons = dialog.findChildren<QRadioButton*>();
+                ASSERT_EQ(buttons.size(), 10);
+                for (int i = 0; i < buttons.size(); ++i)
+                    EXPECT_EQ(buttons[i]->text() == "Nat", buttons[i]->isChecked());
+                EXPECT_TRUE(dialog.TryOk());
+            });
+            std::size_t onTrack = 0;
+            std::size_t selected = 0;
+            for (const auto& [key, object] : Song()->GetNoteList()) {
+                const auto* view = dynamic_cast<const IMusicObjectView*>(object.get());
+                if (view == nullptr || !view->IsNote() || view->GetTrack() != track) continue;
+                ++onTrack;
+                if (Song()->GetSelectList().IsSelected(dynamic_cast<const ISelectable*>(object.get()))) ++selected;
+            }
+            EXPECT_GT(onTrack, 0U) << name;
+            EXPECT_EQ(selected, onTrack) << name;
+        }
     }
+
+    // Ticked once, adding stays ticked at the next opening.
+    RunWith<dlg::SelectDlg, dlg::SelectArgs>(kSelect, [](dlg::SelectDlg& dialog) {
+        auto* adding = dialog.findChild<QCheckBox*>();
+        ASSERT_NE(adding, nullptr);
+        EXPECT_FALSE(adding->isChecked());
+        adding->setChecked(true);
+        EXPECT_TRUE(dialog.TryOk());
+    });
+    RunWith<dlg::SelectDlg, dlg::SelectArgs>(kSelect, [](dlg::SelectDlg& dialog) {
+        EXPECT_TRUE(dialog.findChild<QCheckBox*>()->isChecked());
+        dialog.reject();
+    });
 }
 
 // Select All and a move of one bar in Edit Selected move the notes and a
@@ -696,6 +732,63 @@ TEST_F(DialogKeysTest, TransposeTellsOfASemitoneCountThatIsNoNumber)
         EXPECT_TRUE(dialog.TryOk());
     });
     EXPECT_EQ(MidiOfNotes(), RaisedBy(before, 2));
+}
+
+// User Preferences confirmed as it opened leaves the program's state as it
+// was: "Open at last location" is where songs open, not whether the main
+// window takes its saved place.
+TEST_F(DialogKeysTest, UntouchedUserPreferencesChangeNoState)
+{
+    for (const bool lastLocation : {true, false}) {
+        context.Services().GetConfig()->SetBool("Preferences.OpenFilesAtLastLocation", lastLocation);
+        // Opened once, so that the kept record is what the dialog shows.
+        RunWith<dlg::PreferencesDlg, data::PreferencesArgs>(
+            kUserPreferences, [](dlg::PreferencesDlg& dialog) { EXPECT_TRUE(dialog.TryOk()); });
+        for (const bool savedPlace : {false, true}) {
+            context.DialogMemory().SetUseSavedLocation(savedPlace);
+            const auto before = context.Dump();
+            RunWith<dlg::PreferencesDlg, data::PreferencesArgs>(
+                kUserPreferences, [](dlg::PreferencesDlg& dialog) { EXPECT_TRUE(dialog.TryOk()); });
+            EXPECT_EQ(context.Dump(), before) << lastLocation << savedPlace;
+            EXPECT_EQ(context.DialogMemory().GetUseSavedLocation(), savedPlace);
+        }
+    }
+}
+
+// Shift and Transpose open in their first field: "1" and Enter typed at once
+// move the selection by a bar, or raise it an octave.
+TEST_F(DialogKeysTest, ShiftAndTransposeTakeWhatIsTypedAtOnce)
+{
+    auto flags = std::make_shared<ControlFlags>(*context.Services().GetControlFlags());
+    flags->showTransposeWarning = false;
+    context.Services().SetControlFlags(std::move(flags));
+    ASSERT_TRUE(frame->DispatchCommand(kSelectAll));
+    const auto typeOneAndEnter = [](QDialog& dialog) {
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        EXPECT_TRUE(qobject_cast<QLineEdit*>(focused) != nullptr) << focused->metaObject()->className();
+        QTest::keyClicks(focused, "1");
+        QTest::keyClick(focused, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    };
+    const auto noteTicks = [this](Tick less) {
+        std::vector<Tick> ticks;
+        for (const auto& [key, object] : Song()->GetNoteList()) {
+            const auto* view = dynamic_cast<const IMusicObjectView*>(object.get());
+            if (view != nullptr && view->IsNote()) ticks.push_back(view->GetTick() - less);
+        }
+        return ticks;
+    };
+    const std::vector<Tick> ticks = noteTicks(0);
+    ASSERT_FALSE(ticks.empty());
+    RunWith<dlg::ShiftDlg, dlg::ShiftArgs>(kShift, [&](dlg::ShiftDlg& dialog) { typeOneAndEnter(dialog); });
+    EXPECT_EQ(noteTicks(960), ticks) << "every note a bar later";
+
+    const std::vector<int> before = MidiOfNotes();
+    RunWith<dlg::TransposeDlg, dlg::TransposeArgs>(kTranspose,
+                                                   [&](dlg::TransposeDlg& dialog) { typeOneAndEnter(dialog); });
+    EXPECT_EQ(MidiOfNotes(), RaisedBy(before, 12));
 }
 
 } // namespace

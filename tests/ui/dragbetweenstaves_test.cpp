@@ -12,19 +12,25 @@
 #include <string>
 #include <vector>
 
+#include <boost/signals2/connection.hpp>
 #include <fmt/format.h>
 
+#include "common/cursorlocation.h"
+#include "common/messagetype.h"
 #include "qscore/base/middleline.h"
 #include "qscore/io/qs2filewriter.h"
 #include "qscore/io/songformat.h"
 #include "qscore/layout/ipagelayout.h"
+#include "qscore/layout/istaveview.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/pitchutils.h"
 #include "qscore/layout/ruler.h"
 #include "qscore/layout/stave.h"
 #include "qscore/objects/note.h"
+#include "qscore/panes/statuswindow.h"
 #include "qscore/song/clefinforce.h"
 #include "qscore/song/isong.h"
+#include "qscore/song/iundo.h"
 #include "ui/palettefixture.h"
 
 namespace qs {
@@ -278,6 +284,52 @@ TEST_F(DragBetweenStavesTest, ANoteDraggedOntoItsOwnLedgerLinesBetweenStavesStay
                 ++reached;
             }
             EXPECT_GT(reached, 4) << "the space between the staves holds ledger lines";
+        }
+    }
+}
+
+// While a note is dragged onto another stave's lines, the status bar names
+// the stave, beat and staff position where the note lands when let go, not
+// the ledger line of its own stave under the pointer.
+TEST_F(DragBetweenStavesTest, TheStatusBarNamesWhereTheDropGoes)
+{
+    std::optional<CursorLocation> told;
+    const boost::signals2::scoped_connection listening = notifier.ConnectCursorLocation(
+        MessageType::CursorLocation, [&told](const CursorLocation& location) { told = location; });
+    const int space = LayoutOf(context)->LineGap();
+    for (std::size_t from = 0; from < staves.size(); ++from) {
+        for (std::size_t to = 0; to < staves.size(); ++to) {
+            const bool down = to > from;
+            const DisplayPitch line = to == from ? kMiddleLinePitch
+                                      : down     ? kMiddleLinePitch + 4
+                                                 : kMiddleLinePitch - 4;
+            for (const Member member : {Member::Single, Member::ChordTop}) {
+                for (const int shortBy : {0, space / 6}) {
+                    const std::string what =
+                        fmt::format("{}_from_{}_to_{}_{}_short", NameOf(member), from, to, shortBy);
+                    SCOPED_TRACE(what);
+                    const auto note = NoteOf(bars[from], member);
+                    song->DeselectAll();
+                    const QPoint start = HeadOf(*note);
+                    const QPoint end = PositionOnStave(*note, staves[to], line, down ? -shortBy : shortBy);
+                    Press(start);
+                    for (int i = 1; i <= 4; ++i) Move(start + (end - start) * i / 4, Qt::LeftButton);
+                    ASSERT_TRUE(told);
+                    const CursorLocation shown = *told;
+                    EXPECT_EQ(frame->GetStatusWindow().GetStaveText(), shown.staveName);
+                    Release(end);
+                    Settle();
+                    EXPECT_EQ(shown.staveName, ViewOf(*note->GetStave()).GetName());
+                    EXPECT_EQ(shown.tick, note->GetTick());
+                    EXPECT_EQ(shown.displayPitch, PositionOf(*note));
+                    if (undoManager.GetUndo().CanUndo()) {
+                        QTest::keyClick(frame.get(), Qt::Key_Z, Qt::ControlModifier);
+                        Settle();
+                    }
+                    undoManager.ResetOperation();
+                    song->ClearUndo();
+                }
+            }
         }
     }
 }

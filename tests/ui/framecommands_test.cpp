@@ -35,7 +35,9 @@
 #include "qscore/editors/framework/transferrequest.h"
 #include "qscore/editors/settings/gotoargs.h"
 #include "qscore/layout/ipagelayout.h"
+#include "qscore/layout/layout.h"
 #include "qscore/layout/pagedetails.h"
+#include "qscore/layout/ruler.h"
 #include "qscore/markings/sharedfont.h"
 #include "qscore/objects/inoteview.h"
 #include "qscore/page/pagewindow.h"
@@ -481,6 +483,39 @@ TEST_F(FrameCommandsTest, GotoShowsAPageOrPutsTheMarkerAtABarItsPagesShow)
     const Tick thirdPageEnd = PageDetailsOf(context)->GetPage(3).endTick;
     EXPECT_EQ(*refusals[5], fmt::format("Choose a bar from 1 to {}.", (thirdPageEnd - 1) / kBar + 1));
     EXPECT_EQ(context.ViewSettings().GetCurrentPage(), 2) << "working out the last bar shows no other page";
+}
+
+// Telling the user the last bar lays the last page out; the page shown keeps
+// its own lines, which the ruler and the status bar's beat are read from.
+TEST_F(FrameCommandsTest, ARefusedGotoLeavesThePageShownOnItsOwnLines)
+{
+    const auto track = song->GetTracks().front();
+    for (int i = 32; i < 400; ++i)
+        AddNote({.tick = i * 240, .pitch = 28 + i % 9, .duration = 240, .stave = stave, .track = track});
+    DisplayListOf(context)->SetRebuild(true);
+    frame->grab();
+    const Layout* layout = LayoutOf(context);
+    ASSERT_NE(layout, nullptr);
+    const auto lineStarts = [layout] {
+        std::vector<Tick> starts;
+        for (const auto& line : layout->GetRulers()) starts.push_back(line->GetStartTick());
+        return starts;
+    };
+    const auto lines = lineStarts();
+    ASSERT_FALSE(lines.empty());
+    std::optional<std::string> refusal;
+    interaction.SetDialogHandler([&](int, std::any& record) {
+        auto* request = dlg::RequestOf<dlg::GotoArgs>(record);
+        *request->record = {"99999", false};
+        refusal = request->check(*request->record);
+        return platform::Answer::Cancel;
+    });
+    Press("Ctrl+G");
+    ASSERT_TRUE(refusal.has_value());
+    ASSERT_TRUE(refusal->starts_with("Choose a bar from 1 to ")) << *refusal;
+    frame->grab();
+    EXPECT_EQ(context.ViewSettings().GetCurrentPage(), 1);
+    EXPECT_EQ(lineStarts(), lines) << "the lines of the first page";
 }
 
 TEST_F(FrameCommandsTest, NoteEntryKeysStepTheNextNotesProperties)

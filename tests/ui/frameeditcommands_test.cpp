@@ -59,6 +59,25 @@ protected:
         }
     }
     [[nodiscard]] std::string UndoCaption() const { return undoManager.GetUndo().GetUndoCaption(); }
+    // Auto Layout is confirmed with splitting, which would cut a crotchet into
+    // quavers that can be beamed, switched off; each warning it asks is kept
+    // in `warned` and answered OK, switched off when asked to.
+    void BeamWithoutSplitting(std::vector<std::string>& warned, bool switchOff)
+    {
+        interaction.SetDialogHandler([&warned, switchOff](int id, std::any& record) {
+            if (auto* options = dlg::RecordOf<dlg::AutoLayoutArgs>(record); options && id == dlg::kAutoLayoutDialogId) {
+                *options = dlg::AutoLayoutArgs{};
+                options->ConcatenateNotes = options->VisualQuantise = options->AutoSplit = options->AutoRest = false;
+                return platform::Answer::Ok;
+            }
+            if (auto** warning = std::any_cast<dlg::WarningArgs*>(&record); warning && id == dlg::kWarningDialogId) {
+                warned.push_back((*warning)->text);
+                (*warning)->dontShowAgain = switchOff;
+                return platform::Answer::Ok;
+            }
+            return platform::Answer::Cancel;
+        });
+    }
     [[nodiscard]] std::size_t NoteCount() const { return song->GetNoteList().size(); }
 };
 
@@ -221,20 +240,7 @@ TEST_F(FrameEditCommandsTest, AutoLayoutsBeamWarningCanBeSwitchedOff)
 {
     AddNote({.tick = 120, .pitch = 40, .duration = 120, .stave = stave, .track = track});
     std::vector<std::string> warned;
-    interaction.SetDialogHandler([&](int id, std::any& record) {
-        if (auto* options = dlg::RecordOf<dlg::AutoLayoutArgs>(record); options && id == dlg::kAutoLayoutDialogId) {
-            // Splitting would cut the crotchet into quavers that can be beamed.
-            *options = dlg::AutoLayoutArgs{};
-            options->ConcatenateNotes = options->VisualQuantise = options->AutoSplit = options->AutoRest = false;
-            return platform::Answer::Ok;
-        }
-        if (auto** warning = std::any_cast<dlg::WarningArgs*>(&record); warning && id == dlg::kWarningDialogId) {
-            warned.push_back((*warning)->text);
-            (*warning)->dontShowAgain = true;
-            return platform::Answer::Ok;
-        }
-        return platform::Answer::Cancel;
-    });
+    BeamWithoutSplitting(warned, true);
     for (int run = 0; run < 2; ++run) {
         song->GetSelectList().Reset();
         SelectNotes(2);
@@ -243,6 +249,22 @@ TEST_F(FrameEditCommandsTest, AutoLayoutsBeamWarningCanBeSwitchedOff)
     EXPECT_EQ(warned, std::vector<std::string>{"Cannot beam notes without tails."});
     EXPECT_FALSE(context.Services().GetConfig()->GetBool("Warnings.AutoBeamNotesWithoutTails", true));
     for (const auto& prompt : interaction.Prompts()) EXPECT_NE(prompt.kind, test::Prompt::Kind::MessageBox);
+}
+
+// Two voices on one stave: a quaver beside each crotchet of the first bars.
+// One Auto Layout meets the rule at every pair and asks once; so does the
+// next run, as long as the question is not switched off.
+TEST_F(FrameEditCommandsTest, AutoLayoutAsksItsBeamWarningOnceARun)
+{
+    for (int beat = 0; beat < 8; ++beat)
+        AddNote({.tick = beat * 240 + 120, .pitch = 40, .duration = 120, .stave = stave, .track = track});
+    std::vector<std::string> warned;
+    BeamWithoutSplitting(warned, false);
+    for (int run = 1; run <= 2; ++run) {
+        ASSERT_TRUE(frame->DispatchCommand(kSelectAll));
+        EXPECT_TRUE(frame->DispatchCommand(kAutoLayout));
+        EXPECT_EQ(warned, std::vector<std::string>(static_cast<std::size_t>(run), "Cannot beam notes without tails."));
+    }
 }
 
 TEST_F(FrameEditCommandsTest, TheClefDialogSetsTheClefsSizeAsOneStep)

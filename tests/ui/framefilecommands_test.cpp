@@ -55,7 +55,9 @@
 #include "testsupport/fulldisk.h"
 #include "testsupport/kitsigns.h"
 #include "testsupport/kitwords.h"
+#include "testsupport/logcapture.h"
 #include "ui/framefixture.h"
+#include "uisupport/uitestenvironment.h"
 
 namespace qs {
 namespace {
@@ -122,6 +124,22 @@ TEST_F(FrameFileCommands, AFailedSaveKeepsTheSongWhateverAsksToReplaceIt)
     QApplication::sendEvent(frame.get(), &close);
     EXPECT_FALSE(close.isAccepted()) << "the window stays open";
     EXPECT_TRUE(frame->IsSongModified());
+}
+
+// Opening a sound song file leaves nothing about unused beams in the log.
+TEST_F(FrameFileCommands, OpeningASoundSongLogsNoUnusedBeams)
+{
+    int opened = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(test::BuildFolder() / "music")) {
+        if (entry.path().extension() != ".qsw") continue;
+        SCOPED_TRACE(entry.path().filename().string());
+        test::LogCapture log;
+        ASSERT_TRUE(frame->Open(entry.path(), FilterList::Default));
+        ++opened;
+        for (const auto& record : log.Records())
+            EXPECT_EQ(record.message.find("unused beams"), std::string::npos) << record.message;
+    }
+    EXPECT_GT(opened, 1);
 }
 
 // With "Debug.ShowError" on, what the MIDI file writer reports is shown in a

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QPageLayout>
 #include <QPrinter>
+#include <QRectF>
+#include <QTransform>
 
 #include <algorithm>
 #include <any>
@@ -20,7 +22,10 @@
 
 #include "qscore/context/idialogmemory.h"
 #include "qscore/context/ipagegeometry.h"
+#include "qscore/context/ipagesize.h"
 #include "qscore/context/iviewsettings.h"
+#include "qscore/display/displaylist.h"
+#include "qscore/display/ipageparts.h"
 #include "qscore/dlg/settings/printdialogs.h"
 #include "qscore/editors/framework/transferrequest.h"
 #include "qscore/editors/framework/unitlength.h"
@@ -71,8 +76,14 @@ protected:
         return pages;
     }
 
-    // What each page draws, in the document's order (see Painted).
-    static std::vector<std::vector<std::string>> PagesPainted(const std::filesystem::path& path)
+    // A page of a PDF file as it is drawn: its paper and its contents unpacked.
+    struct PdfPage {
+        QRectF mediaBox;
+        std::string contents;
+    };
+
+    // The pages of the PDF file, in the document's order.
+    static std::vector<PdfPage> PdfPagesOf(const std::filesystem::path& path)
     {
         std::ifstream in(path, std::ios::binary);
         const std::string pdf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -85,22 +96,80 @@ protected:
             std::regex_search(pdf, found, std::regex(R"(/Pages ([0-9]+) 0 R)")) ? found[1].str() : std::string("none"));
         const std::size_t kidsAt = std::min(tree.find("/Kids"), tree.size());
         const std::string kids = tree.substr(kidsAt, tree.find(']', kidsAt) - kidsAt);
-        std::vector<std::vector<std::string>> pages;
+        std::vector<PdfPage> pages;
         const std::regex reference(R"(([0-9]+) 0 R)");
+        const std::regex box(R"(/MediaBox \[([-.0-9]+) ([-.0-9]+) ([-.0-9]+) ([-.0-9]+)\])");
         for (std::sregex_iterator kid(kids.begin(), kids.end(), reference), end; kid != end; ++kid) {
             const std::string page = object((*kid)[1].str());
-            if (!std::regex_search(page, found, std::regex(R"(/Contents ([0-9]+) 0 R)"))) {
-                pages.push_back({"no contents"});
-                continue;
+            PdfPage read;
+            if (std::regex_search(page, found, box)) {
+                read.mediaBox = QRectF(QPointF(std::stod(found[1].str()), std::stod(found[2].str())),
+                                       QPointF(std::stod(found[3].str()), std::stod(found[4].str())));
             }
-            const std::string contents = object(found[1].str());
-            const std::size_t start = contents.find("stream\n") + 7;
-            // Four bytes of the size the data unpacks to: none given, the buffer grows.
-            QByteArray packed(4, '\0');
-            packed.append(contents.data() + start, static_cast<qsizetype>(contents.size() - start));
-            pages.push_back(Painted(qUncompress(packed).toStdString()));
+            if (std::regex_search(page, found, std::regex(R"(/Contents ([0-9]+) 0 R)"))) {
+                const std::string contents = object(found[1].str());
+                const std::size_t start = contents.find("stream\n") + 7;
+                // Four bytes of the size the data unpacks to: none given, the buffer grows.
+                QByteArray packed(4, '\0');
+                packed.append(contents.data() + start, static_cast<qsizetype>(contents.size() - start));
+                read.contents = qUncompress(packed).toStdString();
+            }
+            pages.push_back(std::move(read));
         }
         return pages;
+    }
+
+    // What each page draws, in the document's order (see Painted).
+    static std::vector<std::vector<std::string>> PagesPainted(const std::filesystem::path& path)
+    {
+        std::vector<std::vector<std::string>> pages;
+        for (const auto& page : PdfPagesOf(path))
+            pages.push_back(page.contents.empty() ? std::vector<std::string>{"no contents"} : Painted(page.contents));
+        return pages;
+    }
+
+    // Where a page's contents paint lines and shapes, in the page's own
+    // points: every path painted, through the transforms in force.
+    static QRectF PaintedExtents(const std::string& contents)
+    {
+        QTransform transform;
+        std::vector<QTransform> saved;
+        std::vector<double> operands;
+        std::vector<QPointF> path;
+        QRectF painted;
+        const std::regex token(R"(<[^>]*>|\([^)]*\)|\[[^\]]*\]|/[A-Za-z]+[0-9]*|[-+.0-9]+|[A-Za-z*']+)");
+        for (std::sregex_iterator at(contents.begin(), contents.end(), token), end; at != end; ++at) {
+            const std::string word = at->str();
+            if (std::isdigit(static_cast<unsigned char>(word.back())) != 0 && !word.starts_with('/')) {
+                operands.push_back(std::stod(word));
+                continue;
+            }
+            const auto point = [&](std::size_t i) { return transform.map(QPointF(operands[i], operands[i + 1])); };
+            if (word == "q") {
+                saved.push_back(transform);
+            } else if (word == "Q" && !saved.empty()) {
+                transform = saved.back();
+                saved.pop_back();
+            } else if (word == "cm" && operands.size() >= 6) {
+                const auto& m = operands;
+                const auto n = m.size() - 6;
+                transform = QTransform(m[n], m[n + 1], m[n + 2], m[n + 3], m[n + 4], m[n + 5]) * transform;
+            } else if ((word == "m" || word == "l" || word == "c" || word == "v" || word == "y") &&
+                       operands.size() >= 2) {
+                for (std::size_t i = 0; i + 1 < operands.size(); i += 2) path.push_back(point(i));
+            } else if (word == "re" && operands.size() >= 4) {
+                path.push_back(transform.map(QPointF(operands[0], operands[1])));
+                path.push_back(transform.map(QPointF(operands[0] + operands[2], operands[1] + operands[3])));
+            } else if (word == "n" || word == "W" || word == "W*") {
+                if (word == "n") path.clear();
+            } else if (word == "S" || word == "s" || word == "f" || word == "F" || word == "f*" || word == "B" ||
+                       word == "B*" || word == "b" || word == "b*") {
+                for (const auto& at : path) painted |= QRectF(at, QSizeF(0.001, 0.001));
+                path.clear();
+            }
+            operands.clear();
+        }
+        return painted;
     }
 
     // Each painting operator of a page's contents with the path or text it
@@ -328,6 +397,74 @@ TEST_F(FramePrintTest, CancellingThePrintDialogPrintsNothing)
     frame->CMPrint();
     EXPECT_FALSE(std::filesystem::exists(pdf));
     EXPECT_EQ(context.ViewSettings().GetCurrentPage(), 1);
+}
+
+// Print prints on the song's paper, whatever the printer held before: each
+// paper and orientation gives pages of its size, with every line on them.
+TEST_F(FramePrintTest, EveryPaperAndOrientationPrintsOnItsOwnSize)
+{
+    for (int i = 16; i < 200; ++i)
+        AddNote({.tick = i * 240, .pitch = 28 + i % 9, .duration = 240, .stave = stave, .track = track});
+    const struct {
+        const char* name;
+        geom::Size<int> paper; // fiftieths of a millimetre
+        QSizeF points;
+    } papers[] = {{"a4_portrait", {10500, 14850}, {595.3, 841.9}},
+                  {"a4_landscape", {14850, 10500}, {841.9, 595.3}},
+                  {"letter_portrait", {10795, 13970}, {612, 792}},
+                  {"letter_landscape", {13970, 10795}, {792, 612}}};
+    IPageSize* size = context.PageGeometry().GetPageSize();
+    ASSERT_NE(size, nullptr);
+    for (const auto& paper : papers) {
+        size->SetPaperSize(paper.paper);
+        if (auto* list = DisplayListOf(context)) list->SetRebuild(true);
+        const auto pdf = test::ShownPicture(std::string("printed_on_") + paper.name).replace_extension(".pdf");
+        PrintTo(pdf, 1);
+        const auto pages = PdfPagesOf(pdf);
+        ASSERT_FALSE(pages.empty()) << paper.name;
+        for (std::size_t page = 0; page < pages.size(); ++page) {
+            const QRectF box = pages[page].mediaBox;
+            EXPECT_NEAR(box.width(), paper.points.width(), 1.0) << paper.name << " page " << page + 1;
+            EXPECT_NEAR(box.height(), paper.points.height(), 1.0) << paper.name << " page " << page + 1;
+            const QRectF painted = PaintedExtents(pages[page].contents);
+            EXPECT_GT(painted.width(), box.width() / 2) << paper.name << ": the lines run across the page";
+            EXPECT_TRUE(box.adjusted(-0.5, -0.5, 0.5, 0.5).contains(painted))
+                << paper.name << " page " << page + 1 << ": painted " << painted.left() << "," << painted.top()
+                << " to " << painted.right() << "," << painted.bottom() << " on " << box.width() << " by "
+                << box.height();
+        }
+    }
+}
+
+// Copies are printed: a PDF file holds the pages that many times, collated
+// or each page in a row.
+TEST_F(FramePrintTest, CopiesPrintThePagesThatManyTimes)
+{
+    song->AddToList(test::MakeTextAt(Services(), track, {2000, 3000}, 2, "Coda",
+                                     SharedFont(context.DialogMemory().GetDefaultFont()), 0));
+    const auto once = test::ShownPicture("printed_once").replace_extension(".pdf");
+    PrintTo(once, 1);
+    const auto pages = PagesPainted(once);
+    ASSERT_EQ(pages.size(), 2U);
+    for (const bool collate : {true, false}) {
+        for (const int threads : {1, 3}) {
+            const auto pdf = test::ShownPicture(std::string("printed_twice_") + (collate ? "collated_" : "") +
+                                                std::to_string(threads))
+                                 .replace_extension(".pdf");
+            ScopedEnvironment environment;
+            environment.Set("QS_PAINT_THREADS", std::to_string(threads));
+            AnswerPrintDialogs([&pdf, collate](int, dlg::PrintDialogRequest& request) {
+                request.printer->setOutputFormat(QPrinter::PdfFormat);
+                request.printer->setOutputFileName(QString::fromStdString(pdf.string()));
+                request.printer->setCopyCount(2);
+                request.printer->setCollateCopies(collate);
+            });
+            frame->CMPrint();
+            const auto expected = collate ? std::vector{pages[0], pages[1], pages[0], pages[1]}
+                                          : std::vector{pages[0], pages[0], pages[1], pages[1]};
+            EXPECT_TRUE(PagesPainted(pdf) == expected) << (collate ? "collated" : "not collated") << " on " << threads;
+        }
+    }
 }
 
 // What Page Setup gives the song is the paper Print prints on.

@@ -10,12 +10,15 @@
 
 #include "qscore/markings/iornamentview.h"
 #include "qscore/markings/iplaymarkerview.h"
+#include "qscore/markings/playmarker.h"
 #include "qscore/objects/imusicobjectview.h"
 #include "qscore/panes/buttonimages.h"
 #include "qscore/panes/dynamicpalette.h"
 #include "qscore/panes/ornamentpalette.h"
 #include "qscore/panes/playerpalette.h"
+#include "qscore/song/iselectlist.h"
 #include "qscore/song/songmarkers.h"
+#include "ui/commandids.h"
 #include "ui/palettefixture.h"
 #include "uisupport/uitestenvironment.h"
 
@@ -131,6 +134,64 @@ TEST_F(MarkPalettesTest, ChosenSignsArePlacedWhereThePageIsClicked)
     ClickOnPage(960, 35);
     EXPECT_EQ(song->GetMarkers().GetPlacedTick(PlayMarkerKind::PlayFrom), 960);
     SaveShown("markpalettes_placed");
+}
+
+// Deleting one play or record marker takes only that one off the line, as
+// one step of its own that Undo takes back; placing and dragging another
+// brings none of the deleted ones back.
+TEST_F(MarkPalettesTest, DeletingAMarkerRemovesOnlyItInAStepOfItsOwn)
+{
+    auto& marks = Shown<PlayerPalette>();
+    auto& markers = song->GetMarkers();
+    const struct {
+        int id;
+        PlayMarkerKind kind;
+        Tick tick;
+    } placed[] = {{2700, PlayMarkerKind::PlayFrom, 960},
+                  {2701, PlayMarkerKind::PlayTo, 1920},
+                  {2702, PlayMarkerKind::RecordFrom, 2880},
+                  {2703, PlayMarkerKind::RecordTo, 3840}};
+    for (const auto& [id, kind, tick] : placed) {
+        Click(marks, id);
+        ClickOnPage(tick, 35);
+    }
+    const auto ticks = [&markers] {
+        std::vector<Tick> found;
+        for (const auto kind :
+             {PlayMarkerKind::PlayFrom, PlayMarkerKind::PlayTo, PlayMarkerKind::RecordFrom, PlayMarkerKind::RecordTo})
+            found.push_back(markers.GetPlacedTick(kind));
+        return found;
+    };
+    ASSERT_EQ(ticks(), (std::vector<Tick>{960, 1920, 2880, 3840}));
+    struct Deletion {
+        PlayMarkerKind kind;
+        std::vector<Tick> after;
+    };
+    const Deletion deletions[]{{PlayMarkerKind::PlayFrom, {-1, 1920, 2880, 3840}},
+                               {PlayMarkerKind::PlayTo, {960, -1, 2880, 3840}},
+                               {PlayMarkerKind::RecordFrom, {960, 1920, -1, 3840}},
+                               {PlayMarkerKind::RecordTo, {960, 1920, 2880, -1}}};
+    for (const auto& [kind, after] : deletions) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        song->GetSelectList().Clear();
+        song->GetSelectList().AddObject(std::dynamic_pointer_cast<ISelectable>(markers.GetMarker(kind)));
+        ASSERT_TRUE(frame->DispatchCommand(test::kClear));
+        EXPECT_EQ(ticks(), after);
+        EXPECT_EQ(undoManager.GetUndo().GetUndoCaption(), "Clear");
+        song->Undo();
+        EXPECT_EQ(ticks(), (std::vector<Tick>{960, 1920, 2880, 3840}));
+        song->Redo();
+        EXPECT_EQ(ticks(), after);
+        song->Undo();
+    }
+    // The play-from deleted, a new one placed and dragged on: the others stay as they were.
+    song->GetSelectList().Clear();
+    song->GetSelectList().AddObject(std::dynamic_pointer_cast<ISelectable>(markers.GetMarker(PlayMarkerKind::PlayTo)));
+    ASSERT_TRUE(frame->DispatchCommand(test::kClear));
+    Click(marks, 2700);
+    ClickOnPage(2880, 35);
+    markers.GetMarker(PlayMarkerKind::PlayFrom)->MoveSongMarker(*song, 3840);
+    EXPECT_EQ(ticks(), (std::vector<Tick>{3840, -1, 2880, 3840}));
 }
 
 // Every picture of these palettes, up and pressed, on one sheet to look at.

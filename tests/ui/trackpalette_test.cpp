@@ -5,14 +5,18 @@
 
 #include <QApplication>
 #include <QEnterEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
 #include <string>
+
+#include <fmt/format.h>
 #include <vector>
 
 #include "common/playerstatus.h"
 #include "common/signaltype.h"
+#include "qscore/dlg/staves/edittrackdlg.h"
 #include "qscore/editors/framework/transferrequest.h"
 #include "qscore/editors/staves/choosetrackargs.h"
 #include "qscore/editors/staves/edittrackargs.h"
@@ -20,6 +24,7 @@
 #include "qscore/song/track.h"
 #include "testsupport/notesin.h"
 #include "ui/listpalettefixture.h"
+#include "ui/realdialog.h"
 
 namespace qs {
 namespace {
@@ -114,6 +119,47 @@ TEST_F(TrackPaletteTest, EditAndADoubleClickOpenTheTrackOfTheChosenLine)
     DoubleClickLine(list, "EVP\tPiano");
     EXPECT_EQ(edited, (std::vector<std::string>{"Piano", "Piano"}));
     EXPECT_EQ(frame->focusWidget(), &Page());
+}
+
+// Edit Track shows a track's channel as the user counts it, and a track with
+// no channel of its own (as the MIDI import leaves one that plays nothing)
+// as "none"; OK without a change keeps each channel as it was.
+TEST_F(TrackPaletteTest, EditTrackShowsNoChannelAsNoneAndKeepsIt)
+{
+    struct Case {
+        int stored;
+        const char* shown;
+    };
+    for (const Case c : {Case{0, "1"}, Case{9, "10"}, Case{15, "16"}, Case{255, "none"}}) {
+        SCOPED_TRACE(c.shown);
+        const auto edited = AddTrack({.name = fmt::format("Channel {}", c.stored), .channel = c.stored});
+        QApplication::processEvents();
+        std::string field;
+        interaction.SetDialogHandler([&](int, std::any& record) {
+            return test::RunRealDialog<dlg::EditTrackDlg, dlg::EditTrackArgs>(
+                record, interaction, [&](dlg::EditTrackDlg& dialog) {
+                    field = dialog.findChild<QLineEdit*>("channel")->text().toStdString();
+                    EXPECT_TRUE(dialog.TryOk());
+                });
+        });
+        ChooseLine(list, "EVP\t" + edited->GetName());
+        Button("Edit").click();
+        EXPECT_EQ(field, c.shown);
+        EXPECT_EQ(edited->GetChannel(), c.stored);
+    }
+    // A channel typed for the track of none is its channel from then on.
+    const auto none = song->GetTracks().back();
+    interaction.SetDialogHandler([&](int, std::any& record) {
+        return test::RunRealDialog<dlg::EditTrackDlg, dlg::EditTrackArgs>(
+            record, interaction, [](dlg::EditTrackDlg& dialog) {
+                auto* channel = dialog.findChild<QLineEdit*>("channel");
+                channel->setText("3");
+                EXPECT_TRUE(dialog.TryOk());
+            });
+    });
+    ChooseLine(list, "EVP\t" + none->GetName());
+    Button("Edit").click();
+    EXPECT_EQ(none->GetChannel(), 2);
 }
 
 TEST_F(TrackPaletteTest, TitlesDifferingInLetterCaseMeanTheFirstTrack)

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <any>
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
@@ -25,8 +26,13 @@
 #include <string>
 #include <vector>
 
+#include "common/keysigtype.h"
+#include "common/sharporflat.h"
 #include "platform/outputdevicetypeof.h"
 #include "platform/qt/qtclipboard.h"
+#include "qscore/base/accent.h"
+#include "qscore/base/cleftype.h"
+#include "qscore/base/headtype.h"
 #include "qscore/context/dialogargs/autolayoutargs.h"
 #include "qscore/context/dialogargs/compressargs.h"
 #include "qscore/context/filtersets.h"
@@ -87,6 +93,7 @@ using test::kTextTool;
 using test::kUndo;
 
 constexpr int kMerge = 110;
+constexpr int kCut = 24322;
 using test::kSelectAll;
 constexpr int kHideSelected = 220;
 constexpr int kShowSelected = 221;
@@ -155,6 +162,7 @@ const std::vector<Command>& Commands()
     static const std::vector<Command> commands{{"hide", kHideSelected},
                                                {"show", kShowSelected},
                                                {"clear", kClear},
+                                               {"cut", kCut},
                                                {"tie selected", kTieSelected},
                                                {"slur selected", kSlurSelected},
                                                {"beam selected", kBeamSelected},
@@ -384,43 +392,61 @@ protected:
         });
     }
 
-    // A copy of one of the song's objects filed a beat or two on, as the note
-    // tool files what its palette offers.
-    void Place(std::mt19937& random)
+    // A copy of the object filed at the tick on the stave, as the note tool
+    // files a palette's object; whether it was filed.
+    bool FileAt(const MusicObjectImpl& object, Tick tick, const std::shared_ptr<Stave>& onto, NotePitch pitch = 35)
     {
-        const auto all = Selectables();
-        if (all.empty()) return;
-        const auto* original = dynamic_cast<const MusicObjectImpl*>(all[random() % all.size()].get());
-        if (original == nullptr) return;
-        (void)FileCopyAt(*original,
-                         FilingPlace{.tick = original->GetTick() + kBeat * static_cast<Tick>(1 + random() % 2),
-                                     .track = original->GetTrack(),
-                                     .stave = original->GetStave(),
-                                     .pitch = original->GetPitch()});
+        const auto current = SongOf(context);
+        auto track = current->GetCurrentTrack().lock();
+        if (!track && !current->GetTracks().empty()) track = current->GetTracks().front();
+        return FileCopyAt(object, FilingPlace{.tick = tick, .track = track, .stave = onto, .pitch = pitch}) != nullptr;
     }
 
-    // A copy of one of the song's clefs, signatures or tempos placed at the
-    // start on its stave, at a pitch of the mouse's, where it takes over the
-    // one of its kind.
-    void PlaceSignAtStart(std::mt19937& random)
+    // A palette's note filed a beat or two after one of the song's objects,
+    // on its stave, as the note tool files what the palette offers: a fresh
+    // object, which takes an id of its own when it is filed, on the current
+    // track. Whether it was filed.
+    bool Place(std::mt19937& random)
     {
-        std::vector<const MusicObjectImpl*> signs;
-        const auto current = SongOf(context);
-        for (const ObjectList* list : {&current->GetKeySigList(), &current->GetGlobalList()}) {
-            for (const auto& [key, object] : *list) {
-                const auto* sign = dynamic_cast<const MusicObjectImpl*>(object.get());
-                const auto type = sign != nullptr ? sign->GetObjectType() : ObjectType::Note;
-                if (type == ObjectType::Clef || type == ObjectType::KeySig || type == ObjectType::TimeSig ||
-                    type == ObjectType::Tempo)
-                    signs.push_back(sign);
-            }
+        const auto all = Selectables();
+        if (all.empty()) return false;
+        const auto* near = dynamic_cast<const MusicObjectImpl*>(all[random() % all.size()].get());
+        if (near == nullptr || !near->GetStave()) return false;
+        constexpr std::array<Tick, 4> kLengths{kBeat / 2, kBeat, kBeat * 3 / 2, kBeat * 2};
+        constexpr std::array<SharpOrFlat, 4> kSigns{SharpOrFlat::None, SharpOrFlat::Sharp, SharpOrFlat::Flat,
+                                                    SharpOrFlat::Natural};
+        const auto note =
+            objectfactory::MakeNote(PrototypeServices(context), kLengths[random() % kLengths.size()], 0, false,
+                                    HeadType::Normal, Accent::None, kSigns[random() % kSigns.size()], 0);
+        return FileAt(*note, near->GetTick() + kBeat * static_cast<Tick>(1 + random() % 2), near->GetStave(),
+                      static_cast<NotePitch>(20 + random() % 30));
+    }
+
+    // A palette's clef, key or time signature or tempo placed at the start of
+    // one of the song's staves, at a pitch of the mouse's, where it takes
+    // over the one of its kind. Whether it was filed.
+    bool PlaceSignAtStart(std::mt19937& random)
+    {
+        const auto& staves = SongOf(context)->GetStaves();
+        if (staves.empty()) return false;
+        const auto& onto = staves[random() % staves.size()];
+        const auto services = PrototypeServices(context);
+        std::shared_ptr<MusicObjectImpl> sign;
+        switch (random() % 4) {
+        case 0:
+            sign = markingfactory::MakeClef(services, random() % 2 == 0 ? ClefType::Treble : ClefType::Bass, 100);
+            break;
+        case 1:
+            sign = markingfactory::MakeKeySig(services, static_cast<KeySigType>(1 + random() % 15));
+            break;
+        case 2:
+            sign = markingfactory::MakeTimeSig(services, random() % 2 == 0 ? 3 : 6, random() % 2 == 0 ? 4 : 8, false);
+            break;
+        default:
+            sign = markingfactory::MakeTempo(services, 60 + static_cast<int>(random() % 120));
+            break;
         }
-        if (signs.empty()) return;
-        const auto* sign = signs[random() % signs.size()];
-        (void)FileCopyAt(*sign, FilingPlace{.tick = 0,
-                                            .track = sign->GetTrack(),
-                                            .stave = sign->GetStave(),
-                                            .pitch = static_cast<NotePitch>(20 + random() % 30)});
+        return FileAt(*sign, 0, onto, static_cast<NotePitch>(20 + random() % 30));
     }
 
     // One object dropped a beat later and a step higher, on its own stave or
@@ -537,22 +563,13 @@ protected:
         ChooseTool(IMusicTool::kPointer);
     }
 
-    // A copy of the object filed at the tick on the stave, as the note tool files a palette's object.
-    void FileAt(const MusicObjectImpl& object, Tick tick, const std::shared_ptr<Stave>& onto)
-    {
-        const auto current = SongOf(context);
-        auto track = current->GetCurrentTrack().lock();
-        if (!track && !current->GetTracks().empty()) track = current->GetTracks().front();
-        (void)FileCopyAt(object, FilingPlace{.tick = tick, .track = track, .stave = onto, .pitch = 35});
-    }
-
     // An End of Song mark at one of the first bars, on a stave of the song's.
     void PlaceEndOfSong(std::mt19937& random)
     {
         const auto& staves = SongOf(context)->GetStaves();
         if (staves.empty()) return;
         const auto mark = markingfactory::MakeBarMark(PrototypeServices(context), ObjectType::EndOfSong);
-        FileAt(*mark, kBar * static_cast<Tick>(random() % 6), staves[random() % staves.size()]);
+        (void)FileAt(*mark, kBar * static_cast<Tick>(random() % 6), staves[random() % staves.size()]);
     }
 
     // A controller at one tick on every stave, as its palette places it on each.
@@ -561,7 +578,7 @@ protected:
         const auto event = objectfactory::MakeEvent(PrototypeServices(context), ObjectType::Event, 0xB0);
         const Tick tick = kBeat * static_cast<Tick>(random() % 12);
         const auto staves = SongOf(context)->GetStaves();
-        for (const auto& onto : staves) FileAt(*event, tick, onto);
+        for (const auto& onto : staves) (void)FileAt(*event, tick, onto);
     }
 
     // Auto Layout that only beams, then Clear of another selection.
@@ -593,10 +610,15 @@ protected:
         if (command.id == kMergeOther) interaction.QueuePath(otherSong);
         if (command.id == kPaste || command.id == kPasteSpecial) frame->DispatchCommand(kCopy);
         if (command.id == kPasteOther) clipboard.SetData({{"application/x-qsw", *otherImage}});
-        if (command.id == kPlace) {
-            Place(random);
-        } else if (command.id == kSignAtStart) {
-            PlaceSignAtStart(random);
+        if (command.id == kPlace || command.id == kSignAtStart) {
+            // A note filed reaches the saved image, so that Undo has something
+            // to take back. A sign may take over one just like it and change nothing.
+            const Bytes before = Saved();
+            if (command.id == kSignAtStart) {
+                (void)PlaceSignAtStart(random);
+            } else if (Place(random)) {
+                EXPECT_NE(Saved(), before) << "the placed note is not in the saved song";
+            }
         } else if (command.id == kMove || command.id == kMoveToStave) {
             Move(random, command.id == kMoveToStave);
         } else if (command.id == kLyric || command.id == kText) {
@@ -624,8 +646,11 @@ protected:
         return command.name;
     }
 
-    // Every run of the seeds over the file: the edits, then Undo and Redo of all of them.
-    void RunSeeds(const fs::path& file, std::initializer_list<unsigned> seeds)
+    // Every run of the seeds over the file: the edits, then Undo and Redo of
+    // all of them. Laid out first, the file is as a musician has it who lays
+    // an imported file out before editing it; that step is taken back too.
+    void RunSeeds(const fs::path& file, std::initializer_list<unsigned> seeds, int commands = kCommandsPerRun,
+                  bool layOutFirst = false)
     {
         ASSERT_TRUE(fs::exists(file)) << file;
         for (const unsigned seed : seeds) {
@@ -639,7 +664,14 @@ protected:
             std::string done;
             SCOPED_TRACE(file.filename().string() + " seed " + std::to_string(seed));
             lastBefore = lastAfter = opened;
-            for (int i = 0; i < kCommandsPerRun; ++i) {
+            if (layOutFirst) {
+                frame->DispatchCommand(kSelectAll);
+                frame->DispatchCommand(kAutoLayout);
+                QApplication::processEvents();
+                done += "auto layout of everything, ";
+                lastAfter = Saved();
+            }
+            for (int i = 0; i < commands; ++i) {
                 Bytes before = Saved();
                 const std::string name = RunOne(random, file);
                 done += name + ", ";
@@ -699,6 +731,16 @@ TEST_F(UndoRedoPropertyTest, UndoingEverythingGivesBackTheSongAndRedoingItGivesB
     // A real-size song: a few runs keep the time modest.
     RunSeeds(bigFile, {1U, 2U});
     for (const auto& file : MakeForeignMidiFiles()) RunSeeds(file, {1U, 2U, 3U, 4U, 5U, 6U});
+}
+
+// Long runs in one window, one after another, on imported files laid out
+// before they are edited: what earlier runs left behind in the window (the
+// clipboard, the tools, the page) must not keep a later run's Undo from
+// giving its song back.
+TEST_F(UndoRedoPropertyTest, LongRunsInOneWindowOnLaidOutImportsAreTakenBackWhole)
+{
+    MakeOtherSong();
+    for (const auto& file : MakeForeignMidiFiles()) RunSeeds(file, {21U, 22U, 23U}, 24, true);
 }
 
 // Notes struck together at one staff position (a drum's keys 37 and 38, a

@@ -116,19 +116,25 @@ std::string QtUserInteraction::ExtensionOf(const FileFilter& filter)
     return extension;
 }
 
-std::string QtUserInteraction::ChosenExtension(const QFileDialog& dialog, const FileRequest& request)
+std::optional<std::size_t> QtUserInteraction::ChosenType(const QFileDialog& dialog, const FileRequest& request)
 {
     // The chooser names the type chosen by its whole filter or, where it
     // hides the patterns, by its label alone.
     const QString chosen = dialog.selectedNameFilter();
     const QStringList whole = NameFilters(request.filters);
     for (std::size_t i = 0; i < request.filters.size(); ++i) {
-        if (chosen == whole.at(static_cast<qsizetype>(i)) || chosen == ToQString(request.filters[i].description)) {
-            const std::string extension = ExtensionOf(request.filters[i]);
-            return extension.empty() ? request.defaultExtension : extension;
-        }
+        if (chosen == whole.at(static_cast<qsizetype>(i)) || chosen == ToQString(request.filters[i].description))
+            return i;
     }
-    return request.defaultExtension;
+    return std::nullopt;
+}
+
+std::string QtUserInteraction::ChosenExtension(const QFileDialog& dialog, const FileRequest& request)
+{
+    const auto type = ChosenType(dialog, request);
+    if (!type) return request.defaultExtension;
+    const std::string extension = ExtensionOf(request.filters[*type]);
+    return extension.empty() ? request.defaultExtension : extension;
 }
 
 void QtUserInteraction::FollowChosenType(QFileDialog& dialog, const FileRequest& request)
@@ -152,7 +158,7 @@ std::filesystem::path QtUserInteraction::NameOfChosenType(QFileDialog& dialog, c
     return path;
 }
 
-std::filesystem::path QtUserInteraction::ChooseFile(const FileRequest& request, bool save)
+std::filesystem::path QtUserInteraction::ChooseFile(const FileRequest& request, bool save, std::size_t& type)
 {
     QFileDialog dialog(Owner(), ToQString(request.title));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -161,6 +167,8 @@ std::filesystem::path QtUserInteraction::ChooseFile(const FileRequest& request, 
     // extension makes: a desktop's chooser asks about the name as typed.
     dialog.setOption(QFileDialog::DontConfirmOverwrite, save);
     ShowNameFilters(dialog, request.filters);
+    if (type < request.filters.size())
+        dialog.selectNameFilter(NameFilters(request.filters).at(static_cast<qsizetype>(type)));
     FollowChosenType(dialog, request);
     if (!request.defaultPath.empty()) {
         const auto folder =
@@ -169,6 +177,7 @@ std::filesystem::path QtUserInteraction::ChooseFile(const FileRequest& request, 
         dialog.selectFile(ToQString(request.defaultPath.filename().string()));
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    type = ChosenType(dialog, request).value_or(type);
     if (!save) return std::filesystem::path(dialog.selectedFiles().front().toStdString());
     return NameOfChosenType(dialog, request);
 }
@@ -183,16 +192,19 @@ bool QtUserInteraction::MayReplace(const std::filesystem::path& path, const std:
 
 std::filesystem::path QtUserInteraction::ChooseOpenFile(const FileRequest& request)
 {
-    return ChooseFile(request, false);
+    std::size_t first = 0;
+    return ChooseFile(request, false, first);
 }
 
 std::filesystem::path QtUserInteraction::ChooseSaveFile(const FileRequest& request)
 {
     FileRequest asked = request;
+    std::size_t type = 0;
     for (;;) {
-        auto chosen = ChooseFile(asked, true);
+        auto chosen = ChooseFile(asked, true, type);
         if (chosen.empty() || MayReplace(chosen, request.title)) return chosen;
-        // Refused: the chooser opens again on the name, for another.
+        // Refused: the chooser opens again on the name and on the type
+        // chosen, so that another name typed bare gets that type's extension.
         asked.defaultPath = std::move(chosen);
     }
 }

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 
 #include "platform/iuserinteraction.h"
 
@@ -46,13 +47,17 @@ public:
     // The chosen type's extension, or the request's default where that type
     // names none.
     static std::string ChosenExtension(const QFileDialog& dialog, const FileRequest& request);
+    // The place in the request's list of the type chosen; none when the
+    // chooser names a type the list does not hold.
+    static std::optional<std::size_t> ChosenType(const QFileDialog& dialog, const FileRequest& request);
     // The name the closed chooser gave, as typed, with the chosen type's
     // extension where none was typed.
     static std::filesystem::path NameOfChosenType(QFileDialog& dialog, const FileRequest& request);
 
 private:
     QWidget* Owner() const;
-    std::filesystem::path ChooseFile(const FileRequest& request, bool save);
+    // Opens on the type at that place of the list, and leaves there the one chosen.
+    std::filesystem::path ChooseFile(const FileRequest& request, bool save, std::size_t& type);
     // Yes when nothing has the name, or the user agrees to replace it.
     bool MayReplace(const std::filesystem::path& path, const std::string& caption);
 

@@ -19,6 +19,7 @@
 #include "qscore/base/kindcast.h"
 #include "qscore/base/names/notevaluenames.h"
 #include "qscore/context/dialogargs/autolayoutargs.h"
+#include "qscore/layout/stavesignlookups.h"
 #include "qscore/layout/widthmarkscope.h"
 #include "qscore/objects/musicobjectimpl.h"
 #include "qscore/objects/note.h"
@@ -103,6 +104,10 @@ std::expected<void, Error> AutoLayout::Execute()
     const auto& options = m_options;
     // The steps ask for the bar of each note; none files a time signature.
     const WidthMarkScope marks(song->GetGlobalList());
+    // Nor a clef or key signature: each stave's are gathered once, and the
+    // key and clef of every note are found among its own stave's by tick,
+    // rather than by a walk over every key signature of the song.
+    const bl::StaveSignLookups::ClefScope signs(song->GetKeySigList());
 
     ClearUseList();
     SetUseFlagOnSelectedObjects();

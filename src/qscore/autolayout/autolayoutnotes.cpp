@@ -123,7 +123,8 @@ NoteReadingTable AutoLayout::ReadSelectedNotes(const ISong& song, const SmartQua
 {
     NoteReadingTable readings;
     if (!props.autoResolution) return readings;
-    const PlayedReading reader(m_crotchet, BarsOf(song, m_crotchet, m_defaultNumerator, m_defaultDenominator));
+    const PlayedReading reader(m_crotchet, BarsOf(song, m_crotchet, m_defaultNumerator, m_defaultDenominator),
+                               VisualStaccato(props.staccatoIndex, m_crotchet));
     std::vector<PlayedReading::Played> played;
     std::vector<const Note*> notes;
     const auto groups = SelectedNotesByStaveAndTrack(song);
@@ -142,10 +143,13 @@ NoteReadingTable AutoLayout::ReadSelectedNotes(const ISong& song, const SmartQua
             notes.push_back(note.get());
             written = written && PlayedReading::IsExact(start, note->GetPlayDuration(), m_crotchet);
         }
-        // In the order they were played; a chord's notes by pitch, as the list has them.
+        // In the order they were played; a chord's notes by pitch, whatever
+        // order the list has them in after a run before moved them.
         std::vector<std::size_t> order(played.size());
         for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-        std::ranges::stable_sort(order, {}, [&](std::size_t i) { return played[i].start; });
+        std::ranges::stable_sort(order, {}, [&](std::size_t i) {
+            return std::pair{played[i].start, notes[i]->GetPitch()};
+        });
         std::vector<PlayedReading::Played> inOrder;
         inOrder.reserve(order.size());
         for (const std::size_t i : order) inOrder.push_back(played[i]);

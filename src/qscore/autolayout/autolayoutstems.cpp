@@ -1,7 +1,10 @@
 // Stem and tie sides, head flips in seconds, and which accidentals show.
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "common/logger.h"
@@ -9,6 +12,8 @@
 #include "qscore/autolayout/chordwalk.h"
 #include "qscore/autolayout/listwalk.h"
 #include "qscore/autolayout/notecast.h"
+#include "qscore/autolayout/showninbar.h"
+#include "qscore/base/entriesforticks.h"
 #include "qscore/base/kindcast.h"
 #include "qscore/base/middleline.h"
 #include "qscore/layout/bararithmetic.h"
@@ -113,31 +118,87 @@ void AutoLayout::FlipSecondsInChord(NoteGroup& chord)
     chord.clear();
 }
 
+namespace {
+
+// The notes of the bar's ticks on each of the staves, each stave's in the
+// order of their ticks, those of one tick in the list's order. The bar's
+// stretch of the list is walked once for all of them.
+void NotesOfBar(const ObjectList& notes, Tick from, Tick to, const std::vector<const Stave*>& staves,
+                std::vector<std::vector<Note*>>& into)
+{
+    into.resize(staves.size());
+    for (auto& onStave : into) onStave.clear();
+    if (to <= from) return;
+    const auto [first, last] = EntriesForTicks(notes, from, to - 1);
+    for (auto entry = first; entry != last; ++entry) {
+        const Note* note = AsNote(static_cast<const IPersistable*>(entry->second.get()));
+        if (note == nullptr || note->GetTick() < from || note->GetTick() >= to) continue;
+        const auto stave = std::ranges::find(staves, note->GetStave().get());
+        if (stave != staves.end())
+            into[static_cast<std::size_t>(stave - staves.begin())].push_back(
+                std::static_pointer_cast<Note>(entry->second).get());
+    }
+    for (auto& onStave : into) std::ranges::stable_sort(onStave, {}, [](const Note* note) { return note->GetTick(); });
+}
+
+// A selected note shows its sign where a reader needs it; every note then
+// leaves the step what a reader takes on from it.
+void ShowAccidentalIfNeeded(Note& note, const std::unordered_set<const Note*>& selected, ShownInBar& shown)
+{
+    const NotePitch pitch = note.GetPitch();
+    if (!InPitchTable(pitch)) return;
+    const SharpOrFlat accidental = note.GetAccidental();
+    if (accidental != SharpOrFlat::None && selected.contains(&note))
+        note.SetShowAccidental(shown.Needs(pitch, accidental));
+    // A sign not shown leaves the reader with what the step carried.
+    if (accidental == SharpOrFlat::None || note.GetShowAccidental()) shown.Write(pitch, note.GetTick(), accidental);
+}
+
+} // namespace
+
 // An accidental shows the first time it occurs at its staff step in a bar,
-// and again whenever it differs from the last one met there. The key
-// signature is not consulted.
+// and again whenever it differs from the last one a reader of the stave met
+// there. The bar is read on the whole stave, the notes of every track and
+// the unselected ones as they show, since the page draws them together and
+// the reader takes an accidental on from any of them; only the selected
+// notes' signs change. The key signature is not consulted.
 void AutoLayout::AutoAccidentals(const NoteGroups& groups)
 {
     const auto song = LockSong(m_song);
     if (!song) return;
     const auto& globals = song->GetGlobalList();
+    const auto barOf = [&](Tick tick) {
+        return TickToBar(globals, tick, m_crotchet, m_defaultNumerator, m_defaultDenominator);
+    };
+    const auto barStart = [&](Bar bar) {
+        return BarToTick(globals, bar, m_crotchet, m_defaultNumerator, m_defaultDenominator);
+    };
+    std::unordered_set<const Note*> selected;
+    // The bars that hold a selected note, with the staves they hold one on.
+    std::vector<std::pair<Bar, const Stave*>> bars;
     for (const auto& notes : groups) {
-        std::array<SharpOrFlat, kPitchTableSize> inBar{};
         Tick nextBar = 0;
-        for (std::size_t i = 0; i < notes.size(); ++i) {
-            ReadAhead(notes, i);
-            const auto& note = notes[i];
-            if (note->GetTick() >= nextBar) {
-                inBar.fill(SharpOrFlat::None);
-                const Bar bar =
-                    TickToBar(globals, note->GetTick(), m_crotchet, m_defaultNumerator, m_defaultDenominator);
-                nextBar = BarToTick(globals, bar + 1, m_crotchet, m_defaultNumerator, m_defaultDenominator);
-            }
-            if (!InPitchTable(note->GetPitch())) continue;
-            auto& last = inBar[static_cast<std::size_t>(note->GetPitch())];
-            const SharpOrFlat accidental = note->GetAccidental();
-            if (accidental != SharpOrFlat::None) note->SetShowAccidental(last != accidental);
-            last = accidental == SharpOrFlat::Natural ? SharpOrFlat::None : accidental;
+        for (const auto& note : notes) {
+            selected.insert(note.get());
+            if (note->GetTick() < nextBar) continue;
+            const Bar bar = barOf(note->GetTick());
+            bars.emplace_back(bar, note->GetStave().get());
+            nextBar = barStart(bar + 1);
+        }
+    }
+    std::ranges::sort(bars);
+    bars.erase(std::ranges::unique(bars).begin(), bars.end());
+    ShownInBar shown;
+    std::vector<const Stave*> staves;
+    std::vector<std::vector<Note*>> notes;
+    for (auto next = bars.begin(); next != bars.end();) {
+        const Bar bar = next->first;
+        staves.clear();
+        for (; next != bars.end() && next->first == bar; ++next) staves.push_back(next->second);
+        NotesOfBar(song->GetNoteList(), barStart(bar), barStart(bar + 1), staves, notes);
+        for (const auto& onStave : notes) {
+            shown.Clear();
+            for (Note* note : onStave) ShowAccidentalIfNeeded(*note, selected, shown);
         }
     }
 }

@@ -10,6 +10,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "qscore/autolayout/playedreadingguard.h"
 #include "qscore/base/doubledotted.h"
 #include "qscore/objects/notelengthtable.h"
 
@@ -27,9 +28,12 @@ Tick RoundToStep(std::int64_t value, Tick step)
 // The finest step a note is written on: a sixteenth of a crotchet.
 Tick FinestStep(Tick crotchet) { return std::max<Tick>(1, FinestWrittenStep(crotchet)); }
 
-// How far apart the notes of one chord are struck or let go by a player's
-// hands: twenty ticks at 480 to the crotchet.
+// How far apart the notes of one chord are let go by a player's hands:
+// twenty ticks at 480 to the crotchet.
 Tick ChordSpread(Tick crotchet) { return crotchet / 24; }
+
+// How far apart a player strikes two notes of one chord, rolled or strummed.
+Tick RollStep(Tick crotchet) { return crotchet / 8; }
 
 // Whether `length` is one note's value, plain or dotted, in whole steps of
 // `shortest` (1, 2, 3, 4, 6, 8 ... of them).
@@ -87,10 +91,13 @@ bool ReadsBetter(const HeldValue& value, const HeldValue& other, std::int64_t so
     return value.ticks > other.ticks;
 }
 
-// How long a note sounded: from where it is written, and as played.
+// How long a note sounded: from where it is written, and as played; and
+// from where it is written with the rounding's staccato compensation, which
+// a note let go early is held to as the rounding holds it.
 struct Sounded {
     std::int64_t fromWritten;
     std::int64_t played;
+    std::int64_t compensated;
 };
 
 // Whether a note that sounded this long reads as this value: within it, or
@@ -112,7 +119,7 @@ Tick ValueHeld(const std::vector<HeldValue>& values, Sounded sounded, Tick crotc
     Tick longest = 0;
     std::optional<HeldValue> best;
     for (const auto& value : values) {
-        if (!SoundsShare(sounded.fromWritten, value.ticks)) continue;
+        if (!SoundsShare(sounded.compensated, value.ticks)) continue;
         longest = value.ticks;
         const bool reads = ReadsAs(sounded, value.ticks, crotchet, roomToNext);
         if (reads && (!best || ReadsBetter(value, *best, sounded.fromWritten, barRoom, crotchet, signs))) best = value;
@@ -123,8 +130,9 @@ Tick ValueHeld(const std::vector<HeldValue>& values, Sounded sounded, Tick crotc
 // Where a played note was meant to start: the semiquaver step it was played
 // within a quarter step of (a player's timing), else the demisemiquaver step
 // it was played within a quarter step of, else where the grid its length
-// gives writes it when that is within a third of the grid (a swung quaver
-// or semiquaver played late), else the nearest demisemiquaver step. A start
+// gives writes it when that is nearer than a fortieth of a crotchet to half
+// the grid (a swung quaver or semiquaver played late, or late or early by a
+// few ticks more), else the nearest demisemiquaver step. A start
 // a few ticks further off moves by a few ticks, never by a quaver.
 Tick StepStart(std::int64_t start, Tick gridStart, Tick grid, Tick crotchet)
 {
@@ -133,7 +141,7 @@ Tick StepStart(std::int64_t start, Tick gridStart, Tick grid, Tick crotchet)
         const Tick on = RoundToStep(start, step);
         if (std::llabs(on - start) <= step / 4) return on;
     }
-    if (std::llabs(gridStart - start) <= grid / 3) return gridStart;
+    if (std::llabs(gridStart - start) <= grid / 2 - crotchet / 40) return gridStart;
     return RoundToStep(start, std::max<Tick>(1, crotchet / 8));
 }
 
@@ -141,59 +149,24 @@ std::int64_t PlayedEnd(const PlayedReading::Played& note) { return note.start + 
 
 } // namespace
 
-PlayedReading::PlayedReading(Tick crotchet, BarAt barAt)
+PlayedReading::PlayedReading(Tick crotchet, BarAt barAt, Tick staccato)
     : m_crotchet(crotchet),
       m_barAt(std::move(barAt)),
+      m_staccato(staccato),
       m_values(ValuesAt(crotchet))
 {}
 
-// The visual quantise cuts a note into values at bar lines: at each place
-// the longest plain value on a multiple of itself that fits the bar and what
-// is left, a dotted one only to finish the note; each piece after the first
-// is tied on.
 int PlayedReading::NoteSigns(Tick start, Tick length) const
 {
-    const Tick shortest = std::max<Tick>(1, m_crotchet / 16);
-    const Tick longest = 8 * m_crotchet;
     int pieces = 0;
-    for (Tick pos = start, remaining = length; remaining > 0; ++pieces) {
-        const BarPlace place = m_barAt(pos);
-        const Tick offset = pos - place.start;
-        const auto firstFitting = [&](auto fits) {
-            Tick value = longest;
-            while (value > shortest && !fits(value)) value /= 2;
-            return value;
-        };
-        const Tick plain = firstFitting([&](Tick d) { return offset % d == 0 && d <= place.room && d <= remaining; });
-        const Tick dotted =
-            firstFitting([&](Tick g) { return offset % g == 0 && 3 * g / 2 <= place.room && 3 * g / 2 <= remaining; });
-        const bool finishes = dotted >= plain && 3 * dotted / 2 == remaining && 3 * dotted / 2 <= place.room;
-        const Tick piece = std::max<Tick>(1, finishes ? 3 * dotted / 2 : plain);
-        pos += piece;
-        remaining -= piece;
-    }
+    ForEachValue(start, length, [&pieces](Tick, Tick, Bar) { ++pieces; });
     return 2 * pieces - 1;
 }
 
-// The rests step fills a gap greedily: at each place the longest plain rest
-// on a multiple of itself that fits the bar and the gap.
 int PlayedReading::RestSigns(Tick from, Tick to) const
 {
-    const Tick grid = FinestStep(m_crotchet);
-    Tick position = (from + grid / 2) / grid * grid;
-    Tick left = std::min((to - from + grid / 2) / grid * grid, (to + grid / 2) / grid * grid - position);
     int rests = 0;
-    while (left > 0) {
-        const BarPlace place = m_barAt(position);
-        const Tick offset = position - place.start;
-        Tick size = 4 * m_crotchet;
-        while (size > grid && !(offset % size == 0 && size <= place.room && size <= left)) size /= 2;
-        if (place.room > 0) size = std::min(size, place.room);
-        size = std::max<Tick>(1, size);
-        if (size >= m_crotchet / 16) ++rests;
-        position += size;
-        left -= size;
-    }
+    ForEachRest(from, to, [&rests](Tick, Bar) { ++rests; });
     return rests;
 }
 
@@ -213,13 +186,18 @@ std::int64_t PlayedReading::HeldUnderPast(const std::vector<Played>& notes, cons
     return start + (end - start) / 2;
 }
 
+// A chord is what a player strikes together, rolled or strummed, up or
+// down: each note within a demisemiquaver of the one before, which still
+// sounds a demisemiquaver on (a run of short notes is no roll). The
+// rounding's one start for such a chord is right.
 std::vector<PlayedReading::Chord> PlayedReading::Chords(const std::vector<Played>& notes) const
 {
+    const Tick step = RollStep(m_crotchet);
     std::vector<Chord> chords;
     for (std::size_t i = 0; i < notes.size(); ++i) {
-        if (chords.empty() || notes[i].start - notes[chords.back().first].start > ChordSpread(m_crotchet)) {
-            chords.push_back({i, i});
-        }
+        const bool rolled = i > 0 && notes[i].start - notes[i - 1].start <= step &&
+                            (notes[i].start == notes[i - 1].start || PlayedEnd(notes[i - 1]) > notes[i].start + step);
+        if (chords.empty() || !rolled) chords.push_back({i, i});
         chords.back().end = i + 1;
     }
     return chords;
@@ -268,12 +246,14 @@ Tick PlayedReading::RuledLength(const Played& note, Tick start, const Tick* next
     const bool followed = next != nullptr && *next > start;
     const std::optional<Tick> roomToNext = followed ? std::optional<Tick>(*next - start) : std::nullopt;
     const auto noteSigns = [&](Tick value) { return NoteSigns(start, value); };
-    const Tick value = ValueHeld(m_values, {sounded, note.length}, m_crotchet, barRoom, roomToNext, noteSigns);
+    const std::int64_t compensated = sounded + m_staccato;
+    const Tick value =
+        ValueHeld(m_values, {sounded, note.length, compensated}, m_crotchet, barRoom, roomToNext, noteSigns);
     Tick length = value > 0 ? value : note.grid.length;
     if (!roomToNext) return length;
     const Tick room = *roomToNext;
     if (length < room && WithinBarOrHeard(room, sounded, barRoom, m_crotchet) && IsExactValue(room, finest) &&
-        SoundsShare(sounded, room)) {
+        SoundsShare(compensated, room)) {
         return room;
     }
     if (length > room && PlayedEnd(note) <= underPast) return room;
@@ -309,8 +289,8 @@ Tick PlayedReading::RuledLength(const Played& note, Tick start, const Tick* next
     for (const auto& value : m_values) {
         if (value.ticks > room) break;
         const int valueSigns = signs(value.ticks);
-        if (value.ticks <= length || 2 * sounded >= value.ticks) take(heard, value.ticks, valueSigns);
-        if (value.ticks <= length || 3 * sounded < value.ticks) take(staccato, value.ticks, valueSigns);
+        if (value.ticks <= length || 2 * compensated >= value.ticks) take(heard, value.ticks, valueSigns);
+        if (value.ticks <= length || 3 * compensated < value.ticks) take(staccato, value.ticks, valueSigns);
         take(any, value.ticks, valueSigns);
     }
     if (any.signs + 1 < heard.signs) return any.ticks;
@@ -479,6 +459,7 @@ std::vector<QuantiseReading> PlayedReading::Read(const std::vector<Played>& note
         for (const std::size_t i : letGo)
             if (start + readings[i].length <= *next) readings[i].length = together;
     }
+    PlayedReadingGuard(*this).Keep(notes, readings);
     return readings;
 }
 

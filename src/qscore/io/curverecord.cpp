@@ -4,6 +4,8 @@
 #include "qscore/context/iqscontext.h"
 #include "qscore/io/bytereader.h"
 #include "qscore/io/bytewriter.h"
+#include "qscore/io/recordflags.h"
+#include "qscore/io/songformat.h"
 #include "qscore/markings/slur.h"
 #include "qscore/markings/tie.h"
 #include "qscore/markings/triplet.h"
@@ -17,7 +19,12 @@ namespace {
 // The revisions from which each group of fields is stored.
 constexpr int kGapsFrom = 59;
 constexpr int kOffsetsFrom = 61;
-constexpr int kHiddenFlagFrom = 76;
+constexpr int kTupletHiddenFlagFrom = 76;
+
+bool KeepsHiddenFlag(ObjectType kind, int revision)
+{
+    return revision >= (kind == ObjectType::Triplet ? kTupletHiddenFlagFrom : songformat::kHiddenMarksRevision);
+}
 
 // The stored curve flag is 0 for a curve above its notes.
 int OrientationFromFlag(std::uint16_t flag) { return flag == 0 ? 1 : 0; }
@@ -50,8 +57,13 @@ CurveRecord CurveRecord::Read(ByteReader& payload, ObjectType kind, int revision
         record.startHorizOffset = payload.S16();
         record.endHorizOffset = payload.S16();
     }
-    if (kind == ObjectType::Triplet && revision >= kOffsetsFrom) record.numberToShow = payload.U16();
-    if (kind == ObjectType::Triplet && revision >= kHiddenFlagFrom) record.hidden = payload.U16() == 1;
+    // A tie or slur keeps the tuplet's number word unused, so that the
+    // hidden flag stands where a tuplet's does.
+    if (revision >= kOffsetsFrom) {
+        const std::uint16_t number = payload.U16();
+        if (kind == ObjectType::Triplet) record.numberToShow = number;
+    }
+    if (KeepsHiddenFlag(kind, revision)) record.hidden = payload.U16() == 1;
     return record;
 }
 
@@ -79,9 +91,8 @@ void CurveRecord::Write(ByteWriter& out, ObjectType kind, int revision) const
     out.U16(static_cast<unsigned>(midOffset));
     out.S16(startHorizOffset);
     out.S16(endHorizOffset);
-    if (kind != ObjectType::Triplet) return;
-    out.U16(static_cast<unsigned>(numberToShow));
-    if (revision >= kHiddenFlagFrom) out.U16(hidden ? 1 : 0);
+    out.U16(kind == ObjectType::Triplet ? static_cast<unsigned>(numberToShow) : 0U);
+    if (KeepsHiddenFlag(kind, revision)) out.U16(hidden ? 1 : 0);
 }
 
 std::shared_ptr<TieImpl> CurveRecord::MakeConnector(ObjectType kind, IQSContext* context,
@@ -116,6 +127,7 @@ std::shared_ptr<TieImpl> CurveRecord::MakeConnector(ObjectType kind, IQSContext*
     default:
         return nullptr;
     }
+    if (hidden) MarkReadHidden(*connector);
     // Through the setters, which keep the offsets within the settings' limits.
     const CurveLimits limits = CurveLimits::Of(context->Services().GetConfig().get());
     connector->SetStartHorizOffset(startHorizOffset, limits);

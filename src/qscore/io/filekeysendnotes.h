@@ -2,18 +2,15 @@
 
 #include <array>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <set>
 
 #include "common/musictypes.h"
-#include "qscore/io/baraccidentaltable.h"
 #include "qscore/io/baseendnote.h"
 
 namespace qs {
 
 class Filter;
-class Stave;
 class Track;
 class smfblok;
 class tiob;
@@ -33,8 +30,6 @@ struct File_Keys_EndNotes {
     int channel{0};
     // The program last written on each channel of the track; -1 for none.
     std::array<int, 16> lastPatches{};
-    // Accidentals carried through the bar, for each stave of the track.
-    std::map<const Stave*, BarAccidentalTable> accidentals;
 };
 
 } // namespace qs

@@ -12,11 +12,13 @@
 #include "qscore/context/ieditsettings.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
+#include "qscore/io/baraccidentaltable.h"
 #include "qscore/io/fileerrorreport.h"
 #include "qscore/io/filteradmits.h"
 #include "qscore/io/settingstowrite.h"
 #include "qscore/io/smfblok.h"
 #include "qscore/io/tiob.h"
+#include "qscore/layout/stavesignlookups.h"
 #include "qscore/layout/timesigspacing.h"
 #include "qscore/markings/ikeysigview.h"
 #include "qscore/markings/ilyricview.h"
@@ -88,6 +90,11 @@ bool MidiFileWriter::SaveFile(ISong* song, const std::filesystem::path& path, Ti
     const auto controlFlags = m_context->Services().GetControlFlags();
     m_bars = std::make_unique<BarLookup>(song->GetGlobalList(), m_context->EditSettings().GetCrotchetDuration(),
                                          controlFlags->defaultNumerator, controlFlags->defaultDenominator);
+    m_index = std::make_unique<MidiFileWriterIndex>(song->GetNoteList());
+    ReadSoundingAccidentals();
+    // Every note asks for the key signature in force on its stave: with the
+    // signs gathered by stave once, each asks only its own stave's.
+    const bl::StaveSignLookups::ClefScope signs(song->GetKeySigList());
     smfblok file;
     if (file.OpenForWriting(path, 0, static_cast<int>(visible) + 1, m_context->EditSettings().GetCrotchetDuration()) <=
         0) {
@@ -234,9 +241,9 @@ void MidiFileWriter::WriteTrack(File_Keys_EndNotes& record, const std::shared_pt
         PutMeta(record, 0x04, 0, Bytes(std::string(CutUtf8(track->GetInstrumentName(), kNameBytes))));
     }
     record.pendingEnds.clear();
-    record.accidentals.clear();
     record.track = track;
-    record.channel = track->GetChannel() >= 0 && track->GetChannel() <= midi::kHighestChannel ? track->GetChannel() : 0;
+    const bool ownChannel = track->GetChannel() >= 0 && track->GetChannel() <= midi::kHighestChannel;
+    record.channel = ownChannel ? track->GetChannel() : 0;
     record.lastPatches.fill(-1);
     const Filter* filter = record.filter;
     const auto status = [&record](int kind) { return static_cast<std::uint8_t>(kind | record.channel); };
@@ -247,13 +254,16 @@ void MidiFileWriter::WriteTrack(File_Keys_EndNotes& record, const std::shared_pt
     // first note there sounds. At the start it would take the channel from
     // a track that shares it and plays before, or from its own notes before
     // its first program change.
+    // A track of no channel (of lyrics, say) gives none its program or
+    // volume: on the first channel they would take it from the part that plays there.
     const bool sounds = std::ranges::any_of(objects, [](const TrackObject& entry) { return entry.sound.has_value(); });
-    if (!sounds && FilterAdmits::ChannelEvent(filter, Filter::Patch)) {
+    if (!sounds && ownChannel && FilterAdmits::ChannelEvent(filter, Filter::Patch)) {
         const std::array<std::uint8_t, 2> program = {status(0xC0), static_cast<std::uint8_t>(track->GetPatch() & 0x7F)};
         PutChannel(record, 0, program);
     }
     const bool volume = FilterAdmits::ControlChange(filter, midi::kVolumeController);
-    if (volume && (m_playable.OnTrack(track.get()) > 0 || m_context->Services().GetControlFlags()->playEmptyTracks)) {
+    if (volume && (ownChannel || sounds) &&
+        (m_playable.OnTrack(track.get()) > 0 || m_context->Services().GetControlFlags()->playEmptyTracks)) {
         const std::array<std::uint8_t, 3> bytes = {status(0xB0), midi::kVolumeController,
                                                    static_cast<std::uint8_t>(std::clamp(track->GetVelocity(), 0, 127))};
         PutChannel(record, 0, bytes);
@@ -278,17 +288,8 @@ std::vector<MidiFileWriter::TrackObject> MidiFileWriter::ObjectsInPlayOrder(File
                                                                             const Track& track)
 {
     ForgetTrackNotes(track);
-    const std::set<const Stave*> staves = StavesOf(track);
     std::vector<TrackObject> objects;
-    for (const auto& [key, entry] : m_song->GetNoteList()) {
-        const auto* object = dynamic_cast<const IMusicObjectView*>(entry.get());
-        if (object == nullptr) {
-            continue;
-        }
-        if (object->GetTrack().get() != &track) {
-            MarkSharedStaveAccidental(record, *object, staves);
-            continue;
-        }
+    for (const IMusicObjectView* object : m_index->OwnObjects(track)) {
         const INoteView* note = object->GetObjectType() == ObjectType::Note ? AsNote(*object) : nullptr;
         objects.push_back({object, WrittenTick(*object), note != nullptr ? SoundOf(*note, record) : std::nullopt});
     }
@@ -297,6 +298,24 @@ std::vector<MidiFileWriter::TrackObject> MidiFileWriter::ObjectsInPlayOrder(File
         std::ranges::stable_sort(objects, {}, &TrackObject::at);
     }
     return objects;
+}
+
+// Only the notes the player sounds or merges into a tied note carry: those of
+// a shown track that strike their key. Notes of one tick are read together,
+// so a note's key never depends on the order in which they are kept.
+void MidiFileWriter::ReadSoundingAccidentals()
+{
+    m_soundingAccidentals.clear();
+    std::unordered_map<const Stave*, BarAccidentalTable> staves;
+    for (const IMusicObjectView* object : m_index->Objects()) {
+        const INoteView* note = object->GetObjectType() == ObjectType::Note ? AsNote(*object) : nullptr;
+        const auto track = object->GetTrack();
+        if (note == nullptr || !track || !track->IsVisible() || (note->GetStatus() & 0xF0) != 0x90) {
+            continue;
+        }
+        m_soundingAccidentals[object] = staves[object->GetStave().get()].Read(
+            note->GetPitch(), m_bars->BarOf(note->GetTick()), note->GetTick(), note->GetAccidental());
+    }
 }
 
 void MidiFileWriter::WriteTrackObject(File_Keys_EndNotes& record, const TrackObject& entry)

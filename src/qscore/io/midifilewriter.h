@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
-#include <set>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -15,6 +15,7 @@
 #include "qscore/io/filekeysendnotes.h"
 #include "qscore/io/ifilewriter.h"
 #include "qscore/io/midifilereaderflags.h"
+#include "qscore/io/midifilewriterindex.h"
 #include "qscore/io/songobjectcounts.h"
 
 namespace platform {
@@ -91,13 +92,11 @@ private:
     // into a tied note before it, a rest, or notes filtered out).
     [[nodiscard]] std::optional<NoteSound> SoundOf(const INoteView& note, File_Keys_EndNotes& record);
     void WriteNote(const INoteView& note, const NoteSound& sound, File_Keys_EndNotes& record);
-    [[nodiscard]] SharpOrFlat SoundingAccidental(File_Keys_EndNotes& record, const INoteView& note, NotePitch pitch);
-    // The staves the track's notes stand on.
-    [[nodiscard]] std::set<const Stave*> StavesOf(const Track& track) const;
-    // A note of another track on one of the staves writes its accidental
-    // through its bar there, as the page and the player read the stave.
-    void MarkSharedStaveAccidental(File_Keys_EndNotes& record, const IMusicObjectView& object,
-                                   const std::set<const Stave*>& staves) const;
+    [[nodiscard]] SharpOrFlat SoundingAccidental(const INoteView& note) const;
+    // The accidental each note sounds with, read for every note of the song
+    // in the list's order: on a stave that several tracks share, a note's
+    // accidental holds through its bar for the notes of the others too.
+    void ReadSoundingAccidentals();
     // The play duration of the note with every tied note that continues it.
     [[nodiscard]] Tick TiedDuration(const INoteView& note);
     void WriteEndsDueBy(Tick due, File_Keys_EndNotes& record);
@@ -115,6 +114,8 @@ private:
     std::string m_failure;
     ISong* m_song{nullptr};
     std::unique_ptr<BarLookup> m_bars;
+    std::unique_ptr<MidiFileWriterIndex> m_index;
+    std::unordered_map<const IMusicObjectView*, SharpOrFlat> m_soundingAccidentals;
     // Notes and MIDI events of each track, counted once for the whole save.
     SongObjectCounts m_playable;
     // Notes written or merged into a tied note written before them.

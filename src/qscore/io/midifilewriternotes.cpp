@@ -45,52 +45,18 @@ void MidiFileWriter::ForgetTrackNotes(const Track& track)
     if (m_writtenNotes.empty()) {
         return;
     }
-    for (const auto& [key, entry] : m_song->GetNoteList()) {
-        const auto* object = entry && entry->GetObjectType() == ObjectType::Note
-                                 ? dynamic_cast<const IMusicObjectView*>(entry.get())
-                                 : nullptr;
-        const INoteView* note = object != nullptr ? AsNote(*object) : nullptr;
-        if (note != nullptr && note->GetTrack().get() == &track) {
+    for (const IMusicObjectView* object : m_index->OwnObjects(track)) {
+        const INoteView* note = object->GetObjectType() == ObjectType::Note ? AsNote(*object) : nullptr;
+        if (note != nullptr) {
             m_writtenNotes.erase(note->GetId());
         }
     }
 }
 
-// Notes of one tick are read together, so a note's key never depends on the
-// order in which the notes of its tick are kept.
-SharpOrFlat MidiFileWriter::SoundingAccidental(File_Keys_EndNotes& record, const INoteView& note, NotePitch pitch)
+SharpOrFlat MidiFileWriter::SoundingAccidental(const INoteView& note) const
 {
-    BarAccidentalTable& table = record.accidentals[note.GetStave().get()];
-    return table.Read(pitch, m_bars->BarOf(note.GetTick()), note.GetTick(), note.GetAccidental());
-}
-
-std::set<const Stave*> MidiFileWriter::StavesOf(const Track& track) const
-{
-    std::set<const Stave*> staves;
-    for (const auto& [key, entry] : m_song->GetNoteList()) {
-        const auto* object = entry && entry->GetObjectType() == ObjectType::Note
-                                 ? dynamic_cast<const IMusicObjectView*>(entry.get())
-                                 : nullptr;
-        if (object != nullptr && object->GetTrack().get() == &track) staves.insert(object->GetStave().get());
-    }
-    return staves;
-}
-
-// Only the notes the player sounds or merges into a tied note carry: those of
-// a shown track that strike their key.
-void MidiFileWriter::MarkSharedStaveAccidental(File_Keys_EndNotes& record, const IMusicObjectView& object,
-                                               const std::set<const Stave*>& staves) const
-{
-    if (object.GetObjectType() != ObjectType::Note) return;
-    const INoteView* note = AsNote(object);
-    const auto track = object.GetTrack();
-    const auto found = staves.find(object.GetStave().get());
-    if (note == nullptr || !track || !track->IsVisible() || found == staves.end() ||
-        (note->GetStatus() & 0xF0) != 0x90) {
-        return;
-    }
-    record.accidentals[*found].Mark(note->GetPitch(), m_bars->BarOf(note->GetTick()), note->GetTick(),
-                                    note->GetAccidental());
+    const auto found = m_soundingAccidentals.find(&note.Object());
+    return found != m_soundingAccidentals.end() ? found->second : note.GetAccidental();
 }
 
 Tick MidiFileWriter::TiedDuration(const INoteView& note)
@@ -127,10 +93,8 @@ std::optional<MidiFileWriter::NoteSound> MidiFileWriter::SoundOf(const INoteView
     if (!sounding || !FilterAdmits::ChannelEvent(record.filter, Filter::NoteOnOff)) {
         return std::nullopt;
     }
-    // A note already merged into a tied note before it writes nothing at
-    // all, but an accidental written on it holds through its bar as any other.
+    // A note already merged into a tied note before it writes nothing at all.
     if (m_writtenNotes.contains(note.GetId())) {
-        (void)SoundingAccidental(record, note, note.GetPitch());
         return std::nullopt;
     }
     KeySigDetails key{m_context->Services().GetControlFlags()->defaultKeySig, 0};
@@ -139,7 +103,7 @@ std::optional<MidiFileWriter::NoteSound> MidiFileWriter::SoundOf(const INoteView
         key = FiledKeyInForce(m_song->GetKeySigList(), note.GetTick(), *stave).value_or(key);
     }
     const NotePitch pitch = note.GetPitch();
-    const SharpOrFlat accidental = SoundingAccidental(record, note, pitch);
+    const SharpOrFlat accidental = SoundingAccidental(note);
     const int midiKey = std::clamp(record.track->GetPitchOffset() + NotePitchToMidiPitch(key, {pitch, accidental}), 0,
                                    midi::kHighestDataByte);
     m_writtenNotes.insert(note.GetId());

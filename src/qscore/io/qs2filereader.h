@@ -37,7 +37,7 @@ namespace qs::io {
 
 class ByteReader;
 
-// Reads a song file of any revision from 24 to 77, or a clipboard image, into
+// Reads a song file of any revision from 24 to 78, or a clipboard image, into
 // a song made by the caller's factory. Every read stays within the record and
 // the data: a damaged file loads what it holds before the damage, is
 // reported, and comes back with ok false, never as a whole song.

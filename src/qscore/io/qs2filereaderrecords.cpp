@@ -409,6 +409,7 @@ void QS2FileReader::ProcessBeam(ByteReader& payload, const std::shared_ptr<Track
     const NotePitch left = StoredPitch(payload.U16());
     const NotePitch right = StoredPitch(payload.U16());
     const int orientation = payload.U16() == 0 ? 1 : 0;
+    const bool hidden = m_revision >= sf::kHiddenMarksRevision && payload.U16() == 1;
     if (const auto earlier = m_connectors.Find(key)) {
         if (earlier->object->GetTrack() == track) {
             Error(0, LoadProgramString(kLoadFileId), LoadProgramString(DuplicateTextId(ObjectType::Beam)));
@@ -416,6 +417,7 @@ void QS2FileReader::ProcessBeam(ByteReader& payload, const std::shared_ptr<Track
         m_connectors.Remove(key);
     }
     auto beam = std::make_shared<Beam>(ObjectServices(), track, std::weak_ptr<Stave>{}, left, right, orientation);
+    if (hidden) MarkReadHidden(*beam);
     m_connectors.Add(std::make_shared<ConnectObject>(ConnectObject{key, beam}));
 }
 
@@ -462,8 +464,9 @@ void QS2FileReader::FileConnectors()
     auto& extras = m_song->GetExtrasList();
     TidyUp::FixBeamStavesAndTracks(extras);
     // Removed whatever the log level: the count is only what the record says.
-    const auto removed = TidyUp::RemoveEmptyBeamsMutable(extras);
-    QS_LOG(error) << removed << " unused beams found in list";
+    // Nothing removed is nothing to tell: a song's every open left a line in the log.
+    if (const auto removed = TidyUp::RemoveEmptyBeamsMutable(extras); removed > 0)
+        QS_LOG(error) << removed << " unused beams found in list";
 }
 
 void QS2FileReader::ProcessLyric(ByteReader& payload, const std::shared_ptr<Track>& track)
@@ -481,10 +484,12 @@ void QS2FileReader::ProcessLyric(ByteReader& payload, const std::shared_ptr<Trac
         return;
     }
     const std::string text = payload.TextToNul();
+    const bool hidden = m_revision >= sf::kHiddenMarksRevision && payload.U16() == 1;
     const auto stave = StaveByNumber(staveNumber);
     if (text.empty() || !stave) return;
-    AddToSong(std::make_shared<Lyric>(ObjectServices(), track, stave, tick, pitch, xAdjust, text, font, alignment),
-              "Lyric");
+    auto lyric = std::make_shared<Lyric>(ObjectServices(), track, stave, tick, pitch, xAdjust, text, font, alignment);
+    if (hidden) MarkReadHidden(*lyric);
+    AddToSong(lyric, "Lyric");
 }
 
 void QS2FileReader::ProcessJumpObject(ByteReader& payload, std::uint16_t code)

@@ -2,13 +2,17 @@
 #include <fmt/format.h>
 
 #include "common/logger.h"
+#include "qscore/context/controlflags.h"
 #include "qscore/context/filter.h"
+#include "qscore/context/iprogramservices.h"
+#include "qscore/context/iqscontext.h"
 #include "qscore/io/bytewriter.h"
 #include "qscore/io/filteradmits.h"
 #include "qscore/io/qs2filewriter.h"
 #include "qscore/io/songformat.h"
 #include "qscore/layout/stave.h"
 #include "qscore/objects/eventimpl.h"
+#include "qscore/song/songbars.h"
 
 namespace qs::io {
 namespace sf = songformat;
@@ -16,6 +20,16 @@ namespace sf = songformat;
 namespace {
 
 constexpr std::uint16_t kMaxSysExLength = 0xFFFF;
+
+// Where the user finds the tick: its bar and beat as the status bar counts
+// them, and the ticks into the beat when it stands between beats.
+std::string PlaceText(const ISong& song, const IQSContext* context, Tick tick)
+{
+    const auto flags = context != nullptr ? context->Services().GetControlFlags() : nullptr;
+    const BarBeatTick place = SongBars(song, flags ? *flags : ControlFlags{}).ToBarBeatTick(tick);
+    const std::string barAndBeat = fmt::format("bar {}, beat {}", place.bar + 1, place.beat + 1);
+    return place.tick == 0 ? barAndBeat : fmt::format("{}, {} ticks after it", barAndBeat, place.tick);
+}
 
 } // namespace
 
@@ -85,9 +99,9 @@ void QS2FileWriter::SaveSysEx(ByteWriter& out, const EventImpl& event) const
     // The length word holds 16 bits: a longer message cut to fit would lose
     // its end and its closing F7, so the song is not saved at all.
     if (data.size() > kMaxSysExLength) {
-        Refuse(fmt::format("it holds a system-exclusive message of {} bytes at tick {}, longer than the {} bytes a "
+        Refuse(fmt::format("it holds a system-exclusive message of {} bytes at {}, longer than the {} bytes a "
                            "song file keeps",
-                           data.size(), event.GetTick(), kMaxSysExLength));
+                           data.size(), PlaceText(*m_song, m_context, event.GetTick()), kMaxSysExLength));
         return;
     }
     const std::size_t length = data.size();

@@ -172,6 +172,7 @@ void QS2FileWriter::SaveBeam(ByteWriter& out, const Beam& beam)
     out.U16(static_cast<unsigned>(beam.GetLeftPitch()));
     out.U16(static_cast<unsigned>(beam.GetRightPitch()));
     out.U16(beam.GetOrientation() == 1 ? 0 : 1);
+    if (m_revision >= sf::kHiddenMarksRevision) out.U16(beam.IsVisible() ? 0 : 1);
     out.PadTo(start + sf::kFixedRecordSize);
     QS_LOG(info) << "saving beam";
 }
@@ -199,6 +200,11 @@ void QS2FileWriter::SaveLyric(ByteWriter& out, const Lyric& lyric) const
     out.S16(lyric.GetXAdjust());
     out.U16(AlignmentCode(lyric.GetAlignment()));
     out.Bytes({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+    // In the spare bytes after the text's ending zero, which older readers pass over.
+    if (m_revision >= sf::kHiddenMarksRevision) {
+        out.U8(0);
+        out.U16(lyric.IsVisible() ? 0 : 1);
+    }
     out.PadTo(start + size);
 }
 

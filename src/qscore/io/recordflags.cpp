@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "qscore/objects/musicobjectimpl.h"
+
 namespace qs::io {
 namespace {
 
@@ -42,6 +44,11 @@ std::uint16_t EncodeRecordFlags(SharpOrFlat accidental, bool isVisible, bool isE
         if (static_cast<int>(accidental) == value) word |= bit;
     }
     return word;
+}
+
+void MarkReadHidden(MusicObjectImpl& object)
+{
+    object.SetStoredFlags(object.GetAccidental(), MusicObjectFlags{false, object.IsPrintable(), object.IsEditable()});
 }
 
 } // namespace qs::io

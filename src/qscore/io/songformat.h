@@ -10,7 +10,7 @@ namespace qs::io::songformat {
 inline constexpr std::string_view kMagic = "quill stave";
 inline constexpr std::size_t kHeaderSize = 20;
 inline constexpr int kOldestRevision = 24;
-inline constexpr int kNewestRevision = 77;
+inline constexpr int kNewestRevision = 78;
 inline constexpr int kExportRevision = 74;
 inline constexpr std::uint16_t kEndOfList = 0xFFFF;
 inline constexpr std::uint16_t kStaveOpening = 0xFFFE;
@@ -91,6 +91,10 @@ constexpr std::size_t OldSongRecordSize(int revision)
     if (revision <= 43) return 16;
     return 26;
 }
+
+// From this revision the beam, tie, slur and lyric records keep whether the
+// object is hidden (tuplets from 76); older files show them all.
+inline constexpr int kHiddenMarksRevision = 78;
 
 // The page sizes and margins are stored in millimetres, the page in fiftieths of one.
 inline constexpr int kPageUnitsPerMillimetre = 50;

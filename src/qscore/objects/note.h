@@ -210,14 +210,16 @@ public:
 private:
     // Whether the visual quantise writes the note again: not in tuplet time, not on a locked track.
     [[nodiscard]] bool IsVisuallyQuantised(const SmartQuantiseProps& props, Tick crotchet) const;
-    // A new note with this note's pitch, owners and looks at another place;
-    // no links, no after-touch, head not flipped, no horizontal adjustment.
+    // A new note with this note's pitch, owners and looks at another place,
+    // with the after-touch given; no links, head not flipped, no horizontal
+    // adjustment.
     // The slurs, tuplets and ties of a note written again as pieces go to
     // the pieces: what spans the note spans them all, a tie to a neighbour
     // joins the piece beside it.
     void HandConnectorsTo(const std::shared_ptr<Note>& first, const std::shared_ptr<Note>& last);
     [[nodiscard]] std::shared_ptr<Note> MakePiece(Tick tick, Tick duration, int playTickOffset,
-                                                  int playDurationTickOffset) const;
+                                                  int playDurationTickOffset,
+                                                  const std::vector<AfterTouch>& afterTouch = {}) const;
     void StoreVelocity(long long velocity);
     [[nodiscard]] long long RampVelocity(int from, int to) const;
     void LeaveBeamIfUnbeamable(DoubleDotted doubleDotted);

@@ -40,8 +40,6 @@ Tick GridForLength(Tick first, long long length, Tick crotchet)
 
 Tick AudioStaccato(int index, Tick crotchet) { return index == 2 ? crotchet / 8 : index == 1 ? crotchet / 16 : 0; }
 
-Tick VisualStaccato(int index, Tick crotchet) { return index == 0 ? crotchet / 16 : index == 1 ? crotchet / 8 : 0; }
-
 // The visual quantise's grid for a note sounding this long. Taken from the
 // sound rather than the written length, which a run before made a value, so
 // that running again reads the note as the first run did.
@@ -104,13 +102,14 @@ void Note::AudioQuantise(const SmartQuantiseProps* props, Tick crotchet)
     QuantiseStart(QuantiseSettings{grid, true, NoteLengthMode::UseQuantiseValue}, DoubleDotted::No);
 }
 
-std::shared_ptr<Note> Note::MakePiece(Tick tick, Tick duration, int playTickOffset, int playDurationTickOffset) const
+std::shared_ptr<Note> Note::MakePiece(Tick tick, Tick duration, int playTickOffset, int playDurationTickOffset,
+                                      const std::vector<AfterTouch>& afterTouch) const
 {
     const Appearance appearance{m_orientation, false, m_headType, m_accent, m_showAccidental};
     return std::make_shared<Note>(Services(), m_track, m_stave, tick, GetPitch(), duration, m_velocity, m_patch,
-                                  m_channel, Connectors{}, GetTripletFlag(), nullptr, appearance,
-                                  std::vector<AfterTouch>{}, MusicObjectImpl::GetGraceType(), playTickOffset,
-                                  playDurationTickOffset, 0, GetAccidentalOffset(), false, m_accidental,
+                                  m_channel, Connectors{}, GetTripletFlag(), nullptr, appearance, afterTouch,
+                                  MusicObjectImpl::GetGraceType(), playTickOffset, playDurationTickOffset, 0,
+                                  GetAccidentalOffset(), false, m_accidental,
                                   MusicObjectFlags{m_isVisible, m_isPrintable, m_isEditable});
 }
 
@@ -216,7 +215,10 @@ void Note::VisualQuantise(const SmartQuantiseProps& props, Tick crotchet, std::v
         // The pieces play on from one another, as one note: the last ends
         // where the note was let go, also when its start was moved.
         const int pieceLengthOffset = last ? lengthOffset + (first ? 0 : startOffset) : first ? -startOffset : 0;
-        auto piece = MakePiece(pos, pieceLength, pieceStartOffset, pieceLengthOffset);
+        // The tied pieces sound as one note from where the first starts, as
+        // the note did: its key pressures go with the first, as they stand.
+        auto piece = MakePiece(pos, pieceLength, pieceStartOffset, pieceLengthOffset,
+                               first ? GetAfterTouches() : std::vector<AfterTouch>{});
         if (!first) ties.push_back(LinkNotePieces(*pieces.back(), *piece));
         pieces.push_back(std::move(piece));
         pos += pieceLength;

@@ -27,4 +27,11 @@ struct QuantiseReading {
     return step;
 }
 
+// What the visual quantise adds to a played length before it rounds it, by
+// the staccato compensation's index.
+[[nodiscard]] constexpr Tick VisualStaccato(int index, Tick crotchet)
+{
+    return index == 0 ? crotchet / 16 : index == 1 ? crotchet / 8 : 0;
+}
+
 } // namespace qs

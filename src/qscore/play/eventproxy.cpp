@@ -17,6 +17,7 @@ int Rank(const EventProxy& proxy)
     case 0x80:
         return 0;
     case 0x90:
+    case 0xC0:
         return 2;
     default:
         return 1;

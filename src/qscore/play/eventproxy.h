@@ -21,8 +21,10 @@ struct EventProxy {
 
 // The order of a run: by time; at one instant note-offs first, so that a
 // note ending where the next one starts is released before it sounds again,
-// then program, volume and controller messages, which must reach the channel
-// before the note-ons they prepare.
+// then volume and controller messages, which must reach the channel before
+// the note-ons they prepare, then program changes and note-ons in the order
+// they were made: each note's program stays directly before it, so two
+// programs on a channel at one instant each sound their own note.
 [[nodiscard]] bool PlaysBefore(const EventProxy& a, const EventProxy& b);
 
 } // namespace qs

@@ -94,11 +94,13 @@ std::vector<EventProxy> EventProxyFactory::WriteOpeningMessages(const Filter* fi
         const int channel = RealChannel(track->GetChannel());
         if (filter == nullptr || filter->PassesChannelEvent(Filter::Patch)) {
             messages.push_back({0, false, {static_cast<std::uint8_t>(0xC0 | channel), 0, 0, 0}});
+            m_channelPatch[static_cast<std::size_t>(channel)] = 0;
         }
         if (filter == nullptr || filter->IsControlChangeEnabled(midi::kVolumeController)) {
             const auto volume = static_cast<std::uint8_t>(std::clamp(track->GetVelocity(), 0, 127));
             messages.push_back(
                 {0, false, {static_cast<std::uint8_t>(0xB0 | channel), midi::kVolumeController, volume, 0}});
+            RememberVolume(channel, volume, false);
         }
         if (track->IsEditable() && track->GetVelocity() != track->GetVelocityToPlay()) {
             track->BuildUndoObject();
@@ -149,6 +151,9 @@ void EventProxyFactory::MakeEventMessages(const BaseNoteImpl& event)
     switch (event.GetStatus() & 0xF0) {
     case 0xB0:
         Add(playTick, deviceFlag, {0xB0 | channel, byte(0), byte(1), 0});
+        if (byte(0) == midi::kVolumeController) {
+            RememberVolume(channel, byte(1), true);
+        }
         break;
     case 0xD0:
         Add(playTick, deviceFlag, {0xD0 | channel, byte(0), 0, 0});

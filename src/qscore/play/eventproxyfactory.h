@@ -5,6 +5,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -63,6 +64,10 @@ private:
 
     // Program and volume the note's channel must have before it sounds.
     void PrepareChannel(const Note& note, Tick playTick, int channel);
+    // A volume the run sends on the channel: a track's own, or one of the song's events.
+    void RememberVolume(int channel, int volume, bool songEvent);
+    // Whether a note of a track of the song sounds on the channel.
+    [[nodiscard]] bool TrackPlaysOn(int channel);
     // The note's MIDI key under the stave's key and the bar's accidentals,
     // without the track's offset.
     [[nodiscard]] int WrittenKey(const Note& note);
@@ -90,6 +95,11 @@ private:
     Tick m_to;
     std::array<int, 16> m_channelPatch{};
     std::array<int, 16> m_channelVolume{};
+    // Set while the channel's volume is the song's own event's, which a
+    // track's volume must not override.
+    std::array<bool, 16> m_volumeFromSong{};
+    // Bit n set when a track's note sounds on channel n; worked out at the first click.
+    std::optional<std::uint16_t> m_trackChannels;
     std::vector<KeySigDetails> m_staveKeys;
     AccidentalMemory m_accidentals;
     std::unordered_set<int> m_playedNotes;

@@ -10,6 +10,7 @@
 #include "qscore/markings/tieimpl.h"
 #include "qscore/objects/note.h"
 #include "qscore/play/eventproxyfactory.h"
+#include "qscore/song/isong.h"
 #include "qscore/song/track.h"
 
 namespace qs {
@@ -85,18 +86,48 @@ void EventProxyFactory::PrepareChannel(const Note& note, Tick playTick, int chan
     const auto track = note.GetTrack();
     const bool deviceFlag = !track;
     const auto index = static_cast<std::size_t>(channel);
-    if (m_flags->writeVelocityChanges && track && track->GetVelocityToPlay() != m_channelVolume[index]) {
-        m_channelVolume[index] = track->GetVelocityToPlay();
+    // A track's own volume goes out again only where another track's took
+    // the channel: the song's own volume events hold until the song changes them.
+    if (m_flags->writeVelocityChanges && track && !m_volumeFromSong[index] &&
+        track->GetVelocityToPlay() != m_channelVolume[index]) {
+        RememberVolume(channel, track->GetVelocityToPlay(), false);
         Add(playTick, deviceFlag, {0xB0 | channel, midi::kVolumeController, midi::DataByte(m_channelVolume[index]), 0});
     }
     int program = note.GetPatch();
     if (program == Note::kNoPatch) {
         program = track ? track->GetPatch() : 0;
     }
+    // A click sounds with the program of a channel the music plays on: its
+    // own would change the instrument of the notes that follow.
+    if (!track && TrackPlaysOn(channel)) {
+        return;
+    }
     if (program != m_channelPatch[index] && IsNoteOn(note)) {
         m_channelPatch[index] = program;
         Add(playTick, deviceFlag, {0xC0 | channel, midi::DataByte(program), 0, 0});
     }
+}
+
+void EventProxyFactory::RememberVolume(int channel, int volume, bool songEvent)
+{
+    const auto index = static_cast<std::size_t>(channel);
+    m_channelVolume[index] = volume;
+    m_volumeFromSong[index] = songEvent;
+}
+
+bool EventProxyFactory::TrackPlaysOn(int channel)
+{
+    if (!m_trackChannels) {
+        std::uint16_t channels = 0;
+        for (const auto& [key, persistable] : m_song->GetNoteList()) {
+            const auto* note = dynamic_cast<const Note*>(persistable.get());
+            if (note != nullptr && note->GetTrack()) {
+                channels |= static_cast<std::uint16_t>(1U << ChannelOf(*note));
+            }
+        }
+        m_trackChannels = channels;
+    }
+    return (*m_trackChannels & (1U << channel)) != 0;
 }
 
 int EventProxyFactory::WrittenKey(const Note& note)

@@ -159,15 +159,27 @@ std::shared_ptr<const IMusicObjectView> Player::NextObject(const std::shared_ptr
 {
     // The sources take a mutable previous object but never look at it.
     const std::shared_ptr<IMusicObjectView> last = std::const_pointer_cast<IMusicObjectView>(previous);
-    const auto click = m_metronome != nullptr ? m_metronome->Peek(m_startTick, m_endTick) : nullptr;
+    const auto click = m_metronome != nullptr ? m_metronome->Peek(m_startTick, ClickEnd()) : nullptr;
     const auto event = m_playSong && m_source ? m_source->Peek(last, m_startTick, m_endTick) : nullptr;
     if (click && (!event || PlayTickOf(*click) < PlayTickOf(*event))) {
-        return m_metronome->GetNext(m_startTick, m_endTick);
+        return m_metronome->GetNext(m_startTick, ClickEnd());
     }
     if (event) {
         return m_source->GetNext(last, m_startTick, m_endTick);
     }
     return nullptr;
+}
+
+Tick Player::ClickEnd() const
+{
+    // A run without an end clicks to the song's end, unless its music ends
+    // before: a selection played on its own. The click at its end would be
+    // the next beat's.
+    const auto musicEnd = m_source && m_playSong ? m_source->GetMusicEnd() : std::nullopt;
+    if (m_endTick > m_startTick || !musicEnd) {
+        return m_endTick;
+    }
+    return std::max(*musicEnd - 1, m_startTick + 1);
 }
 
 void Player::SendNoteOffs(std::size_t from, const char* note)

@@ -73,6 +73,8 @@ private:
     // The next object of the run: the song's event or the metronome's click,
     // whichever plays first, the song's at a tie.
     std::shared_ptr<const IMusicObjectView> NextObject(const std::shared_ptr<const IMusicObjectView>& previous);
+    // The end tick the metronome's clicks are bounded by.
+    [[nodiscard]] Tick ClickEnd() const;
     void SendNoteOffs(std::size_t from, const char* note);
 
     IQSContext* m_context{nullptr};

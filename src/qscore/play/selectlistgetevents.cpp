@@ -1,7 +1,11 @@
 #include "qscore/play/selectlistgetevents.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "qscore/objects/imusicobjectview.h"
 #include "qscore/objects/iselectable.h"
+#include "qscore/objects/playtick.h"
 #include "qscore/song/iselectlist.h"
 
 namespace qs {
@@ -12,6 +16,13 @@ SelectListGetEvents::SelectListGetEvents(const ObjectList* list, const ISelectLi
 {
     // The earliest selected object's tick; 0 when none has one.
     m_startTick = selection->GetTickRange().second;
+    for (const auto& entry : selection->GetObjects()) {
+        const auto* object = dynamic_cast<const IMusicObjectView*>(entry.get());
+        if (object != nullptr && object->IsPlayable()) {
+            m_endTick = std::max<Tick>(
+                m_endTick, static_cast<Tick>(std::max<std::int64_t>(0, PlayTickOf(*object) + object->GetDuration())));
+        }
+    }
 }
 
 std::shared_ptr<IMusicObjectView> SelectListGetEvents::GetNext(const std::shared_ptr<IMusicObjectView>& /*previous*/,

@@ -20,11 +20,14 @@ public:
                                               Tick to) override;
     // The tick of the first selected object, or 0 without a selection.
     [[nodiscard]] Tick GetStartTick() const { return m_startTick; }
+    // The latest end of a playable selected object.
+    [[nodiscard]] std::optional<Tick> GetMusicEnd() const override { return m_endTick; }
 
 private:
     const ISelectList* m_selection;
     std::size_t m_next{0};
     Tick m_startTick{0};
+    Tick m_endTick{0};
 };
 
 } // namespace qs

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "common/musictypes.h"
 #include "qscore/base/objectlist.h"
@@ -25,6 +26,9 @@ public:
                                                       Tick to);
     // The object the next GetNext will return, without taking it.
     std::shared_ptr<IMusicObjectView> Peek(const std::shared_ptr<IMusicObjectView>& previous, Tick from, Tick to);
+    // Where the music this source plays ends, when it ends before the song
+    // does; a run without an end of its own clicks up to there.
+    [[nodiscard]] virtual std::optional<Tick> GetMusicEnd() const { return std::nullopt; }
 
 protected:
     // Whether an object of the list, playable and at or after from, is one

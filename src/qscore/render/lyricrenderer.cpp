@@ -60,7 +60,8 @@ void LyricRenderer::Draw(const IMusicObjectView& object, const RenderInput& inpu
     const bool metafile = dc.GetTechnology() == platform::Technology::Metafile;
     scope.SetTextAlign(AlignmentFlags(lyric->GetAlignment()),
                        metafile ? std::optional<unsigned>(platform::textalign::Baseline) : std::nullopt);
-    win::DrawText(dc, {point.x + object.GetXAdjust(), point.y}, lyric->GetText());
+    // The point is the lyric's own, its x offset already in it.
+    win::DrawText(dc, point, lyric->GetText());
 }
 
 std::vector<RuleMarkType> LyricRenderer::HitParts() const { return hitparts::DivisionPlaces(); }
@@ -68,18 +69,23 @@ std::vector<RuleMarkType> LyricRenderer::HitParts() const { return hitparts::Div
 geom::Rect<int> LyricRenderer::GetExtents(const IMusicObjectView& object, const RenderInput& input) const
 {
     const int gap = input.Geometry().GetLineGap();
-    return TextBox(object, input).Inflated(gap, gap);
+    return LetterBox(object, input).Inflated(gap, gap);
 }
 
+// Around the point of its tick, where a drag's outline stands: the x offset is in it.
 geom::Rect<int> LyricRenderer::TextBox(const IMusicObjectView& object, const RenderInput& input) const
+{
+    return LetterBox(object, input).Offset(object.GetXAdjust(), 0);
+}
+
+geom::Rect<int> LyricRenderer::LetterBox(const IMusicObjectView& object, const RenderInput& input)
 {
     const ILyricView* lyric = AsLyric(object);
     if (lyric == nullptr) return {};
     const geom::Rect<int> box =
         devicemeasure::MeasureTextBox(input, DrawingFont(*lyric, input), lyric->GetText()).value_or(geom::Rect<int>{});
     const int width = box.right - box.left;
-    const int shift = lyric->GetAlignment() == kCentred ? -width / 2 : lyric->GetAlignment() == kRight ? -width : 0;
-    const int left = object.GetXAdjust() + shift;
+    const int left = lyric->GetAlignment() == kCentred ? -width / 2 : lyric->GetAlignment() == kRight ? -width : 0;
     return {left, box.top, left + width, box.bottom};
 }
 

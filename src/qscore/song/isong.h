@@ -190,7 +190,13 @@ public:
     // The automatic layout's passes; they open no undo step of their own.
     virtual void AudioQuantiseSelected(const SmartQuantiseProps* props, Tick crotchet) = 0;
     virtual void VisualQuantiseSelected(const SmartQuantiseProps* props, Tick crotchet) = 0;
+    // Nothing when the selection cannot move by them (WhySelectionStays).
     virtual void Shift(int bars, int beats) = 0;
+    // Why the selection would stay where it is, moved by the relative
+    // position (Shift, Edit Selected's beat) or to the absolute one: a time
+    // signature it holds would land inside a bar, or nothing in it can go
+    // that way. Empty when it can move.
+    [[nodiscard]] virtual std::optional<std::string> WhySelectionStays(const BarBeatTick& position) const = 0;
     // From the start tick (the page's current position) on the stave, or on
     // every stave when it is empty.
     virtual void DeleteRegion(Tick start, const BarBeatTick& length, const std::shared_ptr<Stave>& stave) = 0;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "common/barbeattick.h"
@@ -24,5 +26,14 @@ class SongBars;
 [[nodiscard]] std::vector<Tick> ShiftTargets(const SongBars& bars,
                                              const std::vector<std::shared_ptr<MusicObjectImpl>>& moving,
                                              const BarBeatTick& move);
+
+// Why the objects stay where they are, told to the user instead of moving
+// them: objects that carry a time signature move by whole bars only, by a
+// relative move, for the signature must stand on a bar line; and a relative move that would leave
+// every one of them where it is (at the start of the song going back, or at
+// the last tick going on) moves nothing. Empty when they can go.
+[[nodiscard]] std::optional<std::string> WhyShiftRefused(const SongBars& bars,
+                                                         const std::vector<std::shared_ptr<MusicObjectImpl>>& moving,
+                                                         const BarBeatTick& move);
 
 } // namespace qs

@@ -138,6 +138,7 @@ public:
     void AudioQuantiseSelected(const SmartQuantiseProps* props, Tick crotchet) override;
     void VisualQuantiseSelected(const SmartQuantiseProps* props, Tick crotchet) override;
     void Shift(int bars, int beats) override;
+    [[nodiscard]] std::optional<std::string> WhySelectionStays(const BarBeatTick& position) const override;
     void DeleteRegion(Tick start, const BarBeatTick& length, const std::shared_ptr<Stave>& stave) override;
     [[nodiscard]] bool InsertRegion(Tick start, const BarBeatTick& length,
                                     const std::shared_ptr<Stave>& stave) override;
@@ -151,6 +152,8 @@ private:
     // The selected objects that a move in time takes: those with a tick, but
     // each stave's first clef.
     [[nodiscard]] std::vector<std::shared_ptr<MusicObjectImpl>> SelectionToMove() const;
+    // What of it Edit Selected's beat moves: the connectors follow their notes.
+    [[nodiscard]] std::vector<std::shared_ptr<MusicObjectImpl>> SelectionToPosition() const;
     // Each object to its target, all undo copies made before the first moves.
     static void MoveObjects(const std::vector<std::shared_ptr<MusicObjectImpl>>& moving,
                             const std::vector<Tick>& targets);
@@ -181,6 +184,7 @@ private:
     void AddToTextList(const std::shared_ptr<IPersistable>& object);
     void AddStave(const std::shared_ptr<IPersistable>& object);
     void PlaceMarker(const std::shared_ptr<IPersistable>& object, bool placed);
+    void RemoveMarker(const std::shared_ptr<IPersistable>& object);
     void DetachFromTextList(const std::shared_ptr<IPersistable>& object);
     void DetachStave(const std::shared_ptr<IPersistable>& object);
     void RebuildWholePage();

@@ -185,8 +185,21 @@ void Song::PlaceMarker(const std::shared_ptr<IPersistable>& object, bool placed)
     if (!marker) {
         return;
     }
-    m_markers->SetPlacedWithLater(marker->GetMarkerKind(), placed);
+    m_markers->SetPlaced(marker->GetMarkerKind(), placed);
     m_notifier->Notify(placed ? ActionType::Added : ActionType::Deleted, marker.get());
+}
+
+// Deleting a marker takes it off the line as a drop beside the line does:
+// its tick goes to -1 through its undoable setter, so the open step can put
+// it back where it stood, and no other marker changes.
+void Song::RemoveMarker(const std::shared_ptr<IPersistable>& object)
+{
+    auto marker = m_markers->GetMarkerById(object->GetId());
+    if (!marker || !m_markers->IsPlaced(marker->GetMarkerKind())) {
+        return;
+    }
+    marker->MoveSongMarker(*this, -1);
+    m_notifier->Notify(ActionType::Deleted, marker.get());
 }
 
 void Song::DetachFromList(const std::shared_ptr<const IPersistable>& object, ShouldDelete shouldDelete)
@@ -217,7 +230,11 @@ void Song::DetachFromList(const std::shared_ptr<const IPersistable>& object, Sho
         }
         break;
     case kMarkerList:
-        PlaceMarker(Mutable(object), false);
+        if (shouldDelete == ShouldDelete::Yes) {
+            RemoveMarker(Mutable(object));
+        } else {
+            PlaceMarker(Mutable(object), false);
+        }
         break;
     default:
         break;

@@ -41,13 +41,6 @@ void SongMarkers::SetPlaced(PlayMarkerKind kind, bool placed)
     }
 }
 
-void SongMarkers::SetPlacedWithLater(PlayMarkerKind kind, bool placed)
-{
-    for (auto slot = Slot(kind); slot < m_placed.size(); ++slot) {
-        m_placed[slot] = placed;
-    }
-}
-
 bool SongMarkers::IsPlaced(PlayMarkerKind kind) const
 {
     const auto slot = Slot(kind);

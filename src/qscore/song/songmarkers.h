@@ -30,12 +30,9 @@ public:
     [[nodiscard]] std::shared_ptr<PlayMarker> GetMarkerById(int id) const;
     [[nodiscard]] const std::shared_ptr<PlayMarker>& GetMarker(PlayMarkerKind kind) const;
 
-    // Sets or clears only this kind's flag.
+    // Sets or clears only this kind's flag: placing or removing one marker
+    // leaves the other three as they are.
     void SetPlaced(PlayMarkerKind kind, bool placed);
-    // Filing a marker in the song, or taking it out, sets or clears its flag
-    // and the flags of the kinds after it (play-from, play-to, record-from,
-    // record-to): filing play-from sets all four.
-    void SetPlacedWithLater(PlayMarkerKind kind, bool placed);
     [[nodiscard]] bool IsPlaced(PlayMarkerKind kind) const;
     // The marker's tick while it is placed, else -1.
     [[nodiscard]] Tick GetPlacedTick(PlayMarkerKind kind) const;

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "common/actiontype.h"
 #include "qscleancore/inotifier.h"
+#include "qscore/base/entriesforticks.h"
 #include "qscore/base/listkey.h"
 #include "qscore/layout/stave.h"
 #include "qscore/layout/stavelist.h"
@@ -17,6 +20,7 @@
 #include "qscore/song/songbuilder.h"
 #include "qscore/song/songqueries.h"
 #include "qscore/song/track.h"
+#include "qscore/song/undorecordingpause.h"
 #include "qscore/song/undorecords.h"
 
 namespace qs {
@@ -34,26 +38,57 @@ public:
           m_undoManager(undoManager)
     {}
 
-    void MoveList(const ObjectList& from, ObjectList& to)
+    // The source's tracks and staves that its objects stand on and the
+    // destination has no namesake of join the destination, in the source's
+    // order, each under a name no other of its kind has; the merge's step
+    // records each, so Undo takes them away with the music.
+    void AddMissing(ISong& source, MergeAdds adds)
     {
-        for (const auto& object : ScoreObjects(from)) {
-            Move(*object);
-            m_notifier.Notify(ActionType::Added, static_cast<const IPersistable*>(object.get()));
-            RegisterAddedIfNeeded(m_undoManager, object);
-            to.insert(object->GetKey(), object);
+        if (!adds.tracks && !adds.staves) return;
+        std::unordered_set<const void*> used;
+        ForEachSourceObject(source, [&used](const MusicObjectImpl& object) {
+            used.insert(object.GetStave().get());
+            used.insert(object.GetTrack().get());
+        });
+        if (adds.tracks) {
+            for (const auto& track : TrackVector(source.GetTracks())) {
+                if (track && used.contains(track.get()) && !FindByName(m_destination.GetTracks(), track->GetName()))
+                    AddTrack(track);
+            }
+        }
+        if (adds.staves) {
+            for (const auto& stave : StaveVector(source.GetStaves())) {
+                if (stave && used.contains(stave.get()) &&
+                    !StaveList::FindByName(m_destination.GetStaves(), stave->GetName()))
+                    AddStave(stave);
+            }
         }
     }
 
-    // Song-level marks: a destination mark of the same type at the landing tick
-    // goes, through the song's own detach so that its removal can be undone.
+    void MoveList(const ObjectList& from, ObjectList& to)
+    {
+        for (const auto& object : ScoreObjects(from)) MoveOne(object, to);
+    }
+
+    // Song-level marks, clefs and key signatures: a stave holds one of a
+    // type at a tick. A destination mark of the same type where a source one
+    // lands goes, through the song's own detach so that its removal can be
+    // undone; one this merge brought already stays, and a later source mark
+    // that would stand beside it (from another source stave that falls back
+    // to the same stave) is left out. The signs of staves that find a stave
+    // of their name go first, so that a stave's own part decides its signs.
     void ReplaceAndMoveList(const ObjectList& from, ObjectList& to)
     {
-        for (const auto& object : ScoreObjects(from)) {
+        auto objects = ScoreObjects(from);
+        std::ranges::stable_partition(objects, [this](const auto& object) { return !FallsBack(*object); });
+        for (const auto& object : objects) {
             if (auto match = FindLandingMatch(*object, to)) {
+                if (m_brought.contains(match.get())) continue;
                 m_destination.DetachFromList(match, ShouldDelete::Yes);
             }
+            MoveOne(object, to);
+            m_brought.insert(object.get());
         }
-        MoveList(from, to);
     }
 
     // Texts keep their tick and stave; one bound to a page goes to the given one.
@@ -80,6 +115,52 @@ public:
     }
 
 private:
+    void MoveOne(const std::shared_ptr<MusicObjectImpl>& object, ObjectList& to)
+    {
+        Move(*object);
+        m_notifier.Notify(ActionType::Added, static_cast<const IPersistable*>(object.get()));
+        RegisterAddedIfNeeded(m_undoManager, object);
+        to.insert(object->GetKey(), object);
+    }
+
+    template <class Visit>
+    static void ForEachSourceObject(const ISong& source, const Visit& visit)
+    {
+        for (const ObjectList* list :
+             {&source.GetNoteList(), &source.GetExtrasList(), &source.GetGlobalList(), &source.GetKeySigList()}) {
+            for (const auto& [key, entry] : *list) {
+                if (const auto* object = dynamic_cast<const MusicObjectImpl*>(entry.get())) visit(*object);
+            }
+        }
+        for (const auto& text : source.GetTextList()) {
+            if (text) visit(*text);
+        }
+    }
+
+    void AddTrack(const std::shared_ptr<Track>& track)
+    {
+        track->SetId(NewObjectId());
+        track->MoveIntoSong(m_weakDestination);
+        if (track->GetName().empty()) RenameTrack(*track, MakeTrackName(m_destination.GetTracks(), "", 1));
+        m_destination.AddToList(track);
+    }
+
+    // Numbered after the destination's staves and renamed before it is filed,
+    // with nothing recorded: the step records the stave as added, and Undo
+    // takes it away whatever it was called in the file it came from.
+    void AddStave(const std::shared_ptr<Stave>& stave)
+    {
+        auto& staves = m_destination.GetStaves();
+        {
+            const UndoRecordingPause pause(&m_undoManager);
+            stave->SetStaveNumber(static_cast<int>(staves.size()));
+            if (stave->GetName().empty()) stave->SetName(StaveList::MakeUntitledName(staves));
+        }
+        stave->SetId(NewObjectId());
+        stave->MoveIntoSong(m_weakDestination, stave->GetTick(), nullptr, nullptr);
+        m_destination.AddToList(stave);
+    }
+
     static std::vector<std::shared_ptr<MusicObjectImpl>> ScoreObjects(const ObjectList& list)
     {
         std::vector<std::shared_ptr<MusicObjectImpl>> objects;
@@ -100,8 +181,9 @@ private:
         // filed beside the destination's own, a second one that Redo could
         // not file again, since filing one replaces its kind at its place.
         const auto stave = DestinationStave(object.GetStave());
-        for (const auto& [key, entry] : list) {
-            auto candidate = std::dynamic_pointer_cast<MusicObjectImpl>(entry);
+        const auto [first, last] = EntriesForTicks(list, landing, landing);
+        for (auto entry = first; entry != last; ++entry) {
+            auto candidate = std::dynamic_pointer_cast<MusicObjectImpl>(entry->second);
             if (candidate && candidate->GetObjectType() == object.GetObjectType() && candidate->GetTick() == landing &&
                 candidate->GetStave() == stave) {
                 return candidate;
@@ -126,6 +208,13 @@ private:
     // Worked out in 64 bits; a caller that did not ask MergeFitsInSong first
     // still finds nothing past the last tick a list key holds.
     [[nodiscard]] Tick Landing(Tick tick) const { return KeyableTick(tick + m_offset); }
+
+    // On a stave of the source that finds none of its name in the destination.
+    bool FallsBack(const MusicObjectImpl& object) const
+    {
+        const auto stave = object.GetStave();
+        return stave && !StaveList::FindByName(m_destination.GetStaves(), stave->GetName());
+    }
 
     std::shared_ptr<Stave> DestinationStave(const std::shared_ptr<Stave>& stave) const
     {
@@ -156,7 +245,22 @@ private:
     std::int64_t m_offset;
     INotifier& m_notifier;
     IUndoManager& m_undoManager;
+    // The marks this merge filed, which no later source mark replaces.
+    std::unordered_set<const MusicObjectImpl*> m_brought;
 };
+
+// The merged file's reader made its own first track current, and said so;
+// the song's current track is one of the song's, and the panes show it.
+void ShowCurrentTrack(ISong& song, INotifier& notifier)
+{
+    const auto current = song.GetCurrentTrack().lock();
+    if (!current || std::ranges::find(song.GetTracks(), current) == song.GetTracks().end()) {
+        song.SetCurrentTrack(nullptr);
+        song.SetCurrentTrack(GetFirst(song.GetTracks()));
+        return;
+    }
+    notifier.Notify(std::string("CurrentTrack"), current->GetName());
+}
 
 // How far the source's objects move so that its earliest lands at the tick.
 std::int64_t MergeOffset(const ISong& source, Tick tick)
@@ -184,18 +288,20 @@ bool MergeFitsInSong(const ISong& source, Tick tick)
 }
 
 std::shared_ptr<ISong> MergeSong(ISong* source, const std::shared_ptr<ISong>& destination, Tick tick, int page,
-                                 INotifier* notifier, IUndoManager* undoManager)
+                                 INotifier* notifier, IUndoManager* undoManager, MergeAdds adds)
 {
     if (!destination || source == nullptr) {
         return destination;
     }
     const std::int64_t offset = MergeOffset(*source, tick);
     Merger merger(destination, offset, *notifier, *undoManager);
+    merger.AddMissing(*source, adds);
     merger.MoveList(source->GetNoteList(), destination->GetNoteList());
     merger.MoveList(source->GetExtrasList(), destination->GetExtrasList());
     merger.ReplaceAndMoveList(source->GetGlobalList(), destination->GetGlobalList());
     merger.ReplaceAndMoveList(source->GetKeySigList(), destination->GetKeySigList());
     merger.MoveTexts(source->GetTextList(), destination->GetTextList(), page);
+    ShowCurrentTrack(*destination, *notifier);
     return destination;
 }
 

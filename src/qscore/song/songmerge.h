@@ -14,15 +14,25 @@ class IUndoManager;
 // all stay at or before the last tick a song can hold.
 [[nodiscard]] bool MergeFitsInSong(const ISong& source, Tick tick);
 
+// What a merge adds to the destination that it lacks: the tracks and the
+// staves, found by name, that the source's objects stand on.
+struct MergeAdds {
+    bool tracks{false};
+    bool staves{false};
+};
+
 // Moves the objects of a freshly read song into the destination so that the
 // source's earliest object lands at the tick, re-attaching each to the
-// destination's stave and track of the same name; a text bound to a page is
+// destination's stave and track of the same name (one the adds ask for is
+// added when the destination has none, else the first); a text bound to a page is
 // bound to the given page. Nothing lands past the last tick a song can hold.
 // Every moved object, texts included, is announced as added and recorded in
 // the open undo step. Song-level marks of the same type already at a landing
 // tick make way for the source's; their removal is recorded, so undoing the
-// merge brings them back. Returns the destination, or empty when there is none.
+// merge brings them back. A stave keeps one clef and one key signature at a
+// tick, whatever the source brings. The panes are told the destination's
+// current track again. Returns the destination, or empty when there is none.
 std::shared_ptr<ISong> MergeSong(ISong* source, const std::shared_ptr<ISong>& destination, Tick tick, int page,
-                                 INotifier* notifier, IUndoManager* undoManager);
+                                 INotifier* notifier, IUndoManager* undoManager, MergeAdds adds = {});
 
 } // namespace qs

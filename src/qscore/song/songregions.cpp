@@ -15,6 +15,7 @@
 #include "qscore/context/controlflags.h"
 #include "qscore/context/controlflagsstore.h"
 #include "qscore/context/iprogramservices.h"
+#include "qscore/layout/stavesignlookups.h"
 #include "qscore/markings/compressor.h"
 #include "qscore/objects/musicobjectimpl.h"
 #include "qscore/song/shifttargets.h"
@@ -161,11 +162,16 @@ void Song::MoveObjects(const std::vector<std::shared_ptr<MusicObjectImpl>>& movi
 
 void Song::Shift(int bars, int beats)
 {
-    if (bars == 0 && beats == 0) return;
+    const BarBeatTick move{bars, beats, 0, true};
+    if ((bars == 0 && beats == 0) || WhySelectionStays(move)) return;
     StartNewOperation("Shift", ISong::kOpenOperation);
     const auto moving = SelectionToMove();
-    const BarBeatTick move{bars, beats, 0, true};
     MoveObjects(moving, ShiftTargets(SongBars(*this, *ControlFlagsOf(m_controlFlags)), moving, move));
+}
+
+std::optional<std::string> Song::WhySelectionStays(const BarBeatTick& position) const
+{
+    return WhyShiftRefused(SongBars(*this, *ControlFlagsOf(m_controlFlags)), SelectionToPosition(), position);
 }
 
 ISelectList::Objects Song::ObjectsInRegion(Tick from, std::optional<Tick> to, const std::shared_ptr<Stave>& stave) const
@@ -246,6 +252,10 @@ bool Song::InsertRegion(Tick start, const BarBeatTick& length, const std::shared
 
 void Song::Compress(const data::CompressArgs& args, DoubleDotted doubleDotted)
 {
+    // Compress moves notes and ornaments, never a clef or key signature: each
+    // stave's are gathered once, and every note's key is found among its own
+    // stave's by tick rather than by a walk over every key signature of the song.
+    const bl::StaveSignLookups::ClefScope signs(m_keySigList);
     const ScoreServices services{weak_from_this(), m_notifier, m_undoManager, m_controlFlags, m_scoreSettings};
     const auto compressor =
         std::make_shared<Compressor>(services, args, doubleDotted, ControlFlagsOf(services)->defaultKeySig);

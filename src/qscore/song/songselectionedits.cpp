@@ -135,13 +135,21 @@ void Song::EditSelected(const data::EditSelectedArgs* args, const NoteEditTerms&
 // Shift places them: moved one after the other, a time signature gone ahead
 // would have re-barred the objects after it. A relative position moves each
 // object by bars, beats and ticks; an absolute one puts them all at one tick.
-void Song::MoveToPosition(const BarBeatTick& position)
+std::vector<std::shared_ptr<MusicObjectImpl>> Song::SelectionToPosition() const
 {
     auto moving = SelectionToMove();
     std::erase_if(moving, [](const auto& object) {
         return IsConnector(object->GetObjectType()) || !object->TakesEditSelected();
     });
+    return moving;
+}
+
+// A position that would put a time signature inside a bar moves nothing.
+void Song::MoveToPosition(const BarBeatTick& position)
+{
+    const auto moving = SelectionToPosition();
     const SongBars bars(*this, *ControlFlagsOf(m_controlFlags));
+    if (WhyShiftRefused(bars, moving, position)) return;
     MoveObjects(moving, position.relative ? ShiftTargets(bars, moving, position)
                                           : std::vector<Tick>(moving.size(), bars.ToTick(position)));
 }

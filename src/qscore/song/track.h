@@ -81,6 +81,9 @@ public:
     [[nodiscard]] std::uint8_t IsExtendedMidi() const { return m_isExtendedMidi; }
     [[nodiscard]] bool GetSaveFlag() const { return m_saveFlag; }
     [[nodiscard]] std::shared_ptr<ISong> GetSong() const { return m_song.lock(); }
+    // Song merge moves a track of a freshly read song into another one
+    // before it files it there.
+    void MoveIntoSong(const std::weak_ptr<ISong>& song) { m_song = song; }
 
     static constexpr int kChannelCount = 16;
 

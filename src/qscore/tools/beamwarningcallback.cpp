@@ -1,5 +1,7 @@
 #include "qscore/tools/beamwarningcallback.h"
 
+#include <memory>
+#include <set>
 #include <utility>
 
 #include "qscore/tools/configwarningswitch.h"
@@ -33,13 +35,25 @@ BeamRule RuleOf(BeamWarning code)
     }
 }
 
+// The rules already told by one callback. A command makes one callback and
+// may meet a rule at many pairs of notes: each is told once, as the beam
+// stops whatever the answer. Copies of the callback share what was told.
+class ToldRules {
+public:
+    // True the first time the rule is met.
+    bool FirstTime(BeamWarning code) { return m_told->insert(code).second; }
+
+private:
+    std::shared_ptr<std::set<BeamWarning>> m_told = std::make_shared<std::set<BeamWarning>>();
+};
+
 } // namespace
 
 std::function<bool(BeamWarning)> MakeBeamWarningCallback(IQSContext* /*context*/, WarningFunction warning)
 {
-    return [warning = std::move(warning)](BeamWarning code) {
+    return [warning = std::move(warning), told = ToldRules{}](BeamWarning code) mutable {
         const char* text = RuleOf(code).text;
-        if (text != nullptr && warning)
+        if (text != nullptr && warning && told.FirstTime(code))
             (void)warning(
                 text, IQSBaseWindow::CanDisableWarning::No, [] { return true; }, [](bool) {});
         return false;
@@ -48,9 +62,9 @@ std::function<bool(BeamWarning)> MakeBeamWarningCallback(IQSContext* /*context*/
 
 std::function<bool(BeamWarning)> MakeAutoLayoutBeamWarningCallback(IQSContext* context, WarningFunction warning)
 {
-    return [context, warning = std::move(warning)](BeamWarning code) {
+    return [context, warning = std::move(warning), told = ToldRules{}](BeamWarning code) mutable {
         const BeamRule rule = RuleOf(code);
-        if (rule.text == nullptr || !warning) return false;
+        if (rule.text == nullptr || !warning || !told.FirstTime(code)) return false;
         const auto shown = MakeConfigWarningSwitch(context, rule.autoLayoutKey);
         (void)warning(rule.text, IQSBaseWindow::CanDisableWarning::Yes, shown.isEnabled, shown.setEnabled);
         return false;

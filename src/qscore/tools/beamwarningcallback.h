@@ -10,7 +10,8 @@ namespace qs {
 class IQSContext;
 
 // What a beam does about a broken rule: every rule stops the beam and is
-// told with a plain message; the answer is always false.
+// told with a plain message, once for the callback (one command) however
+// many notes meet it; the answer is always false.
 [[nodiscard]] std::function<bool(BeamWarning)> MakeBeamWarningCallback(IQSContext* context, WarningFunction warning);
 
 // The same rules met by Auto Layout, which tries every note of a beat: a

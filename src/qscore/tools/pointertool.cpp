@@ -6,13 +6,18 @@
 
 #include <fmt/format.h>
 
+#include "common/cursorlocation.h"
 #include "common/logger.h"
+#include "common/messagetype.h"
 #include "platform/dc.h"
 #include "platform/outputdevicetypeof.h"
+#include "qscleancore/inotifier.h"
 #include "qscore/base/classnumbers.h"
 #include "qscore/base/middleline.h"
+#include "qscore/context/controlflags.h"
 #include "qscore/context/iframewindow.h"
 #include "qscore/context/ipagewindow.h"
+#include "qscore/context/iprogramservices.h"
 #include "qscore/context/iqscontext.h"
 #include "qscore/context/iviewsettings.h"
 #include "qscore/context/iwindowports.h"
@@ -21,6 +26,7 @@
 #include "qscore/display/idisplayable.h"
 #include "qscore/display/ipageparts.h"
 #include "qscore/layout/ipagelayout.h"
+#include "qscore/layout/istaveview.h"
 #include "qscore/layout/layout.h"
 #include "qscore/layout/pitchutils.h"
 #include "qscore/objects/imusicobjectedit.h"
@@ -141,6 +147,7 @@ bool PointerTool::MouseMove(platform::Dc& dc, geom::Point<int> point, unsigned k
     if (m_objectGrabbed) {
         if (!IsBeyondTolerance(dc, point)) return true;
         const DeltaPitch delta = m_dragObject ? DeltaPitchOf(*m_dragObject, coord.pitch, true) : 0;
+        if (m_dragObject) AnnounceDropPlace(coord);
         (void)MouseMoveHandle(dc, {m_downPos, point, snapped, coord}, delta, keys);
         m_dragging = true;
         return true;
@@ -227,6 +234,19 @@ std::tuple<geom::Point<int>, ScoreCoord> PointerTool::SnapDragPoint(platform::Dc
     const ScoreCoord& overCoord = std::get<1>(over);
     if (overCoord.isValid && overCoord.stave.lock() == neighbour && IsOnStaffLines(overCoord.pitch)) return over;
     return snapped;
+}
+
+void PointerTool::AnnounceDropPlace(const ScoreCoord& drop) const
+{
+    const auto stave = drop.stave.lock();
+    if (!drop.isValid || !stave || Notifier() == nullptr || !Context()) return;
+    CursorLocation location;
+    location.page = Context()->ViewSettings().GetCurrentPage();
+    if (const auto flags = Context()->Services().GetControlFlags()) location.isDrum = flags->drumMode;
+    location.tick = drop.tick;
+    location.staveName = ViewOf(*stave).GetName();
+    location.displayPitch = drop.pitch;
+    Notifier()->Notify(MessageType::CursorLocation, location);
 }
 
 void PointerTool::HideUserCursor(platform::Dc& dc)

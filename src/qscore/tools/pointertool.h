@@ -88,6 +88,10 @@ private:
     // The point snapped for the grabbed object, on the stave it is over.
     [[nodiscard]] std::tuple<geom::Point<int>, ScoreCoord> SnapDragPoint(platform::Dc& dc,
                                                                          geom::Point<int> point) const;
+    // Tells the status bar where the grabbed object would land if let go
+    // now: the stave, tick and staff position of the drop, which are not
+    // always those under the pointer (the drop keeps to the stave it is over).
+    void AnnounceDropPlace(const ScoreCoord& drop) const;
     // The object's own staff position; -1 without a stave or clef.
     [[nodiscard]] DisplayPitch OwnDisplayPitch(const MusicObjectImpl& object) const;
     [[nodiscard]] std::size_t SelectedCount() const;

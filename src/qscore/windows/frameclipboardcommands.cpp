@@ -81,7 +81,7 @@ bool IsPdfDocument(const std::filesystem::path& path)
 }
 
 constexpr const char* kSongImageType = "application/x-qsw";
-constexpr int kClipboardRevision = 77;
+constexpr int kClipboardRevision = 78;
 constexpr const char* kPasteCaption = "Paste";
 constexpr const char* kReplicateCaption = "Replicate";
 
@@ -281,13 +281,13 @@ void QSFrameWindow::ReportUnpastable(const io::LoadResult& read)
                               platform::MessageButtons::Ok, platform::MessageIcon::Error);
 }
 
-void QSFrameWindow::MergePasted(const io::LoadResult& read, Tick tick)
+void QSFrameWindow::MergePasted(const io::LoadResult& read, Tick tick, int filterType)
 {
     const auto song = SongOf(m_context);
     CurrentSongOf(m_context).TakeSongSettings(read.song->GetSettings());
     const int page = m_context.ViewSettings().GetCurrentPage();
     CurrentSongOf(m_context).AddSongDefinitions(read.definitions);
-    MergeSong(read.song.get(), song, tick, page, &m_notifier, UndoManagerOf(m_context));
+    MergeSong(read.song.get(), song, tick, page, &m_notifier, UndoManagerOf(m_context), MergeAddsFor(filterType));
     m_context.ViewSettings().SetCurrentPage(page);
 }
 
@@ -313,7 +313,7 @@ bool QSFrameWindow::Paste(int filterType, Tick tick)
         return false;
     }
     song->StartNewOperation(kPasteCaption, ISong::kOpenOperation);
-    MergePasted(read, *landing);
+    MergePasted(read, *landing, filterType);
     RebuildPage();
     return true;
 }
@@ -381,7 +381,7 @@ bool QSFrameWindow::CMReplicate(int bars, int beats, int count)
                 reachedTheEnd = true;
                 break;
             }
-            MergePasted(read, *landing);
+            MergePasted(read, *landing, FilterList::Merge);
             at = NextCopyTick(*song, *at, bars, beats, m_context);
         }
     }

@@ -59,7 +59,7 @@
 namespace qs {
 namespace {
 
-constexpr int kRevision = 77;
+constexpr int kRevision = 78;
 // How much of a load report a message box shows.
 constexpr std::size_t kOpenReportLength = 511;
 constexpr std::size_t kMergeReportLength = 4096;
@@ -112,6 +112,13 @@ const Filter* QSFrameWindow::FilterSet(int type) const
     const auto& filters = m_context.Services().GetFilters();
     const auto found = filters.find(type);
     return found == filters.end() ? nullptr : &found->second;
+}
+
+MergeAdds QSFrameWindow::MergeAddsFor(int type) const
+{
+    const Filter* filter = FilterSet(type);
+    if (filter == nullptr) return {.tracks = true, .staves = true};
+    return {.tracks = filter->Has(Filter::Tracks), .staves = filter->Has(Filter::Staves)};
 }
 
 std::filesystem::path QSFrameWindow::MusicFolder() const
@@ -429,7 +436,7 @@ void QSFrameWindow::CMMerge()
     CurrentSongOf(m_context).TakeSongSettings(read.song->GetSettings());
     CurrentSongOf(m_context).AddSongDefinitions(read.definitions);
     MergeSong(read.song.get(), song, tick, m_context.ViewSettings().GetCurrentPage(), &m_notifier,
-              UndoManagerOf(m_context));
+              UndoManagerOf(m_context), MergeAddsFor(FilterList::Merge));
     ShowSongReplaced();
     ShowLoadReport(read, kMergeReportLength);
     ShowSongOnPlayer();

@@ -2,11 +2,13 @@
 // all over one printer that the window keeps, so that the printer and paper
 // chosen in the setups are the ones Print uses.
 #include <QPageLayout>
+#include <QPageSize>
 #include <QPrinter>
 #include <QPrinterInfo>
 
 #include <algorithm>
 
+#include "common/logger.h"
 #include "common/stringtable.h"
 #include "platform/iuserinteraction.h"
 #include "qscore/context/ipagegeometry.h"
@@ -52,6 +54,9 @@ QPrinter& QSFrameWindow::Printer()
 void QSFrameWindow::CMPrint()
 {
     if (!SongOf(m_context)) return;
+    // The printer may hold another song's paper, or what an earlier print
+    // dialog chose: each print starts on this song's.
+    GivePrinterSongPaper();
     QPrinter& printer = Printer();
     const std::string caption = LoadProgramString(ProductCaptionStringId);
     if (printer.outputFormat() == QPrinter::NativeFormat && !printer.isValid()) {
@@ -94,15 +99,19 @@ void QSFrameWindow::GivePrinterSongPaper()
     if (size == nullptr) return;
     const auto paper = size->GetPaperSize();
     const auto margins = size->GetMargins();
-    // Taken as it stands: a paper near a standard size would otherwise be
-    // printed on that size.
-    const QPageSize pageSize(QSizeF(Millimetres(paper.cx), Millimetres(paper.cy)), QPageSize::Millimeter, QString(),
-                             QPageSize::ExactMatch);
+    // A paper size is named upright and turned by the orientation: a wide
+    // size given as it stands is a custom paper, which the print dialog
+    // replaces with its own upright one. Taken exactly: a paper near a
+    // standard size would otherwise be printed on that size.
+    const bool landscape = paper.cx > paper.cy;
+    const QSizeF upright(Millimetres(std::min(paper.cx, paper.cy)), Millimetres(std::max(paper.cx, paper.cy)));
+    const QPageSize pageSize(upright, QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
     const QMarginsF pageMargins(Millimetres(margins.left), Millimetres(margins.top), Millimetres(margins.right),
                                 Millimetres(margins.bottom));
-    QPageLayout layout(pageSize, QPageLayout::Portrait, pageMargins, QPageLayout::Millimeter);
+    QPageLayout layout(pageSize, landscape ? QPageLayout::Landscape : QPageLayout::Portrait, pageMargins,
+                       QPageLayout::Millimeter);
     layout.setMode(QPageLayout::FullPageMode);
-    Printer().setPageLayout(layout);
+    if (!Printer().setPageLayout(layout)) QS_LOG(error) << "printing: the printer refused the song's paper";
 }
 
 } // namespace qs

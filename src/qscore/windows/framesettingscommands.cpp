@@ -34,7 +34,13 @@ void QSFrameWindow::CMGoto()
     const auto song = SongOf(m_context);
     if (!song) return;
     const SongBars bars(*song, *m_context.Services().GetControlFlags());
-    const auto target = dlg::RunGoto(*m_interaction, LastGotoPage(), [&] { return LastGotoBar(bars); });
+    const auto target = dlg::RunGoto(*m_interaction, LastGotoPage(), [&] {
+        const int last = LastGotoBar(bars);
+        // Finding the last bar laid the last page out on the screen's lines:
+        // the page shown, behind the dialog too, is built again from its own.
+        RebuildPage();
+        return last;
+    });
     if (!target) return;
     if (target->isPage) {
         LayOutScreenPage(target->number);
@@ -59,7 +65,8 @@ int QSFrameWindow::LastGotoBar(const SongBars& bars) const
 {
     auto* details = PageDetailsOf(m_context);
     if (details == nullptr) return 1;
-    // Laying the pages out moves the current page; the window stays where it was.
+    // Laying the pages out moves the current page and the screen's lines;
+    // the window stays where it was, and its page is built again after.
     const int current = m_context.ViewSettings().GetCurrentPage();
     const int last = LastGotoPage();
     details->GotoPage(OutputDeviceType::Screen, last);

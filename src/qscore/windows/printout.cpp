@@ -1,7 +1,11 @@
 #include "qscore/windows/printout.h"
 
+#include <QPrinter>
+
 #include <algorithm>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "common/logger.h"
 #include "platform/qt/printpages.h"
@@ -18,6 +22,32 @@
 #include "qscore/song/songqueries.h"
 
 namespace qs {
+
+namespace {
+
+// The copies the program draws itself: a PDF file has each page once unless
+// its pages are written again, and a printer that cannot print copies
+// leaves them to the program. A printer that can is told the count and
+// gets the pages once.
+int CopiesToDraw(const QPrinter& printer)
+{
+    const bool drawn = printer.outputFormat() == QPrinter::PdfFormat || !printer.supportsMultipleCopies();
+    return drawn ? std::max(printer.copyCount(), 1) : 1;
+}
+
+// The pages in the order they are drawn: collated copies go through the
+// pages once per copy, others give each page that many times in a row.
+std::vector<int> PageOrder(int first, int last, int copies, bool collate)
+{
+    std::vector<int> order;
+    order.reserve(static_cast<std::size_t>((last - first + 1) * copies));
+    for (int round = 0; round < (collate ? copies : 1); ++round) {
+        for (int page = first; page <= last; ++page) order.insert(order.end(), collate ? 1 : copies, page);
+    }
+    return order;
+}
+
+} // namespace
 
 Printout::Printout(IQSContext& context, PageWindow& page)
     : m_context(context),
@@ -49,14 +79,15 @@ int Printout::PageCount() const
 bool Printout::Print(QPrinter& printer, int first, int last)
 {
     if (PageDetailsOf(m_context) == nullptr || DisplayListOf(m_context) == nullptr || first > last) return false;
+    const std::vector<int> order = PageOrder(first, last, CopiesToDraw(printer), printer.collateCopies());
     const auto printed = platform::qt::PrintPages(printer, [&](platform::Dc& dc, const std::function<bool()>& newPage) {
-        return PrintPages(dc, first, last, newPage);
+        return PrintPages(dc, order, newPage);
     });
     if (!printed) QS_LOG(error) << "printing: " << printed.error().text;
     return printed.has_value();
 }
 
-bool Printout::PrintPages(platform::Dc& dc, int first, int last, const std::function<bool()>& newPage)
+bool Printout::PrintPages(platform::Dc& dc, const std::vector<int>& order, const std::function<bool()>& newPage)
 {
     auto* details = PageDetailsOf(m_context);
     auto* list = DisplayListOf(m_context);
@@ -64,8 +95,9 @@ bool Printout::PrintPages(platform::Dc& dc, int first, int last, const std::func
     const auto song = SongOf(m_context);
     std::optional<PageMarkScopes> marks;
     if (song) marks.emplace(*song);
-    for (int page = first; page <= last; ++page) {
-        if (page > first && !newPage()) return false;
+    bool firstPage = true;
+    for (const int page : order) {
+        if (!std::exchange(firstPage, false) && !newPage()) return false;
         details->GotoPage(OutputDeviceType::Printer, page);
         const int level = dc.SaveDc();
         m_page.SetupPrinterDC(dc);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 class QPrinter;
 
@@ -27,14 +28,15 @@ public:
     // The pages the printer needs: those of the music, or up to a text placed
     // on a later page.
     [[nodiscard]] int PageCount() const;
-    // Prints pages first to last (from 1) on the printer; false when the
-    // printer could not start or refused a page. A PDF file is written
-    // whole or not at all.
+    // Prints pages first to last (from 1) on the printer, as many copies as
+    // it is set to; false when the printer could not start or refused a
+    // page. A PDF file is written whole or not at all.
     bool Print(QPrinter& printer, int first, int last);
 
 private:
-    // Draws the pages on the device context, calling newPage between them.
-    bool PrintPages(platform::Dc& dc, int first, int last, const std::function<bool()>& newPage);
+    // Draws the pages in the order given on the device context, calling
+    // newPage between them.
+    bool PrintPages(platform::Dc& dc, const std::vector<int>& order, const std::function<bool()>& newPage);
 
     IQSContext& m_context;
     PageWindow& m_page;

@@ -53,6 +53,7 @@ class ISong;
 class IPersistable;
 class IUndo;
 class IQSContext;
+struct MergeAdds;
 class IconWindow;
 class PageWindow;
 class RecentFilesMenu;
@@ -345,7 +346,7 @@ private:
     io::LoadResult ReadClipboardImage(std::span<const std::uint8_t> image, int filterType, bool relativeToBar);
     void ReportUnpastable(const io::LoadResult& read);
     // Merges a read image into the song at the tick, into the step the caller opened.
-    void MergePasted(const io::LoadResult& read, Tick tick);
+    void MergePasted(const io::LoadResult& read, Tick tick, int filterType);
     bool Paste(int filterType, Tick tick);
     void AddPaletteCommands();
     void AddOrnamentCommands();
@@ -422,6 +423,9 @@ private:
     [[nodiscard]] std::filesystem::path ChooseFileToWrite(const platform::FileRequest& request, bool needsReader);
     void KeepMusicFolder(const std::filesystem::path& file);
     [[nodiscard]] const Filter* FilterSet(int type) const;
+    // The tracks and staves a merge through the filter set adds when the song
+    // lacks them: those its "create" choices ask for (all, without a set).
+    [[nodiscard]] MergeAdds MergeAddsFor(int type) const;
     void SetupWindow();
     void RestorePlacement();
     void SaveWindowState();

@@ -21,6 +21,7 @@ void ShiftDlg::DoTransferData(TransferDirection direction)
 {
     TransferText(m_bars, m_args.bars, direction);
     TransferText(m_beats, m_args.beats, direction);
+    if (direction == TransferDirection::Set) FocusFirstField(m_bars);
 }
 
 } // namespace qs::dlg

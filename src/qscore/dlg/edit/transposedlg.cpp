@@ -77,6 +77,7 @@ void TransposeDlg::DoTransferData(TransferDirection direction)
     ShowText(m_currentKey, QString::fromStdString(KeySigNameFromType(m_args.currentKey)));
     OnScaleTypeChanged();
     ShowTargetKey();
+    FocusFirstField(m_octaves);
 }
 
 void TransposeDlg::OnScaleTypeChanged()

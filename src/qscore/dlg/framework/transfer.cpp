@@ -16,6 +16,7 @@ namespace {
 QString ToQ(const std::string& text) { return QString::fromStdString(text); }
 
 constexpr const char* kNumberField = "numberField";
+constexpr const char* kNoneText = "noneText";
 
 } // namespace
 
@@ -109,6 +110,30 @@ void TransferNumber(QLineEdit* edit, int& value, TransferDirection direction)
     value = NumberFieldValue(edit->text().toStdString()).value_or(0);
 }
 
+void TransferNumberOrNone(QLineEdit* edit, std::optional<int>& value, const std::string& noneText,
+                          TransferDirection direction)
+{
+    if (direction == TransferDirection::Set) {
+        edit->setText(ToQ(value ? NumberText(*value) : noneText));
+        edit->setProperty(kNumberField, true);
+        edit->setProperty(kNoneText, ToQ(noneText));
+        return;
+    }
+    const QString typed = edit->text().trimmed();
+    if (typed.compare(ToQ(noneText), Qt::CaseInsensitive) == 0) {
+        value.reset();
+        return;
+    }
+    value = NumberFieldValue(edit->text().toStdString()).value_or(0);
+}
+
 bool IsNumberField(const QLineEdit* edit) { return edit->property(kNumberField).toBool(); }
+
+bool HoldsNumber(const QLineEdit* edit)
+{
+    const QString none = edit->property(kNoneText).toString();
+    if (!none.isEmpty() && edit->text().trimmed().compare(none, Qt::CaseInsensitive) == 0) return true;
+    return NumberFieldValue(edit->text().toStdString()).has_value();
+}
 
 } // namespace qs::dlg

@@ -33,6 +33,11 @@ void TransferComboBox(QComboBox* box, ComboBoxData& value, TransferDirection dir
 // NumberFieldValue). The field is marked as a number field, which the
 // dialog checks before it reads it back.
 void TransferNumber(QLineEdit* edit, int& value, TransferDirection direction);
+// The same for a value that may be none, shown and typed as the given word.
+void TransferNumberOrNone(QLineEdit* edit, std::optional<int>& value, const std::string& noneText,
+                          TransferDirection direction);
 [[nodiscard]] bool IsNumberField(const QLineEdit* edit);
+// Whether a number field holds what it can be read as: a whole number, or its word for none.
+[[nodiscard]] bool HoldsNumber(const QLineEdit* edit);
 
 } // namespace qs::dlg

@@ -49,6 +49,12 @@ int TransferDialog::Execute()
 
 void TransferDialog::SetupWindow() { DoTransferData(TransferDirection::Set); }
 
+void TransferDialog::FocusFirstField(QLineEdit* field)
+{
+    field->setFocus(Qt::TabFocusReason);
+    field->selectAll();
+}
+
 bool TransferDialog::CanClose()
 {
     for (QLineEdit* edit : findChildren<QLineEdit*>()) {
@@ -61,7 +67,7 @@ bool TransferDialog::CanClose()
 bool TransferDialog::NumberFieldsHold()
 {
     for (QLineEdit* edit : findChildren<QLineEdit*>()) {
-        if (!IsNumberField(edit) || !edit->isEnabled() || NumberFieldValue(edit->text().toStdString())) continue;
+        if (!IsNumberField(edit) || !edit->isEnabled() || HoldsNumber(edit)) continue;
         ShowValidatorMessage(m_ui, kNotAWholeNumber);
         ReturnFocusTo(edit);
         return false;

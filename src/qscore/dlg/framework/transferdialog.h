@@ -10,6 +10,7 @@
 
 class QDialogButtonBox;
 class QFormLayout;
+class QLineEdit;
 
 namespace platform {
 class IUserInteraction;
@@ -51,6 +52,10 @@ protected:
     virtual bool CanClose();
 
     [[nodiscard]] platform::IUserInteraction& UserInteraction() const { return m_ui; }
+    // The dialog opens in this field, its text selected, so that what the
+    // user types first replaces it; the buttons, made before the fields,
+    // would otherwise take the focus.
+    static void FocusFirstField(QLineEdit* field);
     // Rows of labelled controls, above the buttons.
     [[nodiscard]] QFormLayout* Form() const { return m_form; }
     // OK and Cancel; dialogs add their own push buttons here.

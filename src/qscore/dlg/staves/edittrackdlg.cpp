@@ -101,7 +101,7 @@ void EditTrackDlg::DoTransferData(TransferDirection direction)
     TransferCheckBox(m_printable, m_args.printable, direction);
     TransferCheckBox(m_selected, m_args.selected, direction);
     TransferOptionalCheckBox(m_selectNotes, m_args.selectNotes, direction);
-    TransferNumber(m_channel, m_args.channel, direction);
+    TransferNumberOrNone(m_channel, m_args.channel, kNoChannelText, direction);
     TransferNumber(m_patch, m_args.patch, direction);
     TransferNumber(m_pitchOffset, m_args.pitchOffset, direction);
     TransferNumber(m_velocity, m_args.velocity, direction);

@@ -128,8 +128,15 @@ bool RunShiftCommand(platform::IUserInteraction& ui, IQSContext& context)
     const auto song = SongOf(context);
     if (!song || IsPlaying(context)) return false;
     ShiftArgs args;
-    const auto edit = RunEditorDialog(ui, kShiftDialogId, args,
-                                      [](const ShiftArgs& confirmed) { return ConvertShiftArgs(confirmed); });
+    // A shift the selection cannot take keeps the dialog open, saying why.
+    const auto edit = RunEditorDialog(
+        ui, kShiftDialogId, args, [&song](const ShiftArgs& confirmed) -> std::expected<ShiftEdit, std::string> {
+            const auto shift = ConvertShiftArgs(confirmed);
+            if (!shift) return shift;
+            if (const auto why = song->WhySelectionStays(BarBeatTick{shift->bars, shift->beats, 0, true}))
+                return std::unexpected(*why);
+            return shift;
+        });
     if (!edit) return false;
     const SelectedEdit bulk(context);
     song->Shift(edit->bars, edit->beats);

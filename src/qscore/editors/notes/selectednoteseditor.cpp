@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "common/barbeattick.h"
 #include "common/numbertext.h"
 #include "common/playerstatus.h"
 #include "common/stringtable.h"
@@ -117,13 +118,14 @@ std::optional<std::string> CheckBeat(const std::string& text, const IQSContext& 
             if (!WholeNumber(std::string_view(text).substr(start, end - start))) return refusal;
             start = end + 1;
         }
-        return std::nullopt;
+        const auto song = SongOf(context);
+        return song ? song->WhySelectionStays(ParseBarBeatTick(text, 1)) : std::nullopt;
     }
     const auto song = SongOf(context);
     const auto flags = context.Services().GetControlFlags();
     if (!song || !flags) return refusal;
     if (const auto tick = TickFromPositionText(*song, *flags, text); !tick) return tick.error();
-    return std::nullopt;
+    return song->WhySelectionStays(ParseBarBeatTick(text, 1));
 }
 
 std::optional<std::string> CheckTexts(const data::EditSelectedArgs& request, const EditSelectedArgs& args,

@@ -52,25 +52,13 @@ constexpr std::uint16_t kPatchFromLayer = 0xFFFF;
 
 bool IsAll(const std::string& text) { return text.empty() || text == kAllEntry; }
 
-// The items, then "[all]": the kept choice is selected while the list still
-// has it, else "[all]". Before the first choice the kept text is empty, so a
-// nameless track or stave is selected in place of "[all]".
-ComboBoxData ListWithAll(const std::vector<std::string>& items, const std::string& kept)
+// The items, then "[all]", which is selected unless an item has no name:
+// then that item is.
+ComboBoxData ListWithAll(const std::vector<std::string>& items)
 {
     ComboBoxData data;
-    for (const auto& item : items) data.AddString(item, data.selIndex < 0 && item == kept);
+    for (const auto& item : items) data.AddString(item, data.selIndex < 0 && item.empty());
     data.AddString(kAllEntry, data.selIndex < 0);
-    return data;
-}
-
-// "[all]" alone; a value typed last time is shown again.
-ComboBoxData MidiValueList(const std::string& kept)
-{
-    ComboBoxData data = ListWithAll({}, kept);
-    if (!IsAll(kept)) {
-        data.SelectIndex(-1);
-        data.selection = kept;
-    }
     return data;
 }
 
@@ -208,22 +196,19 @@ SelectArgs MakeSelectArgs(const SelectFilter& kept, const ISong& song, const IQS
     SelectArgs args;
     args.lowBeat = kept.lowBeat;
     args.highBeat = kept.highBeat;
-    args.lowAccidental = kept.chosen ? kept.lowAccidental : kNaturalIndex;
-    args.highAccidental = kept.chosen ? kept.highAccidental : kNaturalIndex;
-    // Whatever the last run chose, the box opens unticked.
-    args.addToSelection = false;
-    args.lowByMidi = kept.lowByMidi;
-    args.highByMidi = kept.highByMidi;
-    args.lowOctave = ListWithAll(octaves, kept.lowOctave);
-    args.lowPitch = ListWithAll(letters, kept.lowPitch);
-    args.lowMidiValue = MidiValueList(kept.lowMidiValue);
-    args.highOctave = ListWithAll(octaves, kept.highOctave);
-    args.highPitch = ListWithAll(letters, kept.highPitch);
-    args.highMidiValue = MidiValueList(kept.highMidiValue);
-    args.duration = ListWithAll(durations, kept.duration);
-    args.patch = ListWithAll(patches, kept.patch);
-    args.tracks = ListWithAll(NamesOf(song.GetTracks()), kept.track);
-    args.staves = ListWithAll(NamesOf(song.GetStaves()), kept.stave);
+    args.lowAccidental = kNaturalIndex;
+    args.highAccidental = kNaturalIndex;
+    args.addToSelection = kept.addToSelection;
+    args.lowOctave = ListWithAll(octaves);
+    args.lowPitch = ListWithAll(letters);
+    args.lowMidiValue = ListWithAll({});
+    args.highOctave = ListWithAll(octaves);
+    args.highPitch = ListWithAll(letters);
+    args.highMidiValue = ListWithAll({});
+    args.duration = ListWithAll(durations);
+    args.patch = ListWithAll(patches);
+    args.tracks = ListWithAll(NamesOf(song.GetTracks()));
+    args.staves = ListWithAll(NamesOf(song.GetStaves()));
     return args;
 }
 
@@ -233,20 +218,7 @@ SelectFilter KeptSelectFilter(const SelectArgs& args)
             .highBeat = args.highBeat,
             .lowAccidental = args.lowAccidental,
             .highAccidental = args.highAccidental,
-            .addToSelection = args.addToSelection,
-            .chosen = true,
-            .lowByMidi = args.lowByMidi,
-            .highByMidi = args.highByMidi,
-            .lowOctave = args.lowOctave.GetSelection(),
-            .lowPitch = args.lowPitch.GetSelection(),
-            .lowMidiValue = args.lowMidiValue.GetSelection(),
-            .highOctave = args.highOctave.GetSelection(),
-            .highPitch = args.highPitch.GetSelection(),
-            .highMidiValue = args.highMidiValue.GetSelection(),
-            .duration = args.duration.GetSelection(),
-            .patch = args.patch.GetSelection(),
-            .track = args.tracks.GetSelection(),
-            .stave = args.staves.GetSelection()};
+            .addToSelection = args.addToSelection};
 }
 
 std::expected<qs::SelectFilter, std::string> ConvertSelectArgs(const SelectArgs& args, const ISong& song,

@@ -41,10 +41,10 @@ inline constexpr const char* kUsePatchFromLayer = "[Use Patch from Layer]";
 [[nodiscard]] std::optional<MidiTextFields> SelectFieldsOfMidiText(const std::string& text);
 
 // The record as the Select command opens it: lists built afresh from the
-// song and the settings, each on its kept choice while it still has it, the
-// beats and accidentals kept, and "Add to existing selection" unticked.
+// song and the settings, each on "[all]", both accidentals on Nat, and the
+// beat range and "Add to existing selection" as the last use left them.
 [[nodiscard]] SelectArgs MakeSelectArgs(const SelectFilter& kept, const ISong& song, const IQSContext& context);
-// The choices of a confirmed record, which the next use opens with.
+// The part of a confirmed record that the next use opens with.
 [[nodiscard]] SelectFilter KeptSelectFilter(const SelectArgs& args);
 
 // What the song's Select Special is given for a confirmed record: the beat

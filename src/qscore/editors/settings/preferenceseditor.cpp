@@ -129,8 +129,9 @@ void ApplyPreferencesArgs(const data::PreferencesArgs& args, IQSContext& context
     context.DialogMemory().SetDisableWarning(!args.showWarnings);
     config.SetBool("Preferences.DisableWarnings", !args.showWarnings);
     if (!args.showWarnings) config.SetStringDroppingKeysUnder(kWarningsSection, "");
+    // Where songs open, not where the main window opens: the window's own
+    // placement ("Preferences.UseSavedLocation") is not this box's.
     config.SetBool("Preferences.OpenFilesAtLastLocation", args.useSavedLoc);
-    context.DialogMemory().SetUseSavedLocation(args.useSavedLoc);
     context.EditSettings().SetShowHandles(args.showHandles);
     context.EditSettings().SetPlayNoteWhenDragging(args.audibleDrag);
     context.EditSettings().SetSnap(args.snap ? Snap::On : Snap::Off);

@@ -10,9 +10,12 @@
 namespace qs::dlg {
 
 inline constexpr int kEditTrackDialogId = 4049;
+// What the channel field shows for a track that plays on no channel of its own.
+inline constexpr const char* kNoChannelText = "none";
 
 // What the Edit Track dialog shows. Channel and patch are as the user counts
-// them (from 1 when the settings say so); the instrument list only helps to
+// them (from 1 when the settings say so), a channel of a track that has none
+// of its own none; the instrument list only helps to
 // choose the patch number, which is what is applied. The counts are shown only.
 struct EditTrackArgs {
     std::string title;
@@ -22,7 +25,7 @@ struct EditTrackArgs {
     bool printable{false};
     bool selected{false};
     std::optional<bool> selectNotes;
-    int channel{0};
+    std::optional<int> channel{0};
     int patch{0};
     int pitchOffset{0};
     int velocity{0};

@@ -54,6 +54,18 @@ std::expected<int, std::string> InRange(const char* what, int shown, int lowest,
     return shown - shift;
 }
 
+// A track the MIDI import left without channel messages plays its notes on
+// their own channels: it has no channel of its own.
+bool HasOwnChannel(const Track& track) { return track.GetChannel() >= 0 && track.GetChannel() < Track::kChannelCount; }
+
+// The channel as stored. A track without a channel of its own shows none and
+// keeps none; a track with one needs one of the sixteen.
+std::expected<int, std::string> ChannelOf(const std::optional<int>& shown, const Track& track, int shift)
+{
+    if (!shown && !HasOwnChannel(track)) return track.GetChannel();
+    return InRange("channel", shown.value_or(shift - 1), 0, Track::kChannelCount - 1, shift);
+}
+
 } // namespace
 
 EditTrackArgs FillEditTrackArgs(const std::shared_ptr<Track>& track, const ISong& song, const IQSContext& context)
@@ -70,7 +82,11 @@ EditTrackArgs FillEditTrackArgs(const std::shared_ptr<Track>& track, const ISong
     args.editable = track->IsEditable();
     args.printable = track->IsPrintable();
     args.selected = song.GetSelectList().IsSelected(track.get());
-    args.channel = track->GetChannel() + (oneBasedChannels ? 1 : 0);
+    if (HasOwnChannel(*track)) {
+        args.channel = track->GetChannel() + (oneBasedChannels ? 1 : 0);
+    } else {
+        args.channel.reset();
+    }
     args.patch = track->GetPatch() + (oneBasedPatches ? 1 : 0);
     args.pitchOffset = track->GetPitchOffset();
     args.velocity = track->GetVelocity();
@@ -95,12 +111,7 @@ std::expected<TrackEdit, std::string> ConvertEditTrackArgs(const EditTrackArgs& 
                                                            const Track& track, const ControlFlags& flags)
 {
     if (auto refusal = TrackTitleRefusal(song, track, args.title)) return std::unexpected(std::move(*refusal));
-    const int channelShift = flags.oneBasedChannels ? 1 : 0;
-    // A track of an imported file that plays nothing has no channel of its
-    // own; left as shown, it must not keep the rest of the track from changing.
-    const bool channelKept = args.channel == track.GetChannel() + channelShift;
-    const auto channel = channelKept ? std::expected<int, std::string>(track.GetChannel())
-                                     : InRange("channel", args.channel, 0, Track::kChannelCount - 1, channelShift);
+    const auto channel = ChannelOf(args.channel, track, flags.oneBasedChannels ? 1 : 0);
     if (!channel) return std::unexpected(channel.error());
     const auto patch = InRange("patch", args.patch, 0, kHighestPatch, flags.oneBasedPatches ? 1 : 0);
     if (!patch) return std::unexpected(patch.error());

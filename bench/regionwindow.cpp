@@ -1,0 +1,154 @@
+// The region commands on a big song in the main window, as a musician meets
+// them: a MIDI file opened and laid out with Auto Layout, then Delete Region
+// (one bar from the second bar, on every stave), Insert Region (one bar
+// there) and Compress of everything to half its length, each timed from the
+// edit to the page painted again, and each one's Undo the same way.
+//
+// The file is the one named by QS_BENCH_MIDI, written for example by
+//
+//   python3 bench/makemidi.py --real big48000.mid 48000
+//   QS_BENCH_MIDI=big48000.mid bench_regionwindow
+//
+// Doubling the file's notes should double every figure.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "musicfonts.h"
+#include "qscleancore/notifier.h"
+#include "qscore/base/objectlist.h"
+#include "qscore/context/config.h"
+#include "qscore/context/dialogargs/autolayoutargs.h"
+#include "qscore/context/dialogargs/compressargs.h"
+#include "qscore/context/filtersets.h"
+#include "qscore/editors/edit/autolayoutcommand.h"
+#include "qscore/editors/edit/selectededit.h"
+#include "qscore/page/pagewindow.h"
+#include "qscore/program/qscontext.h"
+#include "qscore/song/iselectlist.h"
+#include "qscore/song/isong.h"
+#include "qscore/tools/musictoolmanager.h"
+#include "qscore/windows/qsframewindow.h"
+#include "qscore/windows/workwindow.h"
+#include "windowcontext.h"
+
+namespace {
+
+constexpr qs::Tick kSecondBar = 4 * 240;
+const qs::BarBeatTick kOneBar{1, 0, 0, false, 0};
+
+struct LaidOutWindow {
+    qs::Notifier notifier;
+    std::shared_ptr<qs::Config> config = std::make_shared<qs::Config>(&notifier);
+    qs::QSContext context;
+    qs::MusicToolManager tools{&context, &notifier, {}};
+    std::unique_ptr<qs::QSFrameWindow> frame;
+
+    LaidOutWindow()
+    {
+        qs::bench::StartWindowContext(context, notifier, config, tools);
+        frame = std::make_unique<qs::QSFrameWindow>(context, "");
+        frame->resize(1000, 800);
+        frame->show();
+    }
+    ~LaidOutWindow()
+    {
+        frame.reset();
+        context.KeepToolManager(nullptr);
+    }
+    LaidOutWindow(const LaidOutWindow&) = delete;
+    LaidOutWindow& operator=(const LaidOutWindow&) = delete;
+
+    // False when the file could not be opened.
+    bool Open(const std::filesystem::path& path)
+    {
+        if (!frame->Open(path, qs::FilterList::Default)) return false;
+        const auto song = SongOf(context);
+        song->SelectAll();
+        (void)qs::dlg::RunAutoLayoutCommand(context, qs::dlg::AutoLayoutArgs{}, {}, {});
+        song->ClearUndo();
+        song->GetSelectList().Clear();
+        Painted();
+        return true;
+    }
+
+    void Painted()
+    {
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(frame->GetWorkWindow().GetPageWindow().BackBuffer());
+    }
+
+    std::shared_ptr<qs::ISong> Song() { return SongOf(context); }
+};
+
+// The seconds from the edit to the page painted again.
+template <class Step>
+double Seconds(LaidOutWindow& window, Step&& step)
+{
+    const auto start = std::chrono::steady_clock::now();
+    step();
+    window.Painted();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+template <class Edit>
+void EditThenUndo(benchmark::State& state, Edit&& edit)
+{
+    const char* named = std::getenv("QS_BENCH_MIDI");
+    if (named == nullptr || !std::filesystem::is_regular_file(named)) {
+        state.SkipWithError("QS_BENCH_MIDI names no MIDI file (write one with makemidi.py)");
+        return;
+    }
+    for (auto _ : state) {
+        LaidOutWindow window;
+        if (!window.Open(named)) {
+            state.SkipWithError("the file was not opened");
+            return;
+        }
+        const double edited = Seconds(window, [&] { edit(window); });
+        const double undone = Seconds(window, [&] { window.Song()->Undo(); });
+        state.SetIterationTime(edited + undone);
+        state.counters["edit_s"] = edited;
+        state.counters["undo_s"] = undone;
+        state.counters["notes"] = static_cast<double>(window.Song()->GetNoteList().size());
+    }
+}
+
+void BM_DeleteRegionThenUndo(benchmark::State& state)
+{
+    EditThenUndo(state, [](LaidOutWindow& window) { window.Song()->DeleteRegion(kSecondBar, kOneBar, nullptr); });
+}
+BENCHMARK(BM_DeleteRegionThenUndo)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_InsertRegionThenUndo(benchmark::State& state)
+{
+    EditThenUndo(state, [](LaidOutWindow& window) { (void)window.Song()->InsertRegion(kSecondBar, kOneBar, nullptr); });
+}
+BENCHMARK(BM_InsertRegionThenUndo)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// As the Compress command does once its dialog is answered.
+void BM_CompressThenUndo(benchmark::State& state)
+{
+    EditThenUndo(state, [](LaidOutWindow& window) {
+        const auto song = window.Song();
+        song->SelectAll();
+        song->StartNewOperation("", qs::ISong::kOpenOperation);
+        const qs::dlg::SelectedEdit bulk(window.context, false);
+        song->Compress(qs::data::CompressArgs{.beatPercent = 50}, qs::dlg::DoubleDottedAllowed(window.context));
+    });
+}
+BENCHMARK(BM_CompressThenUndo)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qs::bench::UseOffscreenUnlessSet();
+    QApplication application(argc, argv);
+    return qs::bench::RunWithMusicFonts(argc, argv, "bench_regionwindow");
+}

@@ -1,0 +1,345 @@
+#include "wholeroad.h"
+
+#include <algorithm>
+#include <functional>
+#include <iostream>
+#include <memory>
+#include <optional>
+
+#include <fmt/format.h>
+
+#include "qscore/context/config.h"
+#include "qscore/context/dialogargs/autolayoutargs.h"
+#include "qscore/context/filtersets.h"
+#include "qscore/context/ieditsettings.h"
+#include "qscore/context/iprogramservices.h"
+#include "qscore/context/iqscontext.h"
+#include "qscore/io/qs2filereader.h"
+#include "qscore/io/qs2filewriter.h"
+#include "qscore/io/songformat.h"
+#include "qscore/objects/note.h"
+#include "qscore/play/playblock.h"
+#include "qscore/play/player.h"
+#include "qscore/play/tracklisteventgrabber.h"
+#include "qscore/song/icurrentsong.h"
+#include "qscore/song/song.h"
+#include "qscore/song/track.h"
+#include "qscore/song/undorecordingpause.h"
+#include "testsupport/filebytes.h"
+#include "testsupport/foreignmidi.h"
+#include "testsupport/memorymidioutput.h"
+
+namespace qs::test {
+
+namespace {
+
+// A player's times are whole milliseconds, each rounded on its own.
+constexpr std::int64_t kPlayedMicros = 2'000;
+
+// The notes the song holds, as the page writes them: key, channel, start and length.
+SoundedFile PageNotes(const ISong& song, int crotchet)
+{
+    SoundedFile page{.format = 1, .division = crotchet};
+    for (const auto& [key, object] : song.GetNoteList()) {
+        const auto* note = dynamic_cast<const Note*>(object.get());
+        if (note == nullptr) continue;
+        // A note's own channel, else its track's.
+        const int channel = note->GetChannel() <= 15 ? note->GetChannel()
+                            : note->GetTrack()       ? note->GetTrack()->GetChannel()
+                                                     : 0;
+        page.notes.push_back({.start = note->GetTick(),
+                              .length = note->GetDuration(),
+                              .key = static_cast<int>(note->GetMidiPitch()),
+                              .channel = channel});
+    }
+    return page;
+}
+
+// How many notes the import says it left out below the lowest pitch a song holds.
+std::size_t ToldBelow(const std::vector<std::string>& damage)
+{
+    for (const std::string& text : damage) {
+        if (text.find("below the lowest pitch") != std::string::npos) return std::stoul(text);
+    }
+    return 0;
+}
+
+// Takes out of the file's notes those a song cannot hold, below its lowest
+// pitch: the keys below it in every key signature, and as many more of the
+// keys just above as the import says it left out, since a key signature
+// writes some of them a step lower. Says what does not add up.
+std::string LeaveOutLowNotes(SoundedFile& heard, const std::vector<std::string>& damage)
+{
+    const std::size_t told = ToldBelow(damage);
+    const auto low = static_cast<std::size_t>(
+        std::erase_if(heard.notes, [](const SoundedNote& n) { return n.key < kLowestKeptKey; }));
+    if (told < low) {
+        std::string said;
+        for (const auto& d : damage) said += " \"" + d + "\"";
+        return fmt::format("{} notes lie below the lowest pitch a song holds, and the import says {}; it said:{}", low,
+                           told, said.empty() ? " nothing" : said);
+    }
+    constexpr int kSpeltLower = kLowestKeptKey + 2;
+    std::vector<std::size_t> near;
+    for (std::size_t i = 0; i < heard.notes.size(); ++i) {
+        if (heard.notes[i].key <= kSpeltLower) near.push_back(i);
+    }
+    if (told - low > near.size()) {
+        return fmt::format("the import says it left out {} notes below the lowest pitch; {} lie that low", told,
+                           low + near.size());
+    }
+    std::ranges::stable_sort(near, {}, [&heard](std::size_t i) { return heard.notes[i].key; });
+    near.resize(told - low);
+    std::ranges::sort(near, std::greater{});
+    for (const std::size_t i : near) heard.notes.erase(heard.notes.begin() + static_cast<std::ptrdiff_t>(i));
+    return {};
+}
+
+// What the player sends its play device, as the device receives it.
+std::vector<TimedMidiMessage> PlayedMessages(const PlayBlock& block, const platform::IMidiOutput* device)
+{
+    std::vector<TimedMidiMessage> messages;
+    for (const PlayEntry& entry : block.GetEntries()) {
+        if (entry.device != device) continue;
+        if (entry.buffer) {
+            messages.push_back({entry.time, entry.buffer->bytes});
+            continue;
+        }
+        const auto byte = [&entry](unsigned shift) { return static_cast<std::uint8_t>(entry.message >> shift); };
+        messages.push_back({entry.time, {byte(0), byte(8), byte(16)}});
+    }
+    return messages;
+}
+
+// The System Exclusive messages alone, whenever they come.
+SoundedFile SysExOnly(const SoundedFile& file)
+{
+    SoundedFile only{.division = file.division};
+    for (const FileSign& sign : file.signs) {
+        if (sign.kind == FileSign::Kind::SysEx) only.signs.push_back({.kind = sign.kind, .bytes = sign.bytes});
+    }
+    return only;
+}
+
+std::string Joined(const std::string& first, const std::string& second)
+{
+    return first.empty() || second.empty() ? first + second : first + "\n" + second;
+}
+
+} // namespace
+
+const char* RoadStepName(RoadStep step)
+{
+    switch (step) {
+    case RoadStep::Read:
+        return "read by the tests";
+    case RoadStep::Import:
+        return "import";
+    case RoadStep::PageLengths:
+        return "the page's note lengths";
+    case RoadStep::Export:
+        return "export";
+    case RoadStep::Play:
+        return "the player's messages";
+    case RoadStep::SaveAndOpen:
+        return "Save and Open";
+    case RoadStep::SaveAgain:
+        return "save again";
+    case RoadStep::AutoLayout:
+        return "Auto Layout";
+    }
+    return "?";
+}
+
+struct WholeRoad::Journey {
+    std::string name;
+    // What the file sounds to a synthesiser, less the notes a song cannot hold.
+    SoundedFile heard;
+    std::shared_ptr<ISong> song;
+    RoadReport report;
+    // What the MIDI file written at the step before sounds.
+    std::optional<SoundedFile> exported;
+
+    // A note shorter than half a tick of the scale is held for one, the shortest a song holds.
+    [[nodiscard]] SoundedFile HeardAt(int division) const
+    {
+        SoundedFile scaled = Rescaled(heard, division);
+        for (SoundedNote& note : scaled.notes) note.length = std::max<std::int64_t>(note.length, 1);
+        return scaled;
+    }
+};
+
+WholeRoad::WholeRoad() : m_run(m_env.context, m_env.notifier, *m_env.config)
+{
+    // The settings as the program reads them at start: the song's crotchet among them.
+    m_env.context.ReadSettings();
+    m_crotchet = m_env.context.EditSettings().GetCrotchetDuration();
+}
+
+RoadReport WholeRoad::Travel(const std::string& bytes, const std::string& name)
+{
+    Journey journey{.name = name};
+    WriteFileBytes(m_folder / (name + ".mid"), bytes);
+    auto heard = ParseSoundedNotes(bytes, Hearing::Synthesiser);
+    if (!heard) {
+        journey.report.At(RoadStep::Read) = DamageUntold(journey, heard.error());
+        return journey.report;
+    }
+    journey.heard = std::move(*heard);
+    journey.report.notes = journey.heard.notes.size();
+    Import(journey);
+    if (!journey.song) return journey.report;
+    PageLengths(journey);
+    Exported(journey, *journey.song, RoadStep::Export);
+    Play(journey);
+    SaveAndOpen(journey);
+    if (journey.song) AutoLayout(journey);
+    return journey.report;
+}
+
+std::string WholeRoad::DamageUntold(const Journey& journey, const std::string& why)
+{
+    std::vector<std::string> damage;
+    auto song = m_run.Import(m_folder / (journey.name + ".mid"), &damage);
+    if (!song) {
+        std::cout << "[ damaged ] the file is damaged (" << why << "); the import refuses it: " << song.error() << "\n";
+        return {};
+    }
+    if (!damage.empty()) {
+        std::cout << "[ damaged ] the file is damaged (" << why << "); the import says: " << damage.front() << "\n";
+        return {};
+    }
+    return "the file is damaged (" + why + "), and the import reads it without a word";
+}
+
+void WholeRoad::Import(Journey& journey)
+{
+    std::vector<std::string> damage;
+    auto song = m_run.Import(m_folder / (journey.name + ".mid"), &damage);
+    if (!song) {
+        journey.report.At(RoadStep::Import) = "not imported: " + song.error();
+        return;
+    }
+    journey.song = *song;
+    journey.report.At(RoadStep::Import) = LeaveOutLowNotes(journey.heard, damage);
+}
+
+void WholeRoad::PageLengths(Journey& journey)
+{
+    // Ends are rounded on their own to the song's ticks.
+    journey.report.At(RoadStep::PageLengths) =
+        SoundDifferences(journey.HeardAt(m_crotchet), PageNotes(*journey.song, m_crotchet),
+                         SoundComparison{.tolerance = 1, .onlyTimes = true});
+}
+
+void WholeRoad::Play(Journey& journey)
+{
+    CurrentSongOf(m_env.context).SetSong(journey.song);
+    const auto device = std::make_shared<MemoryMidiOutput>();
+    const auto clicks = std::make_shared<MemoryMidiOutput>();
+    const auto& filters = m_env.context.Services().GetFilters();
+    const auto filter = filters.find(FilterList::Play);
+    // The player's block is all this step reads: nothing is sent, so no event player is needed.
+    Player player(nullptr);
+    player.Start(&m_env.context, std::make_shared<TrackListEventGrabber>(&journey.song->GetNoteList()), device, clicks,
+                 20, 0, 0, filter == filters.end() ? nullptr : &filter->second, true, false, nullptr);
+    if (player.GetBlock() == nullptr) {
+        journey.report.At(RoadStep::Play) = "the player built no block";
+        return;
+    }
+    const SoundedFile played = HeardMessages(PlayedMessages(*player.GetBlock(), device.get()));
+    // The song holds its tempi as whole beats a minute, and plays them so.
+    const SoundedFile expected = WithWholeTempi(journey.HeardAt(m_crotchet));
+    const SoundComparison inTime{.tolerance = kPlayedMicros, .inTime = true};
+    std::string& differences = journey.report.At(RoadStep::Play);
+    differences =
+        Joined(SoundDifferences(expected, played, inTime), SignDifferences(SysExOnly(expected), SysExOnly(played)));
+    if (differences.empty() || !journey.exported) return;
+    // What the player itself changed: it plays otherwise than the song's MIDI file sounds.
+    const SoundedFile song = WithWholeTempi(*journey.exported);
+    const std::string own =
+        Joined(SoundDifferences(song, played, inTime), SignDifferences(SysExOnly(song), SysExOnly(played)));
+    journey.report.asBefore[static_cast<std::size_t>(RoadStep::Play)] = own.empty();
+    if (!own.empty()) differences += "\nand against the song as exported: " + own;
+}
+
+void WholeRoad::SaveAndOpen(Journey& journey)
+{
+    const auto first = m_folder / (journey.name + ".qs");
+    const auto again = m_folder / (journey.name + "-again.qs");
+    io::QS2FileWriter writer(&m_env.context, journey.name);
+    if (!writer.SaveFile(journey.song.get(), first, 0, io::songformat::kNewestRevision, true, nullptr)) {
+        journey.report.At(RoadStep::SaveAndOpen) = "not saved: " + writer.GetFailure();
+        journey.song.reset();
+        return;
+    }
+    io::QS2FileReader reader(&m_env.context, journey.name);
+    const UndoRecordingPause reading(UndoManagerOf(m_env.context));
+    auto opened = reader.LoadFile(
+        first,
+        [this] {
+            return MakeSong(&m_env.notifier, UndoManagerOf(m_env.context), *m_env.config,
+                            m_env.context.EditSettings().GetCrotchetDuration());
+        },
+        0, 0, false, nullptr);
+    if (!opened.ok || !opened.song) {
+        journey.report.At(RoadStep::SaveAndOpen) = "not opened: " + opened.failure;
+        journey.song.reset();
+        return;
+    }
+    journey.song = opened.song;
+    Exported(journey, *journey.song, RoadStep::SaveAndOpen);
+    io::QS2FileWriter secondWriter(&m_env.context, journey.name);
+    if (!secondWriter.SaveFile(journey.song.get(), again, 0, io::songformat::kNewestRevision, true, nullptr)) {
+        journey.report.At(RoadStep::SaveAgain) = "not saved again: " + secondWriter.GetFailure();
+        return;
+    }
+    const std::string firstBytes = ReadFileBytes(first);
+    const std::string againBytes = ReadFileBytes(again);
+    if (firstBytes != againBytes) {
+        const auto differ = std::ranges::mismatch(firstBytes, againBytes).in1 - firstBytes.begin();
+        journey.report.At(RoadStep::SaveAgain) =
+            fmt::format("the song file saved again differs from the first save from byte {} (of {} and {} bytes)",
+                        differ, firstBytes.size(), againBytes.size());
+    }
+}
+
+void WholeRoad::AutoLayout(Journey& journey)
+{
+    std::expected<void, Error> laidOut;
+    m_run.WithoutUndo([&] { laidOut = m_run.LayOutEveryNote(journey.song, dlg::AutoLayoutArgs{}); });
+    if (!laidOut) {
+        journey.report.At(RoadStep::AutoLayout) = "Auto Layout failed: " + laidOut.error().text;
+        return;
+    }
+    Exported(journey, *journey.song, RoadStep::AutoLayout);
+}
+
+void WholeRoad::Exported(Journey& journey, ISong& song, RoadStep step)
+{
+    std::string& differences = journey.report.At(step);
+    const auto path = m_folder / fmt::format("{}-{}.mid", journey.name, static_cast<int>(step));
+    if (auto written = m_run.Export(song, path); !written) {
+        differences = "not exported: " + written.error();
+        return;
+    }
+    auto exported = ParseSoundedNotesFile(path, Hearing::Synthesiser);
+    if (!exported) {
+        differences = "the exported file does not parse: " + exported.error();
+        return;
+    }
+    // The key signature is the page's, not the sound's.
+    const SoundComparison sound{.keySignatures = false};
+    const SoundedFile expected = journey.HeardAt(exported->division);
+    differences = Joined(SoundDifferences(expected, *exported, sound), SignDifferences(expected, *exported));
+    if (journey.exported && !differences.empty()) {
+        // What the step itself changed, against the file written at the step before.
+        const std::string own = Joined(SoundDifferences(*journey.exported, *exported, sound),
+                                       SignDifferences(*journey.exported, *exported));
+        journey.report.asBefore[static_cast<std::size_t>(step)] = own.empty();
+        if (!own.empty()) differences += "\nand against the step before: " + own;
+    }
+    journey.exported = std::move(*exported);
+}
+
+} // namespace qs::test
