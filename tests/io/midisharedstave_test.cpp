@@ -17,6 +17,7 @@
 
 #include <fmt/format.h>
 
+#include "io/soundedonce.h"
 #include "qscore/context/config.h"
 #include "qscore/objects/imusicobjectview.h"
 #include "qscore/play/eventproxyfactory.h"
@@ -56,17 +57,20 @@ protected:
         const auto original = folder / (name + ".mid");
         const auto written = folder / (name + "-written.mid");
         WriteFileBytes(original, bytes);
-        auto played = ParseSoundedNotes(bytes, Hearing::Synthesiser);
+        auto played = ParseSoundedNotes(bytes, Hearing::TrackAsSynthesiser);
         if (!played) return "the generated file does not parse: " + played.error();
         auto song = run.Import(original);
         if (!song) return "not read: " + song.error();
         if (auto saved = run.Export(**song, written); !saved) return "not written: " + saved.error();
-        auto back = ParseSoundedNotesFile(written, Hearing::Synthesiser);
+        auto back = ParseSoundedNotesFile(written, Hearing::TrackAsSynthesiser);
         if (!back) return "the written file does not parse: " + back.error();
-        SoundedFile expected = Rescaled(*played, back->division);
-        std::erase_if(expected.notes, [](const SoundedNote& n) { return n.key < kLowestKeptKey; });
+        SoundedFile struck = Rescaled(*played, back->division);
+        std::erase_if(struck.notes, [](const SoundedNote& n) { return n.key < kLowestKeptKey; });
+        // Written, a note of no length sounds nothing; the player still strikes it.
+        const SoundedFile expected = Sounding(struck);
         std::string broken = SoundDifferences(expected, *back);
-        if (Played(*song) != Expected(*song, expected)) broken += "the player sends other keys than the file plays\n";
+        if (Played(*song) != Expected(*song, StruckOnce(struck)))
+            broken += "the player sends other keys than the file plays\n";
         notes += expected.notes.size();
         return broken;
     }

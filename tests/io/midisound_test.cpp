@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "io/smfbytes.h"
+#include "io/soundedonce.h"
 #include "qscore/context/config.h"
 #include "qscore/markings/itempoview.h"
 #include "qscore/markings/keysig.h"
@@ -45,10 +46,10 @@ protected:
         song = *read;
         if (auto saved = run.Export(*song, folder / "out.mid"); !saved) return saved.error();
         written = test::ReadFileBytes(folder / "out.mid");
-        auto before = test::ParseSoundedNotes(bytes, test::Hearing::Synthesiser);
-        auto after = test::ParseSoundedNotes(written, test::Hearing::Synthesiser);
+        auto before = test::ParseSoundedNotes(bytes, test::Hearing::TrackAsSynthesiser);
+        auto after = test::ParseSoundedNotes(written, test::Hearing::TrackAsSynthesiser);
         if (!before || !after) return "not parsed";
-        return test::SoundDifferences(test::Rescaled(*before, after->division), *after);
+        return test::SoundDifferences(test::Sounding(test::Rescaled(*before, after->division)), *after);
     }
 
     [[nodiscard]] std::vector<const Note*> Notes() const

@@ -14,6 +14,7 @@
 
 #include <fmt/format.h>
 
+#include "io/soundedonce.h"
 #include "qscore/context/config.h"
 #include "qscore/io/qs2filereader.h"
 #include "qscore/io/qs2filewriter.h"
@@ -51,7 +52,7 @@ protected:
         const auto original = folder / (name + ".mid");
         const auto written = folder / (name + "-written.mid");
         WriteFileBytes(original, bytes);
-        auto played = ParseSoundedNotes(bytes, Hearing::Synthesiser);
+        auto played = ParseSoundedNotes(bytes, Hearing::TrackAsSynthesiser);
         if (!played) return {"the generated file does not parse: " + played.error()};
         std::vector<std::string> damage;
         auto song = run.Import(original, &damage);
@@ -73,9 +74,9 @@ protected:
                                 opened.song->GetTracks().size())};
         }
         if (auto saved = run.Export(*opened.song, written); !saved) return {"not written: " + saved.error()};
-        auto back = ParseSoundedNotesFile(written, Hearing::Synthesiser);
+        auto back = ParseSoundedNotesFile(written, Hearing::TrackAsSynthesiser);
         if (!back) return {"the written file does not parse: " + back.error()};
-        SoundedFile expected = Rescaled(*played, back->division);
+        SoundedFile expected = Sounding(Rescaled(*played, back->division));
         // A song file keeps a key signature's sharps or flats, not whether the
         // key is minor, which changes no note's sound.
         for (SoundedNote& note : expected.notes) note.minor = 0;

@@ -294,10 +294,13 @@ private:
 // by a note-off or by the key struck again, from whatever track.
 class SynthesiserHearing {
 public:
+    // Per track: each track's notes heard apart, as the import reads them.
+    explicit SynthesiserHearing(bool perTrack = false) : m_perTrack(perTrack) {}
+
     void Hear(const RawEvent& event, std::vector<SoundedNote>& notes)
     {
         const int channel = event.status & 0x0F;
-        const std::pair channelKey{channel, static_cast<int>(event.data[0])};
+        const ChannelKey channelKey{m_perTrack ? event.chunk : 0, channel, static_cast<int>(event.data[0])};
         const bool strike = (event.status & 0xF0) == 0x90 && event.data[1] != 0;
         if (!strike && TakenByTheStrike(channelKey, event.tick)) return;
         if (const auto sounding = m_sounding.find(channelKey); sounding != m_sounding.end()) {
@@ -323,11 +326,13 @@ private:
         int chunk{0};
         int place{0};
     };
+    // The track (0 when heard across tracks), channel and key.
+    using ChannelKey = std::tuple<int, int, int>;
 
     // A note-off at the tick of a strike that ended a note struck before it
     // is that note's, written after the strike as sequencers write a key
     // struck again: it does not silence the new strike.
-    bool TakenByTheStrike(const std::pair<int, int>& channelKey, std::int64_t tick)
+    bool TakenByTheStrike(const ChannelKey& channelKey, std::int64_t tick)
     {
         const auto cut = m_cutAt.find(channelKey);
         if (cut == m_cutAt.end()) return false;
@@ -336,21 +341,22 @@ private:
         return taken;
     }
 
-    static void Ended(const std::pair<int, int>& channelKey, const Struck& struck, std::int64_t tick,
+    static void Ended(const ChannelKey& channelKey, const Struck& struck, std::int64_t tick,
                       std::vector<SoundedNote>& notes)
     {
         if (tick <= struck.tick) return;
         notes.push_back({.start = struck.tick,
                          .length = tick - struck.tick,
-                         .key = channelKey.second,
-                         .channel = channelKey.first,
+                         .key = std::get<2>(channelKey),
+                         .channel = std::get<1>(channelKey),
                          .chunk = struck.chunk,
                          .place = struck.place});
     }
 
-    std::map<std::pair<int, int>, Struck> m_sounding;
+    bool m_perTrack{false};
+    std::map<ChannelKey, Struck> m_sounding;
     // Where a strike ended a note struck before it, by channel and key.
-    std::map<std::pair<int, int>, std::int64_t> m_cutAt;
+    std::map<ChannelKey, std::int64_t> m_cutAt;
 };
 
 std::optional<FileSign> SignOf(const RawEvent& event)
@@ -375,7 +381,7 @@ SoundedFile Hear(SoundedFile file, std::vector<RawEvent> events, const std::vect
 
     using Kind = SettingChange::Kind;
     TrackHearing byTrack(trackEnds.size());
-    SynthesiserHearing synthesiser;
+    SynthesiserHearing synthesiser(hearing == Hearing::TrackAsSynthesiser);
     for (const RawEvent& event : events) {
         const int kind = event.status & 0xF0;
         const int channel = event.status & 0x0F;
@@ -396,7 +402,7 @@ SoundedFile Hear(SoundedFile file, std::vector<RawEvent> events, const std::vect
         } else if (kind == 0xB0 && event.data[0] == 7) {
             change(Kind::Volume, event.data[1]);
         } else if (kind == 0x80 || kind == 0x90) {
-            if (hearing == Hearing::Synthesiser) {
+            if (hearing != Hearing::TrackByVelocity) {
                 synthesiser.Hear(event, file.notes);
             } else {
                 byTrack.Hear(event, file.notes);

@@ -103,6 +103,9 @@ enum class Hearing : std::uint8_t {
     TrackByVelocity,
     // Per channel across every track, as a synthesiser plays the merged file.
     Synthesiser,
+    // As a synthesiser plays each track alone: the MIDI import reads a
+    // track's notes apart from the others'.
+    TrackAsSynthesiser,
 };
 
 [[nodiscard]] std::expected<SoundedFile, std::string> ParseSoundedNotes(const std::string& bytes,

@@ -251,7 +251,8 @@ void MidiFileReader::ReadNoteMessage(TrackReading& reading, const SmfEvent& even
         reading.noteOnPlaces.emplace(TrackReading::NoteOnKey{tick, key},
                                      TrackReading::NoteOn{PlaceOf(reading), channel, value});
     AddNoteMessage(reading, {tick, key, pitch, static_cast<std::uint16_t>(value), reading.patches[index],
-                             static_cast<std::uint8_t>(channel), static_cast<std::uint8_t>(kind), index, accidental});
+                             static_cast<std::uint8_t>(channel), static_cast<std::uint8_t>(kind), index, accidental,
+                             reading.time});
 }
 
 void MidiFileReader::AddNoteMessage(TrackReading& reading, const INoteBuilder::NoteMessage& message)

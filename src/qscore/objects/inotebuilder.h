@@ -45,6 +45,9 @@ public:
         // Picks the entry of the caller's track and stave lists.
         std::size_t index{0};
         SharpOrFlat accidental{SharpOrFlat::None};
+        // A file's own time of the message, finer than the song's ticks; -1
+        // when it has none (the tick then stands for it).
+        std::int64_t instant{-1};
     };
 
     virtual ~INoteBuilder() = default;

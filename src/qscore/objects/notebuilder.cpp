@@ -21,6 +21,11 @@ constexpr std::uint8_t kNoteOff = 0x80;
 constexpr std::uint8_t kChannelBits = 0x0F;
 constexpr int kUnitsPerCrotchet = 64;
 
+std::int64_t InstantOf(const INoteBuilder::NoteMessage& message)
+{
+    return message.instant >= 0 ? message.instant : message.tick;
+}
+
 // The length of the note tool's value in ticks; 0 when it has none.
 Tick ToolDuration(const CurrentToolProperties& tool, Tick crotchet)
 {
@@ -88,6 +93,7 @@ INoteBuilder::Result NoteBuilder::AddNoteStart(const NoteMessage& message)
     start.channel = message.channel;
     start.accidental = message.accidental;
     start.index = message.index;
+    start.instant = InstantOf(message);
     KeyState& key = m_pending[KeyOf(message.channel, message.midiPitch)];
     ++m_pendingCount;
     if (m_source == NoteSource::MidiFile && (key.restruck || !key.waiting.empty())) {
@@ -149,7 +155,7 @@ void NoteBuilder::AddRestruckEnd(KeyState& key, const NoteMessage& message, unsi
     // The program's writer writes the end of a note before a strike at the
     // end's tick, so an end after such a strike that its velocity gives to an
     // older start is not its: the strike ended that note.
-    if (*paired + 1 != group.starts.size() && group.starts.back().tick == message.tick) group.exact = false;
+    if (*paired + 1 != group.starts.size() && group.starts.back().instant == InstantOf(message)) group.exact = false;
     group.steps.push_back({.start = *paired, .isEnd = true, .end = message});
     group.open.erase(paired);
     --m_pendingCount;
@@ -175,8 +181,16 @@ void NoteBuilder::SoundRestruck(const Restruck& group, std::optional<Tick> endTi
                                 std::size_t* unended)
 {
     const PendingStart* sounding = nullptr;
+    // Where a strike ended the note struck before it, in the file's own time.
+    std::optional<std::int64_t> cutAt;
     for (const auto& step : group.steps) {
         if (step.isEnd) {
+            // A note-off at the tick of a strike that ended a note struck
+            // before is that note's, written after the strike as sequencers
+            // write a key struck again: it leaves the new strike sounding.
+            const bool taken = cutAt == InstantOf(step.end);
+            cutAt.reset();
+            if (taken) continue;
             // An end with nothing sounding ends nothing.
             if (sounding != nullptr) MakeFileNote(*sounding, step.end.tick, &step.end, noteCount);
             sounding = nullptr;
@@ -185,7 +199,10 @@ void NoteBuilder::SoundRestruck(const Restruck& group, std::optional<Tick> endTi
         const PendingStart& start = group.starts[step.start];
         if (sounding != nullptr) {
             // Struck again at its own tick, the key sounds once, from the later strike.
-            if (sounding->tick < start.tick) MakeFileNote(*sounding, start.tick, nullptr, noteCount);
+            if (sounding->tick < start.tick) {
+                MakeFileNote(*sounding, start.tick, nullptr, noteCount);
+                if (sounding->instant < start.instant) cutAt = start.instant;
+            }
         }
         sounding = &start;
     }

@@ -38,6 +38,8 @@ public:
         // The entry of the caller's track and stave lists.
         std::size_t index{0};
         std::vector<AfterTouch> afterTouch;
+        // The file's own time of the note-on, or its tick.
+        std::int64_t instant{0};
     };
 
     // Where a step-entered note goes, asked when the note ends: the page's
