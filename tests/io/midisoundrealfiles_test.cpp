@@ -4,7 +4,8 @@
 // cue point and System Exclusive message is written again. What the song
 // cannot keep, the load says. What the files sound is read here, from the
 // MIDI standard: per channel, in time across every track, a note-off or a
-// new strike of its key ends the note its key sounds.
+// new strike of its key ends the note its key sounds (a note-off at the very
+// instant of a strike that ended the note before is that note's).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -179,14 +180,23 @@ std::optional<HeardFile> Hear(const std::string& bytes, int division)
         }
         sounding.erase(found);
     };
+    // Where a strike ended the note struck before it: a note-off at that
+    // instant is the earlier note's, written after the strike as sequencers
+    // write a key struck again, and leaves the new strike sounding.
+    std::map<std::pair<int, int>, std::int64_t> cutAt;
     for (const Event& e : events) {
         const int kind = e.status & 0xF0;
         const std::pair<int, int> key{e.status & 0x0F, e.key};
         if (kind == 0x90 && e.value != 0) {
+            const auto found = sounding.find(key);
+            if (found != sounding.end() && found->second.tick < e.tick) cutAt[key] = e.tick;
             end(key, e.tick, true, e.chunk);
             sounding[key] = {e.tick, e.chunk};
         } else if (kind == 0x80 || kind == 0x90) {
-            end(key, e.tick, false, e.chunk);
+            const auto cut = cutAt.find(key);
+            const bool taken = cut != cutAt.end() && cut->second == e.tick;
+            if (cut != cutAt.end()) cutAt.erase(cut);
+            if (!taken) end(key, e.tick, false, e.chunk);
         }
     }
     // A note nothing ended lasts to its track's end; one struck there has no time to sound.
