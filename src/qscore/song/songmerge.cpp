@@ -121,6 +121,12 @@ private:
     void MoveOne(const std::shared_ptr<MusicObjectImpl>& object, ObjectList& to)
     {
         Move(*object);
+        File(object, to);
+    }
+
+    // Announced and recorded in the merge's step, as every object it brings.
+    void File(const std::shared_ptr<MusicObjectImpl>& object, ObjectList& to)
+    {
         m_notifier.Notify(ActionType::Added, static_cast<const IPersistable*>(object.get()));
         RegisterAddedIfNeeded(m_undoManager, object);
         to.insert(object->GetKey(), object);
@@ -174,38 +180,25 @@ public:
     {
         auto& keySigs = m_destination.GetKeySigList();
         for (const auto& stave : m_addedStaves) {
-            const ClefSpacing* first = nullptr;
+            const MusicObjectImpl* first = nullptr;
             for (const auto& [key, entry] : keySigs) {
                 const auto* object = dynamic_cast<const MusicObjectImpl*>(entry.get());
-                if (object == nullptr || object->GetObjectType() != ObjectType::Clef || object->GetStave() != stave)
-                    continue;
-                first = dynamic_cast<const ClefSpacing*>(object);
-                if (object->GetTick() == 0) first = nullptr;
-                break;
+                if (object != nullptr && object->GetObjectType() == ObjectType::Clef && object->GetStave() == stave) {
+                    first = object;
+                    break;
+                }
             }
-            if (first == nullptr && HasClefAtStart(keySigs, *stave)) continue;
-            auto clef = markingfactory::MakeClef(stave->Services(), first ? first->GetClefType() : ClefType::Treble,
-                                                 first ? first->GetScalePercent() : 100);
+            if (first != nullptr && first->GetTick() == 0) continue;
+            const auto* kind = dynamic_cast<const ClefSpacing*>(first);
+            auto clef = markingfactory::MakeClef(stave->Services(), kind ? kind->GetClefType() : ClefType::Treble,
+                                                 kind ? kind->GetScalePercent() : 100);
             clef->SetId(NewObjectId());
             clef->MoveIntoSong(m_weakDestination, 0, stave, nullptr);
-            m_notifier.Notify(ActionType::Added, static_cast<const IPersistable*>(clef.get()));
-            RegisterAddedIfNeeded(m_undoManager, clef);
-            keySigs.insert(clef->GetKey(), clef);
+            File(clef, keySigs);
         }
     }
 
 private:
-    static bool HasClefAtStart(const ObjectList& keySigs, const Stave& stave)
-    {
-        const auto [first, last] = EntriesForTicks(keySigs, 0, 0);
-        for (auto entry = first; entry != last; ++entry) {
-            const auto* object = dynamic_cast<const MusicObjectImpl*>(entry->second.get());
-            if (object != nullptr && object->GetObjectType() == ObjectType::Clef && object->GetStave().get() == &stave)
-                return true;
-        }
-        return false;
-    }
-
     static std::vector<std::shared_ptr<MusicObjectImpl>> ScoreObjects(const ObjectList& list)
     {
         std::vector<std::shared_ptr<MusicObjectImpl>> objects;
