@@ -22,6 +22,7 @@
 #include "qscore/objects/imusicobjectview.h"
 #include "qscore/objects/note.h"
 #include "qscore/song/isong.h"
+#include "qscore/song/song.h"
 #include "qscore/song/songbuilder.h"
 #include "qscore/song/track.h"
 #include "qscore/song/undorecordingpause.h"

@@ -28,6 +28,7 @@
 #include "qscore/io/qs2filewriter.h"
 #include "qscore/objects/note.h"
 #include "qscore/song/isong.h"
+#include "qscore/song/song.h"
 #include "qscore/song/songbuilder.h"
 #include "qscore/song/undorecordingpause.h"
 #include "testsupport/filebytes.h"

@@ -20,6 +20,7 @@
 #include "qscore/io/qs2filewriter.h"
 #include "qscore/song/icurrentsong.h"
 #include "qscore/song/isong.h"
+#include "qscore/song/song.h"
 #include "qscore/song/songbuilder.h"
 #include "testsupport/filebytes.h"
 #include "testsupport/foreignmidi.h"

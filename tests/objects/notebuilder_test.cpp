@@ -141,21 +141,47 @@ TEST_F(NoteBuilderTest, ASilentNoteOnWithoutAStartRecordsNothing)
     EXPECT_EQ(log.Count("start note not found for end note"), 1u);
 }
 
-TEST_F(NoteBuilderTest, AnEndAtItsStartsTickMakesANoteOfNoLengthAndSaysSo)
+// A file's key let go where it was struck sounds for no time: no note is
+// made, and the strike is handed back so that the reader can say so. Played
+// in, such an end still makes a note of no length, as it did.
+TEST_F(NoteBuilderTest, AFilesEndAtItsStartsInstantMakesNoNoteAndIsHandedBack)
 {
     Send(On(50, 60, 90));
-    LogCapture log;
     const auto [note, result] = Send(Off(50, 60, 0));
-    ASSERT_TRUE(note);
-    EXPECT_EQ(NoteView(note).GetDuration(), 0);
-    EXPECT_EQ(log.Count("adding zero length note"), 1u);
-
-    // An end before its start would make a note that ends before it begins.
+    EXPECT_FALSE(note);
+    EXPECT_EQ(result, Result::Done);
+    // An end before its start leaves it no time either.
     Send(On(80, 62, 90));
-    const auto [early, earlyResult] = Send(Off(30, 62, 90));
-    ASSERT_TRUE(early);
-    EXPECT_EQ(NoteView(early).GetTick(), 80);
-    EXPECT_EQ(NoteView(early).GetDuration(), 0);
+    EXPECT_FALSE(std::get<0>(Send(Off(30, 62, 90))));
+    const auto left = builder->TakeNotesOfNoLength();
+    ASSERT_EQ(left.size(), 2u);
+    EXPECT_EQ(left[0].tick, 50);
+    EXPECT_EQ(left[0].midiPitch, 60);
+    EXPECT_EQ(left[1].midiPitch, 62);
+    EXPECT_TRUE(builder->TakeNotesOfNoLength().empty());
+    EXPECT_EQ(count, 0u);
+
+    Send(On(100, 64, 90), Mode::Played, Source::Recording);
+    LogCapture log;
+    const auto [played, playedResult] = Send(Off(100, 64, 0), Mode::Played, Source::Recording);
+    ASSERT_TRUE(played);
+    EXPECT_EQ(NoteView(played).GetDuration(), 0);
+    EXPECT_EQ(log.Count("adding zero length note"), 1u);
+}
+
+// Struck again at its own tick, a key of a file sounds once, from the later
+// strike; the earlier is handed back as a note of no length.
+TEST_F(NoteBuilderTest, AKeyStruckTwiceAtOneTickSoundsOnce)
+{
+    Send(On(50, 60, 90));
+    Send(On(50, 60, 70));
+    Send(Off(100, 60, 0));
+    Send(Off(100, 60, 0));
+    const auto made = builder->TakeNotesMade();
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(NoteView(made.front().note).GetTick(), 50);
+    EXPECT_EQ(NoteView(made.front().note).GetDuration(), 50);
+    EXPECT_EQ(builder->TakeNotesOfNoLength().size(), 1u);
 }
 
 TEST_F(NoteBuilderTest, PitchesOutsideTheLimitsAndUnknownIndexesAreRefused)

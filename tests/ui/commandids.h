@@ -11,6 +11,8 @@ inline constexpr int kTranspose = 311;
 inline constexpr int kReplicate = 313;
 inline constexpr int kMergeTrack = 352;
 inline constexpr int kDeleteTrack = 353;
+inline constexpr int kInsertRegion = 319;
+inline constexpr int kDeleteRegion = 320;
 inline constexpr int kAutoLayout = 356;
 inline constexpr int kMidiDevices = 463;
 inline constexpr int kMinim = 2106;
@@ -25,6 +27,8 @@ inline constexpr int kRedo = 24329;
 inline constexpr int kTieSelected = 32822;
 inline constexpr int kSlurSelected = 32823;
 inline constexpr int kBeamSelected = 32824;
+// Space with a typing tool: a click at the insertion marker.
+inline constexpr int kSpace = 32794;
 
 // The tools' ids, which the toolbar's buttons send.
 inline constexpr int kLyricTool = 13;

@@ -25,14 +25,28 @@ WrittenAccidentals::KeyAt KeyOfNoteIn(const ISong& song)
 }
 
 // The bars of the selected notes on their staves, with the bars beside them.
+// The notes of a chord and of a bar mostly follow one another in the
+// selection: a note of the bar and stave before it adds nothing new, and is
+// neither counted into its bar nor listed again.
 void AddSelectedBars(const ISong& song, const SongBars& bars, std::vector<std::pair<Bar, const Stave*>>& into)
 {
+    const Stave* lastStave = nullptr;
+    Tick lastTick{};
+    Bar lastBar = -1;
     for (const auto& entry : song.GetSelectList().GetObjects()) {
         const Note* note = AsNote(entry.get());
         if (note == nullptr) continue;
-        const Bar bar = bars.TickToBar(note->GetTick());
+        const Stave* stave = note->GetStave().get();
+        const Tick tick = note->GetTick();
+        if (stave == lastStave && tick == lastTick && lastBar >= 0) continue;
+        const Bar bar = bars.TickToBar(tick);
+        const bool listed = stave == lastStave && bar == lastBar;
+        lastStave = stave;
+        lastTick = tick;
+        lastBar = bar;
+        if (listed) continue;
         for (const Bar near : {bar - 1, bar, bar + 1}) {
-            if (near >= 0) into.emplace_back(near, note->GetStave().get());
+            if (near >= 0) into.emplace_back(near, stave);
         }
     }
 }
@@ -72,13 +86,14 @@ KeptSounds::Place KeptSounds::PlaceOf(const MusicObjectImpl& note)
             static_cast<std::int64_t>(note.GetTick()) + note.GetPlayTickOffset()};
 }
 
-std::optional<MidiPitch> KeptSounds::SoundOf(const MusicObjectImpl& note,
-                                             const std::map<Place, MidiPitch>& byPlace) const
+std::optional<MidiPitch> KeptSounds::SoundOf(const MusicObjectImpl& note, const PlaceSounds& byPlace) const
 {
     const MusicObjectImpl* current = &note;
     for (int link = 0; link < kLongestTieChain; ++link) {
         if (const auto kept = m_sounds.find(current); kept != m_sounds.end()) return kept->second;
-        if (const auto place = byPlace.find(PlaceOf(*current)); place != byPlace.end()) return place->second;
+        const Place place = PlaceOf(*current);
+        const auto found = std::ranges::lower_bound(byPlace, place, {}, &PlaceSound::first);
+        if (found != byPlace.end() && found->first == place) return found->second;
         // A piece tied on from another sounds as part of it.
         const auto tie = std::dynamic_pointer_cast<TieImpl>(current->GetTieLeft());
         const auto from = tie ? std::dynamic_pointer_cast<MusicObjectImpl>(tie->GetTieFrom()) : nullptr;
@@ -95,8 +110,14 @@ void KeptSounds::Respell(ISong& song) const
     const SongBars bars(song, *m_flags);
     // Where the notes written again in their place start sounding, the
     // notes that left the song are found by.
-    std::map<Place, MidiPitch> byPlace;
-    for (const auto& note : m_notes) byPlace.emplace(PlaceOf(*note), m_sounds.at(note.get()));
+    // Sorted once, rather than a tree built node by node; the first note at
+    // a place is the one found, as the tree kept the first one given it.
+    PlaceSounds byPlace;
+    byPlace.reserve(m_notes.size());
+    for (const auto& note : m_notes) byPlace.emplace_back(PlaceOf(*note), m_sounds.at(note.get()));
+    std::ranges::stable_sort(byPlace, {}, &PlaceSound::first);
+    const auto repeated = std::ranges::unique(byPlace, {}, &PlaceSound::first);
+    byPlace.erase(repeated.begin(), repeated.end());
     std::vector<std::pair<Bar, const Stave*>> staveBars = m_bars;
     AddSelectedBars(song, bars, staveBars);
     WrittenAccidentals written(song.GetNoteList(), bars, KeyOfNoteIn(song));

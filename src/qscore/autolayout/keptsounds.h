@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <tuple>
@@ -48,9 +47,11 @@ private:
     // A note and the pieces written in its place share its stave, track,
     // staff step, accidental and the tick it starts sounding at.
     using Place = std::tuple<const Stave*, const Track*, NotePitch, int, std::int64_t>;
+    using PlaceSound = std::pair<Place, MidiPitch>;
+    // Sorted by place, each place once.
+    using PlaceSounds = std::vector<PlaceSound>;
     [[nodiscard]] static Place PlaceOf(const MusicObjectImpl& note);
-    [[nodiscard]] std::optional<MidiPitch> SoundOf(const MusicObjectImpl& note,
-                                                   const std::map<Place, MidiPitch>& byPlace) const;
+    [[nodiscard]] std::optional<MidiPitch> SoundOf(const MusicObjectImpl& note, const PlaceSounds& byPlace) const;
 
     std::shared_ptr<const ControlFlags> m_flags;
     std::vector<std::pair<Bar, const Stave*>> m_bars;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "common/musictypes.h"
 #include "common/sharporflat.h"
@@ -22,11 +24,17 @@ public:
     // The accidental a note without one of its own sounds with, or its own,
     // which it then writes through the bar.
     SharpOrFlat Read(NotePitch step, Bar bar, Tick tick, SharpOrFlat own);
+    // Takes back what Mark wrote for a note that is then left out, as
+    // though it had never been read.
+    void Unmark(NotePitch step, Bar bar, Tick tick, SharpOrFlat accidental);
 
 private:
     [[nodiscard]] static bool Holds(int step) { return step >= 0 && step < kSize; }
 
     std::array<CarriedAccidental, kSize> m_entries{};
+    // What Mark wrote in each step's bar, one entry a note, so that a note
+    // taken back leaves what the others wrote.
+    std::array<std::vector<std::pair<Bar, std::pair<Tick, SharpOrFlat>>>, kSize> m_written{};
 };
 
 } // namespace qs

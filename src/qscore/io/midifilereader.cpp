@@ -144,6 +144,7 @@ MidiFileReader::LoadResult MidiFileReader::LoadFile(const std::filesystem::path&
     m_damage.clear();
     m_repaired.clear();
     m_unendedNotes = 0;
+    m_notesOfNoLength = 0;
     m_leftOut.clear();
     m_channelSettings = {};
     m_laterChunkKeys.clear();

@@ -212,6 +212,8 @@ private:
     // Hands a note-on or note-off to the builder and keeps the note it makes.
     void AddNoteMessage(TrackReading& reading, const INoteBuilder::NoteMessage& message);
     void KeepNoteMade(TrackReading& reading, const INoteBuilder::MadeNote& made);
+    // Counts the notes of no length the builder left out, and takes back their accidentals.
+    void TakeBackNotesOfNoLength(TrackReading& reading);
     // Ends the notes still sounding at the end of the track there.
     void EndHeldNotes(TrackReading& reading);
     // Controllers, channel pressure and pitch-wheel moves as event objects.
@@ -329,6 +331,8 @@ private:
     std::vector<std::string> m_repaired;
     // Notes of the load that started as their track ended and so made no note.
     std::size_t m_unendedNotes{0};
+    // Notes struck and let go, or struck again, at one tick, which sound for no time.
+    std::size_t m_notesOfNoLength{0};
     // What the clean-up left out, by the count it was taken off.
     std::map<std::string, unsigned> m_leftOut;
     SharedFont m_textFont;

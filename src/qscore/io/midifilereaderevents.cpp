@@ -264,6 +264,18 @@ void MidiFileReader::AddNoteMessage(TrackReading& reading, const INoteBuilder::N
     if (note) KeepNoteMade(reading, {note, message});
     // The notes of a key struck again come together once none waits for its end.
     for (const auto& made : reading.noteBuilder->TakeNotesMade()) KeepNoteMade(reading, made);
+    TakeBackNotesOfNoLength(reading);
+}
+
+void MidiFileReader::TakeBackNotesOfNoLength(TrackReading& reading)
+{
+    // Its accidental was read into its bar when it was struck: the notes
+    // after it are spelt as the page shows the bar, without it.
+    for (const auto& left : reading.noteBuilder->TakeNotesOfNoLength()) {
+        reading.accidentals[StaveIndex(reading, left.index)].Unmark(left.pitch, m_bars->BarOf(left.tick), left.tick,
+                                                                    left.accidental);
+        ++m_notesOfNoLength;
+    }
 }
 
 void MidiFileReader::KeepNoteMade(TrackReading& reading, const INoteBuilder::MadeNote& made)
@@ -282,6 +294,7 @@ void MidiFileReader::EndHeldNotes(TrackReading& reading)
     for (const auto& made : reading.noteBuilder->EndPending(TickOf(reading), NoteCount(reading), unended)) {
         KeepNoteMade(reading, made);
     }
+    TakeBackNotesOfNoLength(reading);
     m_unendedNotes += unended;
 }
 

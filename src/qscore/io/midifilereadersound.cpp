@@ -2,6 +2,7 @@
 // program and volume of each track, the channel of each note, and the
 // notes the song cannot hold.
 #include <algorithm>
+#include <array>
 #include <optional>
 
 #include <fmt/format.h>
@@ -21,6 +22,8 @@ namespace {
 constexpr int kChannelStartVolume = 100;
 constexpr std::uint8_t kNoteOnCommand = 0x90;
 constexpr std::uint8_t kControlChangeCommand = 0xB0;
+// After every event of the file's first tick.
+constexpr ChannelSettingsRead::Place kAfterTheStart{.tick = 1};
 
 // The channel a note plays on: its own, or its track's.
 int SoundingChannel(const Note& note, const Track& track)
@@ -119,6 +122,7 @@ void MidiFileReader::SettleChannelSettings()
         ChannelSettingsRead::Place place;
     };
     std::vector<std::optional<Struck>> first(m_trackSounds.size());
+    std::array<bool, midi::kChannels> played{};
     // The notes as they were read, each with its track: the song's list is
     // not walked and no note is cast again.
     const auto forEachNote = [&](const auto& visit) {
@@ -126,8 +130,9 @@ void MidiFileReader::SettleChannelSettings()
     };
     forEachNote([&](const Note& note, const Track& track, const NoteRead& read) {
         auto& struck = first[read.sound];
-        if (!struck || note.GetTick() < struck->tick)
-            struck = Struck{note.GetTick(), SoundingChannel(note, track), read.place};
+        const int channel = SoundingChannel(note, track);
+        played[static_cast<std::size_t>(channel)] = true;
+        if (!struck || note.GetTick() < struck->tick) struck = Struck{note.GetTick(), channel, read.place};
     });
     // A track that gives no program or volume of its own plays what its
     // channel holds: its channel is shared with a track that does.
@@ -137,12 +142,21 @@ void MidiFileReader::SettleChannelSettings()
         if (!sound.ownProgram && first[i]) {
             track.SetPatch(m_channelSettings.ProgramAt(first[i]->channel, first[i]->place).value_or(0));
         }
-        if (!sound.ownVolume) {
-            const int channel = track.GetChannel() <= midi::kHighestChannel ? track.GetChannel()
-                                : first[i]                                  ? first[i]->channel
-                                                                            : 0;
-            track.SetVelocity(m_channelSettings.StartVolume(channel).value_or(kChannelStartVolume));
+        const bool ownChannel = track.GetChannel() <= midi::kHighestChannel;
+        const int channel = ownChannel ? track.GetChannel() : first[i] ? first[i]->channel : 0;
+        // A track of set-up without notes gives its channel, when a song is
+        // written as MIDI, the program it holds at the start: the file may
+        // change it again at its start in a later track, and the notes carry
+        // every later change.
+        if (!first[i] && ownChannel && played[static_cast<std::size_t>(channel)]) {
+            track.SetPatch(m_channelSettings.ProgramAt(channel, kAfterTheStart).value_or(0));
         }
+        // Tracks sharing a channel start at the volume the channel starts at,
+        // the last given at the start in the file's order: a track's volume
+        // of its own would be sent again before its notes, over the volume
+        // the file gives them.
+        const auto startVolume = m_channelSettings.StartVolume(channel);
+        if (startVolume || !sound.ownVolume) track.SetVelocity(startVolume.value_or(kChannelStartVolume));
     }
     forEachNote([&](Note& note, const Track& track, const NoteRead& read) {
         const int program = m_channelSettings.ProgramAt(SoundingChannel(note, track), read.place).value_or(0);

@@ -407,6 +407,14 @@ void MidiFileReader::ReportWhatWasKept(const std::filesystem::path& path)
         ReportDamage(path, fmt::format("{} {} of tracks that play nothing, on channels no part plays, were left out",
                                        count, word != words.end() ? word->second : key.c_str()));
     }
+    if (m_notesOfNoLength > 0) {
+        ReportDamage(path, m_notesOfNoLength == 1
+                               ? std::string("1 note struck and let go, or struck again, at one tick, with no time to "
+                                             "sound, was left out")
+                               : fmt::format("{} notes struck and let go, or struck again, at one tick, with no time "
+                                             "to sound, were left out",
+                                             m_notesOfNoLength));
+    }
     if (m_unendedNotes > 0) {
         ReportDamage(path, m_unendedNotes == 1
                                ? std::string("1 note struck as its track ends, with no time to sound, was left out")

@@ -68,6 +68,10 @@ public:
     // handed back: where a key is struck again before its note ends, the
     // notes of the key are made together once none of them waits for its end.
     [[nodiscard]] virtual std::vector<MadeNote> TakeNotesMade() = 0;
+    // The strikes of a file's keys let go, or struck again, at their own
+    // tick, which sound for no time and so made no note, since last taken:
+    // each with its tick, key, pitch, accidental and index.
+    [[nodiscard]] virtual std::vector<NoteMessage> TakeNotesOfNoLength() = 0;
     // A finished note comes back with Done; the caller files it. noteCount
     // counts every note made.
     virtual std::tuple<std::shared_ptr<Note>, Result> AddNoteEvent(const NoteMessage& message, unsigned& noteCount,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 #include <utility>
 
 #include "common/logger.h"
@@ -136,9 +137,14 @@ NoteBuilder::AddNoteEnd(const NoteMessage& message, unsigned& noteCount, NoteEnt
         return {nullptr, Result::NoStart};
     }
     const auto start = FindStart(*queue, message.velocity);
-    if (message.tick == start->tick) QS_LOG(error) << "adding zero length note";
-    auto note = MakeNote(*start, message, NoteChannel(message, mode, source), mode);
-    ++noteCount;
+    std::shared_ptr<Note> note;
+    if (source == NoteSource::MidiFile) {
+        note = FileNote(*start, message, InstantOf(message));
+    } else {
+        if (message.tick == start->tick) QS_LOG(error) << "adding zero length note";
+        note = MakeNote(*start, message, NoteChannel(message, mode, source), mode);
+    }
+    if (note) ++noteCount;
     queue->erase(start);
     --m_pendingCount;
     return {note, Result::Done};
@@ -164,12 +170,7 @@ void NoteBuilder::AddRestruckEnd(KeyState& key, const NoteMessage& message, unsi
         // Every end found the start of its velocity: paired as written.
         for (const auto& step : group.steps) {
             if (!step.isEnd) continue;
-            const PendingStart& start = group.starts[step.start];
-            if (step.end.tick == start.tick) QS_LOG(error) << "adding zero length note";
-            m_made.push_back({MakeNote(start, step.end, NoteChannel(step.end, NoteEntryMode::Played, m_source),
-                                       NoteEntryMode::Played),
-                              step.end});
-            ++noteCount;
+            MakeFileNote(group.starts[step.start], step.end.tick, InstantOf(step.end), &step.end, noteCount);
         }
     } else {
         SoundRestruck(group, std::nullopt, noteCount, nullptr);
@@ -192,7 +193,7 @@ void NoteBuilder::SoundRestruck(const Restruck& group, std::optional<Tick> endTi
             cutAt.reset();
             if (taken) continue;
             // An end with nothing sounding ends nothing.
-            if (sounding != nullptr) MakeFileNote(*sounding, step.end.tick, &step.end, noteCount);
+            if (sounding != nullptr) MakeFileNote(*sounding, step.end.tick, InstantOf(step.end), &step.end, noteCount);
             sounding = nullptr;
             continue;
         }
@@ -200,21 +201,24 @@ void NoteBuilder::SoundRestruck(const Restruck& group, std::optional<Tick> endTi
         if (sounding != nullptr) {
             // Struck again at its own tick, the key sounds once, from the later strike.
             if (sounding->tick < start.tick) {
-                MakeFileNote(*sounding, start.tick, nullptr, noteCount);
+                MakeFileNote(*sounding, start.tick, start.instant, nullptr, noteCount);
                 if (sounding->instant < start.instant) cutAt = start.instant;
+            } else {
+                LeaveOut(*sounding);
             }
         }
         sounding = &start;
     }
     if (sounding == nullptr || !endTick) return;
     if (sounding->tick < *endTick) {
-        MakeFileNote(*sounding, *endTick, nullptr, noteCount);
+        MakeFileNote(*sounding, *endTick, std::numeric_limits<std::int64_t>::max(), nullptr, noteCount);
     } else if (unended != nullptr) {
         ++*unended;
     }
 }
 
-void NoteBuilder::MakeFileNote(const PendingStart& start, Tick endTick, const NoteMessage* end, unsigned& noteCount)
+void NoteBuilder::MakeFileNote(const PendingStart& start, Tick endTick, std::int64_t endInstant, const NoteMessage* end,
+                               unsigned& noteCount)
 {
     NoteMessage message = end != nullptr ? *end
                                          : NoteMessage{.tick = endTick,
@@ -227,10 +231,37 @@ void NoteBuilder::MakeFileNote(const PendingStart& start, Tick endTick, const No
                                                        .index = start.index,
                                                        .accidental = start.accidental};
     message.tick = endTick;
-    m_made.push_back({MakeNote(start, message, NoteChannel(message, NoteEntryMode::Played, NoteSource::MidiFile),
-                               NoteEntryMode::Played),
-                      message});
+    auto note = FileNote(start, message, endInstant);
+    if (!note) return;
+    m_made.push_back({std::move(note), message});
     ++noteCount;
+}
+
+std::shared_ptr<Note> NoteBuilder::FileNote(const PendingStart& start, NoteMessage end, std::int64_t endInstant)
+{
+    // Ended where it starts in the file, a note sounds for no time. One
+    // shorter than a tick of the song is kept, of no length, as it was: its
+    // accidental may have spelt the notes read while it waited for its end.
+    if (endInstant <= start.instant) {
+        LeaveOut(start);
+        return nullptr;
+    }
+    if (end.tick == start.tick) QS_LOG(error) << "adding zero length note";
+    return MakeNote(start, end, NoteChannel(end, NoteEntryMode::Played, NoteSource::MidiFile), NoteEntryMode::Played);
+}
+
+void NoteBuilder::LeaveOut(const PendingStart& start)
+{
+    m_notesOfNoLength.push_back({.tick = start.tick,
+                                 .midiPitch = start.midiPitch,
+                                 .pitch = start.pitch,
+                                 .index = start.index,
+                                 .accidental = start.accidental});
+}
+
+std::vector<INoteBuilder::NoteMessage> NoteBuilder::TakeNotesOfNoLength()
+{
+    return std::exchange(m_notesOfNoLength, {});
 }
 
 std::vector<INoteBuilder::MadeNote> NoteBuilder::EndPending(Tick tick, unsigned& noteCount, std::size_t& unended)

@@ -64,6 +64,7 @@ public:
     [[nodiscard]] std::size_t GetPendingCount() const override { return m_pendingCount; }
     [[nodiscard]] std::vector<MadeNote> EndPending(Tick tick, unsigned& noteCount, std::size_t& unended) override;
     [[nodiscard]] std::vector<MadeNote> TakeNotesMade() override;
+    [[nodiscard]] std::vector<NoteMessage> TakeNotesOfNoLength() override;
     std::tuple<std::shared_ptr<Note>, Result> AddNoteEvent(const NoteMessage& message, unsigned& noteCount,
                                                            DoubleDotted doubleDotted, NoteEntryMode mode,
                                                            NoteSource source) override;
@@ -117,9 +118,16 @@ private:
     // The notes of the group as a synthesiser sounds them, the last ended at
     // the tick when given (counting in unended a start at or after it).
     void SoundRestruck(const Restruck& group, std::optional<Tick> endTick, unsigned& noteCount, std::size_t* unended);
-    // A note of a file from its start to the end; none for a start at or
-    // after it, which has no time to sound.
-    void MakeFileNote(const PendingStart& start, Tick endTick, const NoteMessage* end, unsigned& noteCount);
+    // A note of a file from its start to the end (at endInstant in the
+    // file's own time), into m_made; none for an end at or before the
+    // start, which leaves it no time to sound.
+    void MakeFileNote(const PendingStart& start, Tick endTick, std::int64_t endInstant, const NoteMessage* end,
+                      unsigned& noteCount);
+    // The note a file's start and end make, held for a tick at least where
+    // the file's time between them is less than one of the song's; none,
+    // counted, where they come at one instant.
+    [[nodiscard]] std::shared_ptr<Note> FileNote(const PendingStart& start, NoteMessage end, std::int64_t endInstant);
+    void LeaveOut(const PendingStart& start);
     // The waiting start an end closes: the oldest of the same velocity, else the oldest.
     [[nodiscard]] static Queue::iterator FindStart(Queue& queue, std::uint32_t velocity);
     [[nodiscard]] std::uint8_t NoteChannel(const NoteMessage& end, NoteEntryMode mode, NoteSource source) const;
@@ -142,6 +150,7 @@ private:
     std::vector<MadeNote> m_made;
     // Where the message being read comes from: only a file's are held back.
     NoteSource m_source{NoteSource::Recording};
+    std::vector<NoteMessage> m_notesOfNoLength;
 };
 
 } // namespace qs

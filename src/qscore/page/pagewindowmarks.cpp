@@ -272,17 +272,19 @@ void PageWindow::OnSelectionChange(ActionType action, const IPersistable* object
 {
     auto* list = DisplayListOf(m_context);
     if (!list) return;
-    // The object as the page's parts know their owners; none for an object that makes no parts.
-    const auto* target = dynamic_cast<const IPartOwner*>(object);
+    // The object as the page's parts know their owners; none for an object
+    // that makes no parts. Found only for a selection's change: an edit over
+    // the whole song announces every object on this signal too.
+    const auto target = [object] { return dynamic_cast<const IPartOwner*>(object); };
     switch (action) {
     case ActionType::Selected:
-        list->ApplyToHandles(target, [this](const std::shared_ptr<IDisplayable>& part) {
+        list->ApplyToHandles(target(), [this](const std::shared_ptr<IDisplayable>& part) {
             WithClientDc([&](platform::Dc& dc) { HighlightHandle(dc, part->GetPosition()); });
         });
         break;
     case ActionType::Deselected:
         list->ApplyToHandles(
-            target, [this](const std::shared_ptr<IDisplayable>& part) { UnHighlightHandle(part->GetPosition()); });
+            target(), [this](const std::shared_ptr<IDisplayable>& part) { UnHighlightHandle(part->GetPosition()); });
         break;
     case ActionType::SelectionCleared:
         for (const auto& part : list->GetObjects()) {

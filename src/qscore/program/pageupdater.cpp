@@ -85,11 +85,6 @@ void PageUpdater::OnObjectChange(ActionType action, const IPersistable* object)
     if (action != ActionType::Added && action != ActionType::Deleted && action != ActionType::Refresh) return;
     const int id = object->GetId();
     if (id == 0) return;
-    const auto* music = dynamic_cast<const IMusicObjectView*>(object);
-    if (music == nullptr) {
-        QS_LOG(error) << "unable to cast MusicObjectImpl";
-        return;
-    }
     // The page's own build files an end mark on its line's closing bar.
     if (object->GetObjectType() == ObjectType::EndOfSong && !m_building) m_songEndChanged = true;
     if (action == ActionType::Refresh) QS_LOG(debug) << "sending object id " << id << " to be refreshed";
@@ -97,14 +92,35 @@ void PageUpdater::OnObjectChange(ActionType action, const IPersistable* object)
     // ended, and that notice tells the step's end too.
     const auto stepEnded = action == ActionType::Added ? TakeUntoldStep() : std::nullopt;
     if (!stepEnded && !InStep()) m_outsideStep = true;
-    // The object is kept weakly: it may be gone when the work is done, and
-    // then the display list goes by the id.
-    const bool first = m_pending.Add(action, id, WeakViewOf(*music), music);
+    const bool first = !m_pageAsked && Gather(action, *object);
     if (stepEnded) {
         OnStepEnded(*stepEnded);
     } else if (first && m_onPending && m_finishHolds == 0) {
         m_onPending();
     }
+}
+
+bool PageUpdater::Gather(ActionType action, const IPersistable& object)
+{
+    const auto* music = dynamic_cast<const IMusicObjectView*>(&object);
+    if (music == nullptr) {
+        QS_LOG(error) << "unable to cast MusicObjectImpl";
+        return false;
+    }
+    // The object is kept weakly: it may be gone when the work is done, and
+    // then the display list goes by the id.
+    const bool first = m_pending.Add(action, object.GetId(), WeakViewOf(*music), music);
+    const auto* list = DisplayListOf(m_context);
+    if (list == nullptr || m_pending.Size() <= std::max<std::size_t>(kFewChanges, list->GetCount())) return first;
+    // An edit over much of the song (a region deleted, inserted or
+    // compressed, Select All then a command) changes more objects than the
+    // page shows parts: building the page once from the edit's first tick
+    // costs less than remaking each object's parts, most of them off the page.
+    QS_LOG(debug) << "more changes than the page's parts: the page is to be built again";
+    (void)m_pending.Take();
+    m_pageAsked = true;
+    m_notifier.Notify(SignalType::RebuildPage);
+    return false;
 }
 
 void PageUpdater::AddReadersOfChanged()
@@ -118,6 +134,8 @@ void PageUpdater::AddReadersOfChanged()
 
 void PageUpdater::ApplyChanges()
 {
+    // The page asked for is built before it is painted, or was built already.
+    m_pageAsked = false;
     AddReadersOfChanged();
     const auto changes = m_pending.Take();
     const bool outsideStep = std::exchange(m_outsideStep, false);
@@ -183,6 +201,7 @@ void PageUpdater::BuildPage(platform::Dc& dc, OutputDeviceType device, std::opti
     m_changedFrom.reset();
     m_wholePage = false;
     m_outsideStep = false;
+    m_pageAsked = false;
     if (const auto* list = DisplayListOf(m_context)) m_coveredRebuilds = list->EditRebuilds();
     const RenderInput* input = RenderInputOf(m_context);
     if (input == nullptr) return;

@@ -66,6 +66,9 @@ public:
 
 private:
     void OnObjectChange(ActionType action, const IPersistable* object);
+    // Keeps the change for ApplyChanges, or asks for the page to be built
+    // again once there are too many; true when it is the first one pending.
+    [[nodiscard]] bool Gather(ActionType action, const IPersistable& object);
     void OnStepEnded(const TickRange& range);
     void OnEditRebuild();
     // An object changed brings the objects drawn by it along: a note its
@@ -96,6 +99,11 @@ private:
     // last applied; the page's build itself moves none that counts.
     bool m_songEndChanged{false};
     bool m_building{false};
+    // A build of the page was asked for in place of the changes gathered:
+    // later ones are not gathered until it is built or the changes are applied.
+    bool m_pageAsked{false};
+    // Below this many changes the page is never built again for their number.
+    static constexpr std::size_t kFewChanges = 2048;
     KeptConnections m_connections;
 };
 

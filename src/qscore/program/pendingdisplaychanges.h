@@ -40,6 +40,7 @@ public:
     // The objects whose work is pending and that are still there, each once.
     [[nodiscard]] std::vector<std::shared_ptr<const IPartOwner>> Objects() const;
     [[nodiscard]] bool IsEmpty() const { return m_entries.empty(); }
+    [[nodiscard]] std::size_t Size() const { return m_entries.size(); }
 
 private:
     struct Entry {

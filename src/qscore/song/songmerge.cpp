@@ -8,10 +8,13 @@
 
 #include "common/actiontype.h"
 #include "qscleancore/inotifier.h"
+#include "qscore/base/cleftype.h"
 #include "qscore/base/entriesforticks.h"
 #include "qscore/base/listkey.h"
+#include "qscore/layout/clefspacing.h"
 #include "qscore/layout/stave.h"
 #include "qscore/layout/stavelist.h"
+#include "qscore/markings/markingfactory.h"
 #include "qscore/markings/regionimpl.h"
 #include "qscore/markings/text.h"
 #include "qscore/objects/musicobjectimpl.h"
@@ -118,6 +121,12 @@ private:
     void MoveOne(const std::shared_ptr<MusicObjectImpl>& object, ObjectList& to)
     {
         Move(*object);
+        File(object, to);
+    }
+
+    // Announced and recorded in the merge's step, as every object it brings.
+    void File(const std::shared_ptr<MusicObjectImpl>& object, ObjectList& to)
+    {
         m_notifier.Notify(ActionType::Added, static_cast<const IPersistable*>(object.get()));
         RegisterAddedIfNeeded(m_undoManager, object);
         to.insert(object->GetKey(), object);
@@ -159,8 +168,37 @@ private:
         stave->SetId(NewObjectId());
         stave->MoveIntoSong(m_weakDestination, stave->GetTick(), nullptr, nullptr);
         m_destination.AddToList(stave);
+        m_addedStaves.push_back(stave);
     }
 
+public:
+    // Every stave reads its first notes in a clef at the song's start. A
+    // stave this merge added brings its clef to where its music lands, past
+    // the start when it is pasted or merged at a later bar: such a stave gets
+    // a clef of the same kind at the start too, in the merge's own step.
+    void OpenAddedStavesWithAClef()
+    {
+        auto& keySigs = m_destination.GetKeySigList();
+        for (const auto& stave : m_addedStaves) {
+            const MusicObjectImpl* first = nullptr;
+            for (const auto& [key, entry] : keySigs) {
+                const auto* object = dynamic_cast<const MusicObjectImpl*>(entry.get());
+                if (object != nullptr && object->GetObjectType() == ObjectType::Clef && object->GetStave() == stave) {
+                    first = object;
+                    break;
+                }
+            }
+            if (first != nullptr && first->GetTick() == 0) continue;
+            const auto* kind = dynamic_cast<const ClefSpacing*>(first);
+            auto clef = markingfactory::MakeClef(stave->Services(), kind ? kind->GetClefType() : ClefType::Treble,
+                                                 kind ? kind->GetScalePercent() : 100);
+            clef->SetId(NewObjectId());
+            clef->MoveIntoSong(m_weakDestination, 0, stave, nullptr);
+            File(clef, keySigs);
+        }
+    }
+
+private:
     static std::vector<std::shared_ptr<MusicObjectImpl>> ScoreObjects(const ObjectList& list)
     {
         std::vector<std::shared_ptr<MusicObjectImpl>> objects;
@@ -247,6 +285,7 @@ private:
     IUndoManager& m_undoManager;
     // The marks this merge filed, which no later source mark replaces.
     std::unordered_set<const MusicObjectImpl*> m_brought;
+    std::vector<std::shared_ptr<Stave>> m_addedStaves;
 };
 
 // The merged file's reader made its own first track current, and said so;
@@ -300,6 +339,7 @@ std::shared_ptr<ISong> MergeSong(ISong* source, const std::shared_ptr<ISong>& de
     merger.MoveList(source->GetExtrasList(), destination->GetExtrasList());
     merger.ReplaceAndMoveList(source->GetGlobalList(), destination->GetGlobalList());
     merger.ReplaceAndMoveList(source->GetKeySigList(), destination->GetKeySigList());
+    merger.OpenAddedStavesWithAClef();
     merger.MoveTexts(source->GetTextList(), destination->GetTextList(), page);
     ShowCurrentTrack(*destination, *notifier);
     return destination;

@@ -45,7 +45,7 @@ ValidatorAdaptor* ValidatorAdaptor::Of(const QLineEdit* edit)
 ValidatorAdaptor::ValidatorAdaptor(QLineEdit* edit, std::shared_ptr<Validator> validator,
                                    platform::IUserInteraction& ui)
     : QValidator(edit),
-      m_edit(edit),
+      m_field(edit),
       m_validator(std::move(validator)),
       m_ui(ui)
 {
@@ -53,6 +53,13 @@ ValidatorAdaptor::ValidatorAdaptor(QLineEdit* edit, std::shared_ptr<Validator> v
     // An editable combo box takes the keys typed into its edit first.
     if (QWidget* holder = edit->focusProxy()) holder->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, &ValidatorAdaptor::OnFocusChanged);
+}
+
+QLineEdit* ValidatorAdaptor::GetEdit() const
+{
+    // Past the edit's own destructor the object's type is a widget's, so the
+    // cast gives null where a static cast would be undefined.
+    return qobject_cast<QLineEdit*>(m_field.data());
 }
 
 QValidator::State ValidatorAdaptor::validate(QString& input, int& /*pos*/) const
@@ -66,13 +73,14 @@ QValidator::State ValidatorAdaptor::validate(QString& input, int& /*pos*/) const
 
 bool ValidatorAdaptor::eventFilter(QObject* watched, QEvent* event)
 {
-    const bool ofEdit = m_edit && (watched == m_edit || watched == m_edit->focusProxy());
+    QLineEdit* edit = GetEdit();
+    const bool ofEdit = edit != nullptr && (watched == edit || watched == edit->focusProxy());
     if (ofEdit && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         m_deleting = key == Qt::Key_Backspace || key == Qt::Key_Delete;
         // Tab checks the field wherever it would go, OK and Cancel included;
         // a refused text keeps the focus.
-        if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && !m_reporting && m_edit->isEnabled())
+        if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && !m_reporting && edit->isEnabled())
             return !CheckComplete();
     } else if (ofEdit && event->type() == QEvent::KeyRelease) {
         m_deleting = false;
@@ -82,23 +90,25 @@ bool ValidatorAdaptor::eventFilter(QObject* watched, QEvent* event)
 
 void ValidatorAdaptor::OnFocusChanged(QWidget* old, QWidget* now)
 {
-    if (!m_edit || old == nullptr || m_reporting || IsOkOrCancel(now) || !m_edit->isEnabled()) return;
+    QLineEdit* edit = GetEdit();
+    if (edit == nullptr || old == nullptr || m_reporting || IsOkOrCancel(now) || !edit->isEnabled()) return;
     // The edit of an editable combo box hands its focus to the box, so the
     // box is what the user leaves.
-    if (old != m_edit && old != m_edit->focusProxy()) return;
+    if (old != edit && old != edit->focusProxy()) return;
     // Focus that goes nowhere in the dialog (the dialog closing, the message
     // box itself, another window) is no move to another field.
-    if (now == nullptr || now->window() != m_edit->window() || !m_edit->window()->isVisible()) return;
+    if (now == nullptr || now->window() != edit->window() || !edit->window()->isVisible()) return;
     CheckComplete();
 }
 
 bool ValidatorAdaptor::CheckComplete()
 {
-    if (m_validator->IsValid(m_edit->text().toStdString())) return true;
+    QLineEdit* edit = GetEdit();
+    if (edit == nullptr || m_validator->IsValid(edit->text().toStdString())) return true;
     m_reporting = true;
     m_validator->Error(m_ui);
     m_reporting = false;
-    ReturnFocusTo(m_edit);
+    ReturnFocusTo(edit);
     return false;
 }
 

@@ -37,13 +37,16 @@ public:
     // error and puts the focus back. True when the text stands.
     bool CheckComplete();
     [[nodiscard]] Validator& GetValidator() const { return *m_validator; }
-    [[nodiscard]] QLineEdit* GetEdit() const { return m_edit; }
+    // The edit, or null once it is being taken down.
+    [[nodiscard]] QLineEdit* GetEdit() const;
 
 private:
     ValidatorAdaptor(QLineEdit* edit, std::shared_ptr<Validator> validator, platform::IUserInteraction& ui);
     void OnFocusChanged(QWidget* old, QWidget* now);
 
-    QPointer<QLineEdit> m_edit;
+    // Held as a widget: the focus moves while the edit is taken down, when
+    // it is a widget no longer an edit, and only GetEdit() may make it one.
+    QPointer<QWidget> m_field;
     std::shared_ptr<Validator> m_validator;
     platform::IUserInteraction& m_ui;
     bool m_deleting{false};
