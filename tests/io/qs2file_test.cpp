@@ -1724,6 +1724,37 @@ TEST(QS2File, ATrackChannelOutsideTheSixteenIsReadAsNoneOfItsOwnAndTold)
     }
 }
 
+// Paste Special's "Use current track" reads every object of the clip onto
+// the current track of the song pasted into, whatever its track's name in
+// the clip, the empty one of an imported part included, and adds no track.
+TEST(QS2File, APasteIntoTheCurrentTrackReadsEveryObjectOntoIt)
+{
+    SongKit saved;
+    auto stave = AddStave(saved, "Upper", ClefType::Treble);
+    auto melody = AddTrack(saved, "Melody");
+    auto unnamed = AddTrack(saved, "");
+    saved.AddNote({.tick = 0, .pitch = 35, .duration = 120, .stave = stave, .track = melody});
+    saved.AddNote({.tick = 240, .pitch = 37, .duration = 120, .stave = stave, .track = unnamed});
+    saved.AddNote({.tick = 480, .pitch = 39, .duration = 120, .stave = stave, .track = unnamed});
+    const Bytes image = Save(saved);
+
+    SongKit destination;
+    AddTrack(destination, "Melody");
+    const auto bass = AddTrack(destination, "Bass");
+    SongKit clip;
+    Filter filter;
+    filter.Set(Filter::UseCurrentTrack, true);
+    QS2FileReader reader(&clip.context, "paste");
+    reader.SetCurrentTrack(bass);
+    const auto read = reader.LoadImage(image, FactoryOf(clip), 0, 0, false, &filter);
+    ASSERT_TRUE(read.ok) << read.failure;
+    EXPECT_TRUE(read.song->GetTracks().empty());
+    ASSERT_EQ(read.song->GetNoteList().size(), 3u);
+    for (const auto& [key, object] : read.song->GetNoteList()) {
+        EXPECT_EQ(dynamic_cast<const Note&>(*object).GetTrack(), bass);
+    }
+}
+
 TEST(QS2File, ErrorsAreLoggedAndShownOnlyWhenAskedTo)
 {
     // A paste into the current track when the song has none.

@@ -353,6 +353,32 @@ TEST_F(FrameClipboardCommandsTest, TheFilterCommandsEditTheirSetAndPasteSpecialP
     EXPECT_EQ(UndoCaption(), "Paste");
 }
 
+// Paste Special's "Use current track" puts the pasted notes on the current
+// track, not on the track they were copied from.
+TEST_F(FrameClipboardCommandsTest, APasteSpecialIntoTheCurrentTrackPutsTheNotesThere)
+{
+    const auto bass = AddTrack("Bass");
+    SelectNotes(0, 2);
+    ASSERT_TRUE(frame->DispatchCommand(kCopy));
+    song->GetSelectList().Clear();
+    song->SetCurrentTrack(bass);
+    SetMarker(4800);
+    interaction.SetDialogHandler([](int, std::any& record) {
+        Filter& filter = std::any_cast<data::PasteSpecialArgs*>(record)->filterSets[FilterList::PasteSpecial];
+        filter.Set(Filter::Tracks, false);
+        filter.Set(Filter::UseCurrentTrack, true);
+        return platform::Answer::Ok;
+    });
+    ASSERT_TRUE(frame->DispatchCommand(kPasteSpecial));
+    std::size_t onBass = 0;
+    for (const auto& [key, object] : song->GetNoteList()) {
+        if (const auto* note = dynamic_cast<const IMusicObjectView*>(object.get()); note && note->GetTrack() == bass)
+            ++onBass;
+    }
+    EXPECT_EQ(onBass, 2U);
+    EXPECT_EQ(song->GetTracks().size(), 2U);
+}
+
 TEST_F(FrameClipboardCommandsTest, APasteTheFilterLeavesEmptyKeepsItsEmptyStep)
 {
     SelectNotes(0, 2);

@@ -64,6 +64,10 @@ public:
     // signature a stave made by the load is given go again at its end, unless
     // the file held its own in their place. On by default, as a song needs them.
     void SetKeepsNewStaveSigns(bool keep) { m_keepsNewStaveSigns = keep; }
+    // The track a paste into the current track puts what it reads on: the
+    // current track of the song pasted into, as the image is read into a
+    // song of its own, which has none. Unset, the read song's current track.
+    void SetCurrentTrack(std::weak_ptr<Track> track) { m_currentTrack = std::move(track); }
     // What was wrong with a damaged file, after its path; empty after a whole load.
     [[nodiscard]] const std::string& GetDamage() const { return m_damage; }
     // The report of the file formats: "Error loading <first> <second>".
@@ -204,6 +208,7 @@ private:
     std::shared_ptr<Stave> m_bassStave;
     ConnectList m_connectors;
     bool m_keepsNewStaveSigns{true};
+    std::weak_ptr<Track> m_currentTrack;
     // The clefs and key signatures given to the staves this load made, for
     // as long as the file has held none in their place.
     std::vector<std::shared_ptr<MusicObjectImpl>> m_newStaveSigns;

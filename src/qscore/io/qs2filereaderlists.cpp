@@ -402,7 +402,8 @@ std::shared_ptr<Track> QS2FileReader::TrackFromRecord(ByteReader record)
     const std::uint16_t flags = m_revision >= 32 ? record.U16() : 13;
 
     if (m_filter != nullptr && m_filter->Has(Filter::UseCurrentTrack)) {
-        auto current = m_song->GetCurrentTrack().lock();
+        auto current = m_currentTrack.lock();
+        if (!current) current = m_song->GetCurrentTrack().lock();
         if (!current) Error(0, LoadProgramString(kLoadFileId), LoadProgramString(kNoCurrentTrackId));
         return current;
     }

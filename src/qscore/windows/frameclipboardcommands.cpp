@@ -263,6 +263,7 @@ io::LoadResult QSFrameWindow::ReadClipboardImage(std::span<const std::uint8_t> i
         // paste adds the clefs and key signatures that were copied, and no
         // others.
         reader.SetKeepsNewStaveSigns(false);
+        if (const auto song = SongOf(m_context)) reader.SetCurrentTrack(song->GetCurrentTrack());
         read = reader.LoadImage(image, makeSong, 0, 0, relativeToBar, FilterSet(filterType));
     } catch (const std::exception& error) {
         QS_LOG(error) << "reading the clipboard: " << error.what();
