@@ -28,6 +28,7 @@
 #include "qscore/song/undorecordingpause.h"
 #include "testsupport/filebytes.h"
 #include "testsupport/midilayoutrun.h"
+#include "testsupport/soundednotes.h"
 #include "testsupport/tempfolder.h"
 #include "testsupport/testcontext.h"
 
@@ -295,6 +296,78 @@ TEST_F(MidiFileReaderKept, AFileRefusedForDamageSaysWhy)
     EXPECT_FALSE(read.ok);
     EXPECT_NE(failure.find("no music"), std::string::npos) << failure;
     EXPECT_NE(failure.find("track 0 is damaged"), std::string::npos) << failure;
+}
+
+// A key struck where it was let go, at one instant, sounds for no time: it
+// made a note of no length that the player sounded for a millisecond,
+// cutting the strike of the key that follows at that instant.
+TEST_F(MidiFileReaderKept, AKeyLetGoWhereItIsStruckMakesNoNoteAndIsTold)
+{
+    const std::string events = Message(0, 0x90, 0x40, 0x4A) + Message(0, 0x90, 0x46, 0x4A) +
+                               Message(0, 0x90, 0x40, 0x00) + Message(0, 0x90, 0x40, 0x4A) +
+                               Message(480, 0x90, 0x40, 0x00) + Message(0, 0x90, 0x46, 0x00) + kEnd;
+    const auto read = Read(SmfHeader(1, 1, 480) + SmfTrack(events));
+    ASSERT_TRUE(read.ok) << failure;
+    EXPECT_EQ(Lengths(*song), (std::vector<std::string>{"0+240", "0+240"}));
+    EXPECT_TRUE(Holds(read.damage, "1 note struck and let go, or struck again, at one tick"))
+        << fmt::format("{}", fmt::join(read.damage, "|"));
+}
+
+// Two tracks on one channel hold its key over one another: in the file the
+// later strike ends the earlier note and the earlier note-off the later one,
+// as a synthesiser sounds one note of a key at a time. The song keeps each
+// track's notes whole, and plays and writes them as the file does; the load
+// report says how many the file sounds otherwise.
+TEST_F(MidiFileReaderKept, NotesAnotherTrackCutsShortAreKeptWholeAndTold)
+{
+    const std::string first = Message(0, 0x90, 0x3C, 0x50) + Message(480, 0x80, 0x3C, 0x40) + kEnd;
+    const std::string second = Message(240, 0x90, 0x3C, 0x50) + Message(480, 0x80, 0x3C, 0x40) + kEnd;
+    const auto read = Read(SmfHeader(1, 2, 480) + SmfTrack(first) + SmfTrack(second));
+    ASSERT_TRUE(read.ok) << failure;
+    EXPECT_EQ(Lengths(*song), (std::vector<std::string>{"0+240", "120+240"}));
+    EXPECT_TRUE(Holds(read.damage, "2 notes of a track are cut short in the file by another track's note"))
+        << fmt::format("{}", fmt::join(read.damage, "|"));
+
+    // On channels of their own, nothing is cut and nothing said.
+    const std::string apart = Message(240, 0x91, 0x3C, 0x50) + Message(480, 0x81, 0x3C, 0x40) + kEnd;
+    const auto own = Read(SmfHeader(1, 2, 480) + SmfTrack(first) + SmfTrack(apart));
+    ASSERT_TRUE(own.ok) << failure;
+    EXPECT_FALSE(Holds(own.damage, "cut short")) << fmt::format("{}", fmt::join(own.damage, "|"));
+}
+
+// Tracks sharing a channel set its volume at the start: the channel plays at
+// the last given, in the order of the file (here a change one file tick
+// after the start, which the song's first tick takes in), and so does every
+// track of it. Each kept its own, which the player sent again before its
+// notes over the file's.
+TEST_F(MidiFileReaderKept, TracksSharingAChannelStartAtTheVolumeItStartsAt)
+{
+    const std::string first = Message(0, 0xB0, 7, 50) + Message(1, 0xB0, 7, 70) + FourNotes(0, 60) + kEnd;
+    const std::string second = Message(0, 0xB0, 7, 120) + FourNotes(0, 64) + kEnd;
+    const std::string other = Message(0, 0xB1, 7, 30) + FourNotes(1, 67) + kEnd;
+    const auto read = Read(SmfHeader(1, 3, 1920) + SmfTrack(first) + SmfTrack(second) + SmfTrack(other));
+    ASSERT_TRUE(read.ok) << failure;
+    ASSERT_EQ(song->GetTracks().size(), 3U);
+    EXPECT_EQ(song->GetTracks()[0]->GetVelocity(), 70);
+    EXPECT_EQ(song->GetTracks()[1]->GetVelocity(), 70);
+    EXPECT_EQ(song->GetTracks()[2]->GetVelocity(), 30);
+}
+
+// A set-up track gives the channel a part plays program 1 at the start, and a
+// later one gives it program 0 there again: the notes after the start play
+// program 0. The set-up track kept its program 1 and wrote it at the start,
+// over the part's.
+TEST_F(MidiFileReaderKept, ASetUpTrackWritesTheProgramItsChannelHoldsAtTheStart)
+{
+    const std::string part = Bytes("\x00\xC0\x00") + FourNotes(0, 60) + kEnd;
+    const std::string setUp = Message(0, 0xB0, 0, 0) + Bytes("\x00\xC0\x01") + kEnd;
+    const std::string again = Bytes("\x00\xC0\x00") + kEnd;
+    const auto read = Read(SmfHeader(1, 3, 480) + SmfTrack(part) + SmfTrack(setUp) + SmfTrack(again));
+    ASSERT_TRUE(read.ok) << failure;
+    const auto written = test::ParseSoundedNotes(Exported(*song), test::Hearing::Synthesiser);
+    ASSERT_TRUE(written) << written.error();
+    ASSERT_EQ(written->notes.size(), 4U);
+    for (const auto& note : written->notes) EXPECT_EQ(note.program, 0) << note.start;
 }
 
 } // namespace

@@ -11,9 +11,16 @@ namespace qs::test {
 namespace {
 
 // The faults, as a musician meets them.
-constexpr std::string_view kRestruckKeys =
-    "the import holds a key struck again before its note-off to a later note-off, or to the track's end: the page "
-    "writes it longer than it sounds";
+constexpr std::string_view kVelocityPairedRestrikes =
+    "a key struck again before its note-off, in a track whose note-offs each carry the velocity of one of its strikes "
+    "as the program's writer writes them, is paired by velocity: the page holds the earlier strike to its own "
+    "note-off, where a synthesiser ends it at the next strike";
+constexpr std::string_view kNotesShorterThanATick =
+    "a note shorter than a tick of the song is kept of no length, or left out where its key is struck again within "
+    "the tick, and is not written";
+constexpr std::string_view kPlayerOrdersAnInstant =
+    "where one track strikes a key at the instant another track lets it go on their channel, the player sounds a "
+    "note more than the file";
 constexpr std::string_view kSetupTracksDropped =
     "the import drops a track that holds no notes, and with it its markers, cue points, System Exclusive messages and "
     "the set-up of channels that other tracks play";
@@ -46,24 +53,16 @@ struct AwaitedMend {
 const std::vector<AwaitedMend>& Awaited()
 {
     static const std::vector<AwaitedMend> awaited{
-        {RoadStep::PageLengths, "/105.mid", kRestruckKeys},
-        {RoadStep::PageLengths, "/13.mid", kRestruckKeys},
-        {RoadStep::PageLengths, "/music004.mid", kRestruckKeys},
-        {RoadStep::PageLengths, "/music006.mid", kRestruckKeys},
-        {RoadStep::PageLengths, "/music007.mid", kRestruckKeys},
-        {RoadStep::PageLengths, "/music008.mid", kRestruckKeys},
-        {RoadStep::PageLengths, "/21-Dusty-Eyes.mid", kRestruckKeys},
-        {RoadStep::PageLengths, "/22-Variable-Journeys.mid", kRestruckKeys},
-        {RoadStep::PageLengths, "/32-incidental-skies.mid", kRestruckKeys},
-        {RoadStep::Play, "/32-incidental-skies.mid", kPlayerVolume},
-        {RoadStep::PageLengths, "/37-inevitably-engrossed.mid", kRestruckKeys},
-        {RoadStep::Export, "/37-inevitably-engrossed.mid", kSetupTracksDropped},
-        {RoadStep::PageLengths, "/40-alternative.mid", kRestruckKeys},
-        {RoadStep::Export, "/40-alternative.mid", kNotesOfNoLength},
-        {RoadStep::PageLengths, "/42-Stranger-Echoes.mid", kRestruckKeys},
+        {RoadStep::PageLengths, "/music004.mid", kVelocityPairedRestrikes},
+        {RoadStep::PageLengths, "/music006.mid", kVelocityPairedRestrikes},
+        {RoadStep::PageLengths, "/music007.mid", kVelocityPairedRestrikes},
+        {RoadStep::PageLengths, "/music008.mid", kVelocityPairedRestrikes},
+        {RoadStep::Play, "/32-incidental-skies.mid", kPlayerOrdersAnInstant},
+        {RoadStep::Export, "/37-inevitably-engrossed.mid", kNoteOffOfAnotherTrack},
+        {RoadStep::Export, "/40-alternative.mid", kNotesShorterThanATick},
         {RoadStep::Export, "/42-Stranger-Echoes.mid", kNoteOffOfAnotherTrack},
         {RoadStep::Export, "/53-Where-Thomassons-Lie.mid", kMarkerControlCharacters},
-        {RoadStep::PageLengths, "generated seed", kRestruckKeys},
+        {RoadStep::PageLengths, "generated seed", kNotesShorterThanATick},
         {RoadStep::Export, "generated seed", kSetupTracksDropped},
         {RoadStep::Export, "generated seed", kNotesOfNoLength},
         {RoadStep::Export, "generated seed", kChannellessProgram},

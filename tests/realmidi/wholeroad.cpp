@@ -5,6 +5,8 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <set>
+#include <tuple>
 
 #include <fmt/format.h>
 
@@ -62,6 +64,32 @@ std::size_t ToldBelow(const std::vector<std::string>& damage)
         if (text.find("below the lowest pitch") != std::string::npos) return std::stoul(text);
     }
     return 0;
+}
+
+// How many notes the import says another track's note cuts short in the file.
+std::size_t ToldCutByOtherTracks(const std::vector<std::string>& damage)
+{
+    for (const std::string& text : damage) {
+        if (text.find("cut short in the file by another track") != std::string::npos) return std::stoul(text);
+    }
+    return 0;
+}
+
+// The notes of one hearing that the other does not hear so.
+std::size_t HeardOtherwise(const SoundedFile& by, const SoundedFile& against)
+{
+    std::multiset<std::tuple<int, int, std::int64_t, std::int64_t>> heard;
+    for (const SoundedNote& n : against.notes) heard.insert({n.channel, n.key, n.start, n.length});
+    std::size_t otherwise = 0;
+    for (const SoundedNote& n : by.notes) {
+        const auto found = heard.find({n.channel, n.key, n.start, n.length});
+        if (found == heard.end()) {
+            ++otherwise;
+        } else {
+            heard.erase(found);
+        }
+    }
+    return otherwise;
 }
 
 // Takes out of the file's notes those a song cannot hold, below its lowest
@@ -155,15 +183,19 @@ struct WholeRoad::Journey {
     std::string name;
     // What the file sounds to a synthesiser, less the notes a song cannot hold.
     SoundedFile heard;
+    // The same with each track heard alone, as the import reads a track.
+    SoundedFile heardAlone;
+    // The notes the import says another track's note cuts short in the file.
+    std::size_t toldCut{0};
     std::shared_ptr<ISong> song;
     RoadReport report;
     // What the MIDI file written at the step before sounds.
     std::optional<SoundedFile> exported;
 
     // A note shorter than half a tick of the scale is held for one, the shortest a song holds.
-    [[nodiscard]] SoundedFile HeardAt(int division) const
+    [[nodiscard]] SoundedFile HeardAt(int division, bool alone = false) const
     {
-        SoundedFile scaled = Rescaled(heard, division);
+        SoundedFile scaled = Rescaled(alone ? heardAlone : heard, division);
         for (SoundedNote& note : scaled.notes) note.length = std::max<std::int64_t>(note.length, 1);
         return scaled;
     }
@@ -186,6 +218,7 @@ RoadReport WholeRoad::Travel(const std::string& bytes, const std::string& name)
         return journey.report;
     }
     journey.heard = std::move(*heard);
+    journey.heardAlone = *ParseSoundedNotes(bytes, Hearing::TrackAsSynthesiser);
     journey.report.notes = journey.heard.notes.size();
     Import(journey);
     if (!journey.song) return journey.report;
@@ -222,14 +255,26 @@ void WholeRoad::Import(Journey& journey)
     }
     journey.song = *song;
     journey.report.At(RoadStep::Import) = LeaveOutLowNotes(journey.heard, damage);
+    (void)LeaveOutLowNotes(journey.heardAlone, damage);
+    journey.toldCut = ToldCutByOtherTracks(damage);
 }
 
 void WholeRoad::PageLengths(Journey& journey)
 {
-    // Ends are rounded on their own to the song's ticks.
-    journey.report.At(RoadStep::PageLengths) =
-        SoundDifferences(journey.HeardAt(m_crotchet), PageNotes(*journey.song, m_crotchet),
-                         SoundComparison{.tolerance = 1, .onlyTimes = true});
+    // Ends are rounded on their own to the song's ticks. Where the import
+    // says that other tracks cut notes short in the file, the page holds
+    // each track's notes as the track sounds alone, and no more of them
+    // sound otherwise than it says.
+    const bool alone = journey.toldCut > 0;
+    std::string& differences = journey.report.At(RoadStep::PageLengths);
+    differences = SoundDifferences(journey.HeardAt(m_crotchet, alone), PageNotes(*journey.song, m_crotchet),
+                                   SoundComparison{.tolerance = 1, .onlyTimes = true});
+    const std::size_t cut = HeardOtherwise(journey.HeardAt(m_crotchet, true), journey.HeardAt(m_crotchet));
+    if (alone && cut > journey.toldCut) {
+        differences = Joined(differences, fmt::format("the import says other tracks cut {} notes short in the file, "
+                                                      "and {} sound otherwise for it",
+                                                      journey.toldCut, cut));
+    }
 }
 
 void WholeRoad::Play(Journey& journey)

@@ -10,9 +10,12 @@ void ChannelSettingsRead::AddProgram(int channel, const Place& at, int program)
     if (IsChannel(channel)) m_programs[static_cast<std::size_t>(channel)].push_back({at, program});
 }
 
-void ChannelSettingsRead::SetStartVolume(int channel, int volume)
+void ChannelSettingsRead::SetStartVolume(int channel, int volume, std::int64_t time, std::size_t chunk, int place)
 {
-    if (IsChannel(channel)) m_startVolumes[static_cast<std::size_t>(channel)] = volume;
+    if (!IsChannel(channel)) return;
+    auto& set = m_startVolumes[static_cast<std::size_t>(channel)];
+    const std::tuple at{time, chunk, place};
+    if (!set || set->at <= at) set = StartVolumeSet{at, volume};
 }
 
 void ChannelSettingsRead::Finish()
@@ -36,7 +39,8 @@ std::optional<int> ChannelSettingsRead::ProgramAt(int channel, const Place& note
 std::optional<int> ChannelSettingsRead::StartVolume(int channel) const
 {
     if (!IsChannel(channel)) return std::nullopt;
-    return m_startVolumes[static_cast<std::size_t>(channel)];
+    const auto& set = m_startVolumes[static_cast<std::size_t>(channel)];
+    return set ? std::optional(set->volume) : std::nullopt;
 }
 
 } // namespace qs

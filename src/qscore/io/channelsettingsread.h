@@ -3,7 +3,9 @@
 #include <array>
 #include <compare>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 #include "common/musictypes.h"
@@ -32,8 +34,10 @@ public:
 
     // A program change at its place; the changes are given in the order of the file.
     void AddProgram(int channel, const Place& at, int program);
-    // A volume set at the start; one given later in the file wins.
-    void SetStartVolume(int channel, int volume);
+    // A volume set at the start, at its time in the file (which a song's
+    // first tick may round several times to) and its chunk and place there;
+    // the one latest in the file as a player merges its chunks wins.
+    void SetStartVolume(int channel, int volume, std::int64_t time, std::size_t chunk, int place);
     // Once the whole file is read, before the programs are asked for.
     void Finish();
 
@@ -52,7 +56,11 @@ private:
     [[nodiscard]] static bool IsChannel(int channel) { return channel >= 0 && channel < midi::kChannels; }
 
     std::array<std::vector<Change>, midi::kChannels> m_programs;
-    std::array<std::optional<int>, midi::kChannels> m_startVolumes;
+    struct StartVolumeSet {
+        std::tuple<std::int64_t, std::size_t, int> at;
+        int volume{0};
+    };
+    std::array<std::optional<StartVolumeSet>, midi::kChannels> m_startVolumes;
 };
 
 } // namespace qs

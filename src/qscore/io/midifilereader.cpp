@@ -145,6 +145,8 @@ MidiFileReader::LoadResult MidiFileReader::LoadFile(const std::filesystem::path&
     m_repaired.clear();
     m_unendedNotes = 0;
     m_notesOfNoLength = 0;
+    m_notesCutByOtherTracks = 0;
+    m_crossTrack = {};
     m_leftOut.clear();
     m_channelSettings = {};
     m_laterChunkKeys.clear();
@@ -204,6 +206,8 @@ MidiFileReader::LoadResult MidiFileReader::LoadFile(const std::filesystem::path&
         FinishChannelTracks(flags, *channelTracks);
     }
     SettleChannelSettings();
+    m_notesCutByOtherTracks = m_crossTrack.NotesCutByOtherTracks();
+    m_crossTrack = {};
     ReportNotesOutOfRange(path);
 
     std::optional<OwnedObjects> owned;
@@ -294,6 +298,7 @@ bool MidiFileReader::ReadTrack(TrackReading& reading, smfblok& file, Tick tick, 
     do {
         ReadEvent(reading);
     } while (!block.IsEnded());
+    m_crossTrack.EndTrack(static_cast<std::size_t>(reading.trackNumber), TickOf(reading));
     if (const auto pending = builder->GetPendingCount(); pending != 0) {
         QS_LOG(info) << pending << " unterminated notes found Pending MyList";
         EndHeldNotes(reading);

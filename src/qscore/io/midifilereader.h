@@ -28,6 +28,7 @@
 #include "qscore/io/barlookup.h"
 #include "qscore/io/channelsettingsread.h"
 #include "qscore/io/chunksigns.h"
+#include "qscore/io/crosstrackhearing.h"
 #include "qscore/io/ifilereader.h"
 #include "qscore/io/midifilereaderflags.h"
 #include "qscore/io/ownedobjects.h"
@@ -355,6 +356,10 @@ private:
         ChannelSettingsRead::Place place;
     };
     std::vector<NoteRead> m_notesRead;
+    // Notes that another track's note of their key on their channel overlaps:
+    // in the file one ends the other, while the song keeps each track's whole.
+    std::size_t m_notesCutByOtherTracks{0};
+    CrossTrackHearing m_crossTrack;
     // Notes below the lowest and above the highest pitch the song holds.
     std::size_t m_notesBelow{0};
     std::size_t m_notesAbove{0};

@@ -247,6 +247,8 @@ void MidiFileReader::ReadNoteMessage(TrackReading& reading, const SmfEvent& even
     const bool sounding = kind == 0x90 && value != 0;
     const SharpOrFlat accidental =
         sounding ? NoteAccidental(reading, StaveIndex(reading, index), key, {keyDetails, pitch}, tick) : keyAccidental;
+    m_crossTrack.AddMessage(reading.time, tick, static_cast<std::size_t>(reading.trackNumber), reading.eventNumber,
+                            channel, key, sounding);
     if (sounding)
         reading.noteOnPlaces.emplace(TrackReading::NoteOnKey{tick, key},
                                      TrackReading::NoteOn{PlaceOf(reading), channel, value});

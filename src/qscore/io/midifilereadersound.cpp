@@ -58,7 +58,8 @@ void MidiFileReader::KeepStartVolume(TrackReading& reading, std::size_t index, i
     reading.lists.tracks[index]->SetVelocity(volume);
     reading.volumeTaken[index] = true;
     reading.startVolumes[static_cast<std::size_t>(channel & 0x0F)] = volume;
-    m_channelSettings.SetStartVolume(channel, volume);
+    m_channelSettings.SetStartVolume(channel, volume, reading.time, static_cast<std::size_t>(reading.trackNumber),
+                                     reading.eventNumber);
 }
 
 void MidiFileReader::KeepOtherStartVolumes(TrackReading& reading)

@@ -407,6 +407,15 @@ void MidiFileReader::ReportWhatWasKept(const std::filesystem::path& path)
         ReportDamage(path, fmt::format("{} {} of tracks that play nothing, on channels no part plays, were left out",
                                        count, word != words.end() ? word->second : key.c_str()));
     }
+    if (m_notesCutByOtherTracks > 0) {
+        ReportDamage(path, fmt::format("{} {} of a track {} cut short in the file by another track's note of {} key "
+                                       "on {} channel, which a synthesiser sounds as one: the song keeps each track's "
+                                       "notes whole, and plays them as the file does",
+                                       m_notesCutByOtherTracks, m_notesCutByOtherTracks == 1 ? "note" : "notes",
+                                       m_notesCutByOtherTracks == 1 ? "is" : "are",
+                                       m_notesCutByOtherTracks == 1 ? "its" : "their",
+                                       m_notesCutByOtherTracks == 1 ? "its" : "their"));
+    }
     if (m_notesOfNoLength > 0) {
         ReportDamage(path, m_notesOfNoLength == 1
                                ? std::string("1 note struck and let go, or struck again, at one tick, with no time to "

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "common/musictypes.h"
+
+namespace qs {
+
+// The note messages of a MIDI file, heard as a synthesiser hears them: one
+// note of a key on a channel at a time, whichever track struck it, ended by
+// a note-off or by the key struck again (a note-off at the very instant of a
+// strike that ended the note before is that note's). The import reads each
+// track's notes apart from the others', so a note that another track's
+// strike or note-off of its key ends in the file is whole in the song: this
+// counts them, for the load report to say so.
+class CrossTrackHearing {
+public:
+    void AddMessage(std::int64_t time, Tick tick, std::size_t chunk, int place, int channel, int key, bool strike);
+    // Where a track ends: a note still sounding there ends there.
+    void EndTrack(std::size_t chunk, Tick tick);
+    // The notes of a track, as it sounds alone, that the file's other tracks
+    // sound otherwise: the import makes each track's notes so.
+    [[nodiscard]] std::size_t NotesCutByOtherTracks() const;
+
+private:
+    struct Message {
+        std::int64_t time{0};
+        Tick tick{0};
+        std::size_t chunk{0};
+        int place{0};
+        int channel{0};
+        int key{0};
+        bool strike{false};
+    };
+    struct Heard {
+        std::size_t chunk{0};
+        int channel{0};
+        int key{0};
+        Tick start{0};
+        Tick end{0};
+
+        auto operator<=>(const Heard&) const = default;
+    };
+    // The notes the messages sound, each track heard alone or all together.
+    [[nodiscard]] std::vector<Heard> Hear(const std::vector<Message>& merged, bool perTrack) const;
+
+    std::vector<Message> m_messages;
+    std::vector<Tick> m_trackEnds;
+};
+
+} // namespace qs
