@@ -31,7 +31,8 @@ TEST_P(RealMidiRoad, SoundsAsItsFileAtEveryStep)
     const std::string name = ShortName(path);
     WholeRoad road;
     const RoadReport report = road.Travel(ReadFileBytes(path), "file");
-    std::cout << "[ road ] " << name << ": " << report.notes << " notes\n";
+    std::cout << "[ road ] " << name << ": " << report.notes << " notes, " << report.signs
+              << " markers, cue points and System Exclusive messages\n";
     CheckRoad(name, report);
 }
 

@@ -220,6 +220,8 @@ RoadReport WholeRoad::Travel(const std::string& bytes, const std::string& name)
     journey.heard = std::move(*heard);
     journey.heardAlone = *ParseSoundedNotes(bytes, Hearing::TrackAsSynthesiser);
     journey.report.notes = journey.heard.notes.size();
+    journey.report.signs = static_cast<std::size_t>(std::ranges::count_if(
+        journey.heard.signs, [](const FileSign& sign) { return sign.kind != FileSign::Kind::KeyPressure; }));
     Import(journey);
     if (!journey.song) return journey.report;
     PageLengths(journey);
@@ -332,8 +334,16 @@ void WholeRoad::SaveAndOpen(Journey& journey)
         journey.song.reset();
         return;
     }
+    // Every track comes back as a track of its own: two of one name were one.
+    const std::size_t saved = journey.song->GetTracks().size();
+    const std::size_t back = opened.song->GetTracks().size();
     journey.song = opened.song;
     Exported(journey, *journey.song, RoadStep::SaveAndOpen);
+    if (back != saved) {
+        std::string& differences = journey.report.At(RoadStep::SaveAndOpen);
+        differences = Joined(fmt::format("{} tracks saved as a song open as {}", saved, back), differences);
+        journey.report.asBefore[static_cast<std::size_t>(RoadStep::SaveAndOpen)] = false;
+    }
     io::QS2FileWriter secondWriter(&m_env.context, journey.name);
     if (!secondWriter.SaveFile(journey.song.get(), again, 0, io::songformat::kNewestRevision, true, nullptr)) {
         journey.report.At(RoadStep::SaveAgain) = "not saved again: " + secondWriter.GetFailure();

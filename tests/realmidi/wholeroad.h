@@ -27,6 +27,8 @@ inline constexpr std::size_t kRoadSteps = 8;
 struct RoadReport {
     // What the file sounds, its notes; 0 when it could not be read.
     std::size_t notes{0};
+    // Its markers, cue points and System Exclusive messages.
+    std::size_t signs{0};
     // What differs at each step; empty where the step kept everything.
     std::vector<std::string> differences = std::vector<std::string>(kRoadSteps);
     // Steps whose MIDI file sounds as the one written at the step before:
