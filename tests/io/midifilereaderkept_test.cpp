@@ -370,5 +370,17 @@ TEST_F(MidiFileReaderKept, ASetUpTrackWritesTheProgramItsChannelHoldsAtTheStart)
     for (const auto& note : written->notes) EXPECT_EQ(note.program, 0) << note.start;
 }
 
+// A marker's text ends with a line break ("4\n", as a game's loop points
+// are written): the page shows it without, and the load says the text
+// written again lacks it.
+TEST_F(MidiFileReaderKept, AMarkerTrimmedOfALineBreakIsTold)
+{
+    const std::string conductor = Meta(0, 0x06, "4\n") + Meta(0, 0x06, "Verse") + kEnd;
+    const auto read = Read(SmfHeader(1, 2, 480) + SmfTrack(conductor) + SmfTrack(FourNotes(0, 60) + kEnd));
+    ASSERT_TRUE(read.ok) << failure;
+    EXPECT_TRUE(Holds(read.damage, "1 marker or cue point text lost control characters or blanks at its ends"))
+        << fmt::format("{}", fmt::join(read.damage, "|"));
+}
+
 } // namespace
 } // namespace qs::importkept

@@ -40,7 +40,6 @@ constexpr std::string_view kChannellessProgram =
 constexpr std::string_view kNoteOffOfAnotherTrack =
     "a note-off of another track on a shared channel cuts a note short in the file; the song keeps each track's notes "
     "apart and writes it whole";
-constexpr std::string_view kMarkerControlCharacters = "the import drops the line break that ends a marker's text";
 
 struct AwaitedMend {
     RoadStep step;
@@ -61,7 +60,6 @@ const std::vector<AwaitedMend>& Awaited()
         {RoadStep::Export, "/37-inevitably-engrossed.mid", kNoteOffOfAnotherTrack},
         {RoadStep::Export, "/40-alternative.mid", kNotesShorterThanATick},
         {RoadStep::Export, "/42-Stranger-Echoes.mid", kNoteOffOfAnotherTrack},
-        {RoadStep::Export, "/53-Where-Thomassons-Lie.mid", kMarkerControlCharacters},
         {RoadStep::PageLengths, "generated seed", kNotesShorterThanATick},
         {RoadStep::Export, "generated seed", kSetupTracksDropped},
         {RoadStep::Export, "generated seed", kNotesOfNoLength},

@@ -75,6 +75,23 @@ std::size_t ToldCutByOtherTracks(const std::vector<std::string>& damage)
     return 0;
 }
 
+// How many marker and cue point texts the import says it trimmed.
+std::size_t ToldTrimmed(const std::vector<std::string>& damage)
+{
+    for (const std::string& text : damage) {
+        if (text.find("marker or cue point text") != std::string::npos) return std::stoul(text);
+    }
+    return 0;
+}
+
+// A marker's or cue point's text without control characters or blanks at its ends.
+std::string Trimmed(std::string text)
+{
+    std::erase_if(text, [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+    const auto first = text.find_first_not_of(' ');
+    return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
 // The notes of one hearing that the other does not hear so.
 std::size_t HeardOtherwise(const SoundedFile& by, const SoundedFile& against)
 {
@@ -187,6 +204,8 @@ struct WholeRoad::Journey {
     SoundedFile heardAlone;
     // The notes the import says another track's note cuts short in the file.
     std::size_t toldCut{0};
+    // Whether the import says it trimmed the texts of markers or cue points.
+    bool toldTrimmed{false};
     std::shared_ptr<ISong> song;
     RoadReport report;
     // What the MIDI file written at the step before sounds.
@@ -196,6 +215,13 @@ struct WholeRoad::Journey {
     [[nodiscard]] SoundedFile HeardAt(int division, bool alone = false) const
     {
         SoundedFile scaled = Rescaled(alone ? heardAlone : heard, division);
+        if (toldTrimmed) {
+            for (FileSign& sign : scaled.signs) {
+                if (sign.kind == FileSign::Kind::Marker || sign.kind == FileSign::Kind::CuePoint) {
+                    sign.bytes = Trimmed(sign.bytes);
+                }
+            }
+        }
         for (SoundedNote& note : scaled.notes) note.length = std::max<std::int64_t>(note.length, 1);
         return scaled;
     }
@@ -259,6 +285,21 @@ void WholeRoad::Import(Journey& journey)
     journey.report.At(RoadStep::Import) = LeaveOutLowNotes(journey.heard, damage);
     (void)LeaveOutLowNotes(journey.heardAlone, damage);
     journey.toldCut = ToldCutByOtherTracks(damage);
+    // A text the page shows without what it trims is written again so, where the import says it.
+    const std::size_t trimmed =
+        static_cast<std::size_t>(std::ranges::count_if(journey.heard.signs, [](const auto& sign) {
+            return (sign.kind == FileSign::Kind::Marker || sign.kind == FileSign::Kind::CuePoint) &&
+                   Trimmed(sign.bytes) != sign.bytes;
+        }));
+    const std::size_t toldTrimmed = ToldTrimmed(damage);
+    journey.toldTrimmed = toldTrimmed > 0;
+    if (trimmed != toldTrimmed) {
+        journey.report.At(RoadStep::Import) =
+            Joined(journey.report.At(RoadStep::Import),
+                   fmt::format("{} marker and cue point texts lose control characters or blanks at their ends, and "
+                               "the import says {}",
+                               trimmed, toldTrimmed));
+    }
 }
 
 void WholeRoad::PageLengths(Journey& journey)

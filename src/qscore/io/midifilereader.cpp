@@ -146,6 +146,7 @@ MidiFileReader::LoadResult MidiFileReader::LoadFile(const std::filesystem::path&
     m_unendedNotes = 0;
     m_notesOfNoLength = 0;
     m_notesCutByOtherTracks = 0;
+    m_marksTrimmed = 0;
     m_crossTrack = {};
     m_leftOut.clear();
     m_channelSettings = {};

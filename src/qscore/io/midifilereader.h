@@ -213,6 +213,8 @@ private:
     // Hands a note-on or note-off to the builder and keeps the note it makes.
     void AddNoteMessage(TrackReading& reading, const INoteBuilder::NoteMessage& message);
     void KeepNoteMade(TrackReading& reading, const INoteBuilder::MadeNote& made);
+    // A marker's or cue point's text as the song keeps it, counting one kept trimmed.
+    std::string MarkText(std::string_view raw, bool kept);
     // Counts the notes of no length the builder left out, and takes back their accidentals.
     void TakeBackNotesOfNoLength(TrackReading& reading);
     // Ends the notes still sounding at the end of the track there.
@@ -359,6 +361,8 @@ private:
     // Notes that another track's note of their key on their channel overlaps:
     // in the file one ends the other, while the song keeps each track's whole.
     std::size_t m_notesCutByOtherTracks{0};
+    // Markers and cue points whose text lost control characters or blanks at its ends.
+    std::size_t m_marksTrimmed{0};
     CrossTrackHearing m_crossTrack;
     // Notes below the lowest and above the highest pitch the song holds.
     std::size_t m_notesBelow{0};

@@ -380,14 +380,18 @@ void MidiFileReader::ReadMetaEvent(TrackReading& reading, const SmfEvent& event,
         ReadTextLyric(reading, tick, "Lyric", FilterAdmits::Flag(filter, Filter::Lyrics),
                       reading.flags->defaultLyricPitch, raw, io::DecodeFileText(io::UpToFirstZero(raw)));
         break;
-    case 0x06:
-        ReadTextLyric(reading, tick, "Marker", FilterAdmits::Flag(filter, Filter::Marker),
-                      reading.flags->defaultMarkerPitch, raw, NameText(raw));
+    case 0x06: {
+        const bool admitted = FilterAdmits::Flag(filter, Filter::Marker);
+        ReadTextLyric(reading, tick, "Marker", admitted, reading.flags->defaultMarkerPitch, raw,
+                      MarkText(raw, admitted));
         break;
-    case 0x07:
-        ReadTextLyric(reading, tick, "Cue Point", FilterAdmits::Flag(filter, Filter::CuePoint),
-                      reading.flags->defaultCuePointPitch, raw, NameText(raw));
+    }
+    case 0x07: {
+        const bool admitted = FilterAdmits::Flag(filter, Filter::CuePoint);
+        ReadTextLyric(reading, tick, "Cue Point", admitted, reading.flags->defaultCuePointPitch, raw,
+                      MarkText(raw, admitted));
         break;
+    }
     case 0x20:
     case 0x21:
         QS_LOG(info) << (event.status == 0x20 ? "MIDI channel prefix = " : "MIDI port = ")
@@ -578,6 +582,15 @@ void MidiFileReader::Name(Named& named, const std::string& name)
 {
     named.SetName(name);
     m_named.insert(&named);
+}
+
+std::string MidiFileReader::MarkText(std::string_view raw, bool kept)
+{
+    // A line break or blank at an end is no part of what the page shows; the
+    // load says that the text written again lacks it.
+    std::string text = NameText(raw);
+    if (kept && text != io::DecodeFileText(raw)) ++m_marksTrimmed;
+    return text;
 }
 
 void MidiFileReader::ReadTextLyric(TrackReading& reading, Tick tick, const char* label, bool admitted, NotePitch pitch,

@@ -407,6 +407,13 @@ void MidiFileReader::ReportWhatWasKept(const std::filesystem::path& path)
         ReportDamage(path, fmt::format("{} {} of tracks that play nothing, on channels no part plays, were left out",
                                        count, word != words.end() ? word->second : key.c_str()));
     }
+    if (m_marksTrimmed > 0) {
+        ReportDamage(path, fmt::format("{} {} lost control characters or blanks at {} ends (a line break, say), "
+                                       "which the page does not show",
+                                       m_marksTrimmed,
+                                       m_marksTrimmed == 1 ? "marker or cue point text" : "marker or cue point texts",
+                                       m_marksTrimmed == 1 ? "its" : "their"));
+    }
     if (m_notesCutByOtherTracks > 0) {
         ReportDamage(path, fmt::format("{} {} of a track {} cut short in the file by another track's note of {} key "
                                        "on {} channel, which a synthesiser sounds as one: the song keeps each track's "
