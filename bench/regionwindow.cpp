@@ -2,8 +2,8 @@
 // them: a MIDI file opened and laid out with Auto Layout, then Delete Region
 // (one bar from the second bar, on every stave), Insert Region (one bar
 // there) and Compress of everything to half its length, each timed from the
-// edit to the page painted again, and each one's Undo (as Edit > Undo runs
-// it) the same way.
+// edit to the page painted again, and each one's Undo and Redo (as Edit >
+// Undo and Edit > Redo run them) the same way.
 //
 // The file is the one named by QS_BENCH_MIDI, written for example by
 //
@@ -114,9 +114,11 @@ void EditThenUndo(benchmark::State& state, Edit&& edit)
         const double edited = Seconds(window, [&] { edit(window); });
         // As Edit > Undo does: the replay unseen, then the page built once.
         const double undone = Seconds(window, [&] { window.frame->CMUndo(); });
-        state.SetIterationTime(edited + undone);
+        const double redone = Seconds(window, [&] { window.frame->CMRedo(); });
+        state.SetIterationTime(edited + undone + redone);
         state.counters["edit_s"] = edited;
         state.counters["undo_s"] = undone;
+        state.counters["redo_s"] = redone;
         state.counters["notes"] = static_cast<double>(window.Song()->GetNoteList().size());
     }
 }

@@ -1,7 +1,7 @@
 // Whole-song steps of a big MIDI file taken back and done again, as a user
 // does them on the opened file: Select All and Auto Layout, then Undo and
 // Redo; Select All and Clear on the laid-out song, then Undo; Delete Region,
-// Insert Region and Compress of the laid-out song, each then Undo. Each step
+// Insert Region and Compress of the laid-out song, each then Undo and Redo. Each step
 // replays hundreds of thousands of records, and the beams Auto Layout makes
 // all share one list key. The file is the one named by QS_BENCH_MIDI, written by
 //
@@ -207,7 +207,9 @@ std::unique_ptr<OpenedFile> OpenLaidOut(benchmark::State& state)
 }
 
 // A region of one bar from the second bar on, on every stave, as the region
-// commands do it once their dialog is answered; then its Undo.
+// commands do it once their dialog is answered; then its Undo and Redo. With
+// QS_BENCH_SAVE, the song as saved after each goes to PREFIX.NAME.edit,
+// .undo and .redo.
 template <class Edit>
 void RegionStep(benchmark::State& state, const char* name, Edit&& edit)
 {
@@ -215,13 +217,19 @@ void RegionStep(benchmark::State& state, const char* name, Edit&& edit)
         auto file = OpenLaidOut(state);
         if (!file) return;
         const double entries = file->Entries();
+        const std::string saved = std::string(".") + name;
         const auto done = Timed([&] { edit(*file); });
+        SaveIfAsked(*file, (saved + ".edit").c_str());
         const auto undo = Timed([&] { file->song->Undo(); });
-        state.SetIterationTime(done.wall + undo.wall);
+        SaveIfAsked(*file, (saved + ".undo").c_str());
+        state.counters["entries_undone"] = file->Entries();
+        const auto redo = Timed([&] { file->song->Redo(); });
+        SaveIfAsked(*file, (saved + ".redo").c_str());
+        state.SetIterationTime(done.wall + undo.wall + redo.wall);
         Report(state, name, done);
         Report(state, "undo", undo);
+        Report(state, "redo", redo);
         state.counters["entries"] = entries;
-        state.counters["entries_undone"] = file->Entries();
     }
 }
 

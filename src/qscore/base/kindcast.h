@@ -41,4 +41,13 @@ private:
     std::vector<std::pair<const std::type_info*, bool>> m_known;
 };
 
+// The object as a Target, through a cast kept for each thread: for the
+// copies an undo replay or a whole-song edit makes of every object.
+template <class Target, class Base>
+[[nodiscard]] Target* CastByKind(Base* object)
+{
+    thread_local KindCast<Target, Base> cast;
+    return cast(object);
+}
+
 } // namespace qs

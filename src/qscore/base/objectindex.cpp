@@ -178,6 +178,34 @@ void ObjectIndex::Remove(Map::const_iterator position)
     m_freeHead = static_cast<std::uint32_t>(entry + 1);
 }
 
+std::optional<std::size_t> ObjectIndex::EntryOf(Map::const_iterator position) const
+{
+    if (m_filed == 0) {
+        return std::nullopt;
+    }
+    const std::size_t mask = m_byObject.size() - 1;
+    const std::uint64_t hash = HashOfObject(position->second.get());
+    for (std::size_t slot = HomeOf(hash); m_byObject[slot] != 0; slot = (slot + 1) & mask) {
+        if (MayHold(m_byObject[slot], hash) && m_entries[EntryIn(m_byObject[slot])].position == position) {
+            return EntryIn(m_byObject[slot]);
+        }
+    }
+    return std::nullopt;
+}
+
+void ObjectIndex::Refiled(std::size_t entry, Position position)
+{
+    m_entries[entry].position = position;
+    const auto& object = position->second;
+    const int id = object ? object->GetId() : 0;
+    if (id == m_entries[entry].filedId) {
+        return;
+    }
+    Vacate(Key::Id, SlotOf(Key::Id, entry));
+    m_entries[entry].filedId = id;
+    Place(Key::Id, entry);
+}
+
 void ObjectIndex::Clear()
 {
     m_entries = {};

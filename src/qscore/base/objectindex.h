@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "qscore/base/poolallocator.h"
@@ -40,6 +41,16 @@ public:
     void Add(Position position);
     // Forgets the entry at this position; nothing when it is not indexed.
     void Remove(Map::const_iterator position);
+    // The number of the entry at this position, or none when it is not
+    // indexed: asked before the list takes the entry's node out to file it
+    // again under another key, and given to Refiled with its new position.
+    [[nodiscard]] std::optional<std::size_t> EntryOf(Map::const_iterator position) const;
+    // The entry's node stands at a new position, holding the same object:
+    // the entry is indexed there, under the object's present id, as removing
+    // and adding it again would index it.
+    void Refiled(std::size_t entry, Position position);
+    // How many entry numbers are in use or free: every EntryOf is below it.
+    [[nodiscard]] std::size_t EntryCount() const { return m_entries.size(); }
     void Clear();
 
     // The position of an entry holding this very object, or null.

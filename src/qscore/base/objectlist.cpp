@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
+
+#include "qscore/base/ipersistable.h"
 
 namespace qs {
 
@@ -36,6 +39,60 @@ ObjectList::iterator ObjectList::erase(const_iterator position)
     m_index.Remove(position);
     if (m_byTick) m_byTick->Remove(position);
     return m_map.erase(position);
+}
+
+void ObjectList::Rekey(std::span<const iterator> entries)
+{
+    // Each entry's index number, asked while its node is still in the map;
+    // an entry named again is filed where its last naming puts it.
+    std::vector<std::optional<std::size_t>> indexed;
+    indexed.reserve(entries.size());
+    for (const auto& entry : entries) indexed.push_back(m_index.EntryOf(entry));
+    std::vector<bool> seen(m_index.EntryCount(), false);
+    std::vector<bool> namedAgain(entries.size(), false);
+    for (std::size_t i = entries.size(); i-- > 0;) {
+        if (!indexed[i]) continue;
+        namedAgain[i] = seen[*indexed[i]];
+        seen[*indexed[i]] = true;
+    }
+    struct Taken {
+        Map::node_type node;
+        std::optional<std::size_t> indexed;
+    };
+    std::vector<Taken> taken;
+    taken.reserve(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (namedAgain[i]) continue;
+        if (m_byTick) m_byTick->Remove(entries[i]);
+        taken.push_back({m_map.extract(entries[i]), indexed[i]});
+    }
+    // Filed before the first entry of a greater key: right after every
+    // entry of its own, as an insert files it. That entry is looked for a
+    // few steps on from the last one filed, and searched for past them.
+    constexpr int kMostStepsOn = 32;
+    auto next = m_map.end();
+    std::optional<key_type> last;
+    for (auto& [node, entry] : taken) {
+        const key_type key = node.mapped() ? node.mapped()->GetKey() : node.key();
+        node.key() = key;
+        int steps = 0;
+        if (last && !(key < *last)) {
+            while (next != m_map.end() && !(key < next->first) && steps < kMostStepsOn) {
+                ++next;
+                ++steps;
+            }
+        }
+        if (!last || key < *last || steps == kMostStepsOn) next = m_map.upper_bound(key);
+        const auto position = m_map.insert(next, std::move(node));
+        if (entry) {
+            m_index.Refiled(*entry, position);
+        } else {
+            m_index.Add(position);
+        }
+        if (m_byTick) m_byTick->Add(position);
+        next = std::next(position);
+        last = key;
+    }
 }
 
 void ObjectList::EraseObjects(std::span<const IPersistable* const> objects)

@@ -61,6 +61,14 @@ public:
     iterator InsertBefore(iterator next, std::shared_ptr<IPersistable> object);
     iterator erase(const_iterator position);
     iterator erase(iterator position) { return erase(const_iterator{position}); }
+    // Files the entries again under the keys their objects have now, in the
+    // order given, each after every entry of its key: the list then stands
+    // as erasing and inserting each in turn would leave it (an entry named
+    // twice goes where its last naming puts it). The nodes and the index's
+    // entries are kept, and while the new keys ascend, as a shift of
+    // everything after a point gives them, their places are found in one
+    // walk along the list.
+    void Rekey(std::span<const iterator> entries);
     // Erases the entries of the objects (those filed here), walking each list
     // of the tick index they stand in once rather than once for each.
     void EraseObjects(std::span<const IPersistable* const> objects);

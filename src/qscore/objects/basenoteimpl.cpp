@@ -1,4 +1,5 @@
 #include "qscore/objects/basenoteimpl.h"
+#include "qscore/base/kindcast.h"
 
 #include <algorithm>
 #include <string_view>
@@ -46,7 +47,7 @@ BaseNoteImpl::BaseNoteImpl(const ScoreServices& services, const std::weak_ptr<Tr
 
 void BaseNoteImpl::CopyFrom(const IPersistable& other)
 {
-    if (const auto* source = dynamic_cast<const BaseNoteImpl*>(&other)) {
+    if (const auto* source = CastByKind<const BaseNoteImpl>(&other)) {
         m_status = source->m_status;
         m_channel = source->m_channel;
     }

@@ -1,4 +1,5 @@
 #include "qscore/objects/eventimpl.h"
+#include "qscore/base/kindcast.h"
 
 #include <fmt/format.h>
 
@@ -90,13 +91,13 @@ bool EventImpl::IsPlayable() const { return true; }
 
 void EventImpl::RestoreUndoData(const std::shared_ptr<const IUndoable>& saved)
 {
-    RestoreFromCopy(saved, dynamic_cast<const EventImpl*>(saved.get()) != nullptr, "unable to lock song.");
+    RestoreFromCopy(saved, CastByKind<const EventImpl>(saved.get()) != nullptr, "unable to lock song.");
 }
 
 void EventImpl::CopyFrom(const IPersistable& other)
 {
     BaseNoteImpl::CopyFrom(other);
-    if (const auto* source = dynamic_cast<const EventImpl*>(&other)) m_data = source->m_data;
+    if (const auto* source = CastByKind<const EventImpl>(&other)) m_data = source->m_data;
 }
 
 } // namespace qs

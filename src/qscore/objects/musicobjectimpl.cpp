@@ -23,6 +23,7 @@
 #include "qscore/objects/keyinforce.h"
 #include "qscore/objects/playtick.h"
 #include "qscore/objects/readdtosongguard.h"
+#include "qscore/objects/scoreobjectbehind.h"
 #include "qscore/objects/scoreobjectowners.h"
 #include "qscore/objects/selectfilter.h"
 #include "qscore/song/iselectlist.h"
@@ -330,7 +331,7 @@ void MusicObjectImpl::CopyFrom(const IPersistable& other)
 {
     m_id = other.GetId();
     m_lastOpCount = other.GetLastOpCount();
-    if (const auto* source = dynamic_cast<const MusicObjectImpl*>(&other)) {
+    if (const auto* source = ScoreObjectBehind(&other)) {
         m_accidental = source->m_accidental;
         m_isVisible = source->m_isVisible;
         m_isPrintable = source->m_isPrintable;
@@ -658,7 +659,7 @@ void MusicObjectImpl::RestoreFromCopy(const std::shared_ptr<const IUndoable>& sa
 {
     const auto song = LockSong(lockFailureText);
     if (!song) return;
-    const auto* copy = dynamic_cast<const MusicObjectImpl*>(saved.get());
+    const auto* copy = ScoreObjectBehind(saved.get());
     if (sameClass && copy) {
         ReAddToSongGuard guard(song, SharedPersistable(), *GetUndoManager());
         if (NeedsRefiling(*copy)) guard.Arm();

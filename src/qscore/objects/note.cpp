@@ -1,4 +1,5 @@
 #include "qscore/objects/note.h"
+#include "qscore/base/kindcast.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -95,7 +96,7 @@ void Note::BuildUndoObject() { SaveUndoCopy("unable to lock song."); }
 
 void Note::CopyFrom(const IPersistable& other)
 {
-    if (const auto* source = dynamic_cast<const Note*>(&other)) {
+    if (const auto* source = CastByKind<const Note>(&other)) {
         m_duration = source->m_duration;
         m_velocity = source->m_velocity;
         m_patch = source->m_patch;
@@ -112,7 +113,7 @@ void Note::CopyFrom(const IPersistable& other)
 // While undo replays, every connector of the note is redrawn with it.
 void Note::RestoreUndoData(const std::shared_ptr<const IUndoable>& saved)
 {
-    RestoreFromCopy(saved, dynamic_cast<const Note*>(saved.get()) != nullptr, "unable to lock song.");
+    RestoreFromCopy(saved, CastByKind<const Note>(saved.get()) != nullptr, "unable to lock song.");
     if (GetUndoManager()->GetFlag()) UpdateBeam(this);
 }
 

@@ -24,14 +24,13 @@ public:
     void Arm();
 
 private:
-    [[nodiscard]] std::shared_ptr<ISelectable> Selectable() const;
-
     std::shared_ptr<ISong> m_song;
     std::shared_ptr<const IPersistable> m_object;
     IUndoManager& m_undoManager;
     bool m_armed{false};
-    // Taking the object out of its list drops it from the selection; it comes back selected.
-    bool m_wasSelected{false};
+    // Taking the object out of its list drops it from the selection; it
+    // comes back selected. Null when it was not selected.
+    std::shared_ptr<ISelectable> m_wasSelected;
 };
 
 } // namespace qs

@@ -99,6 +99,14 @@ public:
     // (IUndo::EndStepUntold); any other filing ends its step as EndStep does.
     virtual void FileAsStep(const std::shared_ptr<const IPersistable>& object, const std::string& caption) = 0;
     virtual void DetachFromList(const std::shared_ptr<const IPersistable>& object, ShouldDelete shouldDelete) = 0;
+    // Takes a filed object out of its list, recording paused, while a value
+    // its key depends on changes, as DetachFromList does without deleting
+    // it; false, and nothing done, when the song does not hold it. FileAgain
+    // then files it under its new key as AddToList does. While the song
+    // shifts a great many objects at once, it files them all again together
+    // once they have moved, the list standing as if each had gone in turn.
+    virtual bool TakeOutToRefile(const std::shared_ptr<const IPersistable>& object) = 0;
+    virtual void FileAgain(const std::shared_ptr<const IPersistable>& object) = 0;
     // Files an object of the note or extras list again under its key once its
     // tick or pitch changed: the object stays the same entry of the song, so
     // nothing is announced, nothing recorded for undo and the selection keeps

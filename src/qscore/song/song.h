@@ -74,6 +74,8 @@ public:
     void AddToList(const std::shared_ptr<const IPersistable>& object) override;
     void FileAsStep(const std::shared_ptr<const IPersistable>& object, const std::string& caption) override;
     void DetachFromList(const std::shared_ptr<const IPersistable>& object, ShouldDelete shouldDelete) override;
+    bool TakeOutToRefile(const std::shared_ptr<const IPersistable>& object) override;
+    void FileAgain(const std::shared_ptr<const IPersistable>& object) override;
     bool Refile(const std::shared_ptr<const IPersistable>& object) override;
     [[nodiscard]] int PlaceInList(const IPersistable& object) const override;
     void MoveToPlace(const IPersistable& object, int place) override;
@@ -167,7 +169,14 @@ private:
     [[nodiscard]] ISelectList::Objects ObjectsInRegion(Tick from, std::optional<Tick> to,
                                                        const std::shared_ptr<Stave>& stave) const;
     // Each object at tick 0 or later moves by the ticks.
-    static void ShiftObjects(const ISelectList::Objects& objects, std::int64_t ticks);
+    void ShiftObjects(const ISelectList::Objects& objects, std::int64_t ticks);
+    // An entry a shift took out of its list to file again once every object has moved.
+    struct TakenOut {
+        ObjectList* list;
+        ObjectList::iterator entry;
+    };
+    // Files again, each list's in the order they went, the entries the shift took out.
+    void FileTakenOutAgain();
     friend std::shared_ptr<Song> MakeSong(INotifier* notifier, IUndoManager* undoManager, const IConfig& config,
                                           Tick crotchetDuration, const ControlFlagsStore* controlFlags,
                                           const IScoreSettings* scoreSettings);
@@ -214,6 +223,8 @@ private:
     Tick m_crotchetDuration;
     SongSettings m_settings;
     std::unique_ptr<SongMarkers> m_markers;
+    // While a shift runs, the entries it has taken out to file again; null otherwise.
+    std::unique_ptr<std::vector<TakenOut>> m_refiling;
 };
 
 // Makes an empty song with its selection and its four unplaced markers. The

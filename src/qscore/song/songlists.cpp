@@ -1,4 +1,6 @@
 #include <iterator>
+#include <utility>
+#include <vector>
 
 #include "common/actiontype.h"
 #include "common/logger.h"
@@ -238,6 +240,69 @@ void Song::DetachFromList(const std::shared_ptr<const IPersistable>& object, Sho
         break;
     default:
         break;
+    }
+}
+
+bool Song::TakeOutToRefile(const std::shared_ptr<const IPersistable>& object)
+{
+    if (!object) {
+        return false;
+    }
+    auto* list = KeyedList(object->GetListType());
+    if (list == nullptr) {
+        if (!IsInSong(object)) {
+            return false;
+        }
+        DetachFromList(object, ShouldDelete::No);
+        return true;
+    }
+    const auto entry = list->FindObject(object.get());
+    if (entry == list->end()) {
+        return false;
+    }
+    // Told as detaching tells it, still filed: the selection lets it go.
+    m_notifier->Notify(ActionType::Deleted, object.get());
+    if (m_refiling) {
+        m_refiling->push_back({list, entry});
+    } else {
+        list->erase(entry);
+    }
+    return true;
+}
+
+void Song::FileAgain(const std::shared_ptr<const IPersistable>& object)
+{
+    if (!object) {
+        return;
+    }
+    const bool takenOut = m_refiling && !m_refiling->empty() && m_refiling->back().entry->second == object;
+    if (!takenOut) {
+        AddToList(object, ShouldDelete::No);
+        return;
+    }
+    // As AddToList files it, its entry left where it is until the shift ends.
+    if (!IsFileable(*object) || ScoreObjectBehind(object.get()) == nullptr) {
+        m_refiling->back().list->erase(m_refiling->back().entry);
+        m_refiling->pop_back();
+        return;
+    }
+    (void)GiveObjectId(*Mutable(object));
+    m_notifier->Notify(ActionType::Added, object.get());
+    RegisterAddedIfNeeded(*m_undoManager, Mutable(object));
+}
+
+void Song::FileTakenOutAgain()
+{
+    const auto takenOut = std::exchange(m_refiling, nullptr);
+    if (!takenOut) {
+        return;
+    }
+    for (ObjectList* list : {&m_noteList, &m_extrasList, &m_keySigList, &m_globalList}) {
+        std::vector<ObjectList::iterator> entries;
+        for (const auto& [from, entry] : *takenOut) {
+            if (from == list) entries.push_back(entry);
+        }
+        if (!entries.empty()) list->Rekey(entries);
     }
 }
 

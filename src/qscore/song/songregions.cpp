@@ -18,6 +18,7 @@
 #include "qscore/layout/stavesignlookups.h"
 #include "qscore/markings/compressor.h"
 #include "qscore/objects/musicobjectimpl.h"
+#include "qscore/objects/scoreobjectbehind.h"
 #include "qscore/song/shifttargets.h"
 #include "qscore/song/simpleselectlist.h"
 #include "qscore/song/song.h"
@@ -103,7 +104,7 @@ std::vector<std::shared_ptr<MusicObjectImpl>> TakeSignaturesInForce(ISelectList:
         }
     }
     for (const auto& entry : later) {
-        const auto* object = dynamic_cast<const MusicObjectImpl*>(entry.get());
+        const auto* object = ScoreObjectBehind(entry.get());
         if (object == nullptr || object->GetTick() != end) continue;
         if (const auto kind = SignatureKind(*object)) last.erase(*kind);
     }
@@ -125,7 +126,7 @@ std::vector<std::shared_ptr<MusicObjectImpl>> OpeningClefsReplaced(const ISelect
 {
     std::unordered_set<const Stave*> arriving;
     for (const auto& entry : later) {
-        const auto* object = dynamic_cast<const MusicObjectImpl*>(entry.get());
+        const auto* object = ScoreObjectBehind(entry.get());
         // A clef on a locked track stays where it is and replaces nothing.
         if (object != nullptr && object->GetObjectType() == ObjectType::Clef && object->GetTick() == end &&
             object->IsOnEditableTrack())
@@ -179,11 +180,11 @@ ISelectList::Objects Song::ObjectsInRegion(Tick from, std::optional<Tick> to, co
     ISelectList::Objects objects;
     for (const ObjectList* list : {&m_noteList, &m_keySigList, &m_globalList}) {
         for (auto entry = FirstEntryFrom(*list, from); entry != list->end(); ++entry) {
-            auto object = std::dynamic_pointer_cast<MusicObjectImpl>(entry->second);
-            if (!object) continue;
+            auto* object = ScoreObjectBehind(entry->second.get());
+            if (object == nullptr) continue;
             const Tick tick = object->GetTick();
             if (tick < from || (to && tick >= *to) || (stave && object->GetStave() != stave)) continue;
-            objects.push_back(std::move(object));
+            objects.emplace_back(entry->second, object);
         }
     }
     return objects;
@@ -197,11 +198,16 @@ ISelectList::Objects Song::ObjectsInRegion(Tick from, std::optional<Tick> to, co
 void Song::ShiftObjects(const ISelectList::Objects& objects, std::int64_t ticks)
 {
     for (const auto& entry : objects) {
-        auto* object = dynamic_cast<MusicObjectImpl*>(entry.get());
+        auto* object = ScoreObjectBehind(entry.get());
         if (object && object->GetTick() >= 0) object->BuildUndoObject();
     }
+    // Each moved object is filed again once all have moved, in one walk
+    // along its list, rather than taken out and searched for a place each.
+    m_refiling = std::make_unique<std::vector<TakenOut>>();
+    m_refiling->reserve(objects.size());
+    const auto fileAgain = gsl::finally([this] { FileTakenOutAgain(); });
     for (const auto& entry : objects) {
-        auto* object = dynamic_cast<MusicObjectImpl*>(entry.get());
+        auto* object = ScoreObjectBehind(entry.get());
         if (object && object->GetTick() >= 0) object->ShiftByTicks(ticks);
     }
 }
@@ -237,11 +243,11 @@ bool Song::InsertRegion(Tick start, const BarBeatTick& length, const std::shared
         std::int64_t{RegionEnd(SongBars(*this, *ControlFlagsOf(m_controlFlags)), start, length)} - start;
     auto moving = ObjectsInRegion(start, std::nullopt, stave);
     std::erase_if(moving, [start](const auto& entry) {
-        const auto* object = dynamic_cast<const MusicObjectImpl*>(entry.get());
+        const auto* object = ScoreObjectBehind(entry.get());
         return object != nullptr && StaysAtRegionStart(*object, start);
     });
     const bool fits = std::ranges::all_of(moving, [ticks](const auto& entry) {
-        const auto* object = dynamic_cast<const MusicObjectImpl*>(entry.get());
+        const auto* object = ScoreObjectBehind(entry.get());
         return object == nullptr || LastTickOf(*object) + ticks <= kLastKeyedTick;
     });
     if (!fits) return false;

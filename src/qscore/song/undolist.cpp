@@ -14,6 +14,7 @@
 #include "qscore/context/iprogramservices.h"
 #include "qscore/objects/iundoable.h"
 #include "qscore/objects/musicobjectimpl.h"
+#include "qscore/objects/scoreobjectbehind.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/iundomanager.h"
 #include "qscore/song/undostatecompare.h"
@@ -37,7 +38,7 @@ void DestroyRecords(std::deque<UndoObject> records) { records.clear(); }
 int PlaceInSongPast(const IUndoable& object, const std::function<bool(int id)>& recorded)
 {
     constexpr int kMostPassedOver = 16;
-    const auto* scoreObject = dynamic_cast<const MusicObjectImpl*>(&object);
+    const auto* scoreObject = ScoreObjectBehind(&object);
     const auto song = scoreObject != nullptr ? scoreObject->GetSong().lock() : nullptr;
     if (!song) return object.PlaceInSong();
     const int next = song->PlaceInList(*scoreObject);
@@ -290,7 +291,10 @@ void UndoList::ReplayOperation(const UndoReplayTarget& target, UndoRecordList& f
     std::vector<UndoObject> batch;
     batch.reserve(std::min(left, kReplayBatch));
     std::vector<UndoObject> recordedMeanwhile;
+    // Sized once for the operation: grown a record at a time, rehashing it
+    // was a fifth of a whole-song replay.
     std::unordered_set<int> replayed;
+    replayed.reserve(left);
     while (left > 0) {
         batch.clear();
         for (const std::size_t end = left - std::min(left, kReplayBatch); left > end; --left) {
