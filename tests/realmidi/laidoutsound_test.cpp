@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdint>
 #include <expected>
@@ -21,6 +22,7 @@
 #include <vector>
 
 #include "qscore/context/config.h"
+#include "qscore/context/ieditsettings.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/objects/note.h"
 #include "qscore/song/isong.h"
@@ -180,5 +182,38 @@ TEST_P(SelectionSoundStays, AutoLayoutOfSomeNotesKeepsEveryNotesKey)
 
 INSTANTIATE_TEST_SUITE_P(Seeds, SelectionSoundStays,
                          ::testing::Range(kFirstSelectionSeed, kFirstSelectionSeed + kSelectionFiles));
+
+// Read at another crotchet than the program's own, with the staccato
+// compensation and tied notes preferred, every note keeps its sound: the
+// values a bar is read anew in are all written as they were read.
+constexpr unsigned kFirstCrotchetSeed = 7300;
+constexpr unsigned kCrotchetFiles = 24;
+
+class CrotchetSoundStays : public LaidOutSound<unsigned> {};
+
+TEST_P(CrotchetSoundStays, AutoLayoutPreferringTiesKeepsEveryNotesSound)
+{
+    constexpr std::array<Tick, 3> kCrotchets = {480, 960, 192};
+    const Tick crotchet = kCrotchets[GetParam() % kCrotchets.size()];
+    env.config->SetInt("Limits.CrotchetDuration", crotchet);
+    env.context.EditSettings().SetCrotchetDuration(crotchet);
+    const auto file = MakeForeignMidiFile(GetParam(), AsRealFilesDo());
+    WriteFileBytes(folder / "played.mid", file.bytes);
+    auto song = run.Import(folder / "played.mid");
+    ASSERT_TRUE(song.has_value()) << file.description;
+    const SoundedFile before = Sound(**song, "before");
+    for (int staccato = 0; staccato < 3; ++staccato) {
+        dlg::AutoLayoutArgs args;
+        args.DotsOrTiesIndex = 1;
+        args.StaccatoIndex = staccato;
+        ASSERT_TRUE(run.LayOutEveryNote(*song, args).has_value());
+        EXPECT_EQ(SoundDifferences(before, Sound(**song, "after")), "")
+            << crotchet << " to the crotchet, staccato " << staccato << "; " << file.description;
+        (*song)->Undo();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, CrotchetSoundStays,
+                         ::testing::Range(kFirstCrotchetSeed, kFirstCrotchetSeed + kCrotchetFiles));
 
 } // namespace
