@@ -27,7 +27,6 @@
 #include <tuple>
 #include <vector>
 
-#include "barsigns.h"
 #include "qscore/base/names/notevaluenames.h"
 #include "qscore/context/config.h"
 #include "qscore/context/ieditsettings.h"
@@ -41,6 +40,7 @@
 #include "qscore/song/track.h"
 #include "qscore/song/undorecordingpause.h"
 #include "renditionsongs.h"
+#include "testsupport/barsigns.h"
 #include "testsupport/fixturefile.h"
 #include "testsupport/midilayoutrun.h"
 #include "testsupport/plainrounding.h"

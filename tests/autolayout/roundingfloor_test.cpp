@@ -27,7 +27,6 @@
 #include <tuple>
 #include <vector>
 
-#include "barsigns.h"
 #include "qscore/context/config.h"
 #include "qscore/context/ieditsettings.h"
 #include "qscore/markings/triplet.h"
@@ -35,6 +34,7 @@
 #include "qscore/objects/tiewarning.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/isong.h"
+#include "testsupport/barsigns.h"
 #include "testsupport/midilayoutrun.h"
 #include "testsupport/plainrounding.h"
 #include "testsupport/tempfolder.h"

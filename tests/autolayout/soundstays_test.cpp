@@ -1,5 +1,6 @@
 // Auto Layout changes how music is written, never what it sounds: on MIDI
-// files written as other programs write them, on the shipped songs and on
+// files written as other programs write them (the real ones in
+// tests/realmidi), on the shipped songs and on
 // the test's own songs, every note the MIDI writer writes keeps its key,
 // channel, program, volume, tempo, start and length through Auto Layout
 // with its defaults and with random options that leave the sound alone
@@ -11,7 +12,6 @@
 #include <filesystem>
 #include <functional>
 #include <iostream>
-#include <map>
 #include <memory>
 #include <random>
 #include <string>
@@ -32,7 +32,6 @@
 #include "testsupport/foreignmidi.h"
 #include "testsupport/midilayoutrun.h"
 #include "testsupport/pagereading.h"
-#include "testsupport/realmidifiles.h"
 #include "testsupport/soundednotes.h"
 #include "testsupport/tempfolder.h"
 #include "testsupport/testcontext.h"
@@ -210,95 +209,6 @@ std::string SoundSourceName(const ::testing::TestParamInfo<SoundSource>& info)
 }
 
 INSTANTIATE_TEST_SUITE_P(Songs, SoundStays, ::testing::ValuesIn(SoundSources()), SoundSourceName);
-
-// The notes of the first file that do not sound with their key in the second,
-// each found by where it starts and on which channel.
-std::size_t KeysChanged(const SoundedFile& before, const SoundedFile& after)
-{
-    std::map<std::tuple<std::int64_t, int, int>, int> keys;
-    for (const SoundedNote& note : after.notes) ++keys[{note.start, note.channel, note.key}];
-    std::size_t changed = 0;
-    for (const SoundedNote& note : before.notes) {
-        auto& left = keys[{note.start, note.channel, note.key}];
-        if (left > 0) {
-            --left;
-        } else {
-            ++changed;
-        }
-    }
-    return changed;
-}
-
-// Real files of other programs do what no generator of ours does (drum
-// tracks struck densely, two voices in a track, keys struck again): every
-// note keeps its sound through Auto Layout with its defaults, of every note
-// (but not the clefs and key signatures, as a band after the clef selects
-// them) and of Select All.
-class RealFilesSoundStay : public ::testing::TestWithParam<std::filesystem::path> {
-protected:
-    RealFilesSoundStay() { env.context.ReadSettings(); }
-
-    SoundedFile Sound(ISong& song, const std::string& name)
-    {
-        const auto path = folder / (name + ".mid");
-        EXPECT_TRUE(run.Export(song, path).has_value()) << name;
-        auto sound = ParseSoundedNotesFile(path);
-        return sound ? *sound : SoundedFile{};
-    }
-
-    TestContext env;
-    TempFolder folder;
-    MidiLayoutRun run{env.context, env.notifier, *env.config};
-};
-
-TEST_P(RealFilesSoundStay, AutoLayoutOfTheNotesAndOfSelectAllKeepsEveryNotesSound)
-{
-    auto song = run.Import(GetParam());
-    // A file the reader refuses has no music to lay out; the reader's own tests hold why.
-    if (!song) GTEST_SKIP() << song.error();
-    const SoundedFile before = Sound(**song, "before");
-    // A band over the middle of the song, across every stave, and every
-    // other note, besides every note and Select All.
-    Tick last = 0;
-    for (const auto& [key, object] : (*song)->GetNoteList()) {
-        if (const auto* note = dynamic_cast<const Note*>(object.get())) last = std::max(last, note->GetTick());
-    }
-    const auto band = [last](const Note& note) { return note.GetTick() >= last / 3 && note.GetTick() < 2 * last / 3; };
-    const auto everyOther = [](const Note& note) { return note.GetId() % 2 == 0; };
-    using LayOut = std::function<std::expected<void, Error>()>;
-    const std::vector<std::pair<std::string, LayOut>> selections = {
-        {"notes", [&] { return run.LayOutEveryNote(*song, {}); }},
-        {"Select All", [&] { return run.LayOutSelectAll(*song, {}); }},
-        {"band", [&] { return run.LayOutNotesWhere(*song, {}, band); }},
-        {"every other note", [&] { return run.LayOutNotesWhere(*song, {}, everyOther); }},
-    };
-    for (const auto& [name, layOut] : selections) {
-        ASSERT_TRUE(layOut().has_value()) << name;
-        const SoundedFile after = Sound(**song, "after");
-        std::cout << "[ real sound ] " << GetParam().filename().string() << ", " << name << ": " << before.notes.size()
-                  << " notes, " << KeysChanged(before, after) << " keys changed\n";
-        EXPECT_EQ(SoundDifferences(before, after), "") << name;
-        EXPECT_EQ(MisreadAccidentals(**song, *env.context.Services().GetControlFlags()), "") << name;
-        (*song)->Undo();
-    }
-}
-
-std::string RealFileName(const ::testing::TestParamInfo<std::filesystem::path>& info)
-{
-    std::string name = std::to_string(info.index) + "_" + info.param.stem().string();
-    for (char& c : name) {
-        if (std::isalnum(static_cast<unsigned char>(c)) == 0) c = '_';
-    }
-    return name;
-}
-
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(RealFilesSoundStay);
-INSTANTIATE_TEST_SUITE_P(Real, RealFilesSoundStay, ::testing::ValuesIn(RealMidiFiles()), RealFileName);
-
-TEST(RealFilesSoundStayFetched, TheRealFilesAreThere)
-{
-    if (RealMidiFiles().empty()) GTEST_SKIP() << NoRealMidiFilesReason();
-}
 
 // A shipped song written as a MIDI file and read back is written again as it was.
 TEST(ShippedSongsSound, WrittenAsMidiAndReadBackTheySoundAsTheyDid)

@@ -1,6 +1,8 @@
 #include "qscore/autolayout/keptsounds.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "qscore/autolayout/notecast.h"
 #include "qscore/context/controlflags.h"
@@ -24,30 +26,40 @@ WrittenAccidentals::KeyAt KeyOfNoteIn(const ISong& song)
     return [&song](const MusicObjectImpl& note) { return KeyInForce(song.GetKeySigList(), note); };
 }
 
-// The bars of the selected notes on their staves, with the bars beside them.
-// The notes of a chord and of a bar mostly follow one another in the
-// selection: a note of the bar and stave before it adds nothing new, and is
-// neither counted into its bar nor listed again.
+// The bars of the selected notes on their staves, every bar a note is held
+// through too, with the bars beside them: written again as tied pieces, a
+// note held over bar lines brings its accidental into each bar it reaches,
+// where the notes of other tracks and the unselected ones must keep their
+// sound. The notes of a chord and of a bar mostly follow one another in the
+// selection: a note of the bars and stave before it adds nothing new, and
+// is neither counted into its bars nor listed again.
 void AddSelectedBars(const ISong& song, const SongBars& bars, std::vector<std::pair<Bar, const Stave*>>& into)
 {
     const Stave* lastStave = nullptr;
     Tick lastTick{};
+    Tick lastEnd{};
     Bar lastBar = -1;
+    Bar lastHeld = -1;
     for (const auto& entry : song.GetSelectList().GetObjects()) {
         const Note* note = AsNote(entry.get());
         if (note == nullptr) continue;
         const Stave* stave = note->GetStave().get();
         const Tick tick = note->GetTick();
-        if (stave == lastStave && tick == lastTick && lastBar >= 0) continue;
-        const Bar bar = bars.TickToBar(tick);
-        const bool listed = stave == lastStave && bar == lastBar;
-        lastStave = stave;
+        // Written or played, whichever ends later: the pieces end where it was let go.
+        const std::int64_t reach = std::max<std::int64_t>(static_cast<std::int64_t>(tick) + note->GetDuration(),
+                                                          static_cast<std::int64_t>(tick) + note->GetPlayTickOffset() +
+                                                              note->GetPlayDuration());
+        const Tick end = static_cast<Tick>(std::clamp<std::int64_t>(reach, tick, std::numeric_limits<Tick>::max()));
+        if (stave == lastStave && tick == lastTick && end <= lastEnd && lastBar >= 0) continue;
         lastTick = tick;
+        lastEnd = end;
+        const Bar bar = bars.TickToBar(tick);
+        const Bar held = std::max(bar, bars.TickToBar(std::max(tick, end - 1)));
+        if (stave == lastStave && bar >= lastBar && held <= lastHeld) continue;
+        lastStave = stave;
         lastBar = bar;
-        if (listed) continue;
-        for (const Bar near : {bar - 1, bar, bar + 1}) {
-            if (near >= 0) into.emplace_back(near, stave);
-        }
+        lastHeld = held;
+        for (Bar near = std::max<Bar>(0, bar - 1); near <= held + 1; ++near) into.emplace_back(near, stave);
     }
 }
 

@@ -47,13 +47,17 @@ bool IsExactValue(std::int64_t length, Tick shortest)
 
 using HeldValue = PlayedReading::HeldValue;
 
-// The plain and dotted values that are whole ticks at this crotchet, shortest first.
+// The plain and dotted values that are whole steps of the finest written
+// step at this crotchet, shortest first: the notes are written in pieces of
+// that step and its doublings, so a value between (a 128th, a dotted 64th at
+// 480 to the crotchet) would be written a step too long, and sound so.
 std::vector<HeldValue> ValuesAt(Tick crotchet)
 {
+    const Tick finest = FinestStep(crotchet);
     std::vector<HeldValue> values;
     for (const auto& row : NoteLengthTable::Rows(DoubleDotted::No)) {
         const long long scaled = static_cast<long long>(row.units) * crotchet;
-        if (scaled % kUnitsPerCrotchet == 0)
+        if (scaled % kUnitsPerCrotchet == 0 && (scaled / kUnitsPerCrotchet) % finest == 0)
             values.push_back({static_cast<Tick>(scaled / kUnitsPerCrotchet), row.dot == Dot::None});
     }
     return values;

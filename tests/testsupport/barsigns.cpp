@@ -1,4 +1,4 @@
-#include "barsigns.h"
+#include "testsupport/barsigns.h"
 
 #include <algorithm>
 #include <cstdint>
