@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QImage>
 #include <QLineEdit>
@@ -11,9 +12,12 @@
 #include <QTest>
 #include <QTimer>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "platform/qt/qtuserinteraction.h"
 #include "qscore/dlg/framework/registertransferdialog.h"
@@ -263,6 +267,41 @@ TEST(ValidatedComboBoxTest, IsCheckedWhenTheUserLeavesItButNotWhenTheDialogIsCan
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_EQ(ui.Texts().size(), said);
     EXPECT_EQ(args.count, 12);
+}
+
+// The dialog taken down while a field holds the focus, shown as the user
+// has it or just closed with Escape, with a refused entry in the field or
+// none: the focus moves while the fields go, and what it tells the dialog
+// reaches nothing of the dialog that has gone, and asks nothing.
+TEST(TransferDialogTest, TakenDownWithTheFocusInAFieldItReachesNothingGone)
+{
+    for (const bool closedFirst : {false, true}) {
+        for (const char* typed : {"12", "51"}) {
+            for (const bool inList : {false, true}) {
+                SCOPED_TRACE(fmt::format("{}, {} in the {}", closedFirst ? "closed first" : "taken down as shown",
+                                         typed, inList ? "list" : "count"));
+                test::ScriptedUserInteraction ui;
+                SampleArgs args = FilledArgs();
+                auto dialog = std::make_unique<SampleDlg>(nullptr, args, ui);
+                dialog->SetupWindow();
+                dialog->m_list->SetValidator(std::make_shared<RangeValidator>(std::pair{0, 50}));
+                ASSERT_TRUE(test::ShowActive(*dialog));
+                QWidget* field = inList ? static_cast<QWidget*>(dialog->m_list) : dialog->m_count;
+                field->setFocus();
+                QApplication::processEvents();
+                ASSERT_TRUE(field->hasFocus());
+                if (inList) {
+                    dialog->m_list->setEditText(typed);
+                } else {
+                    dialog->m_count->setText(typed);
+                }
+                if (closedFirst) QTest::keyClick(field, Qt::Key_Escape);
+                dialog.reset();
+                QApplication::processEvents();
+                EXPECT_TRUE(ui.Texts().empty());
+            }
+        }
+    }
 }
 
 TEST(TransferDialogTest, RunsThroughTheUserInteractionByItsId)

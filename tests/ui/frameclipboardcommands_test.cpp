@@ -45,6 +45,7 @@
 #include "qscore/markings/itextview.h"
 #include "qscore/markings/sharedfont.h"
 #include "qscore/objects/imusicobjectview.h"
+#include "qscore/objects/musicobjectimpl.h"
 #include "qscore/page/pagewindow.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/windows/workwindow.h"
@@ -75,6 +76,8 @@ constexpr int kViewHelp = 914;
 constexpr int kWhatsNew = 32805;
 constexpr int kSoftwareLicences = 32826;
 using test::kBeamSelected;
+using test::kClear;
+using test::kSelectAll;
 using test::kTieSelected;
 constexpr const char* kSongImage = "application/x-qsw";
 
@@ -392,6 +395,59 @@ TEST_F(FrameClipboardCommandsTest, APasteTheFilterLeavesEmptyKeepsItsEmptyStep)
     ASSERT_TRUE(frame->DispatchCommand(kPasteSpecial));
     EXPECT_EQ(NoteTicks(*song).size(), 16U);
     EXPECT_EQ(UndoCaption(), "Paste");
+}
+
+// Page texts taken out by Clear or Cut, all of them or some, come back with
+// Undo where they stood among the others, so that the saved song is the one
+// before; Redo takes them out again.
+TEST_F(FrameClipboardCommandsTest, UndoPutsPageTextsBackInTheirOrder)
+{
+    const char* const words[] = {"Andante", "for Anna", "Fine", "D.C."};
+    std::vector<std::shared_ptr<ISelectable>> texts;
+    for (int i = 0; i < 4; ++i) {
+        auto text = test::MakeTextAt(Services(), track, {2000 + 1000 * i, 3000}, 1, words[i],
+                                     SharedFont(context.DialogMemory().GetDefaultFont()), 0);
+        song->AddToList(text);
+        texts.push_back(std::dynamic_pointer_cast<ISelectable>(text));
+    }
+    const auto saved = [this] {
+        return io::QS2FileWriter(&context, "test")
+            .SaveImage(song.get(), 0, io::songformat::kNewestRevision, true, nullptr);
+    };
+    const auto order = [this] {
+        std::string listed;
+        for (const auto& text : song->GetTextList()) listed += std::to_string(text->GetId()) + " ";
+        return listed;
+    };
+    const struct {
+        const char* name;
+        int command;
+        std::vector<std::size_t> taken; // none: Select All
+    } cases[] = {{"select all, clear", kClear, {}},
+                 {"the second and last, clear", kClear, {1, 3}},
+                 {"the first and third, cut", kCut, {0, 2}},
+                 {"the last first, then the first, clear", kClear, {3, 0}}};
+    for (const auto& edit : cases) {
+        SCOPED_TRACE(edit.name);
+        song->GetSelectList().Clear();
+        if (edit.taken.empty()) {
+            ASSERT_TRUE(frame->DispatchCommand(kSelectAll));
+        } else {
+            for (const std::size_t i : edit.taken) song->GetSelectList().AddObject(texts[i]);
+        }
+        const auto before = saved();
+        const std::string listed = order();
+        ASSERT_TRUE(frame->DispatchCommand(edit.command));
+        const auto after = saved();
+        ASSERT_LT(song->GetTextList().size(), 4U);
+        ASSERT_TRUE(frame->DispatchCommand(kEditUndo));
+        EXPECT_EQ(order(), listed);
+        EXPECT_TRUE(saved() == before) << "the saved song differs";
+        ASSERT_TRUE(frame->DispatchCommand(kEditRedo));
+        EXPECT_TRUE(saved() == after) << "the saved song differs";
+        ASSERT_TRUE(frame->DispatchCommand(kEditUndo));
+        EXPECT_EQ(order(), listed);
+    }
 }
 
 // Undo takes a paste back whole, its texts with its notes, and Redo brings

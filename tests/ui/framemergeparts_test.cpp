@@ -199,6 +199,33 @@ TEST_F(FrameMergeParts, AMergeKeepsEachPartOnATrackAndStaveOfItsOwn)
     }
 }
 
+// Parts on tracks without a name, as real files have them: the merge names
+// each track it adds, and Undo takes the tracks away with the music, whatever
+// they were called in the file.
+TEST_F(FrameMergeParts, UndoOfAMergeTakesAwayTheTracksItAddedWithoutNames)
+{
+    int unnamed = 0;
+    for (unsigned seed = 3; seed <= 10; ++seed) {
+        const auto source = folder / ("unnamed" + std::to_string(seed) + ".mid");
+        test::WriteFileBytes(source, test::MakeForeignMidiFile(seed, test::AsRealFilesDo({.format = 1})).bytes);
+        SCOPED_TRACE(source.filename().string());
+        ASSERT_TRUE(OpenSong(source));
+        unnamed += static_cast<int>(std::ranges::count_if(SongOf(context)->GetTracks(),
+                                                          [](const auto& track) { return track->GetName().empty(); }));
+        ASSERT_TRUE(OpenSong(mine));
+        const auto before = Saved();
+        const std::size_t tracks = SongOf(context)->GetTracks().size();
+        Merge(source);
+        ASSERT_GT(SongOf(context)->GetTracks().size(), tracks);
+        for (const auto& track : SongOf(context)->GetTracks()) EXPECT_FALSE(track->GetName().empty());
+        frame->DispatchCommand(test::kUndo);
+        QApplication::processEvents();
+        EXPECT_EQ(SongOf(context)->GetTracks().size(), tracks) << "undo";
+        EXPECT_TRUE(Saved() == before) << "undo: the saved song differs";
+    }
+    EXPECT_GT(unnamed, 0) << "no merged file had a track without a name";
+}
+
 // Staves not to be created: the parts go to the song's first stave, or the
 // current one, which still holds one clef and one key signature at a tick.
 TEST_F(FrameMergeParts, AMergeOntoOneStaveKeepsOneClefAndKeyThere)

@@ -23,6 +23,7 @@
 #include <optional>
 #include <random>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,7 @@
 #include "qscore/windows/workwindow.h"
 #include "testsupport/filebytes.h"
 #include "testsupport/foreignmidi.h"
+#include "testsupport/realmidifiles.h"
 #include "ui/commandids.h"
 #include "ui/toolfixture.h"
 #include "uisupport/uitestenvironment.h"
@@ -147,6 +149,8 @@ constexpr int kUndoRedoLast = -14;
 constexpr int kGestureFirst = 1000;
 
 constexpr int kCommandsPerRun = 6;
+// The length of a run in a window kept over many runs.
+constexpr int kLongRun = 24;
 constexpr int kBigFileNotes = 3000;
 constexpr Tick kBar = 960;
 constexpr Tick kBeat = 240;
@@ -258,7 +262,7 @@ protected:
         if (lastBefore == lastAfter) return;
         frame->DispatchCommand(kUndo);
         QApplication::processEvents();
-        if (Saved() != lastBefore) ADD_FAILURE() << "undo of the last edit";
+        if (Saved() != lastBefore) ADD_FAILURE() << "undo of the last edit, " << undoManager.GetUndo().GetRedoCaption();
         frame->DispatchCommand(kRedo);
         QApplication::processEvents();
         if (Saved() != lastAfter) ADD_FAILURE() << "redo of the last edit";
@@ -588,6 +592,8 @@ protected:
         frame->DispatchCommand(kAutoLayout);
         autoBeamOnly = false;
         QApplication::processEvents();
+        // Undo of the last edit takes back the Clear, not the beams.
+        lastStepFrom = Saved();
         SelectSome(random);
         frame->DispatchCommand(kClear);
     }
@@ -646,6 +652,23 @@ protected:
         return command.name;
     }
 
+    // The run's commands one after another, each named in what is done, the
+    // song before and after the last edit kept for Undo and Redo of it.
+    void RunCommands(std::mt19937& random, const fs::path& file, int commands, std::string& done)
+    {
+        for (int i = 0; i < commands; ++i) {
+            Bytes before = Saved();
+            SCOPED_TRACE(done);
+            const std::string name = RunOne(random, file);
+            done += name + ", ";
+            // Undo and Redo of the last edit leave it the last.
+            if (name == "undo and redo the last") continue;
+            lastBefore = lastStepFrom ? std::move(lastStepFrom) : std::move(before);
+            lastStepFrom.reset();
+            lastAfter = Saved();
+        }
+    }
+
     // Every run of the seeds over the file: the edits, then Undo and Redo of
     // all of them. Laid out first, the file is as a musician has it who lays
     // an imported file out before editing it; that step is taken back too.
@@ -671,15 +694,7 @@ protected:
                 done += "auto layout of everything, ";
                 lastAfter = Saved();
             }
-            for (int i = 0; i < commands; ++i) {
-                Bytes before = Saved();
-                const std::string name = RunOne(random, file);
-                done += name + ", ";
-                // Undo and Redo of the last edit leave it the last.
-                if (name == "undo and redo the last") continue;
-                lastBefore = std::move(before);
-                lastAfter = Saved();
-            }
+            RunCommands(random, file, commands, done);
             SCOPED_TRACE(done);
             const Bytes edited = Saved();
             const std::string editedText = Described();
@@ -700,6 +715,94 @@ protected:
         }
     }
 
+    // Undo, one step after another, until the song is the one given, or
+    // nothing is left to undo.
+    void UndoBackTo(const Bytes& song)
+    {
+        const IUndo& undo = undoManager.GetUndo();
+        for (int was = -1; Saved() != song && undo.GetUndoCount() != was;) {
+            was = undo.GetUndoCount();
+            frame->DispatchCommand(kUndo);
+        }
+    }
+
+    // One window over the file, opened once and laid out as a musician lays
+    // an import out, and run after run of edits in it, each taken back by
+    // Undo to the song before it, then given again by Redo, so that each run
+    // starts where the earlier ones left the window, its song, its undo list,
+    // clipboard and tools. At the end everything is undone to the file as it
+    // was laid out. The undo list keeps every step: the user's limit on it
+    // would cut the oldest ones of a window kept this long.
+    void RunSequencesInOneWindow(const fs::path& file, const std::vector<unsigned>& seeds, int commands)
+    {
+        ASSERT_TRUE(fs::exists(file)) << file;
+        SCOPED_TRACE(file.filename().string());
+        undoManager.ResetOperation();
+        ASSERT_TRUE(frame->Open(file, FilterList::Default));
+        undoManager.GetUndo().SetLimit(-1);
+        // The dialogs are answered from one generator, seeded anew for each run.
+        std::mt19937 random(0);
+        AnswerDialogs(random);
+        frame->DispatchCommand(kSelectAll);
+        frame->DispatchCommand(kAutoLayout);
+        QApplication::processEvents();
+        const Bytes laidOut = Saved();
+        std::string done;
+        for (const unsigned seed : seeds) {
+            random.seed(seed);
+            const Bytes before = Saved();
+            const std::string beforeText = Described();
+            done += "seed " + std::to_string(seed) + ": ";
+            lastBefore = lastAfter = before;
+            RunCommands(random, file, commands, done);
+            SCOPED_TRACE(done);
+            const Bytes edited = Saved();
+            UndoBackTo(before);
+            if (Saved() != before) {
+                ADD_FAILURE() << "undo of the run gives another song: " << SongSize() << "; "
+                              << FirstDifference(beforeText, Described());
+                return;
+            }
+            ReplayAll(kRedo);
+            if (Saved() != edited) {
+                ADD_FAILURE() << "redo of the run gives another song: " << SongSize();
+                return;
+            }
+            done += "| ";
+        }
+        SCOPED_TRACE(done);
+        UndoBackTo(laidOut);
+        EXPECT_TRUE(Saved() == laidOut) << "undo of every run gives another song: " << SongSize();
+        interaction.SetDialogHandler({});
+    }
+
+    // The first line of the song's lists that two descriptions of it part at.
+    static std::string FirstDifference(const std::string& expected, const std::string& found)
+    {
+        std::istringstream a(expected);
+        std::istringstream b(found);
+        std::string left;
+        std::string right;
+        for (int line = 1;; ++line) {
+            const bool more = static_cast<bool>(std::getline(a, left));
+            const bool moreFound = static_cast<bool>(std::getline(b, right));
+            if (!more && !moreFound) return "the lists agree";
+            if (!more || !moreFound || left != right)
+                return "line " + std::to_string(line) + " was \"" + (more ? left : "") + "\", is \"" +
+                       (moreFound ? right : "") + "\"";
+        }
+    }
+
+    // How many objects the song's lists hold, to tell two songs apart briefly.
+    std::string SongSize()
+    {
+        const auto current = SongOf(context);
+        return std::to_string(current->GetNoteList().size()) + " in the note list, " +
+               std::to_string(current->GetExtrasList().size()) + " extras, " +
+               std::to_string(current->GetGlobalList().size()) + " global, " +
+               std::to_string(current->GetKeySigList().size()) + " key signatures";
+    }
+
     platform::qt::QtClipboard clipboard;
     // What the dialogs are answered with for the command under way.
     bool oneStave = false;
@@ -708,6 +811,8 @@ protected:
     Bytes otherImage;
     // The song before and after the run's last edit but Undo and Redo of it.
     Bytes lastBefore;
+    // The song before the last step of a command that makes two.
+    Bytes lastStepFrom;
     Bytes lastAfter;
 
     // Until the list is used up, or a step that does not replay.
@@ -741,6 +846,25 @@ TEST_F(UndoRedoPropertyTest, LongRunsInOneWindowOnLaidOutImportsAreTakenBackWhol
 {
     MakeOtherSong();
     for (const auto& file : MakeForeignMidiFiles()) RunSeeds(file, {21U, 22U, 23U}, 24, true);
+}
+
+// One window kept over many runs on imported files laid out as they are
+// opened: MIDI files written as other programs write them, with a plectrum's
+// notes struck again while they sound, and a few real ones. Each run is
+// undone to the song before it and redone; at the end all of them are undone.
+TEST_F(UndoRedoPropertyTest, ManyRunsInOneWindowAreEachTakenBackToTheSongBefore)
+{
+    MakeOtherSong();
+    std::vector<fs::path> files;
+    for (unsigned seed = 3; seed <= 6; ++seed) {
+        auto options = ForeignOptions(seed);
+        options.restrikesWithOneNoteOff = true;
+        files.push_back(folder / ("plectrum" + std::to_string(seed) + ".mid"));
+        test::WriteFileBytes(files.back(), test::MakeForeignMidiFile(seed, options).bytes);
+    }
+    const auto real = test::RealMidiFiles();
+    for (std::size_t i = 0; i < real.size(); i += std::max<std::size_t>(1, real.size() / 4)) files.push_back(real[i]);
+    for (const auto& file : files) RunSequencesInOneWindow(file, {31U, 32U, 33U, 34U, 35U, 36U}, kLongRun);
 }
 
 // Notes struck together at one staff position (a drum's keys 37 and 38, a

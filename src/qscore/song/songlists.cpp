@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <iterator>
 #include <utility>
 #include <vector>
@@ -25,6 +26,36 @@
 namespace qs {
 
 namespace {
+
+// The page texts stand in the order they were filed, which is the order they
+// are saved and drawn in. As in a tick-keyed list, a text's place is told by
+// the text after it (its id; ISong::kLastOfItsKey for the last), so that
+// Undo, which files a text taken out at the end, puts it back there.
+int PlaceOfPageText(const TextList& texts, const IPersistable& text)
+{
+    const auto found = std::ranges::find_if(texts, [&text](const auto& each) { return each.get() == &text; });
+    if (found == texts.end()) return ISong::kNoPlace;
+    const auto next = std::next(found);
+    return next == texts.end() || !*next ? ISong::kLastOfItsKey : (*next)->GetId();
+}
+
+// A follower no longer among the texts leaves the text where filing put it.
+void MovePageTextToPlace(TextList& texts, const IPersistable& text, int place)
+{
+    const auto from = std::ranges::find_if(texts, [&text](const auto& each) { return each.get() == &text; });
+    if (from == texts.end() || place == ISong::kNoPlace) return;
+    auto to = texts.end();
+    if (place != ISong::kLastOfItsKey) {
+        to = std::ranges::find_if(texts, [place](const auto& each) { return each && each->GetId() == place; });
+        if (to == texts.end()) return;
+    }
+    if (to == from || to == std::next(from)) return;
+    if (from < to) {
+        std::rotate(from, std::next(from), to);
+    } else {
+        std::rotate(to, from, std::next(from));
+    }
+}
 
 // The song's lists share their objects with their callers, who pass them as const.
 std::shared_ptr<IPersistable> Mutable(const std::shared_ptr<const IPersistable>& object)
@@ -378,6 +409,7 @@ bool Song::Refile(const std::shared_ptr<const IPersistable>& object)
 int Song::PlaceInList(const IPersistable& object) const
 {
     if (object.GetListType() == kTrackList) return PlaceOfTrack(m_tracks, object);
+    if (object.GetListType() == kTextList) return PlaceOfPageText(m_textList, object);
     const auto* list = KeyedList(object.GetListType());
     if (list == nullptr) return kNoPlace;
     const auto entry = list->FindObject(&object);
@@ -390,6 +422,10 @@ void Song::MoveToPlace(const IPersistable& object, int place)
 {
     if (object.GetListType() == kTrackList) {
         MoveTrackToPlace(m_tracks, object, place);
+        return;
+    }
+    if (object.GetListType() == kTextList) {
+        MovePageTextToPlace(m_textList, object, place);
         return;
     }
     auto* list = KeyedList(object.GetListType());

@@ -146,11 +146,17 @@ private:
         }
     }
 
+    // Named before it is filed, with nothing recorded, as a stave is: a
+    // rename recorded first would be the track's only record in the step, and
+    // Undo would give it back its empty name and leave it in the song.
     void AddTrack(const std::shared_ptr<Track>& track)
     {
         track->SetId(NewObjectId());
         track->MoveIntoSong(m_weakDestination);
-        if (track->GetName().empty()) RenameTrack(*track, MakeTrackName(m_destination.GetTracks(), "", 1));
+        if (track->GetName().empty()) {
+            const UndoRecordingPause pause(&m_undoManager);
+            RenameTrack(*track, MakeTrackName(m_destination.GetTracks(), "", 1));
+        }
         m_destination.AddToList(track);
     }
 
