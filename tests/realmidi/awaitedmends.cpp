@@ -18,9 +18,6 @@ constexpr std::string_view kVelocityPairedRestrikes =
 constexpr std::string_view kNotesShorterThanATick =
     "a note shorter than a tick of the song is kept of no length, or left out where its key is struck again within "
     "the tick, and is not written";
-constexpr std::string_view kSetUpVolumeDropped =
-    "a set-up track that gives a channel a part plays its volume at the start, and holds nothing else the song keeps, "
-    "is dropped, and the volume with it";
 constexpr std::string_view kPressureOfNotesLeftOut =
     "the key pressure of a note below the lowest pitch a song holds goes with the note, and the load does not say so";
 constexpr std::string_view kPlayerOrdersAnInstant =
@@ -57,7 +54,6 @@ const std::vector<AwaitedMend>& Awaited()
         {RoadStep::Export, "/40-alternative.mid", kNotesShorterThanATick},
         {RoadStep::Export, "/42-Stranger-Echoes.mid", kNoteOffOfAnotherTrack},
         {RoadStep::PageLengths, "generated seed", kNotesShorterThanATick},
-        {RoadStep::Export, "generated seed", kSetUpVolumeDropped},
         {RoadStep::Export, "generated seed", kNotesShorterThanATick},
         {RoadStep::Export, "generated seed", kNoteOffOfAnotherTrack},
         {RoadStep::Export, "generated seed", kPressureOfNotesLeftOut},
