@@ -370,6 +370,25 @@ TEST_F(MidiFileReaderKept, ASetUpTrackWritesTheProgramItsChannelHoldsAtTheStart)
     for (const auto& note : written->notes) EXPECT_EQ(note.program, 0) << note.start;
 }
 
+// A set-up track gives channel 0 volume 63 at the start, and nothing else; a
+// part plays channel 0 and then channel 1, its own. The set-up track went,
+// and the volume with it: channel 0 played at 100.
+TEST_F(MidiFileReaderKept, ASetUpTrackOfAStartVolumeKeepsItForThePartsThatPlayItsChannel)
+{
+    const std::string setUp = Message(0, 0xB0, 7, 63) + kEnd;
+    const std::string part = FourNotes(0, 60) + FourNotes(1, 64) + kEnd;
+    const auto read = Read(SmfHeader(1, 2, 480) + SmfTrack(setUp) + SmfTrack(part));
+    ASSERT_TRUE(read.ok) << failure;
+    const auto written = test::ParseSoundedNotes(Exported(*song), test::Hearing::Synthesiser);
+    ASSERT_TRUE(written) << written.error();
+    ASSERT_EQ(written->notes.size(), 8U);
+    for (const auto& note : written->notes) {
+        if (note.channel == 0) {
+            EXPECT_EQ(note.volume, 63) << note.start;
+        }
+    }
+}
+
 // A marker's text ends with a line break ("4\n", as a game's loop points
 // are written): the page shows it without, and the load says the text
 // written again lacks it.

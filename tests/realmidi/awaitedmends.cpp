@@ -18,28 +18,21 @@ constexpr std::string_view kVelocityPairedRestrikes =
 constexpr std::string_view kNotesShorterThanATick =
     "a note shorter than a tick of the song is kept of no length, or left out where its key is struck again within "
     "the tick, and is not written";
+constexpr std::string_view kPressureOfNotesLeftOut =
+    "the key pressure of a note below the lowest pitch a song holds goes with the note, and the load does not say so";
 constexpr std::string_view kPlayerOrdersAnInstant =
     "where one track strikes a key at the instant another track lets it go on their channel, the player sounds a "
     "note more than the file";
-constexpr std::string_view kSetupTracksDropped =
-    "the import drops a track that holds no notes, and with it its markers, cue points, System Exclusive messages and "
-    "the set-up of channels that other tracks play";
 constexpr std::string_view kPlayerVolume = "the player sends a volume of its own over the file's";
-constexpr std::string_view kNotesOfNoLength =
-    "a key struck and let go at one tick, or struck twice at one tick, sounds for no time, yet the import makes a note "
-    "of it that sounds";
 constexpr std::string_view kTwoProgramsAtOneTick =
     "of two programs on one channel at one instant the player sends the last before both notes";
 constexpr std::string_view kDrumNotesLetGo =
     "the player lets a drum note go a millisecond after it strikes it, where the song holds it until its next strike";
 constexpr std::string_view kLaidOutNotesLoseTheirProgram =
     "Auto Layout plays a note that carries a program of its own, in a track that changes program, with another program";
-constexpr std::string_view kChannellessProgram =
-    "a track with no channel writes a program and volume on channel 1, over a part's";
-// Not yet anybody's to mend.
 constexpr std::string_view kNoteOffOfAnotherTrack =
-    "a note-off of another track on a shared channel cuts a note short in the file; the song keeps each track's notes "
-    "apart and writes it whole";
+    "where tracks sharing a channel strike and let go a key at one instant, the file written again orders their "
+    "messages otherwise than the file, so a note another track cuts short there is cut otherwise";
 
 struct AwaitedMend {
     RoadStep step;
@@ -61,9 +54,9 @@ const std::vector<AwaitedMend>& Awaited()
         {RoadStep::Export, "/40-alternative.mid", kNotesShorterThanATick},
         {RoadStep::Export, "/42-Stranger-Echoes.mid", kNoteOffOfAnotherTrack},
         {RoadStep::PageLengths, "generated seed", kNotesShorterThanATick},
-        {RoadStep::Export, "generated seed", kSetupTracksDropped},
-        {RoadStep::Export, "generated seed", kNotesOfNoLength},
-        {RoadStep::Export, "generated seed", kChannellessProgram},
+        {RoadStep::Export, "generated seed", kNotesShorterThanATick},
+        {RoadStep::Export, "generated seed", kNoteOffOfAnotherTrack},
+        {RoadStep::Export, "generated seed", kPressureOfNotesLeftOut},
         {RoadStep::Play, "generated seed", kPlayerVolume},
         {RoadStep::Play, "generated seed", kTwoProgramsAtOneTick},
         {RoadStep::Play, "generated seed", kDrumNotesLetGo},

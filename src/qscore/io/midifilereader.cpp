@@ -147,6 +147,7 @@ MidiFileReader::LoadResult MidiFileReader::LoadFile(const std::filesystem::path&
     m_notesOfNoLength = 0;
     m_notesCutByOtherTracks = 0;
     m_marksTrimmed = 0;
+    m_setUpVolumes.clear();
     m_crossTrack = {};
     m_leftOut.clear();
     m_channelSettings = {};
@@ -207,6 +208,7 @@ MidiFileReader::LoadResult MidiFileReader::LoadFile(const std::filesystem::path&
         FinishChannelTracks(flags, *channelTracks);
     }
     SettleChannelSettings();
+    FileSetUpVolumes();
     m_notesCutByOtherTracks = m_crossTrack.NotesCutByOtherTracks();
     m_crossTrack = {};
     ReportNotesOutOfRange(path);

@@ -262,6 +262,8 @@ private:
     void KeepProgram(TrackReading& reading, std::size_t index, int channel, int program);
     void KeepStartVolume(TrackReading& reading, std::size_t index, int channel, int volume);
     void KeepOtherStartVolumes(TrackReading& reading);
+    // The start volumes of tracks of set-up, as events, once the file is read.
+    void FileSetUpVolumes();
     // Once a chunk is read: what its tracks set, its notes on their track's
     // final channel given back to it, and the keys of a chunk without notes
     // for every stave made after it.
@@ -364,6 +366,13 @@ private:
     // Markers and cue points whose text lost control characters or blanks at its ends.
     std::size_t m_marksTrimmed{0};
     CrossTrackHearing m_crossTrack;
+    // Tracks of set-up that give their channel its volume at the start.
+    struct SetUpVolume {
+        std::shared_ptr<Track> track;
+        std::shared_ptr<Stave> stave;
+        int channel{0};
+    };
+    std::vector<SetUpVolume> m_setUpVolumes;
     // Notes below the lowest and above the highest pitch the song holds.
     std::size_t m_notesBelow{0};
     std::size_t m_notesAbove{0};

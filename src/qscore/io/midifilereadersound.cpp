@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <set>
 
 #include <fmt/format.h>
 
@@ -80,9 +81,31 @@ void MidiFileReader::KeepOtherStartVolumes(TrackReading& reading)
         own >= 0 && own <= midi::kHighestChannel && reading.startVolumes[static_cast<std::size_t>(own)];
     if (ownChannelGiven) {
         track->SetVelocity(*reading.startVolumes[static_cast<std::size_t>(own)]);
+        // A track of set-up gives its channel a volume the parts that play
+        // it take: kept as an event, it keeps the track, and the volume is
+        // written again where the file gave it.
+        if (m_chunk.notes.empty()) m_setUpVolumes.push_back({track, reading.lists.staves.front(), own});
     } else {
         reading.volumeTaken.front() = false;
     }
+}
+
+void MidiFileReader::FileSetUpVolumes()
+{
+    // Each at the volume its channel starts at, which a later track may give;
+    // on a channel no part plays, the volume stays the track's alone.
+    if (m_setUpVolumes.empty()) return;
+    const std::set<int> played = PlayedChannels();
+    m_chunk = {};
+    for (const auto& [track, stave, channel] : m_setUpVolumes) {
+        if (!played.contains(channel)) continue;
+        const auto volume = m_channelSettings.StartVolume(channel).value_or(track->GetVelocity());
+        Queue(std::make_shared<Event>(m_services, track, stave, 0, static_cast<std::uint8_t>(channel),
+                                      kControlChangeCommand,
+                                      EventImpl::Data{midi::kVolumeController, static_cast<std::uint8_t>(volume)}));
+    }
+    m_setUpVolumes.clear();
+    FileChunk();
 }
 
 void MidiFileReader::SettleChunkSound(TrackReading& reading)
