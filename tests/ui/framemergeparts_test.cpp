@@ -204,11 +204,17 @@ TEST_F(FrameMergeParts, AMergeKeepsEachPartOnATrackAndStaveOfItsOwn)
 // they were called in the file.
 TEST_F(FrameMergeParts, UndoOfAMergeTakesAwayTheTracksItAddedWithoutNames)
 {
+    // The import names the tracks a MIDI file leaves without a name, while a
+    // song file keeps a track's empty name: the parts come to the merge so.
     int unnamed = 0;
     for (unsigned seed = 3; seed <= 10; ++seed) {
-        const auto source = folder / ("unnamed" + std::to_string(seed) + ".mid");
-        test::WriteFileBytes(source, test::MakeForeignMidiFile(seed, test::AsRealFilesDo({.format = 1})).bytes);
+        const auto midi = folder / ("unnamed" + std::to_string(seed) + ".mid");
+        test::WriteFileBytes(midi, test::MakeForeignMidiFile(seed, test::AsRealFilesDo({.format = 1})).bytes);
+        const auto source = folder / ("unnamed" + std::to_string(seed) + ".qsw");
         SCOPED_TRACE(source.filename().string());
+        ASSERT_TRUE(OpenSong(midi));
+        for (const auto& track : SongOf(context)->GetTracks()) track->SetName("");
+        ASSERT_TRUE(io::QS2FileWriter(&context, "test").SaveFile(SongOf(context).get(), source, 0, 77, true, nullptr));
         ASSERT_TRUE(OpenSong(source));
         unnamed += static_cast<int>(std::ranges::count_if(SongOf(context)->GetTracks(),
                                                           [](const auto& track) { return track->GetName().empty(); }));
