@@ -1,11 +1,18 @@
 #include "qscore/autolayout/keptsounds.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "qscore/autolayout/notecast.h"
+#include "qscore/autolayout/stavekeys.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/markings/tieimpl.h"
-#include "qscore/objects/keyinforce.h"
 #include "qscore/objects/note.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/isong.h"
@@ -21,7 +28,9 @@ constexpr int kLongestTieChain = 4096;
 
 WrittenAccidentals::KeyAt KeyOfNoteIn(const ISong& song)
 {
-    return [&song](const MusicObjectImpl& note) { return KeyInForce(song.GetKeySigList(), note); };
+    return [keys = std::make_shared<StaveKeys>(song.GetKeySigList())](const MusicObjectImpl& note) {
+        return keys->At(note);
+    };
 }
 
 // The bars of the selected notes on their staves, with the bars beside them.
@@ -60,6 +69,34 @@ std::shared_ptr<const ControlFlags> FlagsCounting(int numerator, int denominator
     return flags;
 }
 
+// The bars listed, in order and each once. A stave's notes come bar after
+// bar, each listing its bar and those beside it between the notes of other
+// staves: a bar within the run of bars last listed on its stave is dropped
+// before the sort, which then orders what is left rather than every note's.
+void KeepEachOnce(std::vector<std::pair<Bar, const Stave*>>& bars)
+{
+    // Each stave's run of bars, every one of them kept.
+    std::unordered_map<const Stave*, std::pair<Bar, Bar>> runs;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < bars.size(); ++i) {
+        const auto [bar, stave] = bars[i];
+        auto [run, first] = runs.try_emplace(stave, bar, bar);
+        auto& [low, high] = run->second;
+        if (!first && bar >= low && bar <= high) continue;
+        if (!first && bar == high + 1) {
+            high = bar;
+        } else if (!first && bar == low - 1) {
+            low = bar;
+        } else {
+            low = high = bar;
+        }
+        bars[kept++] = {bar, stave};
+    }
+    bars.resize(kept);
+    std::ranges::sort(bars);
+    bars.erase(std::ranges::unique(bars).begin(), bars.end());
+}
+
 } // namespace
 
 KeptSounds::KeptSounds(const ISong& song, int defaultNumerator, int defaultDenominator)
@@ -67,8 +104,7 @@ KeptSounds::KeptSounds(const ISong& song, int defaultNumerator, int defaultDenom
 {
     const SongBars bars(song, *m_flags);
     AddSelectedBars(song, bars, m_bars);
-    std::ranges::sort(m_bars);
-    m_bars.erase(std::ranges::unique(m_bars).begin(), m_bars.end());
+    KeepEachOnce(m_bars);
     WrittenAccidentals written(song.GetNoteList(), bars, KeyOfNoteIn(song));
     for (const auto& [bar, stave] : m_bars) written.AddBar(bar, stave);
     auto heard = written.HeldSounds();
@@ -78,6 +114,20 @@ KeptSounds::KeptSounds(const ISong& song, int defaultNumerator, int defaultDenom
         m_sounds.emplace(note.get(), sound.sound);
         m_notes.push_back(std::move(note));
     }
+}
+
+std::size_t KeptSounds::PlaceHash::operator()(const Place& place) const noexcept
+{
+    const auto& [stave, track, step, accidental, tick] = place;
+    std::size_t hash = std::hash<const Stave*>{}(stave);
+    const auto mix = [&hash](std::size_t value) {
+        hash ^= value + 0x9e3779b97f4a7c15ULL + (hash << 6U) + (hash >> 2U);
+    };
+    mix(std::hash<const Track*>{}(track));
+    mix(std::hash<NotePitch>{}(step));
+    mix(std::hash<int>{}(accidental));
+    mix(std::hash<std::int64_t>{}(tick));
+    return hash;
 }
 
 KeptSounds::Place KeptSounds::PlaceOf(const MusicObjectImpl& note)
@@ -91,9 +141,7 @@ std::optional<MidiPitch> KeptSounds::SoundOf(const MusicObjectImpl& note, const 
     const MusicObjectImpl* current = &note;
     for (int link = 0; link < kLongestTieChain; ++link) {
         if (const auto kept = m_sounds.find(current); kept != m_sounds.end()) return kept->second;
-        const Place place = PlaceOf(*current);
-        const auto found = std::ranges::lower_bound(byPlace, place, {}, &PlaceSound::first);
-        if (found != byPlace.end() && found->first == place) return found->second;
+        if (const auto found = byPlace.find(PlaceOf(*current)); found != byPlace.end()) return found->second;
         // A piece tied on from another sounds as part of it.
         const auto tie = std::dynamic_pointer_cast<TieImpl>(current->GetTieLeft());
         const auto from = tie ? std::dynamic_pointer_cast<MusicObjectImpl>(tie->GetTieFrom()) : nullptr;
@@ -109,17 +157,15 @@ void KeptSounds::Respell(ISong& song) const
 {
     const SongBars bars(song, *m_flags);
     // Where the notes written again in their place start sounding, the
-    // notes that left the song are found by.
-    // Sorted once, rather than a tree built node by node; the first note at
-    // a place is the one found, as the tree kept the first one given it.
+    // notes that left the song are found by. Hashed, rather than sorted: a
+    // sort of a whole song's places was most of the step. The first note at
+    // a place is the one found.
     PlaceSounds byPlace;
     byPlace.reserve(m_notes.size());
-    for (const auto& note : m_notes) byPlace.emplace_back(PlaceOf(*note), m_sounds.at(note.get()));
-    std::ranges::stable_sort(byPlace, {}, &PlaceSound::first);
-    const auto repeated = std::ranges::unique(byPlace, {}, &PlaceSound::first);
-    byPlace.erase(repeated.begin(), repeated.end());
+    for (const auto& note : m_notes) byPlace.try_emplace(PlaceOf(*note), m_sounds.at(note.get()));
     std::vector<std::pair<Bar, const Stave*>> staveBars = m_bars;
     AddSelectedBars(song, bars, staveBars);
+    KeepEachOnce(staveBars);
     WrittenAccidentals written(song.GetNoteList(), bars, KeyOfNoteIn(song));
     for (const auto& [bar, stave] : staveBars) written.AddBar(bar, stave);
     written.Respell([&](const MusicObjectImpl& note,

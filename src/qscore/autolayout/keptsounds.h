@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <tuple>
@@ -47,9 +49,11 @@ private:
     // A note and the pieces written in its place share its stave, track,
     // staff step, accidental and the tick it starts sounding at.
     using Place = std::tuple<const Stave*, const Track*, NotePitch, int, std::int64_t>;
-    using PlaceSound = std::pair<Place, MidiPitch>;
-    // Sorted by place, each place once.
-    using PlaceSounds = std::vector<PlaceSound>;
+    struct PlaceHash {
+        std::size_t operator()(const Place& place) const noexcept;
+    };
+    // Each place once, with the sound of the first note read there.
+    using PlaceSounds = std::unordered_map<Place, MidiPitch, PlaceHash>;
     [[nodiscard]] static Place PlaceOf(const MusicObjectImpl& note);
     [[nodiscard]] std::optional<MidiPitch> SoundOf(const MusicObjectImpl& note, const PlaceSounds& byPlace) const;
 
