@@ -7,6 +7,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -178,16 +179,17 @@ NoteReadingTable AutoLayout::ReadSelectedNotes(const ISong& song, const SmartQua
         }
         // In the order they were played; a chord's notes by pitch, whatever
         // order the list has them in after a run before moved them.
-        std::vector<std::size_t> order(played.size());
-        for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-        std::ranges::stable_sort(order, {}, [&](std::size_t i) {
-            return std::pair{played[i].start, notes[i]->GetPitch()};
-        });
+        // Each note's place in the list breaks ties as a stable sort keeps
+        // them; the keys are read once, and a stave's notes mostly come in
+        // that order already.
+        std::vector<std::tuple<std::int64_t, NotePitch, std::size_t>> order(played.size());
+        for (std::size_t i = 0; i < order.size(); ++i) order[i] = {played[i].start, notes[i]->GetPitch(), i};
+        if (!std::ranges::is_sorted(order)) std::ranges::sort(order);
         std::vector<PlayedReading::Played> inOrder;
         inOrder.reserve(order.size());
-        for (const std::size_t i : order) inOrder.push_back(played[i]);
+        for (const auto& [start, pitch, i] : order) inOrder.push_back(played[i]);
         const auto read = reader.Read(inOrder, written);
-        for (std::size_t k = 0; k < order.size(); ++k) readings.Add(notes[order[k]], read[k]);
+        for (std::size_t k = 0; k < order.size(); ++k) readings.Add(notes[std::get<2>(order[k])], read[k]);
     }
     return readings;
 }

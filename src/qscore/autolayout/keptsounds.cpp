@@ -1,9 +1,9 @@
 #include "qscore/autolayout/keptsounds.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -11,6 +11,7 @@
 
 #include "qscore/autolayout/notecast.h"
 #include "qscore/autolayout/stavekeys.h"
+#include "qscore/base/opentable.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/markings/tieimpl.h"
 #include "qscore/objects/note.h"
@@ -109,25 +110,49 @@ KeptSounds::KeptSounds(const ISong& song, int defaultNumerator, int defaultDenom
     for (const auto& [bar, stave] : m_bars) written.AddBar(bar, stave);
     auto heard = written.HeldSounds();
     m_notes.reserve(heard.size());
-    m_sounds.reserve(heard.size());
+    m_sounds.Reserve(heard.size());
     for (auto& [note, sound] : heard) {
-        m_sounds.emplace(note.get(), sound.sound);
+        m_sounds.Add(note.get(), sound.sound);
         m_notes.push_back(std::move(note));
     }
 }
 
-std::size_t KeptSounds::PlaceHash::operator()(const Place& place) const noexcept
+KeptSounds::PlaceSounds::PlaceSounds(std::size_t count)
+    : m_slots(opentable::SizeToHold(count, 0), 0),
+      m_shift(64 - static_cast<unsigned>(std::countr_zero(m_slots.size())))
+{
+    m_places.reserve(count);
+}
+
+std::size_t KeptSounds::PlaceSounds::SlotOf(const Place& place) const
 {
     const auto& [stave, track, step, accidental, tick] = place;
-    std::size_t hash = std::hash<const Stave*>{}(stave);
-    const auto mix = [&hash](std::size_t value) {
-        hash ^= value + 0x9e3779b97f4a7c15ULL + (hash << 6U) + (hash >> 2U);
-    };
-    mix(std::hash<const Track*>{}(track));
-    mix(std::hash<NotePitch>{}(step));
-    mix(std::hash<int>{}(accidental));
-    mix(std::hash<std::int64_t>{}(tick));
-    return hash;
+    std::uint64_t hash = opentable::HashOfAddress(stave);
+    for (const std::uint64_t part : {opentable::HashOfAddress(track), static_cast<std::uint64_t>(step),
+                                     static_cast<std::uint64_t>(accidental), static_cast<std::uint64_t>(tick)}) {
+        hash = (std::rotl(hash, 21) ^ part) * opentable::kSpread;
+    }
+    const std::size_t mask = m_slots.size() - 1;
+    auto slot = static_cast<std::size_t>(hash >> m_shift);
+    while (m_slots[slot] != 0 && m_places[m_slots[slot] - 1].first != place) slot = (slot + 1) & mask;
+    return slot;
+}
+
+void KeptSounds::PlaceSounds::Add(const Place& place, MidiPitch sound)
+{
+    // Sized for every note at once: no more places are given than notes.
+    if (!opentable::HasRoomFor(m_places.size() + 1, m_slots.size())) return;
+    auto& slot = m_slots[SlotOf(place)];
+    if (slot != 0) return;
+    m_places.emplace_back(place, sound);
+    slot = static_cast<std::uint32_t>(m_places.size());
+}
+
+std::optional<MidiPitch> KeptSounds::PlaceSounds::Find(const Place& place) const
+{
+    if (m_places.empty()) return std::nullopt;
+    const std::uint32_t slot = m_slots[SlotOf(place)];
+    return slot != 0 ? std::optional<MidiPitch>(m_places[slot - 1].second) : std::nullopt;
 }
 
 KeptSounds::Place KeptSounds::PlaceOf(const MusicObjectImpl& note)
@@ -140,8 +165,8 @@ std::optional<MidiPitch> KeptSounds::SoundOf(const MusicObjectImpl& note, const 
 {
     const MusicObjectImpl* current = &note;
     for (int link = 0; link < kLongestTieChain; ++link) {
-        if (const auto kept = m_sounds.find(current); kept != m_sounds.end()) return kept->second;
-        if (const auto found = byPlace.find(PlaceOf(*current)); found != byPlace.end()) return found->second;
+        if (const auto* kept = m_sounds.Find(current)) return *kept;
+        if (const auto found = byPlace.Find(PlaceOf(*current))) return found;
         // A piece tied on from another sounds as part of it.
         const auto tie = std::dynamic_pointer_cast<TieImpl>(current->GetTieLeft());
         const auto from = tie ? std::dynamic_pointer_cast<MusicObjectImpl>(tie->GetTieFrom()) : nullptr;
@@ -160,9 +185,8 @@ void KeptSounds::Respell(ISong& song) const
     // notes that left the song are found by. Hashed, rather than sorted: a
     // sort of a whole song's places was most of the step. The first note at
     // a place is the one found.
-    PlaceSounds byPlace;
-    byPlace.reserve(m_notes.size());
-    for (const auto& note : m_notes) byPlace.try_emplace(PlaceOf(*note), m_sounds.at(note.get()));
+    PlaceSounds byPlace(m_notes.size());
+    for (const auto& note : m_notes) byPlace.Add(PlaceOf(*note), *m_sounds.Find(note.get()));
     std::vector<std::pair<Bar, const Stave*>> staveBars = m_bars;
     AddSelectedBars(song, bars, staveBars);
     KeepEachOnce(staveBars);

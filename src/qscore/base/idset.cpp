@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <limits>
 
 #include "qscore/base/opentable.h"
 
@@ -13,18 +12,32 @@ namespace {
 // A table this small is emptied in place.
 constexpr std::size_t kKeptSlots = 1024;
 
-// Every id, negative ones too, is stored above 0.
-std::int64_t Stored(int id) { return static_cast<std::int64_t>(id) - std::numeric_limits<int>::min() + 1; }
+// Ids that share a run of slots.
+constexpr unsigned kRunBits = 4;
+constexpr std::uint32_t kRun = 1U << kRunBits;
+static_assert(kRun <= opentable::kSmallestTable);
 
-int IdOf(std::int64_t stored) { return static_cast<int>(stored - 1 + std::numeric_limits<int>::min()); }
+// The one id whose stored form would be the free mark.
+constexpr int kKeptApart = -1;
+
+std::uint32_t Stored(int id) { return static_cast<std::uint32_t>(id) + 1U; }
+
+int IdOf(std::uint32_t stored) { return static_cast<int>(stored - 1U); }
 
 } // namespace
 
+// Sixteen neighbouring ids share a line of the cache, and the runs of them
+// are spread over the table: the ids a step records are mostly made one
+// after another, and a table that spread every id on its own read a line of
+// memory for each.
 std::size_t IdSet::SlotOf(int id) const
 {
     const std::size_t mask = m_slots.size() - 1;
-    const std::int64_t stored = Stored(id);
-    auto slot = static_cast<std::size_t>((static_cast<std::uint64_t>(stored) * opentable::kSpread) >> m_shift);
+    const std::uint32_t stored = Stored(id);
+    // The smallest table is one run.
+    const unsigned shift = m_shift + kRunBits;
+    const std::uint64_t run = shift < 64 ? (std::uint64_t{stored / kRun} * opentable::kSpread) >> shift : 0;
+    auto slot = static_cast<std::size_t>((run << kRunBits) | (stored % kRun)) & mask;
     while (m_slots[slot] != 0 && m_slots[slot] != stored) slot = (slot + 1) & mask;
     return slot;
 }
@@ -32,16 +45,20 @@ std::size_t IdSet::SlotOf(int id) const
 void IdSet::Grow()
 {
     const std::size_t size = opentable::SizeToHold(m_used + 1, m_slots.size());
-    std::vector<std::int64_t> old(size, 0);
+    std::vector<std::uint32_t> old(size, 0);
     old.swap(m_slots);
     m_shift = 64 - static_cast<unsigned>(std::countr_zero(m_slots.size()));
-    for (const std::int64_t stored : old) {
+    for (const std::uint32_t stored : old) {
         if (stored != 0) m_slots[SlotOf(IdOf(stored))] = stored;
     }
 }
 
 void IdSet::insert(int id)
 {
+    if (id == kKeptApart) {
+        m_hasKeptApart = true;
+        return;
+    }
     if (!opentable::HasRoomFor(m_used + 1, m_slots.size())) Grow();
     auto& slot = m_slots[SlotOf(id)];
     if (slot != 0) return;
@@ -49,7 +66,11 @@ void IdSet::insert(int id)
     ++m_used;
 }
 
-bool IdSet::contains(int id) const { return m_used != 0 && m_slots[SlotOf(id)] != 0; }
+bool IdSet::contains(int id) const
+{
+    if (id == kKeptApart) return m_hasKeptApart;
+    return m_used != 0 && m_slots[SlotOf(id)] != 0;
+}
 
 void IdSet::clear()
 {
@@ -57,9 +78,10 @@ void IdSet::clear()
         m_slots = {};
         m_shift = 64;
     } else {
-        std::ranges::fill(m_slots, 0);
+        std::ranges::fill(m_slots, 0U);
     }
     m_used = 0;
+    m_hasKeptApart = false;
 }
 
 } // namespace qs

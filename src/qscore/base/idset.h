@@ -22,8 +22,10 @@ private:
     [[nodiscard]] std::size_t SlotOf(int id) const;
     void Grow();
 
-    // Each taken slot holds its id moved above 0; 0 marks a free one.
-    std::vector<std::int64_t> m_slots;
+    // Each taken slot holds its id plus one; 0 marks a free one, and the id
+    // that would be stored as 0 is kept apart.
+    std::vector<std::uint32_t> m_slots;
+    bool m_hasKeptApart{false};
     std::size_t m_used{0};
     unsigned m_shift{64};
 };
