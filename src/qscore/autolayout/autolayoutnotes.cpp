@@ -1,9 +1,13 @@
 // Joining tied notes and cutting overlapping ones.
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <iterator>
 #include <limits>
+#include <memory>
 #include <optional>
+#include <tuple>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -104,14 +108,44 @@ void Absorb(ISong& song, const std::shared_ptr<Note>& first, const std::shared_p
     if (auto* curve = dynamic_cast<TieImpl*>(onward.get())) curve->SetTieFrom(first);
 }
 
+// The answers the reading last had of the bar arithmetic. A reading asks
+// for the bar of every note several times, of the ticks of a chord and the
+// grid's steps again and again, and mostly for the bar it asked for last;
+// no time signature is filed meanwhile.
+struct BarMemo {
+    static constexpr std::size_t kTicks = 256;
+    std::array<std::pair<Tick, Bar>, kTicks> bars{};
+    std::array<bool, kTicks> known{};
+    Bar bar{0};
+    Tick start{0};
+    Tick end{0};
+    bool bounds{false};
+
+    static std::size_t SlotOf(Tick tick)
+    {
+        return static_cast<std::size_t>(
+            (static_cast<std::uint64_t>(static_cast<std::uint32_t>(tick)) * 0x9E3779B97F4A7C15ULL) >> 56U);
+    }
+};
+
 // The song's bars by the engine's crotchet and default time signature.
 PlayedReading::BarAt BarsOf(const ISong& song, Tick crotchet, int numerator, int denominator)
 {
-    return [&globals = song.GetGlobalList(), crotchet, numerator, denominator](Tick tick) {
-        const Bar bar = TickToBar(globals, tick, crotchet, numerator, denominator);
-        const Tick start = BarToTick(globals, bar, crotchet, numerator, denominator);
-        const Tick end = BarToTick(globals, bar + 1, crotchet, numerator, denominator);
-        return PlayedReading::BarPlace{bar, start, end - tick};
+    return [&globals = song.GetGlobalList(), crotchet, numerator, denominator,
+            memo = std::make_shared<BarMemo>()](Tick tick) {
+        const std::size_t slot = BarMemo::SlotOf(tick);
+        if (!memo->known[slot] || memo->bars[slot].first != tick) {
+            memo->bars[slot] = {tick, TickToBar(globals, tick, crotchet, numerator, denominator)};
+            memo->known[slot] = true;
+        }
+        const Bar bar = memo->bars[slot].second;
+        if (!memo->bounds || memo->bar != bar) {
+            memo->bar = bar;
+            memo->start = BarToTick(globals, bar, crotchet, numerator, denominator);
+            memo->end = BarToTick(globals, bar + 1, crotchet, numerator, denominator);
+            memo->bounds = true;
+        }
+        return PlayedReading::BarPlace{bar, memo->start, memo->end - tick};
     };
 }
 
@@ -145,16 +179,17 @@ NoteReadingTable AutoLayout::ReadSelectedNotes(const ISong& song, const SmartQua
         }
         // In the order they were played; a chord's notes by pitch, whatever
         // order the list has them in after a run before moved them.
-        std::vector<std::size_t> order(played.size());
-        for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-        std::ranges::stable_sort(order, {}, [&](std::size_t i) {
-            return std::pair{played[i].start, notes[i]->GetPitch()};
-        });
+        // Each note's place in the list breaks ties as a stable sort keeps
+        // them; the keys are read once, and a stave's notes mostly come in
+        // that order already.
+        std::vector<std::tuple<std::int64_t, NotePitch, std::size_t>> order(played.size());
+        for (std::size_t i = 0; i < order.size(); ++i) order[i] = {played[i].start, notes[i]->GetPitch(), i};
+        if (!std::ranges::is_sorted(order)) std::ranges::sort(order);
         std::vector<PlayedReading::Played> inOrder;
         inOrder.reserve(order.size());
-        for (const std::size_t i : order) inOrder.push_back(played[i]);
+        for (const auto& [start, pitch, i] : order) inOrder.push_back(played[i]);
         const auto read = reader.Read(inOrder, written);
-        for (std::size_t k = 0; k < order.size(); ++k) readings.Add(notes[order[k]], read[k]);
+        for (std::size_t k = 0; k < order.size(); ++k) readings.Add(notes[std::get<2>(order[k])], read[k]);
     }
     return readings;
 }

@@ -3,7 +3,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -44,12 +43,14 @@ std::optional<NotePitch> AutoLayout::MiddleLinePitch(const ISong& song, const st
         QS_LOG(error) << "no stave to find the clef for tick " << tick;
         return std::nullopt;
     }
-    const auto clef = bl::KeySigUtils::ClefForTick(song.GetKeySigList(), tick, stave.get());
+    // The clef's type is read where the lookup keeps it: the clef object
+    // itself is not needed, and finding it cost more than the rest.
+    const auto clef = bl::StaveSignLookups::ClefTypeInForce(song.GetKeySigList(), tick, stave.get());
     if (!clef) {
         QS_LOG(error) << clef.error().text;
         return std::nullopt;
     }
-    return kMiddleLinePitch + ViewOf(*stave).MidCOffset((*clef)->GetClefType(), tick);
+    return kMiddleLinePitch + ViewOf(*stave).MidCOffset(*clef, tick);
 }
 
 void AutoLayout::AutoOrientation()
@@ -69,18 +70,28 @@ void AutoLayout::AutoOrientation()
         for (const auto& entry : selection) selected.push_back(entry.get());
     }
     KindCast<Tie, ISelectable> asTie;
+    // The notes of a chord share their stave and tick: its middle line is found once for them.
+    std::pair<const Stave*, Tick> lastPlace{nullptr, 0};
+    std::optional<NotePitch> lastMiddle;
+    const auto middleOf = [&](const std::shared_ptr<Stave>& stave, Tick tick) {
+        if (!lastMiddle || stave.get() != lastPlace.first || tick != lastPlace.second) {
+            lastMiddle = MiddleLinePitch(*song, stave, tick);
+            lastPlace = {stave.get(), tick};
+        }
+        return lastMiddle;
+    };
     for (std::size_t i = 0; i < selected.size(); ++i) {
         ReadAhead(selected, i);
         ISelectable* entry = selected[i];
         if (auto* note = AsNote(entry)) {
             // A note on the middle line has its stem up.
-            if (const auto middle = MiddleLinePitch(*song, note->GetStave(), note->GetTick())) {
+            if (const auto middle = middleOf(note->GetStave(), note->GetTick())) {
                 note->SetOrientation(note->GetPitch() <= *middle ? 1 : 0);
             }
         } else if (auto* tie = asTie(entry)) {
             const auto from = tie->GetTieFrom();
             if (!from) continue;
-            if (const auto middle = MiddleLinePitch(*song, from->GetStave(), from->GetTick())) {
+            if (const auto middle = middleOf(from->GetStave(), from->GetTick())) {
                 tie->SetOrientation(from->GetPitch() > *middle ? 1 : 0);
             }
         }
@@ -143,12 +154,12 @@ void NotesOfBar(const ObjectList& notes, Tick from, Tick to, const std::vector<c
 
 // A selected note shows its sign where a reader needs it; every note then
 // leaves the step what a reader takes on from it.
-void ShowAccidentalIfNeeded(Note& note, const std::unordered_set<const Note*>& selected, ShownInBar& shown)
+void ShowAccidentalIfNeeded(Note& note, const std::vector<const Note*>& selected, ShownInBar& shown)
 {
     const NotePitch pitch = note.GetPitch();
     if (!InPitchTable(pitch)) return;
     const SharpOrFlat accidental = note.GetAccidental();
-    if (accidental != SharpOrFlat::None && selected.contains(&note))
+    if (accidental != SharpOrFlat::None && std::ranges::binary_search(selected, &note))
         note.SetShowAccidental(shown.Needs(pitch, accidental));
     // A sign not shown leaves the reader with what the step carried.
     if (accidental == SharpOrFlat::None || note.GetShowAccidental()) shown.Write(pitch, note.GetTick(), accidental);
@@ -173,19 +184,22 @@ void AutoLayout::AutoAccidentals(const NoteGroups& groups)
     const auto barStart = [&](Bar bar) {
         return BarToTick(globals, bar, m_crotchet, m_defaultNumerator, m_defaultDenominator);
     };
-    std::unordered_set<const Note*> selected;
+    // Sorted once and searched: only a note with a sign of its own is asked
+    // after, and a hashed set cost a node for every selected note.
+    std::vector<const Note*> selected;
     // The bars that hold a selected note, with the staves they hold one on.
     std::vector<std::pair<Bar, const Stave*>> bars;
     for (const auto& notes : groups) {
         Tick nextBar = 0;
         for (const auto& note : notes) {
-            selected.insert(note.get());
+            selected.push_back(note.get());
             if (note->GetTick() < nextBar) continue;
             const Bar bar = barOf(note->GetTick());
             bars.emplace_back(bar, note->GetStave().get());
             nextBar = barStart(bar + 1);
         }
     }
+    std::ranges::sort(selected);
     std::ranges::sort(bars);
     bars.erase(std::ranges::unique(bars).begin(), bars.end());
     ShownInBar shown;

@@ -1,13 +1,20 @@
 #include "qscore/autolayout/keptsounds.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <memory>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "qscore/autolayout/notecast.h"
+#include "qscore/autolayout/stavekeys.h"
+#include "qscore/base/opentable.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/markings/tieimpl.h"
-#include "qscore/objects/keyinforce.h"
 #include "qscore/objects/note.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/isong.h"
@@ -23,7 +30,9 @@ constexpr int kLongestTieChain = 4096;
 
 WrittenAccidentals::KeyAt KeyOfNoteIn(const ISong& song)
 {
-    return [&song](const MusicObjectImpl& note) { return KeyInForce(song.GetKeySigList(), note); };
+    return [keys = std::make_shared<StaveKeys>(song.GetKeySigList())](const MusicObjectImpl& note) {
+        return keys->At(note);
+    };
 }
 
 // The bars of the selected notes on their staves, every bar a note is held
@@ -72,6 +81,34 @@ std::shared_ptr<const ControlFlags> FlagsCounting(int numerator, int denominator
     return flags;
 }
 
+// The bars listed, in order and each once. A stave's notes come bar after
+// bar, each listing its bar and those beside it between the notes of other
+// staves: a bar within the run of bars last listed on its stave is dropped
+// before the sort, which then orders what is left rather than every note's.
+void KeepEachOnce(std::vector<std::pair<Bar, const Stave*>>& bars)
+{
+    // Each stave's run of bars, every one of them kept.
+    std::unordered_map<const Stave*, std::pair<Bar, Bar>> runs;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < bars.size(); ++i) {
+        const auto [bar, stave] = bars[i];
+        auto [run, first] = runs.try_emplace(stave, bar, bar);
+        auto& [low, high] = run->second;
+        if (!first && bar >= low && bar <= high) continue;
+        if (!first && bar == high + 1) {
+            high = bar;
+        } else if (!first && bar == low - 1) {
+            low = bar;
+        } else {
+            low = high = bar;
+        }
+        bars[kept++] = {bar, stave};
+    }
+    bars.resize(kept);
+    std::ranges::sort(bars);
+    bars.erase(std::ranges::unique(bars).begin(), bars.end());
+}
+
 } // namespace
 
 KeptSounds::KeptSounds(const ISong& song, int defaultNumerator, int defaultDenominator)
@@ -79,17 +116,54 @@ KeptSounds::KeptSounds(const ISong& song, int defaultNumerator, int defaultDenom
 {
     const SongBars bars(song, *m_flags);
     AddSelectedBars(song, bars, m_bars);
-    std::ranges::sort(m_bars);
-    m_bars.erase(std::ranges::unique(m_bars).begin(), m_bars.end());
+    KeepEachOnce(m_bars);
     WrittenAccidentals written(song.GetNoteList(), bars, KeyOfNoteIn(song));
     for (const auto& [bar, stave] : m_bars) written.AddBar(bar, stave);
     auto heard = written.HeldSounds();
     m_notes.reserve(heard.size());
-    m_sounds.reserve(heard.size());
+    m_sounds.Reserve(heard.size());
     for (auto& [note, sound] : heard) {
-        m_sounds.emplace(note.get(), sound.sound);
+        m_sounds.Add(note.get(), sound.sound);
         m_notes.push_back(std::move(note));
     }
+}
+
+KeptSounds::PlaceSounds::PlaceSounds(std::size_t count)
+    : m_slots(opentable::SizeToHold(count, 0), 0),
+      m_shift(64 - static_cast<unsigned>(std::countr_zero(m_slots.size())))
+{
+    m_places.reserve(count);
+}
+
+std::size_t KeptSounds::PlaceSounds::SlotOf(const Place& place) const
+{
+    const auto& [stave, track, step, accidental, tick] = place;
+    std::uint64_t hash = opentable::HashOfAddress(stave);
+    for (const std::uint64_t part : {opentable::HashOfAddress(track), static_cast<std::uint64_t>(step),
+                                     static_cast<std::uint64_t>(accidental), static_cast<std::uint64_t>(tick)}) {
+        hash = (std::rotl(hash, 21) ^ part) * opentable::kSpread;
+    }
+    const std::size_t mask = m_slots.size() - 1;
+    auto slot = static_cast<std::size_t>(hash >> m_shift);
+    while (m_slots[slot] != 0 && m_places[m_slots[slot] - 1].first != place) slot = (slot + 1) & mask;
+    return slot;
+}
+
+void KeptSounds::PlaceSounds::Add(const Place& place, MidiPitch sound)
+{
+    // Sized for every note at once: no more places are given than notes.
+    if (!opentable::HasRoomFor(m_places.size() + 1, m_slots.size())) return;
+    auto& slot = m_slots[SlotOf(place)];
+    if (slot != 0) return;
+    m_places.emplace_back(place, sound);
+    slot = static_cast<std::uint32_t>(m_places.size());
+}
+
+std::optional<MidiPitch> KeptSounds::PlaceSounds::Find(const Place& place) const
+{
+    if (m_places.empty()) return std::nullopt;
+    const std::uint32_t slot = m_slots[SlotOf(place)];
+    return slot != 0 ? std::optional<MidiPitch>(m_places[slot - 1].second) : std::nullopt;
 }
 
 KeptSounds::Place KeptSounds::PlaceOf(const MusicObjectImpl& note)
@@ -102,10 +176,8 @@ std::optional<MidiPitch> KeptSounds::SoundOf(const MusicObjectImpl& note, const 
 {
     const MusicObjectImpl* current = &note;
     for (int link = 0; link < kLongestTieChain; ++link) {
-        if (const auto kept = m_sounds.find(current); kept != m_sounds.end()) return kept->second;
-        const Place place = PlaceOf(*current);
-        const auto found = std::ranges::lower_bound(byPlace, place, {}, &PlaceSound::first);
-        if (found != byPlace.end() && found->first == place) return found->second;
+        if (const auto* kept = m_sounds.Find(current)) return *kept;
+        if (const auto found = byPlace.Find(PlaceOf(*current))) return found;
         // A piece tied on from another sounds as part of it.
         const auto tie = std::dynamic_pointer_cast<TieImpl>(current->GetTieLeft());
         const auto from = tie ? std::dynamic_pointer_cast<MusicObjectImpl>(tie->GetTieFrom()) : nullptr;
@@ -121,17 +193,14 @@ void KeptSounds::Respell(ISong& song) const
 {
     const SongBars bars(song, *m_flags);
     // Where the notes written again in their place start sounding, the
-    // notes that left the song are found by.
-    // Sorted once, rather than a tree built node by node; the first note at
-    // a place is the one found, as the tree kept the first one given it.
-    PlaceSounds byPlace;
-    byPlace.reserve(m_notes.size());
-    for (const auto& note : m_notes) byPlace.emplace_back(PlaceOf(*note), m_sounds.at(note.get()));
-    std::ranges::stable_sort(byPlace, {}, &PlaceSound::first);
-    const auto repeated = std::ranges::unique(byPlace, {}, &PlaceSound::first);
-    byPlace.erase(repeated.begin(), repeated.end());
+    // notes that left the song are found by. Hashed, rather than sorted: a
+    // sort of a whole song's places was most of the step. The first note at
+    // a place is the one found.
+    PlaceSounds byPlace(m_notes.size());
+    for (const auto& note : m_notes) byPlace.Add(PlaceOf(*note), *m_sounds.Find(note.get()));
     std::vector<std::pair<Bar, const Stave*>> staveBars = m_bars;
     AddSelectedBars(song, bars, staveBars);
+    KeepEachOnce(staveBars);
     WrittenAccidentals written(song.GetNoteList(), bars, KeyOfNoteIn(song));
     for (const auto& [bar, stave] : staveBars) written.AddBar(bar, stave);
     written.Respell([&](const MusicObjectImpl& note,

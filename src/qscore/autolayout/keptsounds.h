@@ -1,13 +1,15 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <tuple>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "common/musictypes.h"
+#include "qscore/base/addresstable.h"
 #include "qscore/base/pitchconversion.h"
 
 namespace qs {
@@ -47,9 +49,25 @@ private:
     // A note and the pieces written in its place share its stave, track,
     // staff step, accidental and the tick it starts sounding at.
     using Place = std::tuple<const Stave*, const Track*, NotePitch, int, std::int64_t>;
-    using PlaceSound = std::pair<Place, MidiPitch>;
-    // Sorted by place, each place once.
-    using PlaceSounds = std::vector<PlaceSound>;
+    // Each place once, with the sound of the first note given there, in one
+    // open-addressed table of the places' numbers: a node for each place of a
+    // whole song cost more than the look-ups.
+    class PlaceSounds {
+    public:
+        explicit PlaceSounds(std::size_t count);
+        // The first sound given at a place stays.
+        void Add(const Place& place, MidiPitch sound);
+        [[nodiscard]] std::optional<MidiPitch> Find(const Place& place) const;
+
+    private:
+        // The place's slot, or the free slot where it would go.
+        [[nodiscard]] std::size_t SlotOf(const Place& place) const;
+
+        std::vector<std::pair<Place, MidiPitch>> m_places;
+        // A place's number plus one; 0 marks a free slot.
+        std::vector<std::uint32_t> m_slots;
+        unsigned m_shift{64};
+    };
     [[nodiscard]] static Place PlaceOf(const MusicObjectImpl& note);
     [[nodiscard]] std::optional<MidiPitch> SoundOf(const MusicObjectImpl& note, const PlaceSounds& byPlace) const;
 
@@ -57,7 +75,7 @@ private:
     std::vector<std::pair<Bar, const Stave*>> m_bars;
     // Held, so that no note taken out of the song leaves its address to a new one.
     std::vector<std::shared_ptr<MusicObjectImpl>> m_notes;
-    std::unordered_map<const MusicObjectImpl*, MidiPitch> m_sounds;
+    AddressTable<MusicObjectImpl, MidiPitch> m_sounds;
 };
 
 } // namespace qs

@@ -2,34 +2,31 @@
 
 #include <cstddef>
 #include <optional>
-#include <utility>
-#include <vector>
 
 #include "common/musictypes.h"
+#include "qscore/base/addresstable.h"
 #include "qscore/objects/quantisereading.h"
 
 namespace qs {
 
 class Note;
 
-// A reading for each of many notes, found by the note. The entries lie in one
-// open-addressed table: a node-based map paid an allocation for each of a
-// whole song's notes, and a look-up read the node apart from its bucket.
+// A reading for each of many notes, found by the note, in one open-addressed
+// table.
 class NoteReadingTable {
 public:
     // Makes room for this many notes at once.
-    void Reserve(std::size_t count);
+    void Reserve(std::size_t count) { m_readings.Reserve(count); }
     // The first reading given for a note stays.
-    void Add(const Note* note, const QuantiseReading& reading);
-    [[nodiscard]] std::optional<QuantiseReading> Find(const Note* note) const;
+    void Add(const Note* note, const QuantiseReading& reading) { m_readings.Add(note, reading); }
+    [[nodiscard]] std::optional<QuantiseReading> Find(const Note* note) const
+    {
+        const auto* reading = m_readings.Find(note);
+        return reading != nullptr ? std::optional<QuantiseReading>(*reading) : std::nullopt;
+    }
 
 private:
-    [[nodiscard]] std::size_t SlotOf(const Note* note) const;
-    void Grow();
-
-    std::vector<std::pair<const Note*, QuantiseReading>> m_slots;
-    std::size_t m_used{0};
-    unsigned m_shift{64};
+    AddressTable<Note, QuantiseReading> m_readings;
 };
 
 } // namespace qs

@@ -24,7 +24,7 @@ inline std::uint64_t HashOfAddress(const void* address)
 // half full took twice the fresh memory, and a whole song's selection,
 // rebuilt after each step of a layout, spent a good share of the run on the
 // kernel clearing its pages.
-inline bool HasRoomFor(std::size_t count, std::size_t slots) { return count * 4 <= slots * 3; }
+inline bool HasRoomFor(std::size_t count, std::size_t size) { return count * 4 <= size * 3; }
 
 // The size, doubled from the present one, that holds this many entries.
 inline std::size_t SizeToHold(std::size_t count, std::size_t present)

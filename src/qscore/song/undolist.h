@@ -11,6 +11,7 @@
 #include <gsl/gsl>
 
 #include "common/tickrange.h"
+#include "qscore/base/idset.h"
 #include "qscore/song/iundo.h"
 #include "qscore/song/undorecordlist.h"
 #include "qscore/song/undoreplaytarget.h"
@@ -116,7 +117,7 @@ private:
     std::optional<TickRange> m_untoldStep;
     // The ids of the objects the open step has recorded: an object's place
     // is told by an entry after it that none of its records names.
-    std::unordered_set<int> m_recordedIds;
+    IdSet m_recordedIds;
 };
 
 } // namespace qs

@@ -1,9 +1,11 @@
 #include "qscore/song/writtenaccidentals.h"
 
+#include <algorithm>
 #include <memory>
 #include <tuple>
 #include <vector>
 
+#include "common/objecttype.h"
 #include "qscore/base/entriesforticks.h"
 #include "qscore/objects/note.h"
 #include "qscore/song/songbars.h"
@@ -17,11 +19,14 @@ namespace {
 constexpr Tick kKeySpreadTicks = 0x8000 / 200 + 1;
 
 // A player hears a note-on; a rest or a note that only holds a place does
-// not carry its accidental on.
-bool IsSounding(const MusicObjectImpl& object)
+// not carry its accidental on. The note is told by its type tag, which only
+// the note class sets: most entries of a bar are asked, and a run-time type
+// question for each was a large share of the walk.
+const Note* SoundingNote(const IPersistable* object)
 {
-    const auto* note = dynamic_cast<const Note*>(&object);
-    return note != nullptr && (note->GetStatus() & 0xF0) == 0x90;
+    if (object == nullptr || object->GetObjectType() != ObjectType::Note) return nullptr;
+    const auto* note = static_cast<const Note*>(object);
+    return (note->GetStatus() & 0xF0) == 0x90 ? note : nullptr;
 }
 
 } // namespace
@@ -37,7 +42,11 @@ void WrittenAccidentals::AddBarOf(const MusicObjectImpl& note)
     m_staveBars.emplace(m_bars.TickToBar(note.GetTick()), note.GetStave().get());
 }
 
-void WrittenAccidentals::AddBar(Bar bar, const Stave* stave) { m_staveBars.emplace(bar, stave); }
+// Bars mostly come in order: each is then put at the end at once.
+void WrittenAccidentals::AddBar(Bar bar, const Stave* stave)
+{
+    m_staveBars.emplace_hint(m_staveBars.end(), bar, stave);
+}
 
 std::vector<std::pair<std::shared_ptr<MusicObjectImpl>, WrittenAccidentals::Heard>>
 WrittenAccidentals::HeldSounds() const
@@ -79,21 +88,30 @@ void WrittenAccidentals::Respell(const WantedOf& wantedOf) const
 
 void WrittenAccidentals::Walk(const Visit& visit) const
 {
+    // Kept from bar to bar, so that a walk over many bars makes them once.
+    std::vector<const Stave*> staves;
+    std::vector<std::shared_ptr<MusicObjectImpl>> notes;
+    Carried carried;
     for (auto first = m_staveBars.begin(); first != m_staveBars.end();) {
         const Bar bar = first->first;
-        std::set<const Stave*> staves;
-        for (; first != m_staveBars.end() && first->first == bar; ++first) staves.insert(first->second);
+        // In order of the stave, as the bars are kept.
+        staves.clear();
+        for (; first != m_staveBars.end() && first->first == bar; ++first) staves.push_back(first->second);
         const Tick from = m_bars.BarToTick(bar);
         const Tick to = m_bars.BarToTick(bar + 1);
         // Taken first: a respelt note is filed again under its new pitch.
-        std::vector<std::shared_ptr<MusicObjectImpl>> notes;
+        notes.clear();
         const auto last = FirstEntryFrom(m_notes, to + kKeySpreadTicks);
         for (auto entry = FirstEntryFrom(m_notes, from); entry != last; ++entry) {
-            auto note = std::dynamic_pointer_cast<MusicObjectImpl>(entry->second);
-            if (!note || note->GetTick() < from || (to > from && note->GetTick() >= to)) continue;
-            if (IsSounding(*note) && staves.contains(note->GetStave().get())) notes.push_back(std::move(note));
+            const Note* note = SoundingNote(entry->second.get());
+            if (note == nullptr) continue;
+            const Tick tick = note->GetTick();
+            if (tick < from || (to > from && tick >= to)) continue;
+            if (!std::ranges::binary_search(staves, note->GetStave().get())) continue;
+            // Held as the entry holds it.
+            notes.emplace_back(entry->second, const_cast<Note*>(note));
         }
-        Carried carried;
+        carried.clear();
         for (const auto& note : notes) {
             visit(note, bar, carried);
             Carry(*note, bar, carried);
@@ -112,6 +130,8 @@ WrittenAccidentals::Heard WrittenAccidentals::HeardNow(const MusicObjectImpl& no
 
 SharpOrFlat WrittenAccidentals::CarriedTo(const MusicObjectImpl& note, Bar bar, const Carried& carried)
 {
+    // Most bars carry nothing.
+    if (carried.empty()) return SharpOrFlat::None;
     const auto held = carried.find({note.GetStave().get(), note.GetPitch()});
     return held != carried.end() ? held->second.At(bar, note.GetTick()) : SharpOrFlat::None;
 }
