@@ -679,6 +679,26 @@ Input LooseLegatoSwing(int off)
     return PlayedAt480(notes);
 }
 
+// A bass line's last two bars, as a game's file plays it (at 240 to the
+// crotchet, here twice as long): a note held over the bar line from a bar
+// read again, and the last chord struck again at the same key before the
+// note under it ends. The notes sounding on after the last start are not
+// cut at one another's ends, so the rounding's bar is no busier than that.
+Input LastChordStruckAgainUnderItself()
+{
+    constexpr std::array<std::tuple<Tick, Tick, int>, 27> kAt240{{
+        {0, 240, 21},    {0, 160, 24},   {160, 34, 22},   {160, 80, 24},   {240, 42, 22},  {240, 160, 24},
+        {400, 36, 22},   {400, 80, 24},  {480, 240, 21},  {480, 160, 24},  {640, 80, 24},  {720, 320, 22},
+        {720, 160, 24},  {880, 80, 24},  {960, 240, 21},  {960, 160, 24},  {1120, 80, 24}, {1200, 240, 22},
+        {1200, 160, 24}, {1360, 80, 24}, {1440, 240, 21}, {1440, 160, 24}, {1600, 80, 24}, {1680, 220, 22},
+        {1680, 160, 24}, {1840, 10, 24}, {1850, 60, 24},
+    }};
+    std::vector<PlayedNote> notes;
+    for (const auto& [start, length, key] : kAt240)
+        notes.emplace_back(2 * start, 2 * length, key, 2 * start, 2 * length);
+    return PlayedAt480(notes);
+}
+
 std::vector<Figure> Figures()
 {
     return {
@@ -722,6 +742,7 @@ std::vector<Figure> Figures()
          {{0, 120}, {120, 120}, {240, 120}, {360, 120}, {480, 480}, {960, 120}, {1080, 120}, {1200, 120}, {1320, 120}}},
         {"LegatoSwingShortNoteLate", LooseLegatoSwing(6), {{0, 240}, {240, 240}, {480, 240}, {720, 240}}},
         {"LegatoSwingShortNoteEarly", LooseLegatoSwing(-12), {}},
+        {"LastChordStruckAgainUnderItself", LastChordStruckAgainUnderItself(), {}},
     };
 }
 

@@ -48,13 +48,19 @@ std::map<Bar, int> PlayedReadingGuard::SignsPerBar(const std::vector<QuantiseRea
     sounding.reserve(readings.size());
     // The values a note is written in are notes of their own when overlaps
     // are split: where one ends, the notes sounding with it are cut too.
+    Tick lastStart = 0;
     for (const auto& reading : readings) {
         if (reading.length <= 0) continue;
         cuts.push_back(reading.start);
-        m_reading.ForEachValue(reading.start, reading.length,
-                               [&cuts](Tick start, Tick length, Bar) { cuts.push_back(start + length); });
+        m_reading.ForEachValue(reading.start, reading.length, [&](Tick start, Tick length, Bar) {
+            cuts.push_back(start + length);
+            lastStart = std::max(lastStart, start);
+        });
         sounding.emplace_back(reading.start, reading.start + reading.length);
     }
+    // The split stops at the last start of the stave and track: the notes
+    // sounding on from there stay whole, whatever ends among them.
+    std::erase_if(cuts, [lastStart](Tick cut) { return cut > lastStart; });
     std::ranges::sort(cuts);
     cuts.erase(std::ranges::unique(cuts).begin(), cuts.end());
     std::map<Bar, int> signs;
