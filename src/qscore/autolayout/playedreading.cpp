@@ -367,15 +367,22 @@ std::vector<QuantiseReading> PlayedReading::Read(const std::vector<Played>& note
     }
     // Checked in order, as in passes over the chords: one touched ahead of
     // the chord being checked is checked in this pass, one behind in the next.
+    // The first pass takes every chord, so it is a count rather than a set
+    // of them, and a chord touched ahead of it is in it already.
+    std::size_t firstPass = 0;
     std::set<std::size_t> pass;
     std::set<std::size_t> nextPass;
-    for (std::size_t k = 0; k < chords.size(); ++k) pass.insert(pass.end(), k);
     std::size_t checking = 0;
     const auto markBar = [&](Bar bar) {
         if (!wrong.insert(bar).second) return;
         const auto found = touching.find(bar);
         if (found == touching.end()) return;
-        for (const std::size_t c : found->second) (c > checking ? pass : nextPass).insert(c);
+        for (const std::size_t c : found->second) {
+            if (c <= checking)
+                nextPass.insert(c);
+            else if (firstPass == chords.size())
+                pass.insert(c);
+        }
     };
     const auto mark = [&](const Chord& notesOf) {
         for (std::size_t i = notesOf.first; i < notesOf.end; ++i) {
@@ -383,10 +390,15 @@ std::vector<QuantiseReading> PlayedReading::Read(const std::vector<Played>& note
             markBar(playedBarOf[i]);
         }
     };
-    while (!pass.empty() || !nextPass.empty()) {
-        if (pass.empty()) std::swap(pass, nextPass);
-        const std::size_t k = *pass.begin();
-        pass.erase(pass.begin());
+    while (firstPass < chords.size() || !pass.empty() || !nextPass.empty()) {
+        std::size_t k = firstPass;
+        if (firstPass < chords.size()) {
+            ++firstPass;
+        } else {
+            if (pass.empty()) std::swap(pass, nextPass);
+            k = *pass.begin();
+            pass.erase(pass.begin());
+        }
         checking = k;
         const Chord& chord = chords[k];
         const Tick chordStart = startOf(chord.first);

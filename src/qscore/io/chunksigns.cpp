@@ -37,12 +37,12 @@ void ReadChunk(smfblok& file, int chunk, double scale, Tick start, Admitted admi
         if (event.kind == SmfEvent::None) continue;
         time += event.delta;
         if (IsPastLastKeyedTick(time, scale)) break;
-        const Tick tick = SongTickAt(time, scale);
         if (event.kind == SmfEvent::Channel && (event.status & 0xF0) == kNoteOn && event.data.size() > 1 &&
             event.data[1] != 0) {
             struck = true;
         }
         if (event.kind != SmfEvent::Meta) continue;
+        const Tick tick = SongTickAt(time, scale);
         if (event.status == kKeySignature && event.data.size() >= 2 && admitted.keys && !struck) {
             keys.emplace_back(tick, KeyOfKeySigEvent(event.data));
         }

@@ -101,21 +101,22 @@ SmfEvent tiob::Damaged(std::string what)
     return event;
 }
 
-SmfEvent tiob::ReadCountedData(SmfEvent event)
+void tiob::ReadCountedData(SmfEvent& event)
 {
     std::uint32_t count = 0;
     if (!ReadVariableLength(count)) {
-        return Damaged("an event length longer than four bytes or cut off");
+        event = Damaged("an event length longer than four bytes or cut off");
+        return;
     }
     if (count > m_chunk.size() - m_position) {
-        return Damaged(fmt::format("an event of {} bytes running past the end of its track", count));
+        event = Damaged(fmt::format("an event of {} bytes running past the end of its track", count));
+        return;
     }
     event.data = m_chunk.subspan(m_position, count);
     m_position += count;
-    return event;
 }
 
-SmfEvent tiob::ReadChannelMessage(SmfEvent event, std::uint8_t first)
+void tiob::ReadChannelMessage(SmfEvent& event, std::uint8_t first)
 {
     event.kind = SmfEvent::Channel;
     std::size_t have = 0;
@@ -123,7 +124,7 @@ SmfEvent tiob::ReadChannelMessage(SmfEvent event, std::uint8_t first)
         event.status = first;
         if (first > 0xF0) {
             // A system message inside a file: no data, and no running status.
-            return event;
+            return;
         }
         runningStatus = first;
         dataCount = DataBytesOf(first);
@@ -134,15 +135,16 @@ SmfEvent tiob::ReadChannelMessage(SmfEvent event, std::uint8_t first)
     while (have < dataCount) {
         std::uint8_t byte = 0;
         if (!ReadByte(byte)) {
-            return Damaged("the track ends inside a channel message");
+            event = Damaged("the track ends inside a channel message");
+            return;
         }
         if ((byte & 0x80) != 0) {
-            return Damaged(fmt::format("status byte 0x{:02X} where a data byte belongs", byte));
+            event = Damaged(fmt::format("status byte 0x{:02X} where a data byte belongs", byte));
+            return;
         }
         data[have++] = byte;
     }
     event.data = std::span<const std::uint8_t>(data.data(), have);
-    return event;
 }
 
 SmfEvent tiob::GetEvent()
@@ -163,21 +165,22 @@ SmfEvent tiob::GetEvent()
     if (first == 0xF0 || first == 0xF7) {
         event.kind = SmfEvent::SysEx;
         event.status = first;
-        return ReadCountedData(std::move(event));
+        ReadCountedData(event);
+        return event;
     }
     if (first == 0xFF) {
         event.kind = SmfEvent::Meta;
         if (!ReadByte(event.status)) {
             return Damaged("the track ends inside a meta event");
         }
-        event = ReadCountedData(std::move(event));
+        ReadCountedData(event);
         if (event.kind == SmfEvent::Meta && event.status == kEndOfTrack) {
             flags |= Ended;
             event.end = true;
         }
         return event;
     }
-    event = ReadChannelMessage(std::move(event), first);
+    ReadChannelMessage(event, first);
     if (m_position >= m_chunk.size()) {
         flags |= Ended;
     }

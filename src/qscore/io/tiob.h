@@ -48,8 +48,10 @@ private:
     // At most four bytes of seven bits; false when longer or cut off.
     bool ReadVariableLength(std::uint32_t& value);
     SmfEvent Damaged(std::string what);
-    SmfEvent ReadChannelMessage(SmfEvent event, std::uint8_t first);
-    SmfEvent ReadCountedData(SmfEvent event);
+    // Both fill the event in place, or make it the damage: an event carries
+    // a string, and passing it through by value cost a move at each step.
+    void ReadChannelMessage(SmfEvent& event, std::uint8_t first);
+    void ReadCountedData(SmfEvent& event);
     void Append(std::uint32_t delta, std::span<const std::uint8_t> head, std::span<const std::uint8_t> body);
 
     smfblok* m_file{nullptr};
