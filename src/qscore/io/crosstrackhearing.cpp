@@ -1,6 +1,8 @@
 #include "qscore/io/crosstrackhearing.h"
 
 #include <algorithm>
+#include <array>
+#include <limits>
 #include <map>
 #include <tuple>
 
@@ -59,8 +61,25 @@ std::vector<CrossTrackHearing::Heard> CrossTrackHearing::Hear(const std::vector<
     return heard;
 }
 
+bool CrossTrackHearing::AnyChannelShared() const
+{
+    constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
+    std::array<std::size_t, 16> owner{};
+    owner.fill(kNone);
+    for (const Message& message : m_messages) {
+        if (message.channel < 0 || message.channel >= static_cast<int>(owner.size())) return true;
+        auto& chunk = owner[static_cast<std::size_t>(message.channel)];
+        if (chunk == kNone) chunk = message.chunk;
+        if (chunk != message.chunk) return true;
+    }
+    return false;
+}
+
 std::size_t CrossTrackHearing::NotesCutByOtherTracks() const
 {
+    // Tracks that share no channel sound alike alone and together: most
+    // files, which need not pay for hearing every note twice on import.
+    if (!AnyChannelShared()) return 0;
     std::vector<Message> merged = m_messages;
     std::ranges::stable_sort(merged, {}, [](const Message& m) { return std::tuple(m.time, m.chunk, m.place); });
     const auto count = [](const std::vector<Heard>& notes) {

@@ -43,6 +43,7 @@ private:
 
         auto operator<=>(const Heard&) const = default;
     };
+    [[nodiscard]] bool AnyChannelShared() const;
     // The notes the messages sound, each track heard alone or all together.
     [[nodiscard]] std::vector<Heard> Hear(const std::vector<Message>& merged, bool perTrack) const;
 
