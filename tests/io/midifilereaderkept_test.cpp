@@ -36,23 +36,18 @@ namespace qs::importkept {
 namespace {
 
 using test::Bytes;
+using test::ChannelMessage;
 using test::Delta;
+using test::EndOfTrack;
 using test::SmfHeader;
 using test::SmfTrack;
-
-const std::string kEnd = Bytes("\x00\xFF\x2F\x00");
-
-std::string Message(unsigned delta, int status, int first, int second)
-{
-    return Delta(delta) + std::string{static_cast<char>(status), static_cast<char>(first), static_cast<char>(second)};
-}
 
 // Four crotchets of the key on the channel at 480 ticks a crotchet.
 std::string FourNotes(int channel, int key)
 {
     std::string events;
     for (int i = 0; i < 4; ++i) {
-        events += Message(0, 0x90 | channel, key, 0x50) + Message(480, 0x80 | channel, key, 0x40);
+        events += ChannelMessage(0, 0x90 | channel, key, 0x50) + ChannelMessage(480, 0x80 | channel, key, 0x40);
     }
     return events;
 }
@@ -153,9 +148,9 @@ protected:
 // on channel 0 as a violin.
 TEST_F(MidiFileReaderKept, TracksWithoutANameStayApartThroughASongFile)
 {
-    const std::string file = SmfHeader(1, 3, 480) + SmfTrack(Delta(0) + test::TempoEvent(500000) + kEnd) +
-                             SmfTrack(Bytes("\x00\xC0\x28") + FourNotes(0, 60) + kEnd) +
-                             SmfTrack(Bytes("\x00\xFF\x03\x00") + FourNotes(9, 38) + kEnd);
+    const std::string file = SmfHeader(1, 3, 480) + SmfTrack(Delta(0) + test::TempoEvent(500000) + EndOfTrack()) +
+                             SmfTrack(Bytes("\x00\xC0\x28") + FourNotes(0, 60) + EndOfTrack()) +
+                             SmfTrack(Bytes("\x00\xFF\x03\x00") + FourNotes(9, 38) + EndOfTrack());
     ASSERT_TRUE(Read(file).ok) << failure;
     ASSERT_EQ(song->GetTracks().size(), 2U);
     const std::string first = song->GetTracks()[0]->GetName();
@@ -183,16 +178,16 @@ TEST_F(MidiFileReaderKept, TracksWithoutANameStayApartThroughASongFile)
 // 240 to the track's end.
 TEST_F(MidiFileReaderKept, AKeyStruckAgainBeforeItsOneNoteOffEndsAtTheStrike)
 {
-    const std::string events =
-        Message(0, 0x90, 0x3C, 0x50) + Message(240, 0x90, 0x3C, 0x5A) + Message(240, 0x90, 0x3C, 0x00);
+    const std::string events = ChannelMessage(0, 0x90, 0x3C, 0x50) + ChannelMessage(240, 0x90, 0x3C, 0x5A) +
+                               ChannelMessage(240, 0x90, 0x3C, 0x00);
     ASSERT_TRUE(Read(SmfHeader(1, 1, 240) + SmfTrack(events + Delta(3360) + Bytes("\xFF\x2F\x00"))).ok) << failure;
     EXPECT_EQ(Lengths(*song), (std::vector<std::string>{"0+240", "240+240"}));
 
     // Overlapping notes whose note-offs carry their own velocities, as the
     // program's writer gives them, are paired as written.
-    const std::string written = Message(0, 0x90, 0x3C, 0x5A) + Message(96, 0x90, 0x3C, 0x46) +
-                                Message(96, 0x80, 0x3C, 0x46) + Message(96, 0x80, 0x3C, 0x5A);
-    ASSERT_TRUE(Read(SmfHeader(1, 1, 240) + SmfTrack(written + kEnd)).ok) << failure;
+    const std::string written = ChannelMessage(0, 0x90, 0x3C, 0x5A) + ChannelMessage(96, 0x90, 0x3C, 0x46) +
+                                ChannelMessage(96, 0x80, 0x3C, 0x46) + ChannelMessage(96, 0x80, 0x3C, 0x5A);
+    ASSERT_TRUE(Read(SmfHeader(1, 1, 240) + SmfTrack(written + EndOfTrack())).ok) << failure;
     EXPECT_EQ(Lengths(*song), (std::vector<std::string>{"0+288", "96+96"}));
 }
 
@@ -201,8 +196,9 @@ TEST_F(MidiFileReaderKept, AKeyStruckAgainBeforeItsOneNoteOffEndsAtTheStrike)
 // track's end, has no time to sound and is told.
 TEST_F(MidiFileReaderKept, AKeyStruckTwiceAtOneTickIsOneNoteAndALastHitIsTold)
 {
-    const std::string drums = Message(0, 0x99, 38, 0x64) + Message(0, 0x99, 38, 0x64) + Message(480, 0x99, 38, 0x64) +
-                              Message(480, 0x99, 38, 0x64) + Message(480, 0x99, 38, 0x64) + kEnd;
+    const std::string drums = ChannelMessage(0, 0x99, 38, 0x64) + ChannelMessage(0, 0x99, 38, 0x64) +
+                              ChannelMessage(480, 0x99, 38, 0x64) + ChannelMessage(480, 0x99, 38, 0x64) +
+                              ChannelMessage(480, 0x99, 38, 0x64) + EndOfTrack();
     const auto read = Read(SmfHeader(1, 1, 480) + SmfTrack(drums));
     ASSERT_TRUE(read.ok) << failure;
     EXPECT_EQ(Lengths(*song), (std::vector<std::string>{"0+240", "240+240", "480+240"}));
@@ -218,12 +214,13 @@ TEST_F(MidiFileReaderKept, AKeyStruckTwiceAtOneTickIsOneNoteAndALastHitIsTold)
 TEST_F(MidiFileReaderKept, SetUpTracksKeepTheirMarkersSystemExclusiveAndChannelSetUp)
 {
     const std::string conductor = Meta(0, 0x03, "Song") + Delta(0) + test::TempoEvent(500000) + Meta(0, 0x06, "Intro") +
-                                  Meta(960, 0x07, "Cue A") + Meta(960, 0x06, "Verse") + kEnd;
-    const std::string reset = Bytes("\x00\xF0\x05\x7E\x7F\x09\x01\xF7") + kEnd;
-    const std::string part = Meta(0, 0x03, "Piano") + FourNotes(0, 60) + kEnd;
-    const std::string setUp = Message(0, 0xB0, 7, 40) + Message(0, 0xB0, 10, 10) + Message(0, 0xB0, 91, 100) + kEnd;
+                                  Meta(960, 0x07, "Cue A") + Meta(960, 0x06, "Verse") + EndOfTrack();
+    const std::string reset = Bytes("\x00\xF0\x05\x7E\x7F\x09\x01\xF7") + EndOfTrack();
+    const std::string part = Meta(0, 0x03, "Piano") + FourNotes(0, 60) + EndOfTrack();
+    const std::string setUp = ChannelMessage(0, 0xB0, 7, 40) + ChannelMessage(0, 0xB0, 10, 10) +
+                              ChannelMessage(0, 0xB0, 91, 100) + EndOfTrack();
     // A channel no part plays: its set-up is left out, and said so.
-    const std::string unplayed = Message(0, 0xB5, 10, 64) + kEnd;
+    const std::string unplayed = ChannelMessage(0, 0xB5, 10, 64) + EndOfTrack();
     const auto read = Read(SmfHeader(1, 5, 480) + SmfTrack(conductor) + SmfTrack(reset) + SmfTrack(part) +
                            SmfTrack(setUp) + SmfTrack(unplayed));
     ASSERT_TRUE(read.ok) << failure;
@@ -262,7 +259,7 @@ TEST_F(MidiFileReaderKept, SignsAloneKeepNoStave)
 {
     const std::string events = Bytes("\x00\xFF\x59\x02\x01\x00") + FourNotes(3, 67) +
                                Bytes("\x00\xFF\x59\x02\x02\x00") + FourNotes(3, 69) +
-                               Bytes("\x00\xFF\x59\x02\x03\x00") + FourNotes(3, 71) + kEnd;
+                               Bytes("\x00\xFF\x59\x02\x03\x00") + FourNotes(3, 71) + EndOfTrack();
     const auto read = Read(SmfHeader(0, 1, 480) + SmfTrack(events));
     ASSERT_TRUE(read.ok) << failure;
     EXPECT_EQ(song->GetTracks().size(), 1U);
@@ -275,7 +272,8 @@ TEST_F(MidiFileReaderKept, SignsAloneKeepNoStave)
 // 16-bit tempo wrapped to 38.
 TEST_F(MidiFileReaderKept, ATempoTooFastForASongIsTheFastestItKeepsAndSaidSo)
 {
-    const auto read = Read(SmfHeader(1, 1, 480) + SmfTrack(Delta(0) + test::TempoEvent(915) + FourNotes(0, 60) + kEnd));
+    const auto read =
+        Read(SmfHeader(1, 1, 480) + SmfTrack(Delta(0) + test::TempoEvent(915) + FourNotes(0, 60) + EndOfTrack()));
     ASSERT_TRUE(read.ok) << failure;
     ASSERT_EQ(read.repaired.size(), 1U);
     EXPECT_NE(read.repaired[0].find("65574"), std::string::npos) << read.repaired[0];
@@ -292,7 +290,8 @@ TEST_F(MidiFileReaderKept, ATempoTooFastForASongIsTheFastestItKeepsAndSaidSo)
 // the refusal gives that reason, not only "no music".
 TEST_F(MidiFileReaderKept, AFileRefusedForDamageSaysWhy)
 {
-    const auto read = Read(SmfHeader(1, 1, 480) + SmfTrack(Bytes("\x00\x90\x3C\xC0") + FourNotes(0, 60) + kEnd));
+    const auto read =
+        Read(SmfHeader(1, 1, 480) + SmfTrack(Bytes("\x00\x90\x3C\xC0") + FourNotes(0, 60) + EndOfTrack()));
     EXPECT_FALSE(read.ok);
     EXPECT_NE(failure.find("no music"), std::string::npos) << failure;
     EXPECT_NE(failure.find("track 0 is damaged"), std::string::npos) << failure;
@@ -303,9 +302,10 @@ TEST_F(MidiFileReaderKept, AFileRefusedForDamageSaysWhy)
 // cutting the strike of the key that follows at that instant.
 TEST_F(MidiFileReaderKept, AKeyLetGoWhereItIsStruckMakesNoNoteAndIsTold)
 {
-    const std::string events = Message(0, 0x90, 0x40, 0x4A) + Message(0, 0x90, 0x46, 0x4A) +
-                               Message(0, 0x90, 0x40, 0x00) + Message(0, 0x90, 0x40, 0x4A) +
-                               Message(480, 0x90, 0x40, 0x00) + Message(0, 0x90, 0x46, 0x00) + kEnd;
+    const std::string events = ChannelMessage(0, 0x90, 0x40, 0x4A) + ChannelMessage(0, 0x90, 0x46, 0x4A) +
+                               ChannelMessage(0, 0x90, 0x40, 0x00) + ChannelMessage(0, 0x90, 0x40, 0x4A) +
+                               ChannelMessage(480, 0x90, 0x40, 0x00) + ChannelMessage(0, 0x90, 0x46, 0x00) +
+                               EndOfTrack();
     const auto read = Read(SmfHeader(1, 1, 480) + SmfTrack(events));
     ASSERT_TRUE(read.ok) << failure;
     EXPECT_EQ(Lengths(*song), (std::vector<std::string>{"0+240", "0+240"}));
@@ -320,8 +320,10 @@ TEST_F(MidiFileReaderKept, AKeyLetGoWhereItIsStruckMakesNoNoteAndIsTold)
 // report says how many the file sounds otherwise.
 TEST_F(MidiFileReaderKept, NotesAnotherTrackCutsShortAreKeptWholeAndTold)
 {
-    const std::string first = Message(0, 0x90, 0x3C, 0x50) + Message(480, 0x80, 0x3C, 0x40) + kEnd;
-    const std::string second = Message(240, 0x90, 0x3C, 0x50) + Message(480, 0x80, 0x3C, 0x40) + kEnd;
+    const std::string first =
+        ChannelMessage(0, 0x90, 0x3C, 0x50) + ChannelMessage(480, 0x80, 0x3C, 0x40) + EndOfTrack();
+    const std::string second =
+        ChannelMessage(240, 0x90, 0x3C, 0x50) + ChannelMessage(480, 0x80, 0x3C, 0x40) + EndOfTrack();
     const auto read = Read(SmfHeader(1, 2, 480) + SmfTrack(first) + SmfTrack(second));
     ASSERT_TRUE(read.ok) << failure;
     EXPECT_EQ(Lengths(*song), (std::vector<std::string>{"0+240", "120+240"}));
@@ -329,7 +331,8 @@ TEST_F(MidiFileReaderKept, NotesAnotherTrackCutsShortAreKeptWholeAndTold)
         << fmt::format("{}", fmt::join(read.damage, "|"));
 
     // On channels of their own, nothing is cut and nothing said.
-    const std::string apart = Message(240, 0x91, 0x3C, 0x50) + Message(480, 0x81, 0x3C, 0x40) + kEnd;
+    const std::string apart =
+        ChannelMessage(240, 0x91, 0x3C, 0x50) + ChannelMessage(480, 0x81, 0x3C, 0x40) + EndOfTrack();
     const auto own = Read(SmfHeader(1, 2, 480) + SmfTrack(first) + SmfTrack(apart));
     ASSERT_TRUE(own.ok) << failure;
     EXPECT_FALSE(Holds(own.damage, "cut short")) << fmt::format("{}", fmt::join(own.damage, "|"));
@@ -342,9 +345,10 @@ TEST_F(MidiFileReaderKept, NotesAnotherTrackCutsShortAreKeptWholeAndTold)
 // notes over the file's.
 TEST_F(MidiFileReaderKept, TracksSharingAChannelStartAtTheVolumeItStartsAt)
 {
-    const std::string first = Message(0, 0xB0, 7, 50) + Message(1, 0xB0, 7, 70) + FourNotes(0, 60) + kEnd;
-    const std::string second = Message(0, 0xB0, 7, 120) + FourNotes(0, 64) + kEnd;
-    const std::string other = Message(0, 0xB1, 7, 30) + FourNotes(1, 67) + kEnd;
+    const std::string first =
+        ChannelMessage(0, 0xB0, 7, 50) + ChannelMessage(1, 0xB0, 7, 70) + FourNotes(0, 60) + EndOfTrack();
+    const std::string second = ChannelMessage(0, 0xB0, 7, 120) + FourNotes(0, 64) + EndOfTrack();
+    const std::string other = ChannelMessage(0, 0xB1, 7, 30) + FourNotes(1, 67) + EndOfTrack();
     const auto read = Read(SmfHeader(1, 3, 1920) + SmfTrack(first) + SmfTrack(second) + SmfTrack(other));
     ASSERT_TRUE(read.ok) << failure;
     ASSERT_EQ(song->GetTracks().size(), 3U);
@@ -359,9 +363,9 @@ TEST_F(MidiFileReaderKept, TracksSharingAChannelStartAtTheVolumeItStartsAt)
 // over the part's.
 TEST_F(MidiFileReaderKept, ASetUpTrackWritesTheProgramItsChannelHoldsAtTheStart)
 {
-    const std::string part = Bytes("\x00\xC0\x00") + FourNotes(0, 60) + kEnd;
-    const std::string setUp = Message(0, 0xB0, 0, 0) + Bytes("\x00\xC0\x01") + kEnd;
-    const std::string again = Bytes("\x00\xC0\x00") + kEnd;
+    const std::string part = Bytes("\x00\xC0\x00") + FourNotes(0, 60) + EndOfTrack();
+    const std::string setUp = ChannelMessage(0, 0xB0, 0, 0) + Bytes("\x00\xC0\x01") + EndOfTrack();
+    const std::string again = Bytes("\x00\xC0\x00") + EndOfTrack();
     const auto read = Read(SmfHeader(1, 3, 480) + SmfTrack(part) + SmfTrack(setUp) + SmfTrack(again));
     ASSERT_TRUE(read.ok) << failure;
     const auto written = test::ParseSoundedNotes(Exported(*song), test::Hearing::Synthesiser);
@@ -375,8 +379,8 @@ TEST_F(MidiFileReaderKept, ASetUpTrackWritesTheProgramItsChannelHoldsAtTheStart)
 // and the volume with it: channel 0 played at 100.
 TEST_F(MidiFileReaderKept, ASetUpTrackOfAStartVolumeKeepsItForThePartsThatPlayItsChannel)
 {
-    const std::string setUp = Message(0, 0xB0, 7, 63) + kEnd;
-    const std::string part = FourNotes(0, 60) + FourNotes(1, 64) + kEnd;
+    const std::string setUp = ChannelMessage(0, 0xB0, 7, 63) + EndOfTrack();
+    const std::string part = FourNotes(0, 60) + FourNotes(1, 64) + EndOfTrack();
     const auto read = Read(SmfHeader(1, 2, 480) + SmfTrack(setUp) + SmfTrack(part));
     ASSERT_TRUE(read.ok) << failure;
     const auto written = test::ParseSoundedNotes(Exported(*song), test::Hearing::Synthesiser);
@@ -394,8 +398,8 @@ TEST_F(MidiFileReaderKept, ASetUpTrackOfAStartVolumeKeepsItForThePartsThatPlayIt
 // written again lacks it.
 TEST_F(MidiFileReaderKept, AMarkerTrimmedOfALineBreakIsTold)
 {
-    const std::string conductor = Meta(0, 0x06, "4\n") + Meta(0, 0x06, "Verse") + kEnd;
-    const auto read = Read(SmfHeader(1, 2, 480) + SmfTrack(conductor) + SmfTrack(FourNotes(0, 60) + kEnd));
+    const std::string conductor = Meta(0, 0x06, "4\n") + Meta(0, 0x06, "Verse") + EndOfTrack();
+    const auto read = Read(SmfHeader(1, 2, 480) + SmfTrack(conductor) + SmfTrack(FourNotes(0, 60) + EndOfTrack()));
     ASSERT_TRUE(read.ok) << failure;
     EXPECT_TRUE(Holds(read.damage, "1 marker or cue point text lost control characters or blanks at its ends"))
         << fmt::format("{}", fmt::join(read.damage, "|"));

@@ -28,16 +28,11 @@ namespace qs {
 namespace {
 
 using test::Bytes;
+using test::ChannelMessage;
 using test::Delta;
+using test::EndOfTrack;
 using test::SmfHeader;
 using test::SmfTrack;
-
-const std::string kTrackEnd = Bytes("\x00\xFF\x2F\x00");
-
-std::string KeyEvent(unsigned delta, int status, int key, int velocity)
-{
-    return Delta(delta) + std::string{static_cast<char>(status), static_cast<char>(key), static_cast<char>(velocity)};
-}
 
 // Signatures at the start, two at one tick where the later one holds, and
 // changes in the middle; tempo, title and copyright.
@@ -53,7 +48,7 @@ std::string Conductor()
                  "\x82\x20\xFF\x59\x02\xFE\x00"         // B flat major at 672
                  "\x00\xFF\x59\x02\xFD\x00"             // E flat major at the same tick
                  "\x00\xFF\x51\x03\x06\x1A\x80") +
-           kTrackEnd;
+           EndOfTrack();
 }
 
 // Notes around bar lines and key changes, a chord, controllers, a lyric, and
@@ -63,21 +58,21 @@ std::string Piano(const char* name)
     std::string events = Delta(0) + Bytes("\xFF\x03") + static_cast<char>(std::string(name).size()) + name;
     events += Bytes("\x00\xB0\x07\x64"
                     "\x00\xC0\x05");
-    events +=
-        KeyEvent(0, 0x90, 61, 64) + KeyEvent(96, 0x80, 61, 0) + KeyEvent(0, 0x90, 63, 64) + KeyEvent(104, 0x80, 63, 0);
-    events += KeyEvent(0, 0x90, 61, 64) + Bytes("\x64\xB0\x0A\x40") + KeyEvent(50, 0x80, 61, 0);
+    events += ChannelMessage(0, 0x90, 61, 64) + ChannelMessage(96, 0x80, 61, 0) + ChannelMessage(0, 0x90, 63, 64) +
+              ChannelMessage(104, 0x80, 63, 0);
+    events += ChannelMessage(0, 0x90, 61, 64) + Bytes("\x64\xB0\x0A\x40") + ChannelMessage(50, 0x80, 61, 0);
     events += Bytes("\x32\xE0\x00\x50");
-    events += KeyEvent(34, 0x90, 61, 64) + KeyEvent(96, 0x80, 61, 0);
+    events += ChannelMessage(34, 0x90, 61, 64) + ChannelMessage(96, 0x80, 61, 0);
     events += Bytes("\x00\xFF\x59\x02\x02\x00"
                     "\x00\xFF\x05\x02la"
                     "\x14\xFF\x58\x04\x02\x02\x18\x08");
-    events +=
-        KeyEvent(80, 0x90, 66, 64) + KeyEvent(96, 0x80, 66, 0) + KeyEvent(4, 0x90, 66, 64) + KeyEvent(60, 0x80, 66, 0);
-    events += KeyEvent(0, 0x90, 60, 70) + KeyEvent(0, 0x90, 64, 70) + KeyEvent(0, 0x90, 67, 70);
-    events += KeyEvent(96, 0x80, 67, 0) + KeyEvent(0, 0x80, 64, 0) + KeyEvent(0, 0x80, 60, 0);
-    events +=
-        KeyEvent(0, 0x90, 70, 64) + KeyEvent(0, 0x90, 70, 64) + KeyEvent(48, 0x80, 70, 0) + KeyEvent(48, 0x80, 70, 0);
-    return events + kTrackEnd;
+    events += ChannelMessage(80, 0x90, 66, 64) + ChannelMessage(96, 0x80, 66, 0) + ChannelMessage(4, 0x90, 66, 64) +
+              ChannelMessage(60, 0x80, 66, 0);
+    events += ChannelMessage(0, 0x90, 60, 70) + ChannelMessage(0, 0x90, 64, 70) + ChannelMessage(0, 0x90, 67, 70);
+    events += ChannelMessage(96, 0x80, 67, 0) + ChannelMessage(0, 0x80, 64, 0) + ChannelMessage(0, 0x80, 60, 0);
+    events += ChannelMessage(0, 0x90, 70, 64) + ChannelMessage(0, 0x90, 70, 64) + ChannelMessage(48, 0x80, 70, 0) +
+              ChannelMessage(48, 0x80, 70, 0);
+    return events + EndOfTrack();
 }
 
 // A second part of the same name, which a text event renames, with a system
@@ -86,15 +81,17 @@ std::string Strings()
 {
     std::string events = Bytes("\x00\xFF\x01\x07Strings"
                                "\x00\xF0\x03\x7E\x01\xF7");
-    for (int i = 0; i < 6; ++i) events += KeyEvent(i == 0 ? 0 : 40, 0x91, 70 - i, 64) + KeyEvent(100, 0x81, 70 - i, 0);
-    return Bytes("\x00\xFF\x03\x05Piano") + events + kTrackEnd;
+    for (int i = 0; i < 6; ++i)
+        events += ChannelMessage(i == 0 ? 0 : 40, 0x91, 70 - i, 64) + ChannelMessage(100, 0x81, 70 - i, 0);
+    return Bytes("\x00\xFF\x03\x05Piano") + events + EndOfTrack();
 }
 
 // A nearly empty part, two controllers and no note, which the import drops,
 // of the name the next part takes too.
 std::string Nearly()
 {
-    return Bytes("\x00\xFF\x03\x05Piano") + KeyEvent(0, 0xB2, 7, 100) + KeyEvent(96, 0xB2, 10, 64) + kTrackEnd;
+    return Bytes("\x00\xFF\x03\x05Piano") + ChannelMessage(0, 0xB2, 7, 100) + ChannelMessage(96, 0xB2, 10, 64) +
+           EndOfTrack();
 }
 
 // Two channels of one format-0 track, with an instrument text and signature changes between their notes.
@@ -106,11 +103,11 @@ std::string FormatZero()
                                "C2-P33 Basso"
                                "\x00\xFF\x59\x02\x03\x00");
     for (int i = 0; i < 8; ++i) {
-        events += KeyEvent(i == 0 ? 0 : 20, 0x90, 61 + i, 64) + KeyEvent(0, 0x91, 42 + i, 64);
-        events += KeyEvent(100, 0x80, 61 + i, 0) + KeyEvent(0, 0x81, 42 + i, 0);
+        events += ChannelMessage(i == 0 ? 0 : 20, 0x90, 61 + i, 64) + ChannelMessage(0, 0x91, 42 + i, 64);
+        events += ChannelMessage(100, 0x80, 61 + i, 0) + ChannelMessage(0, 0x81, 42 + i, 0);
         if (i == 3) events += Bytes("\x00\xFF\x59\x02\xFC\x00\x00\xFF\x58\x04\x05\x03\x18\x08");
     }
-    return events + kTrackEnd;
+    return events + EndOfTrack();
 }
 
 std::uint64_t Fnv(const std::vector<std::uint8_t>& bytes)

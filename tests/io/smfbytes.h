@@ -47,6 +47,15 @@ inline std::string Delta(unsigned value)
     return bytes;
 }
 
+// A channel message of two data bytes (a note, a controller), after its delta time.
+inline std::string ChannelMessage(unsigned delta, int status, int first, int second)
+{
+    return Delta(delta) + std::string{static_cast<char>(status), static_cast<char>(first), static_cast<char>(second)};
+}
+
+// The end of a track, at once.
+inline std::string EndOfTrack() { return Bytes("\x00\xFF\x2F\x00"); }
+
 // A tempo meta event (without its delta) of the microseconds a crotchet.
 inline std::string TempoEvent(unsigned microseconds)
 {
