@@ -86,7 +86,7 @@ protected:
     {
         Comparison result;
         // A file the tests' own reading cannot follow has nothing to compare with.
-        auto file = test::ParseSoundedNotesFile(path);
+        auto file = test::ParseSoundedNotesFile(path, test::Hearing::Synthesiser);
         if (!file) {
             std::cout << path.filename().string() << " is not compared: " << file.error() << "\n";
             return result;
@@ -154,21 +154,20 @@ TEST_F(PlayedFileSound, FilesAsOtherProgramsWriteThem)
     }
 }
 
-// Files whose volumes the song does not hold as the file gives them, for
-// reasons outside the player: their notes are counted and told, not held.
-const std::map<std::string, std::string>& VolumesTheSongDoesNotHold()
+// Set-up tracks before and after the parts, parts on several channels, two
+// programs at one tick and the rest of what real files do.
+TEST_F(PlayedFileSound, FilesThatDoWhatRealFilesDo)
 {
-    static const std::map<std::string, std::string> files = {
-        {"10-Easy-driving.mid", "a set-up track after the parts sets a volume, and the import drops it"},
-        {"12-Steamin-across-the-prairies.mid", "a set-up track after the parts sets a volume, and the import drops it"},
-        {"14-Last-journey-of-the-Niagara.mid", "a set-up track after the parts sets a volume, and the import drops it"},
-        {"27-March-Winds.mid", "a set-up track after the parts sets a volume, and the import drops it"},
-        {"21-Dusty-Eyes.mid", "three tracks give one channel their own volumes at the start; each track keeps its own"},
-        {"22-Variable-Journeys.mid",
-         "three tracks give one channel their own volumes at the start; each track keeps its own"},
-        {"32-incidental-skies.mid", "two tracks give one channel their own volumes at the start; each keeps its own"},
-    };
-    return files;
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        const auto made = test::MakeForeignMidiFile(seed, test::AsRealFilesDo());
+        const auto path = folder / "real.mid";
+        test::WriteFileBytes(path, made.bytes);
+        for (const bool clicks : {false, true}) {
+            const Comparison c = Compare(path, clicks);
+            EXPECT_EQ(c.otherVolume + c.otherProgram, 0) << "seed " << seed << (clicks ? " with clicks" : "") << ": "
+                                                         << made.description << ", " << c.firstDifference;
+        }
+    }
 }
 
 TEST_F(PlayedFileSound, RealFilesOfOtherPrograms)
@@ -186,11 +185,6 @@ TEST_F(PlayedFileSound, RealFilesOfOtherPrograms)
             total.otherProgram += c.otherProgram;
             total.otherVolume += c.otherVolume;
             filesWithDifferences += c.otherProgram + c.otherVolume > 0 ? 1 : 0;
-            const auto known = VolumesTheSongDoesNotHold().find(path.filename().string());
-            if (known != VolumesTheSongDoesNotHold().end()) {
-                EXPECT_EQ(c.otherProgram, 0) << path;
-                continue;
-            }
             EXPECT_EQ(c.otherVolume + c.otherProgram, 0)
                 << path << (clicks ? " with clicks" : "") << ": " << c.firstDifference;
         }

@@ -146,6 +146,71 @@ TEST_F(PlayerTest, EveryNotePlaysAtTheVolumeTheSongGivesItsChannelThen)
         << "without volume events each track keeps its own on a shared channel";
 }
 
+TEST_F(PlayerTest, ATracksOwnVolumeIsThatOfItsChannelAlone)
+{
+    // A part that plays a second channel besides its own, as a MIDI file's track may.
+    track->SetVelocity(40);
+    AddNote(0);
+    test::SetChannel(AddNote(240, 36), 3);
+    AddNote(480);
+    Start();
+    EXPECT_EQ(Sounded(), (Texts{"0 1 60 0 40", "500 3 62 0 100", "1000 1 60 0 40"}))
+        << "the other channel plays at the volume it holds";
+}
+
+TEST_F(PlayerTest, AtTheStartATracksVolumeFollowsTheEventsOfTheTracksBeforeIt)
+{
+    // The song's volume events at its first instant and the tracks' own
+    // volumes take a channel in the order of the tracks, as the song's MIDI
+    // file lays them out track after track.
+    const auto part = kit.AddTrack({.name = "Part", .channel = 2, .velocity = 90});
+    const auto later = kit.AddTrack({.name = "Set-up", .channel = 5, .velocity = 100});
+    for (const bool eventBefore : {true, false}) {
+        player.Stop();
+        kit.song->GetNoteList().clear();
+        (void)test::AddFakeMidiEvent(
+            kit.Services(), {.channel = 2, .data = {7, 30}, .track = eventBefore ? track : later, .stave = stave});
+        kit.AddNote({.tick = 0, .pitch = 36, .stave = stave, .track = part});
+        kit.AddNote({.tick = 480, .pitch = 36, .stave = stave, .track = part});
+        Start();
+        EXPECT_EQ(Sounded(),
+                  eventBefore ? (Texts{"0 2 62 0 90", "1000 2 62 0 90"}) : (Texts{"0 2 62 0 30", "1000 2 62 0 30"}))
+            << (eventBefore ? "a set-up track before the part" : "a set-up track after the part");
+    }
+}
+
+TEST_F(PlayerTest, AKeyOneTrackStrikesAsALaterTrackLetsItGoIsLetGoAsInTheFile)
+{
+    // At one instant a synthesiser hears the tracks of a file one after the
+    // other: a note-off of a later track ends the key an earlier track strikes.
+    const auto second = kit.AddTrack({.name = "Second", .channel = 1, .velocity = 100});
+    const auto third = kit.AddTrack({.name = "Third", .channel = 1, .velocity = 100});
+    const struct {
+        const char* what;
+        std::shared_ptr<Track> strikes;
+        std::shared_ptr<Track> letsGo;
+        std::shared_ptr<Track> strikesAfter;
+        Texts at500;
+    } cases[] = {
+        {"struck by the earlier track", track, second, nullptr, {"500p:603c91", "500p:003c81"}},
+        {"struck by the later track", second, track, nullptr, {"500p:003c81", "500p:603c91"}},
+        {"struck before and after", track, second, third, {"500p:603c91", "500p:003c81", "500p:603c91"}},
+    };
+    for (const auto& c : cases) {
+        player.Stop();
+        kit.song->GetNoteList().clear();
+        kit.AddNote({.tick = 0, .pitch = 35, .stave = stave, .track = c.letsGo});
+        kit.AddNote({.tick = 240, .pitch = 35, .stave = stave, .track = c.strikes});
+        if (c.strikesAfter) kit.AddNote({.tick = 240, .pitch = 35, .stave = stave, .track = c.strikesAfter});
+        Start();
+        Texts at500;
+        for (const auto& text : Block()) {
+            if (text.starts_with("500p:")) at500.push_back(text);
+        }
+        EXPECT_EQ(at500, c.at500) << c.what;
+    }
+}
+
 TEST_F(PlayerTest, TwoProgramsOnAChannelAtOneInstantEachSoundTheirOwnNote)
 {
     for (const bool lowerFirst : {true, false}) {

@@ -20,14 +20,6 @@ constexpr std::string_view kNotesShorterThanATick =
     "the tick, and is not written";
 constexpr std::string_view kPressureOfNotesLeftOut =
     "the key pressure of a note below the lowest pitch a song holds goes with the note, and the load does not say so";
-constexpr std::string_view kPlayerOrdersAnInstant =
-    "where one track strikes a key at the instant another track lets it go on their channel, the player sounds a "
-    "note more than the file";
-constexpr std::string_view kPlayerVolume = "the player sends a volume of its own over the file's";
-constexpr std::string_view kTwoProgramsAtOneTick =
-    "of two programs on one channel at one instant the player sends the last before both notes";
-constexpr std::string_view kDrumNotesLetGo =
-    "the player lets a drum note go a millisecond after it strikes it, where the song holds it until its next strike";
 constexpr std::string_view kLaidOutNotesLoseTheirProgram =
     "Auto Layout plays a note that carries a program of its own, in a track that changes program, with another program";
 constexpr std::string_view kNoteOffOfAnotherTrack =
@@ -49,7 +41,6 @@ const std::vector<AwaitedMend>& Awaited()
         {RoadStep::PageLengths, "/music006.mid", kVelocityPairedRestrikes},
         {RoadStep::PageLengths, "/music007.mid", kVelocityPairedRestrikes},
         {RoadStep::PageLengths, "/music008.mid", kVelocityPairedRestrikes},
-        {RoadStep::Play, "/32-incidental-skies.mid", kPlayerOrdersAnInstant},
         {RoadStep::Export, "/37-inevitably-engrossed.mid", kNoteOffOfAnotherTrack},
         {RoadStep::Export, "/40-alternative.mid", kNotesShorterThanATick},
         {RoadStep::Export, "/42-Stranger-Echoes.mid", kNoteOffOfAnotherTrack},
@@ -57,9 +48,8 @@ const std::vector<AwaitedMend>& Awaited()
         {RoadStep::Export, "generated seed", kNotesShorterThanATick},
         {RoadStep::Export, "generated seed", kNoteOffOfAnotherTrack},
         {RoadStep::Export, "generated seed", kPressureOfNotesLeftOut},
-        {RoadStep::Play, "generated seed", kPlayerVolume},
-        {RoadStep::Play, "generated seed", kTwoProgramsAtOneTick},
-        {RoadStep::Play, "generated seed", kDrumNotesLetGo},
+        // The song holds the note of no length, which the player sounds for a millisecond.
+        {RoadStep::Play, "generated seed 20112", kNotesShorterThanATick},
         {RoadStep::AutoLayout, "generated seed 20081", kLaidOutNotesLoseTheirProgram},
         {RoadStep::AutoLayout, "generated seed 20292", kLaidOutNotesLoseTheirProgram},
     };

@@ -2,9 +2,7 @@
 
 namespace qs {
 
-namespace {
-
-int Rank(const EventProxy& proxy)
+int PlayRank(const EventProxy& proxy)
 {
     if (proxy.m_bytes.empty()) {
         return 1;
@@ -24,14 +22,12 @@ int Rank(const EventProxy& proxy)
     }
 }
 
-} // namespace
-
 bool PlaysBefore(const EventProxy& a, const EventProxy& b)
 {
     if (a.m_time != b.m_time) {
         return a.m_time < b.m_time;
     }
-    return Rank(a) < Rank(b);
+    return PlayRank(a) < PlayRank(b);
 }
 
 } // namespace qs

@@ -26,5 +26,8 @@ struct EventProxy {
 // they were made: each note's program stays directly before it, so two
 // programs on a channel at one instant each sound their own note.
 [[nodiscard]] bool PlaysBefore(const EventProxy& a, const EventProxy& b);
+// A message's place among those of its instant: note-offs 0, volume,
+// controllers and every other message 1, programs and note-ons 2.
+[[nodiscard]] int PlayRank(const EventProxy& proxy);
 
 } // namespace qs

@@ -64,7 +64,9 @@ EventProxyFactory::EventProxyFactory(IQSContext* context, std::shared_ptr<ISong>
       m_from(from),
       m_to(to == 0 ? kNoEnd : to),
       m_staveKeys(staveCount)
-{}
+{
+    m_openingVolumeTrack.fill(-1);
+}
 
 std::vector<EventProxy> EventProxyFactory::WriteBlock(TimeBeatConverter* converter, int offset, const NextObject& next)
 {
@@ -72,15 +74,62 @@ std::vector<EventProxy> EventProxyFactory::WriteBlock(TimeBeatConverter* convert
     m_converter = converter;
     m_offset = offset;
     m_block.clear();
-    for (auto object = next(nullptr); object; object = next(object)) {
+    auto object = next(nullptr);
+    if (m_from == 0) {
+        object = MakeStartMessages(std::move(object), next);
+    }
+    for (; object; object = next(object)) {
         MakeMessages(static_cast<const MusicObjectImpl&>(*object));
     }
     QS_LOG(info) << "get data elapsed time " << MillisecondsSince(start) << "ms";
     start = std::chrono::steady_clock::now();
-    std::stable_sort(m_block.begin(), m_block.end(), PlaysBefore);
+    SortForPlay(m_block);
     QS_LOG(info) << "sort elapsed time " << MillisecondsSince(start) << "ms";
     m_converter = nullptr;
-    return std::exchange(m_block, {});
+    std::vector<EventProxy> messages;
+    messages.reserve(m_block.size());
+    for (TrackedProxy& made : m_block) {
+        messages.push_back(std::move(made.proxy));
+    }
+    m_block.clear();
+    return messages;
+}
+
+std::shared_ptr<const IMusicObjectView>
+EventProxyFactory::MakeStartMessages(std::shared_ptr<const IMusicObjectView> object, const NextObject& next)
+{
+    std::vector<std::shared_ptr<const IMusicObjectView>> first;
+    for (; object && static_cast<const MusicObjectImpl&>(*object).GetTick() == 0; object = next(object)) {
+        first.push_back(object);
+    }
+    const auto isEvent = [](const std::shared_ptr<const IMusicObjectView>& view) {
+        const auto& made = static_cast<const MusicObjectImpl&>(*view);
+        return made.GetObjectType() != ObjectType::Note && made.GetPlayTickOffset() <= 0;
+    };
+    const auto events = std::ranges::stable_partition(first, isEvent);
+    std::ranges::stable_sort(first.begin(), events.begin(), {}, [this](const auto& view) {
+        return TrackOrder(static_cast<const MusicObjectImpl&>(*view).GetTrack().get());
+    });
+    for (auto it = first.begin(); it != events.begin(); ++it) {
+        MakeMessages(static_cast<const MusicObjectImpl&>(**it));
+    }
+    RetakeStartVolumes();
+    for (auto it = events.begin(); it != first.end(); ++it) {
+        MakeMessages(static_cast<const MusicObjectImpl&>(**it));
+    }
+    return object;
+}
+
+void EventProxyFactory::RetakeStartVolumes()
+{
+    for (std::size_t index = 0; index < m_channelVolume.size(); ++index) {
+        if (m_volumeFromSong[index] && m_openingVolumeTrack[index] > m_volumeTrack[index]) {
+            const int channel = static_cast<int>(index);
+            m_makingTrack = m_openingVolumeTrack[index];
+            RememberVolume(channel, m_openingVolume[index], false);
+            Add(0, false, {0xB0 | channel, midi::kVolumeController, m_openingVolume[index], 0});
+        }
+    }
 }
 
 std::vector<EventProxy> EventProxyFactory::WriteOpeningMessages(const Filter* filter)
@@ -101,6 +150,8 @@ std::vector<EventProxy> EventProxyFactory::WriteOpeningMessages(const Filter* fi
             messages.push_back(
                 {0, false, {static_cast<std::uint8_t>(0xB0 | channel), midi::kVolumeController, volume, 0}});
             RememberVolume(channel, volume, false);
+            m_openingVolumeTrack[static_cast<std::size_t>(channel)] = TrackOrder(track.get());
+            m_openingVolume[static_cast<std::size_t>(channel)] = volume;
         }
         if (track->IsEditable() && track->GetVelocity() != track->GetVelocityToPlay()) {
             track->BuildUndoObject();
@@ -112,6 +163,7 @@ std::vector<EventProxy> EventProxyFactory::WriteOpeningMessages(const Filter* fi
 
 void EventProxyFactory::MakeMessages(const MusicObjectImpl& object)
 {
+    m_makingTrack = TrackOrder(object.GetTrack().get());
     switch (object.GetObjectType()) {
     case ObjectType::Event:
     case ObjectType::ChannelPressure:
@@ -203,6 +255,11 @@ int EventProxyFactory::ChannelOf(const BaseNoteImpl& object) const
     return RealChannel(channel);
 }
 
+int EventProxyFactory::TrackChannel(const Track& track) const
+{
+    return m_flags->channel == -1 ? RealChannel(track.GetChannel()) : RealChannel(m_flags->channel);
+}
+
 Bar EventProxyFactory::BarOf(Tick tick) const
 {
     return TickToBar(m_song->GetGlobalList(), tick, m_context->EditSettings().GetCrotchetDuration(),
@@ -278,7 +335,24 @@ void EventProxyFactory::Add(std::int64_t tick, bool deviceFlag, Bytes bytes)
 
 void EventProxyFactory::AddBytes(std::int64_t tick, bool deviceFlag, std::vector<std::uint8_t> bytes)
 {
-    m_block.push_back({MessageTime(tick), deviceFlag, std::move(bytes)});
+    Push({MessageTime(tick), deviceFlag, std::move(bytes)});
+}
+
+void EventProxyFactory::Push(EventProxy proxy) { m_block.push_back({std::move(proxy), m_makingTrack}); }
+
+int EventProxyFactory::TrackOrder(const Track* track)
+{
+    if (track == nullptr) {
+        return TrackedProxy::kNoTrack;
+    }
+    if (m_trackOrder.empty()) {
+        const auto& tracks = m_song->GetTracks();
+        for (std::size_t i = 0; i < tracks.size(); ++i) {
+            m_trackOrder.try_emplace(tracks[i].get(), static_cast<int>(i));
+        }
+    }
+    const auto found = m_trackOrder.find(track);
+    return found == m_trackOrder.end() ? TrackedProxy::kNoTrack : found->second;
 }
 
 } // namespace qs

@@ -15,6 +15,7 @@
 #include "qscore/base/pitchconversion.h"
 #include "qscore/play/accidentalmemory.h"
 #include "qscore/play/eventproxy.h"
+#include "qscore/play/trackedproxy.h"
 
 namespace qs {
 
@@ -27,6 +28,7 @@ class IMusicObjectView;
 class MusicObjectImpl;
 class Note;
 class Stave;
+class Track;
 class TimeBeatConverter;
 
 // Turns the score objects of one play run into the run's MIDI messages,
@@ -57,6 +59,14 @@ public:
 private:
     using Bytes = std::initializer_list<int>;
 
+    // The objects at the song's first instant, then the object after them.
+    // The song's events there take their channels in the order of their
+    // tracks, each track's after the volume of its own that the opening gave it.
+    [[nodiscard]] std::shared_ptr<const IMusicObjectView>
+    MakeStartMessages(std::shared_ptr<const IMusicObjectView> object, const NextObject& next);
+    // A channel's volume the opening gave a track after the one whose event
+    // set it last at the start is sent again: the channel is that track's.
+    void RetakeStartVolumes();
     void MakeMessages(const MusicObjectImpl& object);
     void MakeEventMessages(const BaseNoteImpl& event);
     void MakeSysExMessages(const BaseNoteImpl& event);
@@ -78,15 +88,21 @@ private:
     [[nodiscard]] Tick PlayTick(const MusicObjectImpl& object) const;
     [[nodiscard]] int MessageTime(std::int64_t tick) const;
     [[nodiscard]] int ChannelOf(const BaseNoteImpl& object) const;
+    // The channel the track's own program and volume are given to at the start.
+    [[nodiscard]] int TrackChannel(const Track& track) const;
     [[nodiscard]] Bar BarOf(Tick tick) const;
     void UpdateStaveKey(const MusicObjectImpl& object, Tick playTick);
     [[nodiscard]] KeySigDetails StaveKey(const MusicObjectImpl& object) const;
     // The stave's key signatures in tick order, gathered once per run.
     const std::vector<std::pair<Tick, KeySigDetails>>& KeySigsOf(const Stave& stave);
+    // The place the track stands at in the song's list of tracks.
+    [[nodiscard]] int TrackOrder(const Track* track);
     [[nodiscard]] bool HasSounded(int id) const;
     void MarkSounded(int id);
     void Add(std::int64_t tick, bool deviceFlag, Bytes bytes);
     void AddBytes(std::int64_t tick, bool deviceFlag, std::vector<std::uint8_t> bytes);
+    // A message of the object whose messages are being made.
+    void Push(EventProxy proxy);
 
     IQSContext* m_context;
     std::shared_ptr<ISong> m_song;
@@ -98,6 +114,12 @@ private:
     // Set while the channel's volume is the song's own event's, which a
     // track's volume must not override.
     std::array<bool, 16> m_volumeFromSong{};
+    // The place of the track whose message set the channel's volume last.
+    std::array<int, 16> m_volumeTrack{};
+    // The place of the last track the opening gave each channel its own volume, and that volume; -1 for none.
+    std::array<int, 16> m_openingVolumeTrack{};
+    std::array<int, 16> m_openingVolume{};
+    std::unordered_map<const Track*, int> m_trackOrder;
     // Bit n set when a track's note sounds on channel n; worked out at the first click.
     std::optional<std::uint16_t> m_trackChannels;
     std::vector<KeySigDetails> m_staveKeys;
@@ -108,7 +130,9 @@ private:
     // Only while WriteBlock runs.
     TimeBeatConverter* m_converter{nullptr};
     int m_offset{0};
-    std::vector<EventProxy> m_block;
+    std::vector<TrackedProxy> m_block;
+    // The place of the track of the object whose messages are being made.
+    int m_makingTrack{TrackedProxy::kNoTrack};
 };
 
 } // namespace qs

@@ -66,10 +66,10 @@ void EventProxyFactory::MakeNoteMessages(const Note& note)
     }
     const bool deviceFlag = !track;
     const int onTime = MessageTime(playTick);
-    m_block.push_back({onTime,
-                       deviceFlag,
-                       {static_cast<std::uint8_t>(0x90 | channel), static_cast<std::uint8_t>(key),
-                        static_cast<std::uint8_t>(midi::DataByte(note.GetVelocity())), 0}});
+    Push({onTime,
+          deviceFlag,
+          {static_cast<std::uint8_t>(0x90 | channel), static_cast<std::uint8_t>(key),
+           static_cast<std::uint8_t>(midi::DataByte(note.GetVelocity())), 0}});
     for (const auto& afterTouch : note.GetAfterTouches()) {
         Add(start + afterTouch.GetTick(), deviceFlag,
             {0xA0 | channel, key, midi::DataByte(afterTouch.GetPressure()), 0});
@@ -77,8 +77,7 @@ void EventProxyFactory::MakeNoteMessages(const Note& note)
     // At one instant note-offs go first, so a note-off due no later than its
     // note-on would leave the note hanging: it is put a millisecond after.
     const int offTime = std::max(MessageTime(playTick + length), onTime + 1);
-    m_block.push_back(
-        {offTime, deviceFlag, {static_cast<std::uint8_t>(0x80 | channel), static_cast<std::uint8_t>(key), 0, 0}});
+    Push({offTime, deviceFlag, {static_cast<std::uint8_t>(0x80 | channel), static_cast<std::uint8_t>(key), 0, 0}});
 }
 
 void EventProxyFactory::PrepareChannel(const Note& note, Tick playTick, int channel)
@@ -87,8 +86,10 @@ void EventProxyFactory::PrepareChannel(const Note& note, Tick playTick, int chan
     const bool deviceFlag = !track;
     const auto index = static_cast<std::size_t>(channel);
     // A track's own volume goes out again only where another track's took
-    // the channel: the song's own volume events hold until the song changes them.
-    if (m_flags->writeVelocityChanges && track && !m_volumeFromSong[index] &&
+    // the channel: the song's own volume events hold until the song changes
+    // them. It is the volume of the track's channel alone; its notes on
+    // other channels play at what those channels hold.
+    if (m_flags->writeVelocityChanges && track && channel == TrackChannel(*track) && !m_volumeFromSong[index] &&
         track->GetVelocityToPlay() != m_channelVolume[index]) {
         RememberVolume(channel, track->GetVelocityToPlay(), false);
         Add(playTick, deviceFlag, {0xB0 | channel, midi::kVolumeController, midi::DataByte(m_channelVolume[index]), 0});
@@ -113,6 +114,7 @@ void EventProxyFactory::RememberVolume(int channel, int volume, bool songEvent)
     const auto index = static_cast<std::size_t>(channel);
     m_channelVolume[index] = volume;
     m_volumeFromSong[index] = songEvent;
+    m_volumeTrack[index] = m_makingTrack;
 }
 
 bool EventProxyFactory::TrackPlaysOn(int channel)
