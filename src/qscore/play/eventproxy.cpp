@@ -1,6 +1,83 @@
 #include "qscore/play/eventproxy.h"
 
+#include <algorithm>
+#include <iterator>
+#include <limits>
+#include <ranges>
+#include <tuple>
+#include <utility>
+
 namespace qs {
+
+namespace {
+
+using Messages = std::vector<EventProxy>;
+
+bool IsNoteMessage(const EventProxy& proxy, int kind)
+{
+    return proxy.m_bytes.size() >= 2 && proxy.m_bytes.front() < 0xF0 && (proxy.m_bytes.front() & 0xF0) == kind;
+}
+
+// A key of a channel of a device, and the place of the track that strikes or lets it go.
+using KeyOfTrack = std::tuple<bool, int, int, int>;
+
+KeyOfTrack KeyOf(const EventProxy& message)
+{
+    const auto& bytes = message.m_bytes;
+    return {message.m_deviceFlag, bytes[0] & 0x0F, bytes[1], message.m_track};
+}
+
+// Whether a track before the note-off's strikes its key at the instant; strikes sorted.
+bool StruckBefore(const EventProxy& noteOff, const std::vector<KeyOfTrack>& strikes)
+{
+    auto key = KeyOf(noteOff);
+    const int track = std::get<3>(key);
+    std::get<3>(key) = std::numeric_limits<int>::min();
+    const auto first = std::ranges::lower_bound(strikes, key);
+    return first != strikes.end() && std::get<0>(*first) == std::get<0>(key) &&
+           std::get<1>(*first) == std::get<1>(key) && std::get<2>(*first) == std::get<2>(key) &&
+           std::get<3>(*first) < track;
+}
+
+// One instant's messages, [begin, end), note-offs first as the sort leaves them.
+void OrderInstant(Messages::iterator begin, Messages::iterator end, std::vector<KeyOfTrack>& strikes)
+{
+    if (!IsNoteMessage(*begin, 0x80)) {
+        return;
+    }
+    strikes.clear();
+    for (auto it = begin; it != end; ++it) {
+        if (IsNoteMessage(*it, 0x90)) {
+            strikes.push_back(KeyOf(*it));
+        }
+    }
+    if (strikes.empty()) {
+        return;
+    }
+    std::ranges::sort(strikes);
+    // Each message's place in the instant: rank, then track, then a track's
+    // note-offs before its strikes. Only an instant that needs it is placed again.
+    const auto late = [&strikes](const EventProxy& message) {
+        return IsNoteMessage(message, 0x80) && StruckBefore(message, strikes);
+    };
+    if (std::none_of(begin, end, late)) {
+        return;
+    }
+    std::vector<std::pair<std::tuple<int, int, int>, EventProxy>> placed;
+    placed.reserve(static_cast<std::size_t>(std::distance(begin, end)));
+    for (auto it = begin; it != end; ++it) {
+        const int rank = PlayRank(*it);
+        const int track = it->m_track;
+        const auto place = late(*it)   ? std::tuple(2, track, 0)
+                           : rank == 2 ? std::tuple(2, track, 1)
+                                       : std::tuple(rank, 0, 0);
+        placed.emplace_back(place, std::move(*it));
+    }
+    std::ranges::stable_sort(placed, {}, &std::pair<std::tuple<int, int, int>, EventProxy>::first);
+    std::ranges::move(placed | std::views::values, begin);
+}
+
+} // namespace
 
 int PlayRank(const EventProxy& proxy)
 {
@@ -28,6 +105,18 @@ bool PlaysBefore(const EventProxy& a, const EventProxy& b)
         return a.m_time < b.m_time;
     }
     return PlayRank(a) < PlayRank(b);
+}
+
+void SortForPlay(Messages& messages)
+{
+    std::ranges::stable_sort(messages, PlaysBefore);
+    std::vector<KeyOfTrack> strikes;
+    for (auto begin = messages.begin(); begin != messages.end();) {
+        const int time = begin->m_time;
+        const auto end = std::find_if(begin, messages.end(), [time](const EventProxy& m) { return m.m_time != time; });
+        OrderInstant(begin, end, strikes);
+        begin = end;
+    }
 }
 
 } // namespace qs

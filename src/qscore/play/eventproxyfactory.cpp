@@ -86,13 +86,7 @@ std::vector<EventProxy> EventProxyFactory::WriteBlock(TimeBeatConverter* convert
     SortForPlay(m_block);
     QS_LOG(info) << "sort elapsed time " << MillisecondsSince(start) << "ms";
     m_converter = nullptr;
-    std::vector<EventProxy> messages;
-    messages.reserve(m_block.size());
-    for (TrackedProxy& made : m_block) {
-        messages.push_back(std::move(made.proxy));
-    }
-    m_block.clear();
-    return messages;
+    return std::exchange(m_block, {});
 }
 
 std::shared_ptr<const IMusicObjectView>
@@ -142,13 +136,13 @@ std::vector<EventProxy> EventProxyFactory::WriteOpeningMessages(const Filter* fi
         }
         const int channel = RealChannel(track->GetChannel());
         if (filter == nullptr || filter->PassesChannelEvent(Filter::Patch)) {
-            messages.push_back({0, false, {static_cast<std::uint8_t>(0xC0 | channel), 0, 0, 0}});
+            messages.push_back({.m_bytes = {static_cast<std::uint8_t>(0xC0 | channel), 0, 0, 0}});
             m_channelPatch[static_cast<std::size_t>(channel)] = 0;
         }
         if (filter == nullptr || filter->IsControlChangeEnabled(midi::kVolumeController)) {
             const auto volume = static_cast<std::uint8_t>(std::clamp(track->GetVelocity(), 0, 127));
             messages.push_back(
-                {0, false, {static_cast<std::uint8_t>(0xB0 | channel), midi::kVolumeController, volume, 0}});
+                {.m_bytes = {static_cast<std::uint8_t>(0xB0 | channel), midi::kVolumeController, volume, 0}});
             RememberVolume(channel, volume, false);
             m_openingVolumeTrack[static_cast<std::size_t>(channel)] = TrackOrder(track.get());
             m_openingVolume[static_cast<std::size_t>(channel)] = volume;
@@ -335,24 +329,30 @@ void EventProxyFactory::Add(std::int64_t tick, bool deviceFlag, Bytes bytes)
 
 void EventProxyFactory::AddBytes(std::int64_t tick, bool deviceFlag, std::vector<std::uint8_t> bytes)
 {
-    Push({MessageTime(tick), deviceFlag, std::move(bytes)});
+    Push({.m_time = MessageTime(tick), .m_deviceFlag = deviceFlag, .m_bytes = std::move(bytes)});
 }
 
-void EventProxyFactory::Push(EventProxy proxy) { m_block.push_back({std::move(proxy), m_makingTrack}); }
+void EventProxyFactory::Push(EventProxy proxy)
+{
+    proxy.m_track = static_cast<std::uint16_t>(m_makingTrack);
+    m_block.push_back(std::move(proxy));
+}
 
 int EventProxyFactory::TrackOrder(const Track* track)
 {
     if (track == nullptr) {
-        return TrackedProxy::kNoTrack;
+        return EventProxy::kNoTrack;
     }
     if (m_trackOrder.empty()) {
+        // Songs of more tracks than a place can tell apart share the last.
         const auto& tracks = m_song->GetTracks();
         for (std::size_t i = 0; i < tracks.size(); ++i) {
-            m_trackOrder.try_emplace(tracks[i].get(), static_cast<int>(i));
+            m_trackOrder.try_emplace(tracks[i].get(),
+                                     static_cast<int>(std::min<std::size_t>(i, EventProxy::kNoTrack - 1)));
         }
     }
     const auto found = m_trackOrder.find(track);
-    return found == m_trackOrder.end() ? TrackedProxy::kNoTrack : found->second;
+    return found == m_trackOrder.end() ? EventProxy::kNoTrack : found->second;
 }
 
 } // namespace qs

@@ -15,7 +15,6 @@
 #include "qscore/base/pitchconversion.h"
 #include "qscore/play/accidentalmemory.h"
 #include "qscore/play/eventproxy.h"
-#include "qscore/play/trackedproxy.h"
 
 namespace qs {
 
@@ -95,7 +94,8 @@ private:
     [[nodiscard]] KeySigDetails StaveKey(const MusicObjectImpl& object) const;
     // The stave's key signatures in tick order, gathered once per run.
     const std::vector<std::pair<Tick, KeySigDetails>>& KeySigsOf(const Stave& stave);
-    // The place the track stands at in the song's list of tracks.
+    // The place the track stands at in the song's list of tracks; after
+    // every track for none (EventProxy::kNoTrack).
     [[nodiscard]] int TrackOrder(const Track* track);
     [[nodiscard]] bool HasSounded(int id) const;
     void MarkSounded(int id);
@@ -130,9 +130,9 @@ private:
     // Only while WriteBlock runs.
     TimeBeatConverter* m_converter{nullptr};
     int m_offset{0};
-    std::vector<TrackedProxy> m_block;
+    std::vector<EventProxy> m_block;
     // The place of the track of the object whose messages are being made.
-    int m_makingTrack{TrackedProxy::kNoTrack};
+    int m_makingTrack{EventProxy::kNoTrack};
 };
 
 } // namespace qs

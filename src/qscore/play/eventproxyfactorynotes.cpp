@@ -66,10 +66,10 @@ void EventProxyFactory::MakeNoteMessages(const Note& note)
     }
     const bool deviceFlag = !track;
     const int onTime = MessageTime(playTick);
-    Push({onTime,
-          deviceFlag,
-          {static_cast<std::uint8_t>(0x90 | channel), static_cast<std::uint8_t>(key),
-           static_cast<std::uint8_t>(midi::DataByte(note.GetVelocity())), 0}});
+    Push({.m_time = onTime,
+          .m_deviceFlag = deviceFlag,
+          .m_bytes = {static_cast<std::uint8_t>(0x90 | channel), static_cast<std::uint8_t>(key),
+                      static_cast<std::uint8_t>(midi::DataByte(note.GetVelocity())), 0}});
     for (const auto& afterTouch : note.GetAfterTouches()) {
         Add(start + afterTouch.GetTick(), deviceFlag,
             {0xA0 | channel, key, midi::DataByte(afterTouch.GetPressure()), 0});
@@ -77,7 +77,9 @@ void EventProxyFactory::MakeNoteMessages(const Note& note)
     // At one instant note-offs go first, so a note-off due no later than its
     // note-on would leave the note hanging: it is put a millisecond after.
     const int offTime = std::max(MessageTime(playTick + length), onTime + 1);
-    Push({offTime, deviceFlag, {static_cast<std::uint8_t>(0x80 | channel), static_cast<std::uint8_t>(key), 0, 0}});
+    Push({.m_time = offTime,
+          .m_deviceFlag = deviceFlag,
+          .m_bytes = {static_cast<std::uint8_t>(0x80 | channel), static_cast<std::uint8_t>(key), 0, 0}});
 }
 
 void EventProxyFactory::PrepareChannel(const Note& note, Tick playTick, int channel)
