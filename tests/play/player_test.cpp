@@ -18,6 +18,7 @@
 #include "qscore/song/iselectlist.h"
 #include "recordingeventplayer.h"
 #include "testsupport/kitnotes.h"
+#include "testsupport/kitsigns.h"
 #include "testsupport/kitviews.h"
 #include "testsupport/memorymidioutput.h"
 #include "testsupport/songkit.h"
@@ -110,6 +111,22 @@ TEST_F(PlayerTest, ClicksGoToTheMetronomeDeviceAfterTheSongsEventsOfTheirTick)
     Start(0, 240, &metronome);
     EXPECT_EQ(Block(), (Texts{"0p:0000c1", "0p:6407b1", "0p:603c91", "0m:3c3290", "20m:003280", "500p:003c81",
                               "500m:283c90", "510m:003c80"}));
+}
+
+TEST_F(PlayerTest, EveryClickSoundsOnceAtItsBeat)
+{
+    // The clicks of a kind are one note moved on from beat to beat, here the
+    // down-beat's from the song's first tick on.
+    kit.song->AddToList(test::MakeTimeSigAt(kit.Services(), 0, 1, 4));
+    AddNote(0);
+    play::Metronome metronome(&kit.context);
+    metronome.Setup(false);
+    Start(0, 720, &metronome);
+    Texts clicks;
+    for (const auto& text : Block()) {
+        if (text.find("m:") != std::string::npos && text.ends_with("90")) clicks.push_back(text);
+    }
+    EXPECT_EQ(clicks, (Texts{"0m:3c3290", "500m:3c3290", "1000m:283c90", "1500m:283c90"}));
 }
 
 TEST_F(PlayerTest, EveryNotePlaysAtTheVolumeTheSongGivesItsChannelThen)

@@ -92,8 +92,15 @@ std::vector<EventProxy> EventProxyFactory::WriteBlock(TimeBeatConverter* convert
 std::shared_ptr<const IMusicObjectView>
 EventProxyFactory::MakeStartMessages(std::shared_ptr<const IMusicObjectView> object, const NextObject& next)
 {
+    // A click comes after the song's objects of its tick and is one of two
+    // notes moved on from beat to beat: it ends the start, so that it is made
+    // before the next click moves it.
+    const auto atStart = [](const IMusicObjectView& view) {
+        const auto& made = static_cast<const MusicObjectImpl&>(view);
+        return made.GetTick() == 0 && made.GetTrack();
+    };
     std::vector<std::shared_ptr<const IMusicObjectView>> first;
-    for (; object && static_cast<const MusicObjectImpl&>(*object).GetTick() == 0; object = next(object)) {
+    for (; object && atStart(*object); object = next(object)) {
         first.push_back(object);
     }
     const auto isEvent = [](const std::shared_ptr<const IMusicObjectView>& view) {
