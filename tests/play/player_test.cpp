@@ -226,6 +226,21 @@ TEST_F(PlayerTest, AKeyOneTrackStrikesAsALaterTrackLetsItGoIsLetGoAsInTheFile)
         }
         EXPECT_EQ(at500, c.at500) << c.what;
     }
+
+    // Nothing else moves: a note of the earlier track keeps the program the
+    // later track sent on their channel just before it.
+    player.Stop();
+    kit.song->GetNoteList().clear();
+    kit.AddNote({.tick = 0, .pitch = 35, .stave = stave, .track = second});
+    for (const auto& [pitch, owner] : {std::pair{34, second}, {35, track}, {37, track}}) {
+        test::SetPatch(kit.AddNote({.tick = 240, .pitch = pitch, .stave = stave, .track = owner}), 40);
+    }
+    Start();
+    Texts at500;
+    for (const auto& text : Block()) {
+        if (text.starts_with("500p:")) at500.push_back(text);
+    }
+    EXPECT_EQ(at500, (Texts{"500p:0028c1", "500p:603b91", "500p:603c91", "500p:003c81", "500p:604091"}));
 }
 
 TEST_F(PlayerTest, TwoProgramsOnAChannelAtOneInstantEachSoundTheirOwnNote)

@@ -27,6 +27,12 @@ KeyOfTrack KeyOf(const EventProxy& message)
     return {message.m_deviceFlag, bytes[0] & 0x0F, bytes[1], message.m_track};
 }
 
+bool SameKey(const EventProxy& a, const EventProxy& b)
+{
+    return a.m_deviceFlag == b.m_deviceFlag && (a.m_bytes[0] & 0x0F) == (b.m_bytes[0] & 0x0F) &&
+           a.m_bytes[1] == b.m_bytes[1];
+}
+
 // Whether a track before the note-off's strikes its key at the instant; strikes sorted.
 bool StruckBefore(const EventProxy& noteOff, const std::vector<KeyOfTrack>& strikes)
 {
@@ -55,26 +61,46 @@ void OrderInstant(Messages::iterator begin, Messages::iterator end, std::vector<
         return;
     }
     std::ranges::sort(strikes);
-    // Each message's place in the instant: rank, then track, then a track's
-    // note-offs before its strikes. Only an instant that needs it is placed again.
     const auto late = [&strikes](const EventProxy& message) {
         return IsNoteMessage(message, 0x80) && StruckBefore(message, strikes);
     };
     if (std::none_of(begin, end, late)) {
         return;
     }
-    std::vector<std::pair<std::tuple<int, int, int>, EventProxy>> placed;
-    placed.reserve(static_cast<std::size_t>(std::distance(begin, end)));
-    for (auto it = begin; it != end; ++it) {
-        const int rank = PlayRank(*it);
-        const int track = it->m_track;
-        const auto place = late(*it)   ? std::tuple(2, track, 0)
-                           : rank == 2 ? std::tuple(2, track, 1)
-                                       : std::tuple(rank, 0, 0);
-        placed.emplace_back(place, std::move(*it));
+    // A late note-off goes right after the last strike of its key by a track
+    // before its own. Nothing else moves: each note keeps the program sent
+    // before it, of its own track or of another that sounds on its channel.
+    const auto size = static_cast<std::size_t>(std::distance(begin, end));
+    const auto at = [begin](std::size_t i) -> EventProxy& { return begin[static_cast<std::ptrdiff_t>(i)]; };
+    // (the strike it follows, the note-off)
+    std::vector<std::pair<std::size_t, std::size_t>> moves;
+    std::vector<bool> moved(size);
+    for (std::size_t i = 0; i < size && IsNoteMessage(at(i), 0x80); ++i) {
+        if (!late(at(i))) {
+            continue;
+        }
+        std::size_t strike = i;
+        for (std::size_t j = i + 1; j < size; ++j) {
+            if (IsNoteMessage(at(j), 0x90) && at(j).m_track < at(i).m_track && SameKey(at(j), at(i))) {
+                strike = j;
+            }
+        }
+        moves.emplace_back(strike, i);
+        moved[i] = true;
     }
-    std::ranges::stable_sort(placed, {}, &std::pair<std::tuple<int, int, int>, EventProxy>::first);
-    std::ranges::move(placed | std::views::values, begin);
+    std::ranges::stable_sort(moves, {}, &std::pair<std::size_t, std::size_t>::first);
+    std::vector<EventProxy> placed;
+    placed.reserve(size);
+    auto move = moves.begin();
+    for (std::size_t i = 0; i < size; ++i) {
+        if (!moved[i]) {
+            placed.push_back(std::move(at(i)));
+        }
+        for (; move != moves.end() && move->first == i; ++move) {
+            placed.push_back(std::move(at(move->second)));
+        }
+    }
+    std::ranges::move(placed, begin);
 }
 
 } // namespace

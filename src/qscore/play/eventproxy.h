@@ -40,10 +40,9 @@ struct EventProxy {
 
 // Sorts a run's messages as they play (PlaysBefore). Where at one instant a
 // track lets a key go that a track before it strikes on their channel, the
-// strike comes first and is let go at once, as in the file, and that
-// instant's programs and note-ons go in the order of their tracks, each
-// track's note-offs before its note-ons. Sent first, the note-off ended the
-// key before the strike, and a note the file never sounds rang on.
+// note-off comes right after that strike, which it lets go at once, as in
+// the file. Sent first, the note-off ended the key before the strike, and a
+// note the file never sounds rang on.
 void SortForPlay(std::vector<EventProxy>& messages);
 
 } // namespace qs
