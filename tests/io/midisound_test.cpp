@@ -155,16 +155,24 @@ TEST_F(MidiSoundTest, AKeyStruckAgainWithNoNoteOffEndsWhereItIsStruckAgain)
     EXPECT_EQ(kicks, (std::vector<std::pair<Tick, Tick>>{{0, 240}, {0, 720}, {240, 240}, {480, 240}}));
 }
 
+// The key pressures of those keys go with their notes, and are told with them.
 TEST_F(MidiSoundTest, KeysBelowWhatASongHoldsAreLeftOutAndSaidSo)
 {
-    const std::string track = Bytes("\x00\x90\x0C\x50\x60\x80\x0C\x00\x00\x90\x05\x50\x60\x80\x05\x00"
-                                    "\x00\x90\x3C\x50\x60\x80\x3C\x00") +
+    const std::string track = Bytes("\x00\x90\x0C\x50\x30\xA0\x0C\x40\x10\xA0\x0C\x20\x20\x80\x0C\x00"
+                                    "\x00\x90\x05\x50\x60\x80\x05\x00"
+                                    "\x00\x90\x3C\x50\x30\xA0\x3C\x40\x30\x80\x3C\x00") +
                               kEndOfTrack;
     test::WriteFileBytes(folder / "low.mid", SmfHeader(1, 1, 96) + SmfTrack(track));
     auto read = run.Import(folder / "low.mid", &damage);
     ASSERT_TRUE(read.has_value());
+    song = *read;
     ASSERT_EQ(damage.size(), 1U);
     EXPECT_NE(damage[0].find("2 notes below the lowest pitch a song holds"), std::string::npos) << damage[0];
+    EXPECT_NE(damage[0].find("with them the 2 key pressure messages of their keys"), std::string::npos) << damage[0];
+    // The pressure of a key the song holds stays with its note.
+    const auto notes = Notes();
+    ASSERT_EQ(notes.size(), 1U);
+    EXPECT_EQ(notes[0]->GetAfterTouches().size(), 1U);
 }
 
 // Microseconds a crotchet are read to the nearest beat a minute.

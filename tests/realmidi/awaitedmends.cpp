@@ -18,8 +18,6 @@ constexpr std::string_view kVelocityPairedRestrikes =
 constexpr std::string_view kNotesShorterThanATick =
     "a note shorter than a tick of the song is kept of no length, or left out where its key is struck again within "
     "the tick, and is not written";
-constexpr std::string_view kPressureOfNotesLeftOut =
-    "the key pressure of a note below the lowest pitch a song holds goes with the note, and the load does not say so";
 constexpr std::string_view kPlayerOrdersAnInstant =
     "where one track strikes a key at the instant another track lets it go on their channel, the player sounds a "
     "note more than the file";
@@ -56,7 +54,6 @@ const std::vector<AwaitedMend>& Awaited()
         {RoadStep::PageLengths, "generated seed", kNotesShorterThanATick},
         {RoadStep::Export, "generated seed", kNotesShorterThanATick},
         {RoadStep::Export, "generated seed", kNoteOffOfAnotherTrack},
-        {RoadStep::Export, "generated seed", kPressureOfNotesLeftOut},
         {RoadStep::Play, "generated seed", kPlayerVolume},
         {RoadStep::Play, "generated seed", kTwoProgramsAtOneTick},
         {RoadStep::Play, "generated seed", kDrumNotesLetGo},

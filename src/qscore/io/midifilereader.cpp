@@ -157,6 +157,8 @@ MidiFileReader::LoadResult MidiFileReader::LoadFile(const std::filesystem::path&
     m_notesRead.clear();
     m_notesBelow = 0;
     m_notesAbove = 0;
+    m_pressuresBelow = 0;
+    m_pressuresAbove = 0;
     m_lastOutOfRange = {-1, 0, 0};
     smfblok file;
     if (!m_song) {

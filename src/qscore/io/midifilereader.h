@@ -273,6 +273,8 @@ private:
     void SettleChannelSettings();
     // Counts a note the song cannot hold, told once the file is read.
     void CountNoteOutOfRange(const INoteBuilder::NoteMessage& message);
+    // Counts a key pressure of a key the song cannot hold, which goes with its note.
+    void CountPressureOutOfRange(NotePitch pitch);
     void ReportNotesOutOfRange(const std::filesystem::path& path);
 
     // --- filing ---
@@ -376,6 +378,9 @@ private:
     // Notes below the lowest and above the highest pitch the song holds.
     std::size_t m_notesBelow{0};
     std::size_t m_notesAbove{0};
+    // Key pressures of those keys, below and above.
+    std::size_t m_pressuresBelow{0};
+    std::size_t m_pressuresAbove{0};
     // The strike last counted so: its tick, channel and key.
     std::tuple<Tick, int, MidiPitch> m_lastOutOfRange{-1, 0, 0};
 };
