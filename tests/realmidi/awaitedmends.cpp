@@ -15,9 +15,6 @@ constexpr std::string_view kVelocityPairedRestrikes =
     "a key struck again before its note-off, in a track whose note-offs each carry the velocity of one of its strikes "
     "as the program's writer writes them, is paired by velocity: the page holds the earlier strike to its own "
     "note-off, where a synthesiser ends it at the next strike";
-constexpr std::string_view kNotesShorterThanATick =
-    "a note shorter than a tick of the song is kept of no length, or left out where its key is struck again within "
-    "the tick, and is not written";
 constexpr std::string_view kPlayerOrdersAnInstant =
     "where one track strikes a key at the instant another track lets it go on their channel, the player sounds a "
     "note more than the file";
@@ -49,10 +46,7 @@ const std::vector<AwaitedMend>& Awaited()
         {RoadStep::PageLengths, "/music008.mid", kVelocityPairedRestrikes},
         {RoadStep::Play, "/32-incidental-skies.mid", kPlayerOrdersAnInstant},
         {RoadStep::Export, "/37-inevitably-engrossed.mid", kNoteOffOfAnotherTrack},
-        {RoadStep::Export, "/40-alternative.mid", kNotesShorterThanATick},
         {RoadStep::Export, "/42-Stranger-Echoes.mid", kNoteOffOfAnotherTrack},
-        {RoadStep::PageLengths, "generated seed", kNotesShorterThanATick},
-        {RoadStep::Export, "generated seed", kNotesShorterThanATick},
         {RoadStep::Export, "generated seed", kNoteOffOfAnotherTrack},
         {RoadStep::Play, "generated seed", kPlayerVolume},
         {RoadStep::Play, "generated seed", kTwoProgramsAtOneTick},

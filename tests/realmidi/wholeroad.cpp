@@ -179,6 +179,17 @@ std::string LeaveOutLowNotes(SoundedFile& heard, const std::vector<std::string>&
     return Joined(notes, LeaveOutLow(heard.signs, told.pressures, pressureKey, "key pressures", damage));
 }
 
+// How many notes the import says had no time to sound at one of the song's ticks.
+std::size_t ToldOfNoLength(const std::vector<std::string>& damage)
+{
+    for (const std::string& text : damage) {
+        if (text.find("struck and let go, or struck again, at one tick") != std::string::npos) {
+            return NumberBefore(text, " note");
+        }
+    }
+    return 0;
+}
+
 // What the player sends its play device, as the device receives it.
 std::vector<TimedMidiMessage> PlayedMessages(const PlayBlock& block, const platform::IMidiOutput* device)
 {
@@ -245,10 +256,10 @@ struct WholeRoad::Journey {
     // What the MIDI file written at the step before sounds.
     std::optional<SoundedFile> exported;
 
-    // A note shorter than half a tick of the scale is held for one, the shortest a song holds.
+    // On the scale's ticks, as a song holds the notes.
     [[nodiscard]] SoundedFile HeardAt(int division, bool alone = false) const
     {
-        SoundedFile scaled = Rescaled(alone ? heardAlone : heard, division);
+        SoundedFile scaled = HeldOnTicks(Rescaled(alone ? heardAlone : heard, division));
         if (toldTrimmed) {
             for (FileSign& sign : scaled.signs) {
                 if (sign.kind == FileSign::Kind::Marker || sign.kind == FileSign::Kind::CuePoint) {
@@ -256,7 +267,6 @@ struct WholeRoad::Journey {
                 }
             }
         }
-        for (SoundedNote& note : scaled.notes) note.length = std::max<std::int64_t>(note.length, 1);
         return scaled;
     }
 };
@@ -318,6 +328,19 @@ void WholeRoad::Import(Journey& journey)
     journey.song = *song;
     journey.report.At(RoadStep::Import) = LeaveOutLowNotes(journey.heard, damage);
     (void)LeaveOutLowNotes(journey.heardAlone, damage);
+    // A track holds one note of a key on a channel at a tick: what gives way is told.
+    for (const bool alone : {false, true}) {
+        std::size_t gaveWay = 0;
+        (void)HeldOnTicks(Rescaled(alone ? journey.heardAlone : journey.heard, m_crotchet), &gaveWay);
+        if (const std::size_t told = ToldOfNoLength(damage); gaveWay > told) {
+            journey.report.At(RoadStep::Import) =
+                Joined(journey.report.At(RoadStep::Import),
+                       fmt::format("{} notes are struck again by their track within the song's tick they start on, "
+                                   "and the import says {} had no time to sound",
+                                   gaveWay, told));
+            break;
+        }
+    }
     journey.toldCut = ToldCutByOtherTracks(damage);
     // A text the page shows without what it trims is written again so, where the import says it.
     const std::size_t trimmed =

@@ -306,8 +306,9 @@ bool MidiFileReader::ReadTrack(TrackReading& reading, smfblok& file, Tick tick, 
     m_crossTrack.EndTrack(static_cast<std::size_t>(reading.trackNumber), TickOf(reading));
     if (const auto pending = builder->GetPendingCount(); pending != 0) {
         QS_LOG(info) << pending << " unterminated notes found Pending MyList";
-        EndHeldNotes(reading);
     }
+    // A note shorter than a tick waits for its key's next strike, not for an end: the track's end settles it too.
+    EndHeldNotes(reading);
     AddNotesMade(reading);
     SettleChunkSound(reading);
     FileChunk();
