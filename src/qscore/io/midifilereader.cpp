@@ -200,7 +200,10 @@ MidiFileReader::LoadResult MidiFileReader::LoadFile(const std::filesystem::path&
                                            announced, present));
         }
         ChunkSigns signs = ReadChunkSigns(file, present, scale, tick, filter);
-        m_laterChunkKeys = std::move(signs.notelessKeys);
+        for (std::size_t chunk = 0; chunk < signs.notelessKeys.size(); ++chunk) {
+            auto& keys = signs.notelessKeys[chunk];
+            if (!keys.empty()) m_laterChunkKeys.emplace_back(chunk, std::move(keys));
+        }
         ForeseeTimeSigs(signs.timeSigs);
         for (int n = 0; n < present; ++n) {
             ReadType1Track(path, filter, format == 0 ? 1 : format, scale, flags, tick, file, n);

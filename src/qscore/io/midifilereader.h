@@ -346,8 +346,9 @@ private:
     // Key signatures of the conductor track, for staves made after them.
     std::vector<std::pair<Tick, KeySigDetails>> m_conductorKeys;
     // Those of each chunk that strikes no note, found before the chunks are
-    // read, for the staves of the chunks before it.
-    std::vector<std::vector<std::pair<Tick, KeySigDetails>>> m_laterChunkKeys;
+    // read, for the staves of the chunks before it: by chunk, only the chunks
+    // that hold any, so that a file of many chunks is not walked for each.
+    std::vector<std::pair<std::size_t, std::vector<std::pair<Tick, KeySigDetails>>>> m_laterChunkKeys;
     // Whether m_timeSigs already holds every time signature of the file.
     bool m_timeSigsForeseen{false};
     std::unique_ptr<BarLookup> m_bars;
