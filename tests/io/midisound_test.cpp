@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "io/smfbytes.h"
@@ -155,16 +156,50 @@ TEST_F(MidiSoundTest, AKeyStruckAgainWithNoNoteOffEndsWhereItIsStruckAgain)
     EXPECT_EQ(kicks, (std::vector<std::pair<Tick, Tick>>{{0, 240}, {0, 720}, {240, 240}, {480, 240}}));
 }
 
+// The key pressures of those keys go with their notes, and are told with them.
 TEST_F(MidiSoundTest, KeysBelowWhatASongHoldsAreLeftOutAndSaidSo)
 {
-    const std::string track = Bytes("\x00\x90\x0C\x50\x60\x80\x0C\x00\x00\x90\x05\x50\x60\x80\x05\x00"
-                                    "\x00\x90\x3C\x50\x60\x80\x3C\x00") +
+    const std::string track = Bytes("\x00\x90\x0C\x50\x30\xA0\x0C\x40\x10\xA0\x0C\x20\x20\x80\x0C\x00"
+                                    "\x00\x90\x05\x50\x60\x80\x05\x00"
+                                    "\x00\x90\x3C\x50\x30\xA0\x3C\x40\x30\x80\x3C\x00") +
                               kEndOfTrack;
     test::WriteFileBytes(folder / "low.mid", SmfHeader(1, 1, 96) + SmfTrack(track));
     auto read = run.Import(folder / "low.mid", &damage);
     ASSERT_TRUE(read.has_value());
+    song = *read;
     ASSERT_EQ(damage.size(), 1U);
     EXPECT_NE(damage[0].find("2 notes below the lowest pitch a song holds"), std::string::npos) << damage[0];
+    EXPECT_NE(damage[0].find("with them the 2 key pressure messages of their keys"), std::string::npos) << damage[0];
+    // The pressure of a key the song holds stays with its note.
+    const auto notes = Notes();
+    ASSERT_EQ(notes.size(), 1U);
+    EXPECT_EQ(notes[0]->GetAfterTouches().size(), 1U);
+}
+
+// A file finer than the song's ticks: a note shorter than a tick sounds one
+// where its key is free, and gives way, told, where its track strikes the key
+// again within that tick.
+TEST_F(MidiSoundTest, ANoteShorterThanATickSoundsOneUnlessItsKeyIsStruckAgainThere)
+{
+    // At 960 to the crotchet a song tick is four of the file's. C for one
+    // file tick; D for one, struck again two later; E for one, struck again
+    // as it is let go.
+    const std::string track = Bytes("\x00\x90\x3C\x50\x01\x80\x3C\x00"
+                                    "\x83\x5F\x90\x3E\x50\x01\x80\x3E\x00\x01\x90\x3E\x5A\x83\x5E\x80\x3E\x00"
+                                    "\x00\x90\x40\x50\x01\x80\x40\x00\x00\x90\x40\x5A\x83\x5F\x80\x40\x00") +
+                              kEndOfTrack;
+    EXPECT_EQ(ReadAndWrite(SmfHeader(1, 1, 960) + SmfTrack(track)), "");
+    std::vector<std::tuple<Tick, Tick, NotePitch>> notes;
+    for (const Note* note : Notes()) notes.emplace_back(note->GetTick(), note->GetDuration(), note->GetPitch());
+    std::ranges::sort(notes);
+    ASSERT_EQ(notes.size(), 4U);
+    EXPECT_EQ(std::get<1>(notes[0]), 1) << "C";
+    EXPECT_EQ(std::get<1>(notes[1]), 1) << "the first D";
+    EXPECT_EQ(std::get<0>(notes[2]), 121) << "the second D";
+    EXPECT_EQ(std::get<0>(notes[3]), 240) << "E, from its later strike";
+    EXPECT_EQ(std::get<1>(notes[3]), 120) << "E, from its later strike";
+    ASSERT_EQ(damage.size(), 1U);
+    EXPECT_NE(damage[0].find("1 note struck and let go, or struck again, at one tick"), std::string::npos) << damage[0];
 }
 
 // Microseconds a crotchet are read to the nearest beat a minute.

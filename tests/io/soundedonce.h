@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <tuple>
+#include <utility>
 
 #include "testsupport/soundednotes.h"
 
@@ -27,11 +28,8 @@ inline SoundedFile StruckOnce(SoundedFile file)
     return file;
 }
 
-// Written, a note the song's scale gives no length sounds nothing.
-inline SoundedFile Sounding(SoundedFile file)
-{
-    std::erase_if(file.notes, [](const SoundedNote& note) { return note.length <= 0; });
-    return file;
-}
+// Written, a note the song's scale gives no length sounds a tick, unless its
+// track strikes its key again there.
+inline SoundedFile Sounding(SoundedFile file) { return HeldOnTicks(std::move(file)); }
 
 } // namespace qs::test

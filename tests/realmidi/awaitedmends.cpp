@@ -15,16 +15,17 @@ constexpr std::string_view kVelocityPairedRestrikes =
     "a key struck again before its note-off, in a track whose note-offs each carry the velocity of one of its strikes "
     "as the program's writer writes them, is paired by velocity: the page holds the earlier strike to its own "
     "note-off, where a synthesiser ends it at the next strike";
-constexpr std::string_view kNotesShorterThanATick =
-    "a note shorter than a tick of the song is kept of no length, or left out where its key is struck again within "
-    "the tick, and is not written";
-constexpr std::string_view kPressureOfNotesLeftOut =
-    "the key pressure of a note below the lowest pitch a song holds goes with the note, and the load does not say so";
 constexpr std::string_view kLaidOutNotesLoseTheirProgram =
     "Auto Layout plays a note that carries a program of its own, in a track that changes program, with another program";
 constexpr std::string_view kNoteOffOfAnotherTrack =
     "where tracks sharing a channel strike and let go a key at one instant, the file written again orders their "
     "messages otherwise than the file, so a note another track cuts short there is cut otherwise";
+constexpr std::string_view kStrayNoteOffOfAnotherTrack =
+    "a note-off that ends nothing of its own track ends another track's note of its key on their channel in the "
+    "file; the import leaves it out, so the file written again holds that note on";
+constexpr std::string_view kHeldToItsTrackEnd =
+    "a note that nothing ends in its track lasts to the track's end in the song, where another track's strike ends "
+    "it in the file; the note-off written at the track's end cuts the other track's note";
 
 struct AwaitedMend {
     RoadStep step;
@@ -41,15 +42,11 @@ const std::vector<AwaitedMend>& Awaited()
         {RoadStep::PageLengths, "/music006.mid", kVelocityPairedRestrikes},
         {RoadStep::PageLengths, "/music007.mid", kVelocityPairedRestrikes},
         {RoadStep::PageLengths, "/music008.mid", kVelocityPairedRestrikes},
-        {RoadStep::Export, "/37-inevitably-engrossed.mid", kNoteOffOfAnotherTrack},
-        {RoadStep::Export, "/40-alternative.mid", kNotesShorterThanATick},
-        {RoadStep::Export, "/42-Stranger-Echoes.mid", kNoteOffOfAnotherTrack},
-        {RoadStep::PageLengths, "generated seed", kNotesShorterThanATick},
-        {RoadStep::Export, "generated seed", kNotesShorterThanATick},
+        {RoadStep::Export, "/37-inevitably-engrossed.mid", kStrayNoteOffOfAnotherTrack},
+        {RoadStep::Export, "/42-Stranger-Echoes.mid", kStrayNoteOffOfAnotherTrack},
+        {RoadStep::Export, "generated seed", kStrayNoteOffOfAnotherTrack},
+        {RoadStep::Export, "generated seed", kHeldToItsTrackEnd},
         {RoadStep::Export, "generated seed", kNoteOffOfAnotherTrack},
-        {RoadStep::Export, "generated seed", kPressureOfNotesLeftOut},
-        // The song holds the note of no length, which the player sounds for a millisecond.
-        {RoadStep::Play, "generated seed 20112", kNotesShorterThanATick},
         {RoadStep::AutoLayout, "generated seed 20081", kLaidOutNotesLoseTheirProgram},
         {RoadStep::AutoLayout, "generated seed 20292", kLaidOutNotesLoseTheirProgram},
     };

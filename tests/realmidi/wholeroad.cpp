@@ -1,8 +1,10 @@
 #include "wholeroad.h"
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <set>
@@ -57,13 +59,35 @@ SoundedFile PageNotes(const ISong& song, int crotchet)
     return page;
 }
 
-// How many notes the import says it left out below the lowest pitch a song holds.
-std::size_t ToldBelow(const std::vector<std::string>& damage)
+std::string Joined(const std::string& first, const std::string& second)
+{
+    return first.empty() || second.empty() ? first + second : first + "\n" + second;
+}
+
+// The number the text tells just before the words; 0 when they are not in it.
+std::size_t NumberBefore(const std::string& text, std::string_view words)
+{
+    const auto at = text.find(words);
+    if (at == std::string::npos) return 0;
+    auto first = at;
+    while (first > 0 && std::isdigit(static_cast<unsigned char>(text[first - 1])) != 0) --first;
+    return first == at ? 0 : std::stoul(text.substr(first, at - first));
+}
+
+// What the import says it left out below the lowest pitch a song holds: notes, and their keys' pressures.
+struct ToldBelow {
+    std::size_t notes{0};
+    std::size_t pressures{0};
+};
+
+ToldBelow ToldBelowOf(const std::vector<std::string>& damage)
 {
     for (const std::string& text : damage) {
-        if (text.find("below the lowest pitch") != std::string::npos) return std::stoul(text);
+        if (text.find("below the lowest pitch") != std::string::npos) {
+            return {NumberBefore(text, " note"), NumberBefore(text, " key pressure")};
+        }
     }
-    return 0;
+    return {};
 }
 
 // How many notes the import says another track's note cuts short in the file.
@@ -109,35 +133,61 @@ std::size_t HeardOtherwise(const SoundedFile& by, const SoundedFile& against)
     return otherwise;
 }
 
-// Takes out of the file's notes those a song cannot hold, below its lowest
-// pitch: the keys below it in every key signature, and as many more of the
-// keys just above as the import says it left out, since a key signature
-// writes some of them a step lower. Says what does not add up.
-std::string LeaveOutLowNotes(SoundedFile& heard, const std::vector<std::string>& damage)
+// Takes out of the items (of the keys keyOf gives) those a song cannot hold,
+// below its lowest pitch: the keys below it in every key signature, and as
+// many more of the keys just above as the import says it left out, since a
+// key signature writes some of them a step lower. Says what does not add up.
+template <typename Item, typename KeyOf>
+std::string LeaveOutLow(std::vector<Item>& items, std::size_t told, const KeyOf& keyOf, const char* what,
+                        const std::vector<std::string>& damage)
 {
-    const std::size_t told = ToldBelow(damage);
     const auto low = static_cast<std::size_t>(
-        std::erase_if(heard.notes, [](const SoundedNote& n) { return n.key < kLowestKeptKey; }));
+        std::erase_if(items, [&keyOf](const Item& item) { return keyOf(item) < kLowestKeptKey; }));
     if (told < low) {
         std::string said;
         for (const auto& d : damage) said += " \"" + d + "\"";
-        return fmt::format("{} notes lie below the lowest pitch a song holds, and the import says {}; it said:{}", low,
-                           told, said.empty() ? " nothing" : said);
+        return fmt::format("{} {} lie below the lowest pitch a song holds, and the import says {}; it said:{}", low,
+                           what, told, said.empty() ? " nothing" : said);
     }
     constexpr int kSpeltLower = kLowestKeptKey + 2;
     std::vector<std::size_t> near;
-    for (std::size_t i = 0; i < heard.notes.size(); ++i) {
-        if (heard.notes[i].key <= kSpeltLower) near.push_back(i);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (keyOf(items[i]) <= kSpeltLower) near.push_back(i);
     }
     if (told - low > near.size()) {
-        return fmt::format("the import says it left out {} notes below the lowest pitch; {} lie that low", told,
+        return fmt::format("the import says it left out {} {} below the lowest pitch; {} lie that low", told, what,
                            low + near.size());
     }
-    std::ranges::stable_sort(near, {}, [&heard](std::size_t i) { return heard.notes[i].key; });
+    std::ranges::stable_sort(near, {}, [&](std::size_t i) { return keyOf(items[i]); });
     near.resize(told - low);
     std::ranges::sort(near, std::greater{});
-    for (const std::size_t i : near) heard.notes.erase(heard.notes.begin() + static_cast<std::ptrdiff_t>(i));
+    for (const std::size_t i : near) items.erase(items.begin() + static_cast<std::ptrdiff_t>(i));
     return {};
+}
+
+// The notes a song cannot hold, and the key pressures that go with them.
+std::string LeaveOutLowNotes(SoundedFile& heard, const std::vector<std::string>& damage)
+{
+    const ToldBelow told = ToldBelowOf(damage);
+    const std::string notes = LeaveOutLow(
+        heard.notes, told.notes, [](const SoundedNote& n) { return n.key; }, "notes", damage);
+    // Any other sign is of no key.
+    const auto pressureKey = [](const FileSign& sign) {
+        return sign.kind == FileSign::Kind::KeyPressure && sign.bytes.size() > 1 ? static_cast<int>(sign.bytes[1])
+                                                                                 : std::numeric_limits<int>::max();
+    };
+    return Joined(notes, LeaveOutLow(heard.signs, told.pressures, pressureKey, "key pressures", damage));
+}
+
+// How many notes the import says had no time to sound at one of the song's ticks.
+std::size_t ToldOfNoLength(const std::vector<std::string>& damage)
+{
+    for (const std::string& text : damage) {
+        if (text.find("struck and let go, or struck again, at one tick") != std::string::npos) {
+            return NumberBefore(text, " note");
+        }
+    }
+    return 0;
 }
 
 // What the player sends its play device, as the device receives it.
@@ -164,11 +214,6 @@ SoundedFile SysExOnly(const SoundedFile& file)
         if (sign.kind == FileSign::Kind::SysEx) only.signs.push_back({.kind = sign.kind, .bytes = sign.bytes});
     }
     return only;
-}
-
-std::string Joined(const std::string& first, const std::string& second)
-{
-    return first.empty() || second.empty() ? first + second : first + "\n" + second;
 }
 
 } // namespace
@@ -211,10 +256,10 @@ struct WholeRoad::Journey {
     // What the MIDI file written at the step before sounds.
     std::optional<SoundedFile> exported;
 
-    // A note shorter than half a tick of the scale is held for one, the shortest a song holds.
+    // On the scale's ticks, as a song holds the notes.
     [[nodiscard]] SoundedFile HeardAt(int division, bool alone = false) const
     {
-        SoundedFile scaled = Rescaled(alone ? heardAlone : heard, division);
+        SoundedFile scaled = HeldOnTicks(Rescaled(alone ? heardAlone : heard, division));
         if (toldTrimmed) {
             for (FileSign& sign : scaled.signs) {
                 if (sign.kind == FileSign::Kind::Marker || sign.kind == FileSign::Kind::CuePoint) {
@@ -222,7 +267,6 @@ struct WholeRoad::Journey {
                 }
             }
         }
-        for (SoundedNote& note : scaled.notes) note.length = std::max<std::int64_t>(note.length, 1);
         return scaled;
     }
 };
@@ -284,6 +328,19 @@ void WholeRoad::Import(Journey& journey)
     journey.song = *song;
     journey.report.At(RoadStep::Import) = LeaveOutLowNotes(journey.heard, damage);
     (void)LeaveOutLowNotes(journey.heardAlone, damage);
+    // A track holds one note of a key on a channel at a tick: what gives way is told.
+    for (const bool alone : {false, true}) {
+        std::size_t gaveWay = 0;
+        (void)HeldOnTicks(Rescaled(alone ? journey.heardAlone : journey.heard, m_crotchet), &gaveWay);
+        if (const std::size_t told = ToldOfNoLength(damage); gaveWay > told) {
+            journey.report.At(RoadStep::Import) =
+                Joined(journey.report.At(RoadStep::Import),
+                       fmt::format("{} notes are struck again by their track within the song's tick they start on, "
+                                   "and the import says {} had no time to sound",
+                                   gaveWay, told));
+            break;
+        }
+    }
     journey.toldCut = ToldCutByOtherTracks(damage);
     // A text the page shows without what it trims is written again so, where the import says it.
     const std::size_t trimmed =

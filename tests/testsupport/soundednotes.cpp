@@ -533,6 +533,27 @@ SoundedFile Rescaled(const SoundedFile& file, int division)
     return scaled;
 }
 
+SoundedFile HeldOnTicks(SoundedFile scaled, std::size_t* leftOut)
+{
+    // Of the notes of a track, channel and key at one tick, the longest is
+    // the last struck: one track's notes of a key follow one another.
+    std::map<std::tuple<int, int, int, std::int64_t>, std::int64_t> longest;
+    for (const SoundedNote& n : scaled.notes) {
+        auto& length = longest.try_emplace({n.chunk, n.channel, n.key, n.start}, n.length).first->second;
+        length = std::max(length, n.length);
+    }
+    const auto gaveWay = std::erase_if(scaled.notes, [&longest](const SoundedNote& n) {
+        const auto found = longest.find({n.chunk, n.channel, n.key, n.start});
+        if (found == longest.end() || found->second != n.length) return true;
+        // The one kept stands for the tick from here.
+        longest.erase(found);
+        return false;
+    });
+    if (leftOut != nullptr) *leftOut = static_cast<std::size_t>(gaveWay);
+    for (SoundedNote& note : scaled.notes) note.length = std::max<std::int64_t>(note.length, 1);
+    return scaled;
+}
+
 std::string SoundDifferences(const SoundedFile& expected, const SoundedFile& actual, std::int64_t tolerance)
 {
     return SoundDifferences(expected, actual, SoundComparison{.tolerance = tolerance});

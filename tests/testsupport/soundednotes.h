@@ -128,6 +128,12 @@ enum class Hearing : std::uint8_t {
 // change and a note that land on one tick can only stand in one order, that
 // of the merged file (by chunk, then place in the chunk).
 [[nodiscard]] SoundedFile Rescaled(const SoundedFile& file, int division);
+// A file on a song's ticks (Rescaled) as a song holds it: a note its track
+// strikes again within the tick it starts on gives way to the later strike,
+// since a track holds one note of a key on a channel at a tick, and a note
+// shorter than a tick is held for one, the least a song holds. leftOut,
+// when given, counts the notes that gave way.
+[[nodiscard]] SoundedFile HeldOnTicks(SoundedFile scaled, std::size_t* leftOut = nullptr);
 
 // What differs between the notes of two files on one scale, the first few
 // spelt out; empty when they sound the same. A note's start and length may

@@ -157,6 +157,8 @@ MidiFileReader::LoadResult MidiFileReader::LoadFile(const std::filesystem::path&
     m_notesRead.clear();
     m_notesBelow = 0;
     m_notesAbove = 0;
+    m_pressuresBelow = 0;
+    m_pressuresAbove = 0;
     m_lastOutOfRange = {-1, 0, 0};
     smfblok file;
     if (!m_song) {
@@ -198,7 +200,10 @@ MidiFileReader::LoadResult MidiFileReader::LoadFile(const std::filesystem::path&
                                            announced, present));
         }
         ChunkSigns signs = ReadChunkSigns(file, present, scale, tick, filter);
-        m_laterChunkKeys = std::move(signs.notelessKeys);
+        for (std::size_t chunk = 0; chunk < signs.notelessKeys.size(); ++chunk) {
+            auto& keys = signs.notelessKeys[chunk];
+            if (!keys.empty()) m_laterChunkKeys.emplace_back(chunk, std::move(keys));
+        }
         ForeseeTimeSigs(signs.timeSigs);
         for (int n = 0; n < present; ++n) {
             ReadType1Track(path, filter, format == 0 ? 1 : format, scale, flags, tick, file, n);
@@ -304,8 +309,9 @@ bool MidiFileReader::ReadTrack(TrackReading& reading, smfblok& file, Tick tick, 
     m_crossTrack.EndTrack(static_cast<std::size_t>(reading.trackNumber), TickOf(reading));
     if (const auto pending = builder->GetPendingCount(); pending != 0) {
         QS_LOG(info) << pending << " unterminated notes found Pending MyList";
-        EndHeldNotes(reading);
     }
+    // A note shorter than a tick waits for its key's next strike, not for an end: the track's end settles it too.
+    EndHeldNotes(reading);
     AddNotesMade(reading);
     SettleChunkSound(reading);
     FileChunk();

@@ -273,6 +273,8 @@ private:
     void SettleChannelSettings();
     // Counts a note the song cannot hold, told once the file is read.
     void CountNoteOutOfRange(const INoteBuilder::NoteMessage& message);
+    // Counts a key pressure of a key the song cannot hold, which goes with its note.
+    void CountPressureOutOfRange(NotePitch pitch);
     void ReportNotesOutOfRange(const std::filesystem::path& path);
 
     // --- filing ---
@@ -344,8 +346,9 @@ private:
     // Key signatures of the conductor track, for staves made after them.
     std::vector<std::pair<Tick, KeySigDetails>> m_conductorKeys;
     // Those of each chunk that strikes no note, found before the chunks are
-    // read, for the staves of the chunks before it.
-    std::vector<std::vector<std::pair<Tick, KeySigDetails>>> m_laterChunkKeys;
+    // read, for the staves of the chunks before it: by chunk, only the chunks
+    // that hold any, so that a file of many chunks is not walked for each.
+    std::vector<std::pair<std::size_t, std::vector<std::pair<Tick, KeySigDetails>>>> m_laterChunkKeys;
     // Whether m_timeSigs already holds every time signature of the file.
     bool m_timeSigsForeseen{false};
     std::unique_ptr<BarLookup> m_bars;
@@ -376,6 +379,9 @@ private:
     // Notes below the lowest and above the highest pitch the song holds.
     std::size_t m_notesBelow{0};
     std::size_t m_notesAbove{0};
+    // Key pressures of those keys, below and above.
+    std::size_t m_pressuresBelow{0};
+    std::size_t m_pressuresAbove{0};
     // The strike last counted so: its tick, channel and key.
     std::tuple<Tick, int, MidiPitch> m_lastOutOfRange{-1, 0, 0};
 };

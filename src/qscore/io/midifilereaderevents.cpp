@@ -237,6 +237,7 @@ void MidiFileReader::ReadNoteMessage(TrackReading& reading, const SmfEvent& even
     // The key's own spelling, read once for the pitch and the accidental.
     const auto [pitch, keyAccidental] = MidiPitchToNotePitch(keyDetails, key);
     if (kind == 0xA0) {
+        CountPressureOutOfRange(pitch);
         reading.noteBuilder->AddAfterTouch(tick, key, pitch, static_cast<std::uint8_t>(channel),
                                            static_cast<std::uint8_t>(value));
         ++m_counts["AfterTouch"];

@@ -34,11 +34,27 @@ int SoundingChannel(const Note& note, const Track& track)
     return track.GetChannel() <= midi::kHighestChannel ? track.GetChannel() : 0;
 }
 
-std::string LeftOutText(std::size_t count, const char* where)
+// What was left out of the keys below or above what a song holds: their
+// notes, and the key pressures that went with them.
+std::string LeftOutText(std::size_t notes, std::size_t pressures, const char* where)
 {
-    return fmt::format("{} {} {} the {} pitch a song holds (the setting Limits.{}Pitch) {} left out", count,
-                       count == 1 ? "note" : "notes", std::string_view(where) == "Lowest" ? "below" : "above",
-                       std::string_view(where) == "Lowest" ? "lowest" : "highest", where, count == 1 ? "was" : "were");
+    const bool below = std::string_view(where) == "Lowest";
+    const auto plural = [](std::size_t count, const char* one, const char* many) { return count == 1 ? one : many; };
+    const std::string limit =
+        fmt::format("the {} pitch a song holds (the setting Limits.{}Pitch)", below ? "lowest" : "highest", where);
+    if (notes == 0) {
+        return fmt::format("{} key pressure {} of keys {} {} {} left out", pressures,
+                           plural(pressures, "message", "messages"), below ? "below" : "above", limit,
+                           plural(pressures, "was", "were"));
+    }
+    std::string text = fmt::format("{} {} {} {} {} left out", notes, plural(notes, "note", "notes"),
+                                   below ? "below" : "above", limit, plural(notes, "was", "were"));
+    if (pressures > 0) {
+        text += fmt::format(", and with {} the {} key pressure {} of {} {}", plural(notes, "it", "them"), pressures,
+                            plural(pressures, "message", "messages"), plural(notes, "its", "their"),
+                            plural(notes, "key", "keys"));
+    }
+    return text;
 }
 
 } // namespace
@@ -205,10 +221,23 @@ void MidiFileReader::CountNoteOutOfRange(const INoteBuilder::NoteMessage& messag
     }
 }
 
+void MidiFileReader::CountPressureOutOfRange(NotePitch pitch)
+{
+    if (pitch < NotePitchLimits::Lowest()) {
+        ++m_pressuresBelow;
+    } else if (pitch > NotePitchLimits::Highest()) {
+        ++m_pressuresAbove;
+    }
+}
+
 void MidiFileReader::ReportNotesOutOfRange(const std::filesystem::path& path)
 {
-    if (m_notesBelow > 0) ReportDamage(path, LeftOutText(m_notesBelow, "Lowest"));
-    if (m_notesAbove > 0) ReportDamage(path, LeftOutText(m_notesAbove, "Highest"));
+    if (m_notesBelow + m_pressuresBelow > 0) {
+        ReportDamage(path, LeftOutText(m_notesBelow, m_pressuresBelow, "Lowest"));
+    }
+    if (m_notesAbove + m_pressuresAbove > 0) {
+        ReportDamage(path, LeftOutText(m_notesAbove, m_pressuresAbove, "Highest"));
+    }
 }
 
 } // namespace qs

@@ -182,9 +182,10 @@ MidiFileReader::TrackLists MidiFileReader::CreateTracksAndStaves(const MidiFileR
 std::vector<std::pair<Tick, KeySigDetails>> MidiFileReader::StaveKeys(int fileTrack) const
 {
     std::vector<std::pair<Tick, KeySigDetails>> keys = m_conductorKeys;
-    for (std::size_t chunk = static_cast<std::size_t>(std::max(fileTrack, 0)) + 1; chunk < m_laterChunkKeys.size();
-         ++chunk) {
-        keys.insert(keys.end(), m_laterChunkKeys[chunk].begin(), m_laterChunkKeys[chunk].end());
+    const auto later = std::ranges::upper_bound(m_laterChunkKeys, static_cast<std::size_t>(std::max(fileTrack, 0)), {},
+                                                [](const auto& chunkKeys) { return chunkKeys.first; });
+    for (auto chunk = later; chunk != m_laterChunkKeys.end(); ++chunk) {
+        keys.insert(keys.end(), chunk->second.begin(), chunk->second.end());
     }
     return keys;
 }

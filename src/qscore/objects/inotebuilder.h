@@ -62,7 +62,9 @@ public:
     // Ends every note of a file still waiting for its end at the tick (the
     // end of its track): those of a key struck again are ended as a
     // synthesiser ends them (below). A start at or after the tick makes no
-    // note; unended counts them. noteCount counts every note made.
+    // note; unended counts them. A note shorter than a tick of the song,
+    // which waits for its key's next strike to tell whether it can sound,
+    // is made too. noteCount counts every note made.
     [[nodiscard]] virtual std::vector<MadeNote> EndPending(Tick tick, unsigned& noteCount, std::size_t& unended) = 0;
     // The notes of a file that the last message made besides the one it
     // handed back: where a key is struck again before its note ends, the

@@ -76,6 +76,7 @@ std::tuple<std::shared_ptr<Note>, INoteBuilder::Result> NoteBuilder::AddNoteEven
     // an end too, not the start of a silent note that nothing would end.
     m_source = source;
     if (message.command == kNoteOff || message.velocity == 0) return AddNoteEnd(message, noteCount, mode, source);
+    if (source == NoteSource::MidiFile) SettleShortNote(message.channel, message.midiPitch, message.tick, noteCount);
     return {nullptr, AddNoteStart(message)};
 }
 
@@ -139,7 +140,7 @@ NoteBuilder::AddNoteEnd(const NoteMessage& message, unsigned& noteCount, NoteEnt
     const auto start = FindStart(*queue, message.velocity);
     std::shared_ptr<Note> note;
     if (source == NoteSource::MidiFile) {
-        note = FileNote(*start, message, InstantOf(message));
+        note = FileNote(*start, message, InstantOf(message), noteCount);
     } else {
         if (message.tick == start->tick) QS_LOG(error) << "adding zero length note";
         note = MakeNote(*start, message, NoteChannel(message, mode, source), mode);
@@ -198,6 +199,7 @@ void NoteBuilder::SoundRestruck(const Restruck& group, std::optional<Tick> endTi
             continue;
         }
         const PendingStart& start = group.starts[step.start];
+        SettleShortNote(start.channel, start.midiPitch, start.tick, noteCount);
         if (sounding != nullptr) {
             // Struck again at its own tick, the key sounds once, from the later strike.
             if (sounding->tick < start.tick) {
@@ -231,23 +233,52 @@ void NoteBuilder::MakeFileNote(const PendingStart& start, Tick endTick, std::int
                                                        .index = start.index,
                                                        .accidental = start.accidental};
     message.tick = endTick;
-    auto note = FileNote(start, message, endInstant);
+    auto note = FileNote(start, message, endInstant, noteCount);
     if (!note) return;
     m_made.push_back({std::move(note), message});
     ++noteCount;
 }
 
-std::shared_ptr<Note> NoteBuilder::FileNote(const PendingStart& start, NoteMessage end, std::int64_t endInstant)
+std::shared_ptr<Note> NoteBuilder::FileNote(const PendingStart& start, NoteMessage end, std::int64_t endInstant,
+                                            unsigned& noteCount)
 {
-    // Ended where it starts in the file, a note sounds for no time. One
-    // shorter than a tick of the song is kept, of no length, as it was: its
-    // accidental may have spelt the notes read while it waited for its end.
+    // Ended where it starts in the file, a note sounds for no time.
     if (endInstant <= start.instant) {
         LeaveOut(start);
         return nullptr;
     }
-    if (end.tick == start.tick) QS_LOG(error) << "adding zero length note";
+    // Shorter than a tick of the song, it would be kept of no length and
+    // sound as nothing: it waits for its key's next strike to be held one.
+    if (end.tick <= start.tick) {
+        // One the key held back already is settled by this one's strike.
+        SettleShortNote(start.channel, start.midiPitch, start.tick, noteCount);
+        m_shortNotes.insert_or_assign(KeyOf(start.channel, start.midiPitch), ShortNote{start, end});
+        return nullptr;
+    }
     return MakeNote(start, end, NoteChannel(end, NoteEntryMode::Played, NoteSource::MidiFile), NoteEntryMode::Played);
+}
+
+void NoteBuilder::SettleShortNote(std::uint32_t channel, MidiPitch midiPitch, Tick strike, unsigned& noteCount)
+{
+    const auto found = m_shortNotes.find(KeyOf(channel, midiPitch));
+    if (found == m_shortNotes.end()) return;
+    const ShortNote shortNote = std::move(found->second);
+    m_shortNotes.erase(found);
+    // Struck again on its own tick, the key sounds once, from the later strike.
+    if (strike <= shortNote.start.tick) {
+        LeaveOut(shortNote.start);
+        return;
+    }
+    MakeShortNote(shortNote.start, shortNote.end, noteCount);
+}
+
+void NoteBuilder::MakeShortNote(const PendingStart& start, NoteMessage end, unsigned& noteCount)
+{
+    end.tick = start.tick + 1;
+    m_made.push_back(
+        {MakeNote(start, end, NoteChannel(end, NoteEntryMode::Played, NoteSource::MidiFile), NoteEntryMode::Played),
+         end});
+    ++noteCount;
 }
 
 void NoteBuilder::LeaveOut(const PendingStart& start)
@@ -288,6 +319,12 @@ std::vector<INoteBuilder::MadeNote> NoteBuilder::EndPending(Tick tick, unsigned&
     }
     m_pending.clear();
     m_pendingCount = 0;
+    // The short notes whose key was not struck again: each sounds its tick.
+    std::vector<int> shortKeys;
+    for (const auto& [key, shortNote] : m_shortNotes) shortKeys.push_back(key);
+    std::ranges::sort(shortKeys);
+    for (const int key : shortKeys) MakeShortNote(m_shortNotes[key].start, m_shortNotes[key].end, noteCount);
+    m_shortNotes.clear();
     return TakeNotesMade();
 }
 

@@ -123,10 +123,15 @@ private:
     // start, which leaves it no time to sound.
     void MakeFileNote(const PendingStart& start, Tick endTick, std::int64_t endInstant, const NoteMessage* end,
                       unsigned& noteCount);
-    // The note a file's start and end make, held for a tick at least where
-    // the file's time between them is less than one of the song's; none,
-    // counted, where they come at one instant.
-    [[nodiscard]] std::shared_ptr<Note> FileNote(const PendingStart& start, NoteMessage end, std::int64_t endInstant);
+    // The note a file's start and end make; none, counted, where they come
+    // at one instant. One that ends within the tick it starts on is held
+    // back (ShortNote) and made none here.
+    [[nodiscard]] std::shared_ptr<Note> FileNote(const PendingStart& start, NoteMessage end, std::int64_t endInstant,
+                                                 unsigned& noteCount);
+    // A strike of a key at the tick settles the short note the key holds back:
+    // struck again within its tick the note cannot sound, else it sounds one tick.
+    void SettleShortNote(std::uint32_t channel, MidiPitch midiPitch, Tick strike, unsigned& noteCount);
+    void MakeShortNote(const PendingStart& start, NoteMessage end, unsigned& noteCount);
     void LeaveOut(const PendingStart& start);
     // The waiting start an end closes: the oldest of the same velocity, else the oldest.
     [[nodiscard]] static Queue::iterator FindStart(Queue& queue, std::uint32_t velocity);
@@ -151,6 +156,14 @@ private:
     // Where the message being read comes from: only a file's are held back.
     NoteSource m_source{NoteSource::Recording};
     std::vector<NoteMessage> m_notesOfNoLength;
+    // A file's note that ends within the tick it starts on, by key and
+    // channel: held one tick, the least a song holds, where its key is free
+    // for it, which only the key's next strike tells.
+    struct ShortNote {
+        PendingStart start;
+        NoteMessage end;
+    };
+    std::unordered_map<int, ShortNote> m_shortNotes;
 };
 
 } // namespace qs
