@@ -3,7 +3,9 @@
 // (one bar from the second bar, on every stave), Insert Region (one bar
 // there) and Compress of everything to half its length, each timed from the
 // edit to the page painted again, and each one's Undo and Redo (as Edit >
-// Undo and Edit > Redo run them) the same way.
+// Undo and Edit > Redo run them) the same way. Each reports its seconds in
+// the song (_song), painting the page again (_page) and both (_s), on the
+// clock and on a processor (_cpu).
 //
 // The file is the one named by QS_BENCH_MIDI, written for example by
 //
@@ -15,12 +17,13 @@
 
 #include <QApplication>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "musicfonts.h"
+#include "oktoall.h"
 #include "qscleancore/notifier.h"
 #include "qscore/base/objectlist.h"
 #include "qscore/context/config.h"
@@ -36,6 +39,7 @@
 #include "qscore/tools/musictoolmanager.h"
 #include "qscore/windows/qsframewindow.h"
 #include "qscore/windows/workwindow.h"
+#include "steptime.h"
 #include "windowcontext.h"
 
 namespace {
@@ -48,12 +52,14 @@ struct LaidOutWindow {
     std::shared_ptr<qs::Config> config = std::make_shared<qs::Config>(&notifier);
     qs::QSContext context;
     qs::MusicToolManager tools{&context, &notifier, {}};
+    // The import's report on a real file is taken as read.
+    qs::bench::OkToAll answers;
     std::unique_ptr<qs::QSFrameWindow> frame;
 
     LaidOutWindow()
     {
         qs::bench::StartWindowContext(context, notifier, config, tools);
-        frame = std::make_unique<qs::QSFrameWindow>(context, "");
+        frame = std::make_unique<qs::QSFrameWindow>(context, "", &answers);
         frame->resize(1000, 800);
         frame->show();
     }
@@ -87,14 +93,16 @@ struct LaidOutWindow {
     std::shared_ptr<qs::ISong> Song() { return SongOf(context); }
 };
 
-// The seconds from the edit to the page painted again.
+// The edit (or its Undo or Redo) in the song, then the page painted again.
 template <class Step>
-double Seconds(LaidOutWindow& window, Step&& step)
+void TimedInWindow(benchmark::State& state, LaidOutWindow& window, const std::string& name, Step&& step)
 {
-    const auto start = std::chrono::steady_clock::now();
-    step();
-    window.Painted();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const auto song = qs::bench::Timed(step);
+    const auto page = qs::bench::Timed([&] { window.Painted(); });
+    qs::bench::Report(state, name + "_song", song);
+    qs::bench::Report(state, name + "_page", page);
+    state.counters[name + "_s"] = song.wall + page.wall;
+    state.counters[name + "_cpu"] = song.cpu + page.cpu;
 }
 
 template <class Edit>
@@ -111,14 +119,11 @@ void EditThenUndo(benchmark::State& state, Edit&& edit)
             state.SkipWithError("the file was not opened");
             return;
         }
-        const double edited = Seconds(window, [&] { edit(window); });
+        TimedInWindow(state, window, "edit", [&] { edit(window); });
         // As Edit > Undo does: the replay unseen, then the page built once.
-        const double undone = Seconds(window, [&] { window.frame->CMUndo(); });
-        const double redone = Seconds(window, [&] { window.frame->CMRedo(); });
-        state.SetIterationTime(edited + undone + redone);
-        state.counters["edit_s"] = edited;
-        state.counters["undo_s"] = undone;
-        state.counters["redo_s"] = redone;
+        TimedInWindow(state, window, "undo", [&] { window.frame->CMUndo(); });
+        TimedInWindow(state, window, "redo", [&] { window.frame->CMRedo(); });
+        state.SetIterationTime(state.counters["edit_s"] + state.counters["undo_s"] + state.counters["redo_s"]);
         state.counters["notes"] = static_cast<double>(window.Song()->GetNoteList().size());
     }
 }

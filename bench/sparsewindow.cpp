@@ -24,7 +24,7 @@
 #include "common/logger.h"
 #include "kit/bigsong.h"
 #include "musicfonts.h"
-#include "platform/iuserinteraction.h"
+#include "oktoall.h"
 #include "qscleancore/notifier.h"
 #include "qscore/context/config.h"
 #include "qscore/context/filtersets.h"
@@ -55,21 +55,6 @@ constexpr int kEmptyBars = 14500;
 constexpr int kSelectAll = 210;
 constexpr int kAutoLayout = 356;
 
-// Every dialog taken as the user leaves it (Auto Layout's with the defaults).
-class OkToAll : public platform::IUserInteraction {
-public:
-    platform::Answer MessageBox(const std::string&, const std::string&, platform::MessageButtons,
-                                platform::MessageIcon) override
-    {
-        return platform::Answer::Ok;
-    }
-    bool Question(const std::string&, const std::string&) override { return true; }
-    std::filesystem::path ChooseOpenFile(const platform::FileRequest&) override { return {}; }
-    std::filesystem::path ChooseSaveFile(const platform::FileRequest&) override { return {}; }
-    platform::Answer RunDialog(int, std::any) override { return platform::Answer::Ok; }
-    void OpenDocument(const std::filesystem::path&, std::function<void()>) override {}
-};
-
 // A field of /proc/self/status in kilobytes; 0 where there is none.
 double StatusKilobytes(const std::string& field)
 {
@@ -86,7 +71,7 @@ struct SparseFile {
     std::shared_ptr<qs::Config> config = std::make_shared<qs::Config>(&notifier);
     qs::QSContext context;
     qs::MusicToolManager tools{&context, &notifier, {}};
-    OkToAll answers;
+    qs::bench::OkToAll answers;
     std::filesystem::path path = std::filesystem::temp_directory_path() / "bench_sparsewindow.mid";
     std::unique_ptr<qs::QSFrameWindow> frame;
 

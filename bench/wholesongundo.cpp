@@ -15,10 +15,7 @@
 // Undo and its Redo to PREFIX.layout, PREFIX.undo and PREFIX.redo, untimed,
 // so that two builds can be shown to leave the same bytes.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
-#include <time.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -37,8 +34,12 @@
 #include "qscore/io/qs2filewriter.h"
 #include "qscore/song/song.h"
 #include "qscore/song/undorecordingpause.h"
+#include "steptime.h"
 
 namespace {
+
+using qs::bench::Report;
+using qs::bench::Timed;
 
 struct OpenedFile : qs::bench::BigSong {
     OpenedFile() : BigSong(0, 0) {}
@@ -67,51 +68,6 @@ struct OpenedFile : qs::bench::BigSong {
                                    song->GetKeySigList().size() + song->GetGlobalList().size());
     }
 };
-
-// The page faults this thread has taken so far: a step's first touch of
-// fresh memory costs one per page, and unlike its seconds their count does
-// not change with what else the machine is doing.
-double PageFaults()
-{
-    rusage usage{};
-    getrusage(RUSAGE_THREAD, &usage);
-    return static_cast<double>(usage.ru_minflt + usage.ru_majflt);
-}
-
-// The seconds this thread has run on a processor so far: on a busy machine
-// a step waits for one as long again, which its seconds on the clock count
-// and these do not.
-double ThreadSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-// The seconds the step took, those it ran, and the page faults it took.
-struct StepTime {
-    double wall;
-    double cpu;
-    double faults;
-};
-
-template <class Step>
-StepTime Timed(Step&& step)
-{
-    const double faultsBefore = PageFaults();
-    const double ranBefore = ThreadSeconds();
-    const auto start = std::chrono::steady_clock::now();
-    step();
-    return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
-            ThreadSeconds() - ranBefore, PageFaults() - faultsBefore};
-}
-
-void Report(benchmark::State& state, const char* name, const StepTime& time)
-{
-    state.counters[std::string(name) + "_s"] = time.wall;
-    state.counters[std::string(name) + "_cpu"] = time.cpu;
-    state.counters[std::string(name) + "_faults"] = time.faults;
-}
 
 // Reads the file into a fresh song, untimed; null (and the run marked failed) when it cannot.
 std::unique_ptr<OpenedFile> OpenNamedFile(benchmark::State& state)

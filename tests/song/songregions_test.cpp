@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "qscore/base/listkey.h"
+#include "qscore/base/objectlist.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/markings/clef.h"
@@ -372,6 +373,51 @@ TEST_F(SongRegions, UndoOfARegionCommandKeepsTheOrderOfEventsAtATick)
                 }
             }
         }
+    }
+}
+
+// A region command over a whole song moves nearly every object: its step
+// keeps one record of where they stood rather than a copy of each, and Undo
+// and Redo still give back every list exactly, the order of the entries of
+// one key included (two staves' notes share keys, and a tempo and a key
+// signature move with them).
+TEST_F(SongRegions, ARegionCommandKeepsOneRecordOfWhatItMovedAndUndoGivesBackEveryList)
+{
+    constexpr int kNotes = 300;
+    for (int i = 0; i < kNotes; ++i) {
+        const Tick tick = 480 + (i / 2) * 120;
+        NoteAt(tick, i % 2 == 0 ? stave : lower, static_cast<NotePitch>(30 + i % 5));
+        if (i % 3 == 0) NoteAt(tick, i % 2 == 0 ? lower : stave, static_cast<NotePitch>(30 + i % 5));
+    }
+    AddTempo(1920, 90);
+    song->AddToList(MakeKeySigAt(Services(), lower, 2880, KeySigType::DMajor));
+    using Entry = std::pair<const IPersistable*, ObjectList::key_type>;
+    const auto lists = [this] {
+        std::vector<Entry> entries;
+        for (const ObjectList* list : {&song->GetNoteList(), &song->GetKeySigList(), &song->GetGlobalList()})
+            for (const auto& [key, object] : *list) entries.emplace_back(object.get(), key);
+        return entries;
+    };
+    const struct {
+        const char* what;
+        std::function<void()> run;
+    } commands[] = {
+        {"Insert Region", [this] { ASSERT_TRUE(song->InsertRegion(480, Length(1, 0, 0), nullptr)); }},
+        {"Delete Region", [this] { song->DeleteRegion(480, Length(0, 1, 0), nullptr); }},
+    };
+    for (const auto& command : commands) {
+        const auto before = lists();
+        const int records = UndoCount();
+        command.run();
+        const auto after = lists();
+        ASSERT_NE(after, before) << command.what;
+        EXPECT_LT(UndoCount() - records, kNotes / 4) << command.what;
+        song->Undo();
+        EXPECT_EQ(lists(), before) << command.what << " undone";
+        song->Redo();
+        EXPECT_EQ(lists(), after) << command.what << " redone";
+        song->Undo();
+        EXPECT_EQ(lists(), before) << command.what << " undone again";
     }
 }
 

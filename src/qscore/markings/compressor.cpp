@@ -7,6 +7,7 @@
 #include "common/actiontype.h"
 #include "common/rounding.h"
 #include "qscleancore/inotifier.h"
+#include "qscore/base/kindcast.h"
 #include "qscore/markings/beam.h"
 #include "qscore/markings/ornament.h"
 #include "qscore/objects/keyinforce.h"
@@ -45,10 +46,12 @@ int Compressor::Execute()
     m_referenceTick.reset();
     m_referenceSemitone.reset();
     const ISelectList::Objects selected = song->GetSelectList().GetObjects();
+    // A whole song's selection asks each object its class: told once per
+    // class, not by a cast across the class tree for each.
     for (const auto& entry : selected) {
-        if (auto* note = dynamic_cast<Note*>(entry.get())) {
+        if (auto* note = CastByKind<Note>(entry.get())) {
             CompressNote(*song, *note);
-        } else if (auto* ornament = dynamic_cast<Ornament*>(entry.get())) {
+        } else if (auto* ornament = CastByKind<Ornament>(entry.get())) {
             if (!m_referenceTick) {
                 m_referenceTick = ornament->GetTick();
             } else if (ScalesTime() && m_args.adjustStartBeat) {
@@ -83,7 +86,7 @@ void Compressor::CompressNote(ISong& song, Note& note)
         const long long length = std::llabs(RoundHalfAwayFromZero(note.GetDuration() * m_timeFactor));
         note.SetDuration(static_cast<Tick>(std::min<long long>(length, INT32_MAX)), m_allowDoubleDotted);
     }
-    if (auto* beam = dynamic_cast<Beam*>(note.GetBeam().get())) {
+    if (auto* beam = CastByKind<Beam>(note.GetBeam().get())) {
         beam->BuildUndoObject();
         beam->AutoBeam();
         beam->NotifyRefresh();

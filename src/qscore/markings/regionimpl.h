@@ -31,6 +31,7 @@ public:
     void SetTick(const std::string& barText, const std::string& beatText) override;
     // Moves the whole region: the end keeps its distance from the start.
     void SetTick(Tick tick) override;
+    [[nodiscard]] bool MovesByTickAlone() const override { return false; }
     void MoveBeforeFiling(Tick from) override;
     void CopyFrom(const IPersistable& other) override;
     // Takes the state back only from a copy of the region's own class.

@@ -150,6 +150,15 @@ public:
     // By the same ticks as every other object a region command moves, so that
     // the music keeps its timing whatever the bars the object passes.
     void ShiftByTicks(std::int64_t ticks);
+    // Where ShiftByTicks takes the object; its own tick on a locked track.
+    [[nodiscard]] Tick TickShiftedBy(std::int64_t ticks) const;
+    // A move in time changes nothing of the object but its tick (a region's
+    // end follows its start).
+    [[nodiscard]] virtual bool MovesByTickAlone() const { return true; }
+    // Puts a filed object at the tick with no undo copy, no refiling and no
+    // notice: the song that moves a great many at once files them again,
+    // records the move and announces it once for all of them.
+    void PutAtTick(Tick tick) { m_tick = tick; }
     void Shift(const BeatStruct* move);
     // Where a move by bars and ticks takes the object, counted in the bars
     // given: a caller moving many objects counts them all in the bars as they

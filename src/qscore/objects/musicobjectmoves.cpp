@@ -63,7 +63,12 @@ BeatsAndTicks ReadBeatText(std::string_view text)
 
 } // namespace
 
-void MusicObjectImpl::ShiftByTicks(std::int64_t ticks) { SetTick(NotBeforeStart(KeyableTick(GetTick() + ticks))); }
+void MusicObjectImpl::ShiftByTicks(std::int64_t ticks) { SetTick(TickShiftedBy(ticks)); }
+
+Tick MusicObjectImpl::TickShiftedBy(std::int64_t ticks) const
+{
+    return IsTrackLocked() ? GetTick() : NotBeforeStart(KeyableTick(GetTick() + ticks));
+}
 
 // The object keeps its place within the bar; any bar before the first counts
 // as the first.

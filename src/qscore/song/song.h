@@ -170,6 +170,16 @@ private:
                                                        const std::shared_ptr<Stave>& stave) const;
     // Each object at tick 0 or later moves by the ticks.
     void ShiftObjects(const ISelectList::Objects& objects, std::int64_t ticks);
+    // The same, recorded for undo as one change, when that undoes it
+    // exactly; false, and nothing moved, when it would not.
+    bool ShiftAsOneChange(const ISelectList::Objects& objects, std::int64_t ticks);
+    // No key of the lists holds both an object that moves and one that
+    // stays, and the moving objects come in list order, each list's together.
+    [[nodiscard]] bool KeysHoldOnlyMoving(const std::vector<std::shared_ptr<MusicObjectImpl>>& moving) const;
+    // Puts each filed object at its tick, files those that moved again in
+    // the order given, and announces the move once for all of them.
+    void MoveFiledInTime(const std::vector<std::shared_ptr<MusicObjectImpl>>& objects, const std::vector<Tick>& ticks);
+    friend class ShiftedObjects;
     // An entry a shift took out of its list to file again once every object has moved.
     struct TakenOut {
         ObjectList* list;

@@ -10,6 +10,10 @@
 #include <utility>
 #include <vector>
 
+#include "common/actiontype.h"
+#include "common/objecttype.h"
+#include "common/signaltype.h"
+#include "qscleancore/inotifier.h"
 #include "qscore/base/entriesforticks.h"
 #include "qscore/base/listkey.h"
 #include "qscore/context/controlflags.h"
@@ -19,6 +23,9 @@
 #include "qscore/markings/compressor.h"
 #include "qscore/objects/musicobjectimpl.h"
 #include "qscore/objects/scoreobjectbehind.h"
+#include "qscore/song/iundo.h"
+#include "qscore/song/iundomanager.h"
+#include "qscore/song/shiftedobjects.h"
 #include "qscore/song/shifttargets.h"
 #include "qscore/song/simpleselectlist.h"
 #include "qscore/song/song.h"
@@ -197,6 +204,7 @@ ISelectList::Objects Song::ObjectsInRegion(Tick from, std::optional<Tick> to, co
 // the objects that shared a tick share it again in the order they had.
 void Song::ShiftObjects(const ISelectList::Objects& objects, std::int64_t ticks)
 {
+    if (ShiftAsOneChange(objects, ticks)) return;
     for (const auto& entry : objects) {
         auto* object = ScoreObjectBehind(entry.get());
         if (object && object->GetTick() >= 0) object->BuildUndoObject();
@@ -210,6 +218,109 @@ void Song::ShiftObjects(const ISelectList::Objects& objects, std::int64_t ticks)
         auto* object = ScoreObjectBehind(entry.get());
         if (object && object->GetTick() >= 0) object->ShiftByTicks(ticks);
     }
+}
+
+// A region command moves every object after a point by the same ticks:
+// filed again under their old keys in list order, they stand as they stood,
+// when no object that stays shares a key with one that moves. Then one
+// record of the ticks they stood at undoes the move, where a copy of each
+// object cost more than the move.
+bool Song::ShiftAsOneChange(const ISelectList::Objects& objects, std::int64_t ticks)
+{
+    auto moving = std::make_shared<ShiftedObjects::Objects>();
+    std::vector<Tick> targets;
+    moving->reserve(objects.size());
+    targets.reserve(objects.size());
+    for (const auto& entry : objects) {
+        auto* object = ScoreObjectBehind(entry.get());
+        if (object == nullptr || object->GetTick() < 0) continue;
+        if (!object->MovesByTickAlone()) return false;
+        const Tick target = object->TickShiftedBy(ticks);
+        if (target == object->GetTick()) continue;
+        moving->emplace_back(entry, object);
+        targets.push_back(target);
+    }
+    if (!KeysHoldOnlyMoving(*moving)) return false;
+    if (m_undoManager->IsEnabled()) {
+        const auto record = std::make_shared<ShiftedObjects>(weak_from_this(), moving);
+        m_undoManager->GetUndo().Register(record, record->CloneForUndo(), "");
+    }
+    MoveFiledInTime(*moving, targets);
+    return true;
+}
+
+bool Song::KeysHoldOnlyMoving(const std::vector<std::shared_ptr<MusicObjectImpl>>& moving) const
+{
+    std::size_t next = 0;
+    while (next < moving.size()) {
+        const ObjectList* list = KeyedList(moving[next]->GetListType());
+        if (list == nullptr) return false;
+        const auto movesNext = [&](const ObjectList::const_iterator& entry) {
+            return next < moving.size() && entry->second.get() == static_cast<const IPersistable*>(moving[next].get());
+        };
+        const auto moreInList = [&] { return next < moving.size() && KeyedList(moving[next]->GetListType()) == list; };
+        auto entry = list->lower_bound(moving[next]->GetKey());
+        auto key = entry != list->end() ? entry->first : 0;
+        bool keyMoves = false;
+        bool keyStays = false;
+        for (; entry != list->end(); ++entry) {
+            if (entry->first != key) {
+                if (keyMoves && keyStays) return false;
+                if (!moreInList()) break;
+                key = entry->first;
+                keyMoves = keyStays = false;
+            }
+            if (movesNext(entry)) {
+                keyMoves = true;
+                ++next;
+            } else {
+                keyStays = true;
+            }
+        }
+        if ((keyMoves && keyStays) || moreInList()) return false;
+    }
+    return true;
+}
+
+void Song::MoveFiledInTime(const std::vector<std::shared_ptr<MusicObjectImpl>>& objects, const std::vector<Tick>& ticks)
+{
+    auto filing = std::make_unique<std::vector<TakenOut>>();
+    filing->reserve(objects.size());
+    std::vector<std::size_t> moved;
+    moved.reserve(objects.size());
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        MusicObjectImpl& object = *objects[i];
+        ObjectList* list = KeyedList(object.GetListType());
+        if (object.GetTick() == ticks[i] || list == nullptr) continue;
+        const auto entry = list->FindObject(&object);
+        if (entry == list->end()) continue;
+        object.PutAtTick(ticks[i]);
+        filing->push_back({list, entry});
+        moved.push_back(i);
+    }
+    m_refiling = std::move(filing);
+    FileTakenOutAgain();
+    if (moved.empty()) return;
+    // As when each was taken out and filed again: a selected one leaves the
+    // selection and comes back at its end.
+    if (!m_selectList->GetObjects().empty()) {
+        for (const std::size_t i : moved) {
+            const std::shared_ptr<ISelectable> selectable(objects[i], static_cast<ISelectable*>(objects[i].get()));
+            if (!m_selectList->IsSelected(selectable.get())) continue;
+            m_selectList->RemoveObject(selectable.get());
+            m_selectList->AddObject(selectable);
+        }
+    }
+    // One notice starts the page's update and the page is built again from
+    // the first tick the step moved, as for any edit of more objects than the
+    // page shows; the song's end, which decides the page's lines, is told
+    // by its own mark.
+    m_notifier->Notify(ActionType::Refresh, static_cast<const IPersistable*>(objects[moved.front()].get()));
+    for (const std::size_t i : moved) {
+        if (objects[i]->GetObjectType() == ObjectType::EndOfSong)
+            m_notifier->Notify(ActionType::Refresh, static_cast<const IPersistable*>(objects[i].get()));
+    }
+    m_notifier->Notify(SignalType::RebuildPage);
 }
 
 // The gap closes by the ticks the region spanned before anything went, and
