@@ -28,8 +28,6 @@ constexpr std::string_view kTwoProgramsAtOneTick =
     "of two programs on one channel at one instant the player sends the last before both notes";
 constexpr std::string_view kDrumNotesLetGo =
     "the player lets a drum note go a millisecond after it strikes it, where the song holds it until its next strike";
-constexpr std::string_view kLaidOutNotesLoseTheirProgram =
-    "Auto Layout plays a note that carries a program of its own, in a track that changes program, with another program";
 constexpr std::string_view kNoteOffOfAnotherTrack =
     "where tracks sharing a channel strike and let go a key at one instant, the file written again orders their "
     "messages otherwise than the file, so a note another track cuts short there is cut otherwise";
@@ -60,8 +58,6 @@ const std::vector<AwaitedMend>& Awaited()
         {RoadStep::Play, "generated seed", kPlayerVolume},
         {RoadStep::Play, "generated seed", kTwoProgramsAtOneTick},
         {RoadStep::Play, "generated seed", kDrumNotesLetGo},
-        {RoadStep::AutoLayout, "generated seed 20081", kLaidOutNotesLoseTheirProgram},
-        {RoadStep::AutoLayout, "generated seed 20292", kLaidOutNotesLoseTheirProgram},
     };
     return awaited;
 }
