@@ -147,10 +147,39 @@ void Note::HandConnectorsTo(const std::shared_ptr<Note>& first, const std::share
 // already stands on its tuplet's grid, which no grid of plain values
 // matches: pulled onto one, its notes became chords under the bracket and
 // sounded for nothing.
+// A tied note whose pieces are written again one by one is heard as one
+// only while every piece starts sounding where the one before it stops, in
+// the order they are written. A piece that sounds for no time of its own
+// (the first half of a note cut before it started sounding, as the split of
+// overlaps cuts a note written before it is played) starts sounding after
+// the next one, and written again alone it went after it: the next piece was
+// struck on its own and the note was struck twice. Such a tied note stays as
+// it is written; Concatenate reads it whole.
 bool Note::IsVisuallyQuantised(const SmartQuantiseProps& props, Tick crotchet) const
 {
     return crotchet / 16 > 0 && VisualGrid(props, GetPlayDuration(), crotchet) > 0 && GetTripletFlag() == 0 &&
-           !IsTrackLocked();
+           !IsTrackLocked() && !TiedToASilentPiece();
+}
+
+bool Note::TiedToASilentPiece() const
+{
+    if (GetPlayDuration() <= 0) return true;
+    // Ties run forward, one a note at each end; the bound keeps a damaged song from holding the walk.
+    constexpr int kLongestWalk = 4096;
+    const auto tiedNote = [](const std::shared_ptr<ITieable>& link, bool onward) -> const Note* {
+        const auto* tie = dynamic_cast<const TieImpl*>(link.get());
+        if (tie == nullptr) return nullptr;
+        return dynamic_cast<const Note*>((onward ? tie->GetTieTo() : tie->GetTieFrom()).get());
+    };
+    for (const bool onward : {false, true}) {
+        const Note* note = this;
+        for (int step = 0; step < kLongestWalk; ++step) {
+            note = tiedNote(onward ? note->GetTieRight() : note->GetTieLeft(), onward);
+            if (note == nullptr || note == this) break;
+            if (note->GetPlayDuration() <= 0) return true;
+        }
+    }
+    return false;
 }
 
 std::optional<QuantiseReading> Note::GridReading(const SmartQuantiseProps& props, Tick crotchet) const
