@@ -210,7 +210,7 @@ public:
 private:
     // Whether the visual quantise writes the note again: not in tuplet time, not on a locked track.
     [[nodiscard]] bool IsVisuallyQuantised(const SmartQuantiseProps& props, Tick crotchet) const;
-    // Whether a note of the tied note this one belongs to sounds for no time
+    // Whether this note or one tied to it on either side sounds for no time
     // of its own: cut before it starts sounding, it hands the sound on backwards.
     [[nodiscard]] bool TiedToASilentPiece() const;
     // A new note with this note's pitch, owners and looks at another place,

@@ -153,33 +153,27 @@ void Note::HandConnectorsTo(const std::shared_ptr<Note>& first, const std::share
 // (the first half of a note cut before it started sounding, as the split of
 // overlaps cuts a note written before it is played) starts sounding after
 // the next one, and written again alone it went after it: the next piece was
-// struck on its own and the note was struck twice. Such a tied note stays as
-// it is written; Concatenate reads it whole.
+// struck on its own and the note was struck twice. Such a piece and the
+// pieces tied to it stay as they are written; Concatenate reads the tied
+// note whole.
 bool Note::IsVisuallyQuantised(const SmartQuantiseProps& props, Tick crotchet) const
 {
     return crotchet / 16 > 0 && VisualGrid(props, GetPlayDuration(), crotchet) > 0 && GetTripletFlag() == 0 &&
            !IsTrackLocked() && !TiedToASilentPiece();
 }
 
+// Only the first piece of a tied note can be silent so: the cut hands the
+// second half the rest of the note from where it is written. Its neighbours
+// are all a note looks at, so the run stays linear however long the tie.
 bool Note::TiedToASilentPiece() const
 {
-    if (GetPlayDuration() <= 0) return true;
-    // Ties run forward, one a note at each end; the bound keeps a damaged song from holding the walk.
-    constexpr int kLongestWalk = 4096;
-    const auto tiedNote = [](const std::shared_ptr<ITieable>& link, bool onward) -> const Note* {
+    const auto silent = [](const std::shared_ptr<ITieable>& link, bool onward) {
         const auto* tie = dynamic_cast<const TieImpl*>(link.get());
-        if (tie == nullptr) return nullptr;
-        return dynamic_cast<const Note*>((onward ? tie->GetTieTo() : tie->GetTieFrom()).get());
+        const auto* note =
+            tie != nullptr ? dynamic_cast<const Note*>((onward ? tie->GetTieTo() : tie->GetTieFrom()).get()) : nullptr;
+        return note != nullptr && note->GetPlayDuration() <= 0;
     };
-    for (const bool onward : {false, true}) {
-        const Note* note = this;
-        for (int step = 0; step < kLongestWalk; ++step) {
-            note = tiedNote(onward ? note->GetTieRight() : note->GetTieLeft(), onward);
-            if (note == nullptr || note == this) break;
-            if (note->GetPlayDuration() <= 0) return true;
-        }
-    }
-    return false;
+    return GetPlayDuration() <= 0 || silent(GetTieLeft(), false) || silent(GetTieRight(), true);
 }
 
 std::optional<QuantiseReading> Note::GridReading(const SmartQuantiseProps& props, Tick crotchet) const
