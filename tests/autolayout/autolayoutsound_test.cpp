@@ -82,6 +82,35 @@ TEST_F(AutoLayoutSound, EveryNoteKeepsItsKey)
     std::cout << "[ layout sound ] " << kFiles << " files, " << notes << " notes\n";
 }
 
+// A note played a little late is written at the beat before and cut where a
+// note written after that beat starts, before it starts sounding itself: its
+// first half sounds for no time of its own. Laid out again with Concatenate
+// off, its pieces are not written again one by one, which put that half after
+// the next one and struck the note twice.
+TEST_F(AutoLayoutSound, ANoteCutBeforeItSoundsIsStruckOnceWhenLaidOutAgain)
+{
+    // Format 0, division 384, channel 16: E3 struck at 1248, E2 at 1536 and
+    // again at 1539, D#3 at 1604 and held to the end, E3 let go at 1632, A3
+    // struck at 1920, and a stray note-off at 2067 where the track ends.
+    const std::string bytes = test::BytesFromHex(
+        "4d546864000000060000000101804d54726b0000002489609f345a82209f2815039f2812419f33721c9f340082209f393081138a4040"
+        "00ff2f00");
+    test::WriteFileBytes(folder / "late.mid", bytes);
+    auto song = run.Import(folder / "late.mid");
+    ASSERT_TRUE(song.has_value()) << song.error();
+    CurrentSongOf(env.context).SetSong(*song);
+    ASSERT_TRUE(run.Export(**song, folder / "before.mid").has_value());
+    ASSERT_TRUE(run.LayOutEveryNote(*song, dlg::AutoLayoutArgs{}).has_value());
+    dlg::AutoLayoutArgs again;
+    again.ConcatenateNotes = false;
+    ASSERT_TRUE(run.LayOutEveryNote(*song, again).has_value());
+    ASSERT_TRUE(run.Export(**song, folder / "after.mid").has_value());
+    const auto before = test::ParseSoundedNotesFile(folder / "before.mid");
+    const auto after = test::ParseSoundedNotesFile(folder / "after.mid");
+    ASSERT_TRUE(before && after);
+    EXPECT_EQ(test::SoundDifferences(*before, *after), "");
+}
+
 } // namespace
 } // namespace qs
 

@@ -15,8 +15,6 @@ constexpr std::string_view kVelocityPairedRestrikes =
     "a key struck again before its note-off, in a track whose note-offs each carry the velocity of one of its strikes "
     "as the program's writer writes them, is paired by velocity: the page holds the earlier strike to its own "
     "note-off, where a synthesiser ends it at the next strike";
-constexpr std::string_view kLaidOutNotesLoseTheirProgram =
-    "Auto Layout plays a note that carries a program of its own, in a track that changes program, with another program";
 constexpr std::string_view kNoteOffOfAnotherTrack =
     "where tracks sharing a channel strike and let go a key at one instant, the file written again orders their "
     "messages otherwise than the file, so a note another track cuts short there is cut otherwise";
@@ -47,8 +45,6 @@ const std::vector<AwaitedMend>& Awaited()
         {RoadStep::Export, "generated seed", kStrayNoteOffOfAnotherTrack},
         {RoadStep::Export, "generated seed", kHeldToItsTrackEnd},
         {RoadStep::Export, "generated seed", kNoteOffOfAnotherTrack},
-        {RoadStep::AutoLayout, "generated seed 20081", kLaidOutNotesLoseTheirProgram},
-        {RoadStep::AutoLayout, "generated seed 20292", kLaidOutNotesLoseTheirProgram},
     };
     return awaited;
 }

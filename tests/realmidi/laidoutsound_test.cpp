@@ -73,6 +73,28 @@ protected:
         return sound ? *sound : SoundedFile{};
     }
 
+    // A song read from a file written as other programs write them, with
+    // many key changes, drums struck together, parts on several channels,
+    // where asked programs changed just after a note-on, format 0 or 1, and
+    // one stave for all tracks each left to the seed; null when not read.
+    std::shared_ptr<ISong> SeededSong(unsigned seed, bool programsAfterNoteOns, std::string& description)
+    {
+        std::mt19937 random(seed);
+        const auto flip = [&random] { return random() % 2 == 0; };
+        ForeignMidiOptions options = AsRealFilesDo();
+        options.manyKeyChanges = flip();
+        options.drumsStruckTogether = flip();
+        options.severalChannels = flip();
+        if (programsAfterNoteOns) options.programsAfterNoteOns = flip();
+        options.format = static_cast<int>(random() % 2);
+        env.config->SetBool("MidiFile.CreateStavePerTrack", flip());
+        const auto file = MakeForeignMidiFile(seed, options);
+        description = file.description;
+        WriteFileBytes(folder / "played.mid", file.bytes);
+        auto song = run.Import(folder / "played.mid");
+        return song ? *song : nullptr;
+    }
+
     TestContext env;
     TempFolder folder;
     MidiLayoutRun run{env.context, env.notifier, *env.config};
@@ -157,26 +179,17 @@ class SelectionSoundStays : public LaidOutSound<unsigned> {};
 
 TEST_P(SelectionSoundStays, AutoLayoutOfSomeNotesKeepsEveryNotesKey)
 {
-    std::mt19937 random(GetParam());
-    const auto flip = [&random] { return random() % 2 == 0; };
-    ForeignMidiOptions options = AsRealFilesDo();
-    options.manyKeyChanges = flip();
-    options.drumsStruckTogether = flip();
-    options.severalChannels = flip();
-    options.format = static_cast<int>(random() % 2);
-    env.config->SetBool("MidiFile.CreateStavePerTrack", flip());
-    const auto file = MakeForeignMidiFile(GetParam(), options);
-    WriteFileBytes(folder / "played.mid", file.bytes);
-    auto song = run.Import(folder / "played.mid");
-    ASSERT_TRUE(song.has_value()) << file.description;
-    const SoundedFile before = Sound(**song, "before");
+    std::string description;
+    const auto song = SeededSong(GetParam(), false, description);
+    ASSERT_TRUE(song) << description;
+    const SoundedFile before = Sound(*song, "before");
     const auto someChannels = [](const Note& note) { return note.GetChannel() % 2 == 0; };
-    auto selections = LayOutsOfSomeNotes(run, *song);
-    selections.emplace_back("some channels", [&] { return run.LayOutNotesWhere(*song, {}, someChannels); });
+    auto selections = LayOutsOfSomeNotes(run, song);
+    selections.emplace_back("some channels", [&] { return run.LayOutNotesWhere(song, {}, someChannels); });
     for (const auto& [name, layOut] : selections) {
         ASSERT_TRUE(layOut().has_value()) << name;
-        EXPECT_EQ(SoundDifferences(before, Sound(**song, "after")), "") << name << "; " << file.description;
-        (*song)->Undo();
+        EXPECT_EQ(SoundDifferences(before, Sound(*song, "after")), "") << name << "; " << description;
+        song->Undo();
     }
 }
 
@@ -215,5 +228,50 @@ TEST_P(CrotchetSoundStays, AutoLayoutPreferringTiesKeepsEveryNotesSound)
 
 INSTANTIATE_TEST_SUITE_P(Seeds, CrotchetSoundStays,
                          ::testing::Range(kFirstCrotchetSeed, kFirstCrotchetSeed + kCrotchetFiles));
+
+// Laid out with its defaults and then again with other options that leave
+// the sound alone, every note keeps its sound: the pieces the first run
+// wrote, tied to sound as one, are written again one by one unless
+// Concatenate joins them first.
+constexpr unsigned kFirstAgainSeed = 20000;
+constexpr unsigned kAgainFiles = 300;
+
+struct SecondRun {
+    std::string name;
+    dlg::AutoLayoutArgs args;
+};
+
+std::vector<SecondRun> SecondRuns()
+{
+    SecondRun concatenateOff{.name = "Concatenate off"};
+    concatenateOff.args.ConcatenateNotes = false;
+    SecondRun splitAlone{.name = "split alone"};
+    splitAlone.args.ConcatenateNotes = false;
+    splitAlone.args.VisualQuantise = false;
+    SecondRun tiedAndStaccato{.name = "tied notes and heavy staccato, Concatenate off"};
+    tiedAndStaccato.args.ConcatenateNotes = false;
+    tiedAndStaccato.args.DotsOrTiesIndex = 1;
+    tiedAndStaccato.args.StaccatoIndex = 2;
+    return {concatenateOff, splitAlone, tiedAndStaccato};
+}
+
+class LaidOutAgainSoundStays : public LaidOutSound<unsigned> {};
+
+TEST_P(LaidOutAgainSoundStays, AutoLayoutAgainWithOtherOptionsKeepsEveryNotesSound)
+{
+    std::string description;
+    const auto song = SeededSong(GetParam(), true, description);
+    ASSERT_TRUE(song) << description;
+    const SoundedFile before = Sound(*song, "before");
+    ASSERT_TRUE(run.LayOutEveryNote(song, {}).has_value());
+    for (const auto& [name, args] : SecondRuns()) {
+        ASSERT_TRUE(run.LayOutEveryNote(song, args).has_value()) << name;
+        EXPECT_EQ(SoundDifferences(before, Sound(*song, "again")), "") << name << "; " << description;
+        song->Undo();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, LaidOutAgainSoundStays,
+                         ::testing::Range(kFirstAgainSeed, kFirstAgainSeed + kAgainFiles));
 
 } // namespace

@@ -210,6 +210,9 @@ public:
 private:
     // Whether the visual quantise writes the note again: not in tuplet time, not on a locked track.
     [[nodiscard]] bool IsVisuallyQuantised(const SmartQuantiseProps& props, Tick crotchet) const;
+    // Whether this note or one tied to it on either side sounds for no time
+    // of its own: cut before it starts sounding, it hands the sound on backwards.
+    [[nodiscard]] bool TiedToASilentPiece() const;
     // A new note with this note's pitch, owners and looks at another place,
     // with the after-touch given; no links, head not flipped, no horizontal
     // adjustment.

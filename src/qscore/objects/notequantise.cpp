@@ -147,10 +147,33 @@ void Note::HandConnectorsTo(const std::shared_ptr<Note>& first, const std::share
 // already stands on its tuplet's grid, which no grid of plain values
 // matches: pulled onto one, its notes became chords under the bracket and
 // sounded for nothing.
+// A tied note whose pieces are written again one by one is heard as one
+// only while every piece starts sounding where the one before it stops, in
+// the order they are written. A piece that sounds for no time of its own
+// (the first half of a note cut before it started sounding, as the split of
+// overlaps cuts a note written before it is played) starts sounding after
+// the next one, and written again alone it went after it: the next piece was
+// struck on its own and the note was struck twice. Such a piece and the
+// pieces tied to it stay as they are written; Concatenate reads the tied
+// note whole.
 bool Note::IsVisuallyQuantised(const SmartQuantiseProps& props, Tick crotchet) const
 {
     return crotchet / 16 > 0 && VisualGrid(props, GetPlayDuration(), crotchet) > 0 && GetTripletFlag() == 0 &&
-           !IsTrackLocked();
+           !IsTrackLocked() && !TiedToASilentPiece();
+}
+
+// Only the first piece of a tied note can be silent so: the cut hands the
+// second half the rest of the note from where it is written. Its neighbours
+// are all a note looks at, so the run stays linear however long the tie.
+bool Note::TiedToASilentPiece() const
+{
+    const auto silent = [](const std::shared_ptr<ITieable>& link, bool onward) {
+        const auto* tie = dynamic_cast<const TieImpl*>(link.get());
+        const auto* note =
+            tie != nullptr ? dynamic_cast<const Note*>((onward ? tie->GetTieTo() : tie->GetTieFrom()).get()) : nullptr;
+        return note != nullptr && note->GetPlayDuration() <= 0;
+    };
+    return GetPlayDuration() <= 0 || silent(GetTieLeft(), false) || silent(GetTieRight(), true);
 }
 
 std::optional<QuantiseReading> Note::GridReading(const SmartQuantiseProps& props, Tick crotchet) const
