@@ -15,9 +15,11 @@
 #include "qscore/context/config.h"
 #include "qscore/context/dialogargs/autolayoutargs.h"
 #include "qscore/context/iprogramservices.h"
+#include "qscore/objects/note.h"
 #include "qscore/song/icurrentsong.h"
 #include "qscore/song/song.h"
 #include "testsupport/filebytes.h"
+#include "testsupport/kitnotes.h"
 #include "testsupport/midilayoutrun.h"
 #include "testsupport/pagereading.h"
 #include "testsupport/playedmidifile.h"
@@ -108,6 +110,38 @@ TEST_F(AutoLayoutSound, ANoteCutBeforeItSoundsIsStruckOnceWhenLaidOutAgain)
     const auto before = test::ParseSoundedNotesFile(folder / "before.mid");
     const auto after = test::ParseSoundedNotesFile(folder / "after.mid");
     ASSERT_TRUE(before && after);
+    EXPECT_EQ(test::SoundDifferences(*before, *after), "");
+}
+// Two tracks play one channel with different programs. At one instant the
+// first plays E with its own program and C with the second's, and the
+// second track a note it needs no program for: the first track leaves the
+// channel with the program of the note it writes last there. E is written a
+// little before C and played with it; once Auto Layout writes both at the
+// beat, C comes first, and the second track's note took E's program.
+TEST_F(AutoLayoutSound, TracksSharingAChannelKeepEveryNotesProgram)
+{
+    // Division 240. First track: C0 2D, E4 at 0; C0 75, C4 at 10. Second
+    // track: C0 75, G4 at 0; C5 at 10. Every note held 480 ticks.
+    test::WriteFileBytes(folder / "shared.mid",
+                         test::BytesFromHex("4d546864000000060001000200f04d54726b0000001b00c02d009040500ac07500903c50"
+                                            "83568040000a803c0000ff2f004d54726b0000001800c075009043500a9048508356804300"
+                                            "0a80480000ff2f00"));
+    auto song = run.Import(folder / "shared.mid");
+    ASSERT_TRUE(song.has_value()) << song.error();
+    CurrentSongOf(env.context).SetSong(*song);
+    // E is written at the beat and played with C, as a run before may leave it.
+    for (const auto& [key, object] : (*song)->GetNoteList()) {
+        if (auto note = std::dynamic_pointer_cast<Note>(object); note && note->GetMidiPitch() == 64) {
+            test::SetPlayTickOffset(note, 10);
+        }
+    }
+    ASSERT_TRUE(run.Export(**song, folder / "before.mid").has_value());
+    ASSERT_TRUE(run.LayOutEveryNote(*song, dlg::AutoLayoutArgs{}).has_value());
+    ASSERT_TRUE(run.Export(**song, folder / "after.mid").has_value());
+    const auto before = test::ParseSoundedNotesFile(folder / "before.mid");
+    const auto after = test::ParseSoundedNotesFile(folder / "after.mid");
+    ASSERT_TRUE(before && after);
+    ASSERT_EQ(before->notes.size(), 4U);
     EXPECT_EQ(test::SoundDifferences(*before, *after), "");
 }
 

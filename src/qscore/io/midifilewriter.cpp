@@ -36,6 +36,15 @@ constexpr std::size_t kNameBytes = 255;
 constexpr std::uint32_t kLargestTempoField = 0xFFFFFF;
 constexpr std::uint32_t kMicrosecondsPerMinute = 60'000'000;
 
+bool HasAChannelOfItsOwn(const Track& track)
+{
+    return track.GetChannel() >= 0 && track.GetChannel() <= midi::kHighestChannel;
+}
+
+// The channel a track's notes without a channel of their own are written on:
+// a track of no channel writes them on the first.
+int ChannelOfTrackNotes(const Track& track) { return HasAChannelOfItsOwn(track) ? track.GetChannel() : 0; }
+
 std::span<const std::uint8_t> Bytes(const std::string& text)
 {
     return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
@@ -92,6 +101,7 @@ bool MidiFileWriter::SaveFile(ISong* song, const std::filesystem::path& path, Ti
                                          controlFlags->defaultNumerator, controlFlags->defaultDenominator);
     m_index = std::make_unique<MidiFileWriterIndex>(song->GetNoteList());
     ReadSoundingAccidentals();
+    ReadSharedChannels();
     // Every note asks for the key signature in force on its stave: with the
     // signs gathered by stave once, each asks only its own stave's.
     const bl::StaveSignLookups::ClefScope signs(song->GetKeySigList());
@@ -242,8 +252,8 @@ void MidiFileWriter::WriteTrack(File_Keys_EndNotes& record, const std::shared_pt
     }
     record.pendingEnds.clear();
     record.track = track;
-    const bool ownChannel = track->GetChannel() >= 0 && track->GetChannel() <= midi::kHighestChannel;
-    record.channel = ownChannel ? track->GetChannel() : 0;
+    const bool ownChannel = HasAChannelOfItsOwn(*track);
+    record.channel = ChannelOfTrackNotes(*track);
     record.lastPatches.fill(-1);
     const Filter* filter = record.filter;
     const auto status = [&record](int kind) { return static_cast<std::uint8_t>(kind | record.channel); };
@@ -315,6 +325,22 @@ void MidiFileWriter::ReadSoundingAccidentals()
         }
         m_soundingAccidentals[object] = staves[object->GetStave().get()].Read(
             note->GetPitch(), m_bars->BarOf(note->GetTick()), note->GetTick(), note->GetAccidental());
+    }
+}
+
+void MidiFileWriter::ReadSharedChannels()
+{
+    m_sharedChannels.fill(false);
+    std::array<const Track*, 16> playedBy{};
+    for (const IMusicObjectView* object : m_index->Objects()) {
+        const INoteView* note = object->GetObjectType() == ObjectType::Note ? AsNote(*object) : nullptr;
+        const auto track = object->GetTrack();
+        if (note == nullptr || !track || !track->IsVisible() || (note->GetStatus() & 0xF0) != 0x90) continue;
+        const int channel =
+            note->GetChannel() <= midi::kHighestChannel ? note->GetChannel() : ChannelOfTrackNotes(*track);
+        const Track*& by = playedBy[static_cast<std::size_t>(channel)];
+        if (by == nullptr) by = track.get();
+        if (by != track.get()) m_sharedChannels[static_cast<std::size_t>(channel)] = true;
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -97,6 +98,8 @@ private:
     // in the list's order: on a stave that several tracks share, a note's
     // accidental holds through its bar for the notes of the others too.
     void ReadSoundingAccidentals();
+    // The channels on which the notes of more than one shown track sound.
+    void ReadSharedChannels();
     // The play duration of the note with every tied note that continues it.
     [[nodiscard]] Tick TiedDuration(const INoteView& note);
     void WriteEndsDueBy(Tick due, File_Keys_EndNotes& record);
@@ -116,6 +119,9 @@ private:
     std::unique_ptr<BarLookup> m_bars;
     std::unique_ptr<MidiFileWriterIndex> m_index;
     std::unordered_map<const IMusicObjectView*, SharpOrFlat> m_soundingAccidentals;
+    // On these a track cannot know which program another track left its
+    // channel with at an instant, so each note carries its own.
+    std::array<bool, 16> m_sharedChannels{};
     // Notes and MIDI events of each track, counted once for the whole save.
     SongObjectCounts m_playable;
     // Notes written or merged into a tied note written before them.

@@ -118,7 +118,7 @@ void MidiFileWriter::WriteNote(const INoteView& note, const NoteSound& sound, Fi
     const int channel = note.GetChannel() <= midi::kHighestChannel ? note.GetChannel() : record.channel;
     const Tick t = WrittenTick(note.Object());
     int& lastPatch = record.lastPatches[static_cast<std::size_t>(channel)];
-    if (patch != lastPatch) {
+    if (patch != lastPatch || m_sharedChannels[static_cast<std::size_t>(channel)]) {
         if (FilterAdmits::ChannelEvent(filter, Filter::Patch)) {
             const std::array<std::uint8_t, 2> program = {static_cast<std::uint8_t>(0xC0 | channel),
                                                          midi::DataByte(patch)};
