@@ -161,6 +161,7 @@ NoteReadingTable AutoLayout::ReadSelectedNotes(const ISong& song, const SmartQua
                                VisualStaccato(props.staccatoIndex, m_crotchet));
     std::vector<PlayedReading::Played> played;
     std::vector<const Note*> notes;
+    std::vector<std::tuple<std::int64_t, NotePitch, std::size_t>> order;
     const auto groups = SelectedNotesByStaveAndTrack(song);
     std::size_t noteCount = 0;
     for (const auto& group : groups) noteCount += group.size();
@@ -182,9 +183,14 @@ NoteReadingTable AutoLayout::ReadSelectedNotes(const ISong& song, const SmartQua
         // Each note's place in the list breaks ties as a stable sort keeps
         // them; the keys are read once, and a stave's notes mostly come in
         // that order already.
-        std::vector<std::tuple<std::int64_t, NotePitch, std::size_t>> order(played.size());
+        order.resize(played.size());
         for (std::size_t i = 0; i < order.size(); ++i) order[i] = {played[i].start, notes[i]->GetPitch(), i};
-        if (!std::ranges::is_sorted(order)) std::ranges::sort(order);
+        if (std::ranges::is_sorted(order)) {
+            const auto read = reader.Read(played, written);
+            for (std::size_t k = 0; k < read.size(); ++k) readings.Add(notes[k], read[k]);
+            continue;
+        }
+        std::ranges::sort(order);
         std::vector<PlayedReading::Played> inOrder;
         inOrder.reserve(order.size());
         for (const auto& [start, pitch, i] : order) inOrder.push_back(played[i]);

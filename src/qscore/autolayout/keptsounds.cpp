@@ -35,40 +35,106 @@ WrittenAccidentals::KeyAt KeyOfNoteIn(const ISong& song)
     };
 }
 
+// The bar of a tick, remembering the last tick asked: the notes come in
+// list order, so mostly at the tick asked for before.
+class LastBar {
+public:
+    explicit LastBar(const SongBars& bars) : m_bars(bars) {}
+    Bar operator()(Tick tick)
+    {
+        if (!m_known || tick != m_tick) {
+            m_tick = tick;
+            m_bar = m_bars.TickToBar(tick);
+            m_known = true;
+        }
+        return m_bar;
+    }
+
+private:
+    const SongBars& m_bars;
+    Tick m_tick{};
+    Bar m_bar{};
+    bool m_known{false};
+};
+
+// Each stave's bars, kept as the run of bars its notes last reached: the
+// notes of a stave come bar after bar, between the notes of other staves,
+// so a note mostly reaches no bar beyond its stave's run, and a run is
+// listed bar by bar only once it ends.
+class StaveBarRuns {
+public:
+    explicit StaveBarRuns(std::vector<std::pair<Bar, const Stave*>>& into) : m_into(into) {}
+    ~StaveBarRuns()
+    {
+        for (const Run& run : m_runs) List(run);
+    }
+    StaveBarRuns(const StaveBarRuns&) = delete;
+    StaveBarRuns& operator=(const StaveBarRuns&) = delete;
+
+    void Add(const Stave* stave, Bar low, Bar high)
+    {
+        Run& run = RunOf(stave, low, high);
+        if (low >= run.low && high <= run.high) return;
+        if (low <= run.high + 1 && high >= run.low - 1) {
+            run.low = std::min(run.low, low);
+            run.high = std::max(run.high, high);
+            return;
+        }
+        List(run);
+        run.low = low;
+        run.high = high;
+    }
+
+private:
+    struct Run {
+        const Stave* stave{nullptr};
+        Bar low{0};
+        Bar high{0};
+    };
+
+    // The stave's run; a new one holding the bars given for a stave not met before.
+    Run& RunOf(const Stave* stave, Bar low, Bar high)
+    {
+        if (m_last < m_runs.size() && m_runs[m_last].stave == stave) return m_runs[m_last];
+        const auto [found, added] = m_index.try_emplace(stave, m_runs.size());
+        if (added) m_runs.push_back({stave, low, high});
+        m_last = found->second;
+        return m_runs[m_last];
+    }
+
+    void List(const Run& run)
+    {
+        for (Bar bar = run.low; bar <= run.high; ++bar) m_into.emplace_back(bar, run.stave);
+    }
+
+    std::vector<std::pair<Bar, const Stave*>>& m_into;
+    std::vector<Run> m_runs;
+    std::unordered_map<const Stave*, std::size_t> m_index;
+    std::size_t m_last{0};
+};
+
 // The bars of the selected notes on their staves, every bar a note is held
 // through too, with the bars beside them: written again as tied pieces, a
 // note held over bar lines brings its accidental into each bar it reaches,
 // where the notes of other tracks and the unselected ones must keep their
-// sound. The notes of a chord and of a bar mostly follow one another in the
-// selection: a note of the bars and stave before it adds nothing new, and
-// is neither counted into its bars nor listed again.
+// sound. Listed in any order, a bar maybe more than once.
 void AddSelectedBars(const ISong& song, const SongBars& bars, std::vector<std::pair<Bar, const Stave*>>& into)
 {
-    const Stave* lastStave = nullptr;
-    Tick lastTick{};
-    Tick lastEnd{};
-    Bar lastBar = -1;
-    Bar lastHeld = -1;
+    StaveBarRuns runs(into);
+    LastBar barOfStart(bars);
+    LastBar barOfEnd(bars);
     for (const auto& entry : song.GetSelectList().GetObjects()) {
         const Note* note = AsNote(entry.get());
         if (note == nullptr) continue;
-        const Stave* stave = note->GetStave().get();
         const Tick tick = note->GetTick();
         // Written or played, whichever ends later: the pieces end where it was let go.
         const std::int64_t reach = std::max<std::int64_t>(static_cast<std::int64_t>(tick) + note->GetDuration(),
                                                           static_cast<std::int64_t>(tick) + note->GetPlayTickOffset() +
                                                               note->GetPlayDuration());
         const Tick end = static_cast<Tick>(std::clamp<std::int64_t>(reach, tick, std::numeric_limits<Tick>::max()));
-        if (stave == lastStave && tick == lastTick && end <= lastEnd && lastBar >= 0) continue;
-        lastTick = tick;
-        lastEnd = end;
-        const Bar bar = bars.TickToBar(tick);
-        const Bar held = std::max(bar, bars.TickToBar(std::max(tick, end - 1)));
-        if (stave == lastStave && bar >= lastBar && held <= lastHeld) continue;
-        lastStave = stave;
-        lastBar = bar;
-        lastHeld = held;
-        for (Bar near = std::max<Bar>(0, bar - 1); near <= held + 1; ++near) into.emplace_back(near, stave);
+        const Bar bar = barOfStart(tick);
+        const Bar held = std::max(bar, barOfEnd(std::max(tick, end - 1)));
+        runs.Add(note->GetStave().get(), std::max<Bar>(0, bar - 1), held + 1);
     }
 }
 
@@ -81,30 +147,9 @@ std::shared_ptr<const ControlFlags> FlagsCounting(int numerator, int denominator
     return flags;
 }
 
-// The bars listed, in order and each once. A stave's notes come bar after
-// bar, each listing its bar and those beside it between the notes of other
-// staves: a bar within the run of bars last listed on its stave is dropped
-// before the sort, which then orders what is left rather than every note's.
+// The bars listed, in order and each once.
 void KeepEachOnce(std::vector<std::pair<Bar, const Stave*>>& bars)
 {
-    // Each stave's run of bars, every one of them kept.
-    std::unordered_map<const Stave*, std::pair<Bar, Bar>> runs;
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < bars.size(); ++i) {
-        const auto [bar, stave] = bars[i];
-        auto [run, first] = runs.try_emplace(stave, bar, bar);
-        auto& [low, high] = run->second;
-        if (!first && bar >= low && bar <= high) continue;
-        if (!first && bar == high + 1) {
-            high = bar;
-        } else if (!first && bar == low - 1) {
-            low = bar;
-        } else {
-            low = high = bar;
-        }
-        bars[kept++] = {bar, stave};
-    }
-    bars.resize(kept);
     std::ranges::sort(bars);
     bars.erase(std::ranges::unique(bars).begin(), bars.end());
 }
