@@ -150,7 +150,11 @@ void NotesOfBar(const ObjectList& notes, Tick from, Tick to, const std::vector<c
             into[static_cast<std::size_t>(stave - staves.begin())].push_back(
                 std::static_pointer_cast<Note>(entry->second).get());
     }
-    for (auto& onStave : into) std::ranges::stable_sort(onStave, {}, [](const Note* note) { return note->GetTick(); });
+    // The list mostly has them in tick order already.
+    const auto tick = [](const Note* note) { return note->GetTick(); };
+    for (auto& onStave : into) {
+        if (!std::ranges::is_sorted(onStave, {}, tick)) std::ranges::stable_sort(onStave, {}, tick);
+    }
 }
 
 // A selected note shows its sign where a reader needs it; every note then
