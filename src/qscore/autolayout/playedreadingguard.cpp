@@ -15,6 +15,16 @@ namespace {
 // into busier, which the next round sees.
 constexpr int kRounds = 8;
 
+// The bar's count, found from the bar counted last: the values and rests of
+// the notes are counted mostly bar after bar, and a search of the whole map
+// for each was most of the guard's time.
+int& CountNear(std::map<Bar, int>& counts, std::map<Bar, int>::iterator& near, Bar bar)
+{
+    if (near == counts.end() || near->first != bar)
+        near = counts.emplace_hint(near == counts.end() ? near : std::next(near), bar, 0);
+    return near->second;
+}
+
 int At(const std::map<Bar, int>& counts, Bar bar)
 {
     const auto found = counts.find(bar);
@@ -26,7 +36,7 @@ int At(const std::map<Bar, int>& counts, Bar bar)
 PlayedReadingGuard::PlayedReadingGuard(const PlayedReading& reading) : m_reading(reading) {}
 
 void PlayedReadingGuard::AddNoteSigns(const QuantiseReading& reading, const std::vector<Tick>& cuts,
-                                      std::map<Bar, int>& signs) const
+                                      std::map<Bar, int>& signs, std::map<Bar, int>::iterator& near) const
 {
     Bar last = 0;
     m_reading.ForEachValue(reading.start, reading.length, [&](Tick start, Tick length, Bar bar) {
@@ -34,10 +44,10 @@ void PlayedReadingGuard::AddNoteSigns(const QuantiseReading& reading, const std:
         const auto to = std::ranges::lower_bound(cuts, start + length);
         const auto pieces = 1 + std::max<std::ptrdiff_t>(0, to - from);
         // Every piece but the note's last is tied on.
-        signs[bar] += 2 * static_cast<int>(pieces);
+        CountNear(signs, near, bar) += 2 * static_cast<int>(pieces);
         last = bar;
     });
-    if (reading.length > 0) --signs[last];
+    if (reading.length > 0) --CountNear(signs, near, last);
 }
 
 std::map<Bar, int> PlayedReadingGuard::SignsPerBar(const std::vector<QuantiseReading>& readings) const
@@ -61,16 +71,19 @@ std::map<Bar, int> PlayedReadingGuard::SignsPerBar(const std::vector<QuantiseRea
     // The split stops at the last start of the stave and track: the notes
     // sounding on from there stay whole, whatever ends among them.
     std::erase_if(cuts, [lastStart](Tick cut) { return cut > lastStart; });
-    std::ranges::sort(cuts);
+    // Mostly in order already, where no note overlaps another.
+    if (!std::ranges::is_sorted(cuts)) std::ranges::sort(cuts);
     cuts.erase(std::ranges::unique(cuts).begin(), cuts.end());
     std::map<Bar, int> signs;
-    for (const auto& reading : readings) AddNoteSigns(reading, cuts, signs);
+    auto near = signs.end();
+    for (const auto& reading : readings) AddNoteSigns(reading, cuts, signs, near);
     // Rests stand where no note sounds, between the first note and the last.
     std::ranges::sort(sounding);
     if (!sounding.empty()) {
         Tick heldTo = sounding.front().second;
         for (const auto& [start, end] : sounding) {
-            if (start > heldTo) m_reading.ForEachRest(heldTo, start, [&signs](Tick, Bar bar) { ++signs[bar]; });
+            if (start > heldTo)
+                m_reading.ForEachRest(heldTo, start, [&](Tick, Bar bar) { ++CountNear(signs, near, bar); });
             heldTo = std::max(heldTo, end);
         }
     }

@@ -33,7 +33,9 @@ private:
     // For each bar, the notes the rounding writes at one start with a note
     // struck more than a demisemiquaver before them.
     [[nodiscard]] std::map<Bar, int> MergedApart(const std::vector<PlayedReading::Played>& notes) const;
-    void AddNoteSigns(const QuantiseReading& reading, const std::vector<Tick>& cuts, std::map<Bar, int>& signs) const;
+    // `near`: the bar counted last, where the next count mostly goes.
+    void AddNoteSigns(const QuantiseReading& reading, const std::vector<Tick>& cuts, std::map<Bar, int>& signs,
+                      std::map<Bar, int>::iterator& near) const;
     void AddRestSigns(Tick from, Tick to, std::map<Bar, int>& signs) const;
 
     const PlayedReading& m_reading;
