@@ -35,19 +35,17 @@ int At(const std::map<Bar, int>& counts, Bar bar)
 
 PlayedReadingGuard::PlayedReadingGuard(const PlayedReading& reading) : m_reading(reading) {}
 
-void PlayedReadingGuard::AddNoteSigns(const QuantiseReading& reading, const std::vector<Tick>& cuts,
+void PlayedReadingGuard::AddNoteSigns(std::span<const Value> values, const std::vector<Tick>& cuts,
                                       std::map<Bar, int>& signs, std::map<Bar, int>::iterator& near) const
 {
-    Bar last = 0;
-    m_reading.ForEachValue(reading.start, reading.length, [&](Tick start, Tick length, Bar bar) {
+    for (const auto& [start, length, bar] : values) {
         const auto from = std::ranges::upper_bound(cuts, start);
         const auto to = std::ranges::lower_bound(cuts, start + length);
         const auto pieces = 1 + std::max<std::ptrdiff_t>(0, to - from);
         // Every piece but the note's last is tied on.
         CountNear(signs, near, bar) += 2 * static_cast<int>(pieces);
-        last = bar;
-    });
-    if (reading.length > 0) --CountNear(signs, near, last);
+    }
+    if (!values.empty()) --CountNear(signs, near, values.back().bar);
 }
 
 std::map<Bar, int> PlayedReadingGuard::SignsPerBar(const std::vector<QuantiseReading>& readings) const
@@ -59,15 +57,23 @@ std::map<Bar, int> PlayedReadingGuard::SignsPerBar(const std::vector<QuantiseRea
     // The values a note is written in are notes of their own when overlaps
     // are split: where one ends, the notes sounding with it are cut too.
     Tick lastStart = 0;
+    // Each note's values, cut once for both the cuts and the count.
+    std::vector<Value> values;
+    values.reserve(2 * readings.size());
+    std::vector<std::size_t> firstValue;
+    firstValue.reserve(readings.size() + 1);
     for (const auto& reading : readings) {
+        firstValue.push_back(values.size());
         if (reading.length <= 0) continue;
         cuts.push_back(reading.start);
-        m_reading.ForEachValue(reading.start, reading.length, [&](Tick start, Tick length, Bar) {
+        m_reading.ForEachValue(reading.start, reading.length, [&](Tick start, Tick length, Bar bar) {
+            values.push_back({start, length, bar});
             cuts.push_back(start + length);
             lastStart = std::max(lastStart, start);
         });
         sounding.emplace_back(reading.start, reading.start + reading.length);
     }
+    firstValue.push_back(values.size());
     // The split stops at the last start of the stave and track: the notes
     // sounding on from there stay whole, whatever ends among them.
     std::erase_if(cuts, [lastStart](Tick cut) { return cut > lastStart; });
@@ -76,7 +82,9 @@ std::map<Bar, int> PlayedReadingGuard::SignsPerBar(const std::vector<QuantiseRea
     cuts.erase(std::ranges::unique(cuts).begin(), cuts.end());
     std::map<Bar, int> signs;
     auto near = signs.end();
-    for (const auto& reading : readings) AddNoteSigns(reading, cuts, signs, near);
+    for (std::size_t i = 0; i < readings.size(); ++i) {
+        AddNoteSigns(std::span(values).subspan(firstValue[i], firstValue[i + 1] - firstValue[i]), cuts, signs, near);
+    }
     // Rests stand where no note sounds, between the first note and the last.
     std::ranges::sort(sounding);
     if (!sounding.empty()) {
