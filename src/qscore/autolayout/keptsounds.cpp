@@ -35,8 +35,8 @@ constexpr std::size_t kLookedUpTogether = 32;
 
 WrittenAccidentals::KeyAt KeyOfNoteIn(const ISong& song)
 {
-    return [keys = std::make_shared<StaveKeys>(song.GetKeySigList())](const MusicObjectImpl& note) {
-        return keys->At(note);
+    return [keys = std::make_shared<StaveKeys>(song.GetKeySigList())](const MusicObjectImpl& note, const Stave* stave) {
+        return keys->At(stave, note.GetTick());
     };
 }
 

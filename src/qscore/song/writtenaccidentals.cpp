@@ -128,7 +128,7 @@ void WrittenAccidentals::Walk(const Visit& visit, const BarNotes& beforeBar) con
 WrittenAccidentals::Heard WrittenAccidentals::HeardNow(const MusicObjectImpl& note, const Stave* stave, Bar bar,
                                                        const Carried& carried) const
 {
-    const KeySigDetails key = m_keyAt(note);
+    const KeySigDetails key = m_keyAt(note, stave);
     SharpOrFlat accidental = note.GetAccidental();
     if (accidental == SharpOrFlat::None) accidental = CarriedTo(note, stave, bar, carried);
     return {NotePitchToMidiPitch(key, {note.GetPitch(), accidental}), key};

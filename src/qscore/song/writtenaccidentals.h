@@ -40,7 +40,8 @@ public:
         bool respell{false};
         bool sign{false};
     };
-    using KeyAt = std::function<KeySigDetails(const MusicObjectImpl&)>;
+    // The key in force at a note on its stave, handed in as the walk found it.
+    using KeyAt = std::function<KeySigDetails(const MusicObjectImpl&, const Stave* stave)>;
     using WantedOf = std::function<std::optional<Wanted>(const MusicObjectImpl&, const Heard& now)>;
     // The sounding notes of a bar, in the order they are read, before the first of them is.
     using BarNotes = std::function<void(const std::vector<std::shared_ptr<MusicObjectImpl>>& notes)>;
