@@ -161,6 +161,7 @@ NoteReadingTable AutoLayout::ReadSelectedNotes(const ISong& song, const SmartQua
                                VisualStaccato(props.staccatoIndex, m_crotchet));
     std::vector<PlayedReading::Played> played;
     std::vector<const Note*> notes;
+    std::vector<std::tuple<std::int64_t, NotePitch, std::size_t>> order;
     const auto groups = SelectedNotesByStaveAndTrack(song);
     std::size_t noteCount = 0;
     for (const auto& group : groups) noteCount += group.size();
@@ -182,9 +183,17 @@ NoteReadingTable AutoLayout::ReadSelectedNotes(const ISong& song, const SmartQua
         // Each note's place in the list breaks ties as a stable sort keeps
         // them; the keys are read once, and a stave's notes mostly come in
         // that order already.
-        std::vector<std::tuple<std::int64_t, NotePitch, std::size_t>> order(played.size());
+        order.resize(played.size());
         for (std::size_t i = 0; i < order.size(); ++i) order[i] = {played[i].start, notes[i]->GetPitch(), i};
-        if (!std::ranges::is_sorted(order)) std::ranges::sort(order);
+        if (std::ranges::is_sorted(order)) {
+            const auto read = reader.Read(played, written);
+            for (std::size_t k = 0; k < read.size(); ++k) {
+                if (k + kReadAhead < read.size()) readings.Prefetch(notes[k + kReadAhead]);
+                readings.Add(notes[k], read[k]);
+            }
+            continue;
+        }
+        std::ranges::sort(order);
         std::vector<PlayedReading::Played> inOrder;
         inOrder.reserve(order.size());
         for (const auto& [start, pitch, i] : order) inOrder.push_back(played[i]);
@@ -209,8 +218,15 @@ bool AutoLayout::VisualQuantiseSelected(const SmartQuantiseProps& props, std::ve
     Entries selected = TakeSpareEntries();
     song->GetSelectList().ReplaceObjects(selected);
     bool named = m_useList.size() == selected.size();
+    // The readings are filed by the notes' addresses, apart in memory: a
+    // note's is read into the cache while the notes before it are quantised,
+    // once its object, read ahead, is at hand.
+    constexpr std::size_t kReadingAhead = kReadAhead / 2;
     for (std::size_t i = 0; i < selected.size(); ++i) {
         ReadAhead(selected, i);
+        if (props.autoResolution && i + kReadingAhead < selected.size()) {
+            if (const auto* ahead = AsNote(selected[i + kReadingAhead].get())) readings.Prefetch(ahead);
+        }
         ISelectable* object = selected[i].get();
         if (named && m_useList[i] != static_cast<unsigned>(object->GetId())) named = false;
         const std::size_t madeBefore = m_made.size();

@@ -12,6 +12,7 @@
 #include "qscore/autolayout/listwalk.h"
 #include "qscore/autolayout/notecast.h"
 #include "qscore/autolayout/showninbar.h"
+#include "qscore/base/addresstable.h"
 #include "qscore/base/entriesforticks.h"
 #include "qscore/base/kindcast.h"
 #include "qscore/base/middleline.h"
@@ -149,17 +150,21 @@ void NotesOfBar(const ObjectList& notes, Tick from, Tick to, const std::vector<c
             into[static_cast<std::size_t>(stave - staves.begin())].push_back(
                 std::static_pointer_cast<Note>(entry->second).get());
     }
-    for (auto& onStave : into) std::ranges::stable_sort(onStave, {}, [](const Note* note) { return note->GetTick(); });
+    // The list mostly has them in tick order already.
+    const auto tick = [](const Note* note) { return note->GetTick(); };
+    for (auto& onStave : into) {
+        if (!std::ranges::is_sorted(onStave, {}, tick)) std::ranges::stable_sort(onStave, {}, tick);
+    }
 }
 
 // A selected note shows its sign where a reader needs it; every note then
 // leaves the step what a reader takes on from it.
-void ShowAccidentalIfNeeded(Note& note, const std::vector<const Note*>& selected, ShownInBar& shown)
+void ShowAccidentalIfNeeded(Note& note, const AddressTable<Note, bool>& selected, ShownInBar& shown)
 {
     const NotePitch pitch = note.GetPitch();
     if (!InPitchTable(pitch)) return;
     const SharpOrFlat accidental = note.GetAccidental();
-    if (accidental != SharpOrFlat::None && std::ranges::binary_search(selected, &note))
+    if (accidental != SharpOrFlat::None && selected.Find(&note) != nullptr)
         note.SetShowAccidental(shown.Needs(pitch, accidental));
     // A sign not shown leaves the reader with what the step carried.
     if (accidental == SharpOrFlat::None || note.GetShowAccidental()) shown.Write(pitch, note.GetTick(), accidental);
@@ -184,22 +189,27 @@ void AutoLayout::AutoAccidentals(const NoteGroups& groups)
     const auto barStart = [&](Bar bar) {
         return BarToTick(globals, bar, m_crotchet, m_defaultNumerator, m_defaultDenominator);
     };
-    // Sorted once and searched: only a note with a sign of its own is asked
-    // after, and a hashed set cost a node for every selected note.
-    std::vector<const Note*> selected;
+    // Only a note with a sign of its own is asked after: the notes are filed
+    // in one open-addressed table, each some notes after its slot is asked
+    // for, rather than sorted, and a node-based set cost a node for each.
+    AddressTable<Note, bool> selected;
+    std::size_t count = 0;
+    for (const auto& notes : groups) count += notes.size();
+    selected.Reserve(count);
     // The bars that hold a selected note, with the staves they hold one on.
     std::vector<std::pair<Bar, const Stave*>> bars;
     for (const auto& notes : groups) {
         Tick nextBar = 0;
-        for (const auto& note : notes) {
-            selected.push_back(note.get());
+        for (std::size_t i = 0; i < notes.size(); ++i) {
+            if (i + kReadAhead < notes.size()) selected.Prefetch(notes[i + kReadAhead].get());
+            const auto& note = notes[i];
+            selected.Add(note.get(), true);
             if (note->GetTick() < nextBar) continue;
             const Bar bar = barOf(note->GetTick());
             bars.emplace_back(bar, note->GetStave().get());
             nextBar = barStart(bar + 1);
         }
     }
-    std::ranges::sort(selected);
     std::ranges::sort(bars);
     bars.erase(std::ranges::unique(bars).begin(), bars.end());
     ShownInBar shown;

@@ -11,6 +11,7 @@
 #include "common/musictypes.h"
 #include "qscore/base/addresstable.h"
 #include "qscore/base/pitchconversion.h"
+#include "qscore/song/writtenaccidentals.h"
 
 namespace qs {
 
@@ -51,30 +52,51 @@ private:
     using Place = std::tuple<const Stave*, const Track*, NotePitch, int, std::int64_t>;
     // Each place once, with the sound of the first note given there, in one
     // open-addressed table of the places' numbers: a node for each place of a
-    // whole song cost more than the look-ups.
+    // whole song cost more than the look-ups. A slot holds a part of its
+    // place's hash beside the number, so that a probe past other places reads
+    // no place but the one it finds.
     class PlaceSounds {
     public:
-        explicit PlaceSounds(std::size_t count);
+        // Room for this many places.
+        void Reserve(std::size_t count);
         // The first sound given at a place stays.
         void Add(const Place& place, MidiPitch sound);
+        // Reads the place's slot into the cache ahead of its look-up; once
+        // the slot is at hand, the place it names.
+        void Prefetch(const Place& place) const;
+        void PrefetchNamed(const Place& place) const;
         [[nodiscard]] std::optional<MidiPitch> Find(const Place& place) const;
 
     private:
+        [[nodiscard]] static std::uint64_t HashOf(const Place& place);
         // The place's slot, or the free slot where it would go.
-        [[nodiscard]] std::size_t SlotOf(const Place& place) const;
+        [[nodiscard]] std::size_t SlotOf(const Place& place, std::uint64_t hash) const;
 
         std::vector<std::pair<Place, MidiPitch>> m_places;
-        // A place's number plus one; 0 marks a free slot.
-        std::vector<std::uint32_t> m_slots;
+        // A place's number plus one in the low half, its hash's top half
+        // above; 0 marks a free slot.
+        std::vector<std::uint64_t> m_slots;
         unsigned m_shift{64};
     };
     [[nodiscard]] static Place PlaceOf(const MusicObjectImpl& note);
-    [[nodiscard]] std::optional<MidiPitch> SoundOf(const MusicObjectImpl& note, const PlaceSounds& byPlace) const;
+    // Where the notes written again in their place start sounding, the
+    // notes that left the song are found by.
+    [[nodiscard]] PlaceSounds PlacesNow() const;
+    // What the note sounded as itself, or as the first note at its place.
+    [[nodiscard]] std::optional<MidiPitch> OwnSound(const MusicObjectImpl& note, const PlaceSounds& byPlace) const;
+    // What the note sounded: `own`, its own sound, else that of the note
+    // it is tied on from, and so on.
+    [[nodiscard]] std::optional<MidiPitch> SoundOf(const MusicObjectImpl& note, std::optional<MidiPitch> own,
+                                                   const PlaceSounds& byPlace) const;
+    // The own sounds of many notes, looked up together.
+    void OwnSounds(const std::vector<std::shared_ptr<MusicObjectImpl>>& notes, const PlaceSounds& byPlace,
+                   std::vector<std::optional<MidiPitch>>& into) const;
 
     std::shared_ptr<const ControlFlags> m_flags;
     std::vector<std::pair<Bar, const Stave*>> m_bars;
-    // Held, so that no note taken out of the song leaves its address to a new one.
-    std::vector<std::shared_ptr<MusicObjectImpl>> m_notes;
+    // Held, so that no note taken out of the song leaves its address to a
+    // new one, each with its sound, in the order they were read.
+    std::vector<std::pair<std::shared_ptr<MusicObjectImpl>, WrittenAccidentals::Heard>> m_notes;
     AddressTable<MusicObjectImpl, MidiPitch> m_sounds;
 };
 

@@ -19,6 +19,8 @@ public:
     void Reserve(std::size_t count) { m_readings.Reserve(count); }
     // The first reading given for a note stays.
     void Add(const Note* note, const QuantiseReading& reading) { m_readings.Add(note, reading); }
+    // Reads the note's slot into the cache ahead of its look-up.
+    void Prefetch(const Note* note) const { m_readings.Prefetch(note); }
     [[nodiscard]] std::optional<QuantiseReading> Find(const Note* note) const
     {
         const auto* reading = m_readings.Find(note);

@@ -314,12 +314,14 @@ std::vector<QuantiseReading> PlayedReading::Read(const std::vector<Played>& note
         playedBarOf[i] = m_barAt(static_cast<Tick>(std::max<std::int64_t>(0, notes[i].start))).bar;
     }
     std::unordered_set<Bar> wrong;
+    // Most staves hold no bar written wrong: the set is then never hashed into.
+    const auto isWrong = [&wrong](Bar bar) { return !wrong.empty() && wrong.contains(bar); };
     const auto ruled = RuledStarts(notes, chords, written);
     std::vector<std::size_t> chordOf(notes.size());
     for (std::size_t k = 0; k < chords.size(); ++k) {
         for (std::size_t i = chords[k].first; i < chords[k].end; ++i) chordOf[i] = k;
     }
-    const auto byGrid = [&](std::size_t i) { return !wrong.contains(barOf[i]); };
+    const auto byGrid = [&](std::size_t i) { return !isWrong(barOf[i]); };
     // A chord read anew is not moved into a bar the rounding writes right,
     // nor under a note the rounding writes there, which it would then make
     // wrong: it starts no earlier than the bar the rounding writes its first
@@ -327,7 +329,7 @@ std::vector<QuantiseReading> PlayedReading::Read(const std::vector<Played>& note
     // writes them end.
     const auto ruledStart = [&](std::size_t k) {
         Tick start = ruled[k];
-        if (!wrong.contains(m_barAt(start).bar))
+        if (wrong.empty() || !wrong.contains(m_barAt(start).bar))
             start = std::max(start, m_barAt(notes[chords[k].first].grid.start).start);
         if (k > 0) {
             const std::int64_t underPast = HeldUnderPast(notes, chords[k]);
@@ -355,16 +357,19 @@ std::vector<QuantiseReading> PlayedReading::Read(const std::vector<Played>& note
     // anew moves the starts of the chords in it and next to it, so only those
     // are checked again: each bar is marked once, and the whole stays linear
     // in the notes however far a reading spreads.
+    // Gathered when the first bar is marked: most staves have none.
     std::unordered_map<Bar, std::vector<std::size_t>> touching;
-    for (std::size_t k = 0; k < chords.size(); ++k) {
-        const auto touch = [&](Bar bar, std::size_t from, std::size_t to) {
-            auto& list = touching[bar];
-            for (std::size_t c = from; c <= to && c < chords.size(); ++c)
-                if (list.empty() || list.back() < c) list.push_back(c);
-        };
-        touch(m_barAt(ruled[k]).bar, k == 0 ? 0 : k - 1, k);
-        for (std::size_t i = chords[k].first; i < chords[k].end; ++i) touch(barOf[i], k == 0 ? 0 : k - 1, k + 1);
-    }
+    const auto gatherTouching = [&] {
+        for (std::size_t k = 0; k < chords.size(); ++k) {
+            const auto touch = [&](Bar bar, std::size_t from, std::size_t to) {
+                auto& list = touching[bar];
+                for (std::size_t c = from; c <= to && c < chords.size(); ++c)
+                    if (list.empty() || list.back() < c) list.push_back(c);
+            };
+            touch(m_barAt(ruled[k]).bar, k == 0 ? 0 : k - 1, k);
+            for (std::size_t i = chords[k].first; i < chords[k].end; ++i) touch(barOf[i], k == 0 ? 0 : k - 1, k + 1);
+        }
+    };
     // Checked in order, as in passes over the chords: one touched ahead of
     // the chord being checked is checked in this pass, one behind in the next.
     // The first pass takes every chord, so it is a count rather than a set
@@ -375,6 +380,7 @@ std::vector<QuantiseReading> PlayedReading::Read(const std::vector<Played>& note
     std::size_t checking = 0;
     const auto markBar = [&](Bar bar) {
         if (!wrong.insert(bar).second) return;
+        if (wrong.size() == 1) gatherTouching();
         const auto found = touching.find(bar);
         if (found == touching.end()) return;
         for (const std::size_t c : found->second) {
@@ -432,6 +438,11 @@ std::vector<QuantiseReading> PlayedReading::Read(const std::vector<Played>& note
     std::vector<std::size_t> letGo;
     for (std::size_t k = 0; k < chords.size(); ++k) {
         const Chord& chord = chords[k];
+        // With no bar read anew, every note is written as the rounding writes it.
+        if (wrong.empty()) {
+            for (std::size_t i = chord.first; i < chord.end; ++i) readings[i] = notes[i].grid;
+            continue;
+        }
         std::optional<Tick> next;
         std::int64_t underPast = 0;
         if (k + 1 < chords.size()) {

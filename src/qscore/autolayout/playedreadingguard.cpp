@@ -15,6 +15,16 @@ namespace {
 // into busier, which the next round sees.
 constexpr int kRounds = 8;
 
+// The bar's count, found from the bar counted last: the values and rests of
+// the notes are counted mostly bar after bar, and a search of the whole map
+// for each was most of the guard's time.
+int& CountNear(std::map<Bar, int>& counts, std::map<Bar, int>::iterator& near, Bar bar)
+{
+    if (near == counts.end() || near->first != bar)
+        near = counts.emplace_hint(near == counts.end() ? near : std::next(near), bar, 0);
+    return near->second;
+}
+
 int At(const std::map<Bar, int>& counts, Bar bar)
 {
     const auto found = counts.find(bar);
@@ -25,19 +35,17 @@ int At(const std::map<Bar, int>& counts, Bar bar)
 
 PlayedReadingGuard::PlayedReadingGuard(const PlayedReading& reading) : m_reading(reading) {}
 
-void PlayedReadingGuard::AddNoteSigns(const QuantiseReading& reading, const std::vector<Tick>& cuts,
-                                      std::map<Bar, int>& signs) const
+void PlayedReadingGuard::AddNoteSigns(std::span<const Value> values, const std::vector<Tick>& cuts,
+                                      std::map<Bar, int>& signs, std::map<Bar, int>::iterator& near) const
 {
-    Bar last = 0;
-    m_reading.ForEachValue(reading.start, reading.length, [&](Tick start, Tick length, Bar bar) {
+    for (const auto& [start, length, bar] : values) {
         const auto from = std::ranges::upper_bound(cuts, start);
         const auto to = std::ranges::lower_bound(cuts, start + length);
         const auto pieces = 1 + std::max<std::ptrdiff_t>(0, to - from);
         // Every piece but the note's last is tied on.
-        signs[bar] += 2 * static_cast<int>(pieces);
-        last = bar;
-    });
-    if (reading.length > 0) --signs[last];
+        CountNear(signs, near, bar) += 2 * static_cast<int>(pieces);
+    }
+    if (!values.empty()) --CountNear(signs, near, values.back().bar);
 }
 
 std::map<Bar, int> PlayedReadingGuard::SignsPerBar(const std::vector<QuantiseReading>& readings) const
@@ -49,28 +57,41 @@ std::map<Bar, int> PlayedReadingGuard::SignsPerBar(const std::vector<QuantiseRea
     // The values a note is written in are notes of their own when overlaps
     // are split: where one ends, the notes sounding with it are cut too.
     Tick lastStart = 0;
+    // Each note's values, cut once for both the cuts and the count.
+    std::vector<Value> values;
+    values.reserve(2 * readings.size());
+    std::vector<std::size_t> firstValue;
+    firstValue.reserve(readings.size() + 1);
     for (const auto& reading : readings) {
+        firstValue.push_back(values.size());
         if (reading.length <= 0) continue;
         cuts.push_back(reading.start);
-        m_reading.ForEachValue(reading.start, reading.length, [&](Tick start, Tick length, Bar) {
+        m_reading.ForEachValue(reading.start, reading.length, [&](Tick start, Tick length, Bar bar) {
+            values.push_back({start, length, bar});
             cuts.push_back(start + length);
             lastStart = std::max(lastStart, start);
         });
         sounding.emplace_back(reading.start, reading.start + reading.length);
     }
+    firstValue.push_back(values.size());
     // The split stops at the last start of the stave and track: the notes
     // sounding on from there stay whole, whatever ends among them.
     std::erase_if(cuts, [lastStart](Tick cut) { return cut > lastStart; });
-    std::ranges::sort(cuts);
+    // Mostly in order already, where no note overlaps another.
+    if (!std::ranges::is_sorted(cuts)) std::ranges::sort(cuts);
     cuts.erase(std::ranges::unique(cuts).begin(), cuts.end());
     std::map<Bar, int> signs;
-    for (const auto& reading : readings) AddNoteSigns(reading, cuts, signs);
+    auto near = signs.end();
+    for (std::size_t i = 0; i < readings.size(); ++i) {
+        AddNoteSigns(std::span(values).subspan(firstValue[i], firstValue[i + 1] - firstValue[i]), cuts, signs, near);
+    }
     // Rests stand where no note sounds, between the first note and the last.
     std::ranges::sort(sounding);
     if (!sounding.empty()) {
         Tick heldTo = sounding.front().second;
         for (const auto& [start, end] : sounding) {
-            if (start > heldTo) m_reading.ForEachRest(heldTo, start, [&signs](Tick, Bar bar) { ++signs[bar]; });
+            if (start > heldTo)
+                m_reading.ForEachRest(heldTo, start, [&](Tick, Bar bar) { ++CountNear(signs, near, bar); });
             heldTo = std::max(heldTo, end);
         }
     }

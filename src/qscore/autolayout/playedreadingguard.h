@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <span>
 #include <vector>
 
 #include "common/musictypes.h"
@@ -33,7 +34,16 @@ private:
     // For each bar, the notes the rounding writes at one start with a note
     // struck more than a demisemiquaver before them.
     [[nodiscard]] std::map<Bar, int> MergedApart(const std::vector<PlayedReading::Played>& notes) const;
-    void AddNoteSigns(const QuantiseReading& reading, const std::vector<Tick>& cuts, std::map<Bar, int>& signs) const;
+    // One of the values a note is written in, at bar lines.
+    struct Value {
+        Tick start;
+        Tick length;
+        Bar bar;
+    };
+    // `values`: one note's, in order; `near`: the bar counted last, where
+    // the next count mostly goes.
+    void AddNoteSigns(std::span<const Value> values, const std::vector<Tick>& cuts, std::map<Bar, int>& signs,
+                      std::map<Bar, int>::iterator& near) const;
     void AddRestSigns(Tick from, Tick to, std::map<Bar, int>& signs) const;
 
     const PlayedReading& m_reading;

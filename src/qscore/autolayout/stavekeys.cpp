@@ -23,17 +23,16 @@ StaveKeys::StaveKeys(const ObjectList& keySigList)
     }
 }
 
-KeySigDetails StaveKeys::At(const MusicObjectImpl& note)
+KeySigDetails StaveKeys::At(const Stave* stave, Tick tick)
 {
-    const auto stave = note.GetStave();
-    if (!stave) return {};
-    if (stave.get() != m_lastStave) {
-        const auto found = m_keys.find(stave.get());
-        m_lastStave = stave.get();
+    if (stave == nullptr) return {};
+    if (stave != m_lastStave) {
+        const auto found = m_keys.find(stave);
+        m_lastStave = stave;
         m_last = found != m_keys.end() ? &found->second : nullptr;
     }
     if (m_last == nullptr) return {};
-    const auto after = std::ranges::upper_bound(*m_last, note.GetTick(), {}, &TickKey::first);
+    const auto after = std::ranges::upper_bound(*m_last, tick, {}, &TickKey::first);
     return after == m_last->begin() ? KeySigDetails{} : std::prev(after)->second;
 }
 

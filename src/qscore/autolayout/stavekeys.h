@@ -9,7 +9,6 @@
 
 namespace qs {
 
-class MusicObjectImpl;
 class ObjectList;
 class Stave;
 
@@ -21,10 +20,10 @@ class StaveKeys {
 public:
     explicit StaveKeys(const ObjectList& keySigList);
 
-    // The key of the last key signature on the note's stave at or before its
-    // tick, the last filed of several at one tick; C major for a note without
-    // a stave or before any key signature.
-    [[nodiscard]] KeySigDetails At(const MusicObjectImpl& note);
+    // The key of the last key signature on the stave at or before the tick,
+    // the last filed of several at one tick; C major without a stave or
+    // before any key signature.
+    [[nodiscard]] KeySigDetails At(const Stave* stave, Tick tick);
 
 private:
     using TickKey = std::pair<Tick, KeySigDetails>;

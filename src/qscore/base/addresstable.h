@@ -39,6 +39,14 @@ public:
         ++m_used;
     }
 
+    // Reads the object's slot into the cache ahead of its look-up: a batch
+    // of look-ups then waits for memory once rather than once each.
+    void Prefetch(const Key* key) const
+    {
+        if (m_used != 0)
+            __builtin_prefetch(&m_slots[static_cast<std::size_t>(opentable::HashOfAddress(key) >> m_shift)]);
+    }
+
     // The object's value; null when it has none.
     [[nodiscard]] const Value* Find(const Key* key) const
     {

@@ -11,7 +11,8 @@ namespace qs {
 void CrossTrackHearing::AddMessage(std::int64_t time, Tick tick, std::size_t chunk, int place, int channel, int key,
                                    bool strike)
 {
-    m_messages.push_back({time, tick, chunk, place, channel, key, strike});
+    m_messages.push_back({time, tick, static_cast<std::uint32_t>(chunk), place, static_cast<std::uint8_t>(channel),
+                          static_cast<std::uint8_t>(key), strike});
 }
 
 void CrossTrackHearing::EndTrack(std::size_t chunk, Tick tick)
@@ -67,8 +68,8 @@ bool CrossTrackHearing::AnyChannelShared() const
     std::array<std::size_t, 16> owner{};
     owner.fill(kNone);
     for (const Message& message : m_messages) {
-        if (message.channel < 0 || message.channel >= static_cast<int>(owner.size())) return true;
-        auto& chunk = owner[static_cast<std::size_t>(message.channel)];
+        if (message.channel >= owner.size()) return true;
+        auto& chunk = owner[message.channel];
         if (chunk == kNone) chunk = message.chunk;
         if (chunk != message.chunk) return true;
     }

@@ -25,13 +25,16 @@ public:
     [[nodiscard]] std::size_t NotesCutByOtherTracks() const;
 
 private:
+    // Kept for every note message of the file until its end, so packed: a
+    // channel is four bits and a key a data byte, and no file holds more
+    // chunks than a 32-bit count.
     struct Message {
         std::int64_t time{0};
         Tick tick{0};
-        std::size_t chunk{0};
+        std::uint32_t chunk{0};
         int place{0};
-        int channel{0};
-        int key{0};
+        std::uint8_t channel{0};
+        std::uint8_t key{0};
         bool strike{false};
     };
     struct Heard {

@@ -1,6 +1,7 @@
 // The tracks and staves that receive a track chunk's events, the pass over
 // the channel tracks of a format-0 file, and the clean-up after the load.
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <functional>
 #include <iterator>
@@ -13,6 +14,7 @@
 #include <fmt/format.h>
 
 #include "common/logger.h"
+#include "common/objecttype.h"
 #include "qscore/base/midinumbers.h"
 #include "qscore/context/dialogargs/addstaveargs.h"
 #include "qscore/context/idialogmemory.h"
@@ -285,13 +287,24 @@ void MidiFileReader::FinishChannelTracks(const MidiFileReaderFlags& flags, const
 
 std::set<int> MidiFileReader::PlayedChannels() const
 {
+    // A note is told by its type tag, which only the note class sets, and
+    // its channel marked in a row: a cast and a set insertion for each note
+    // of a big song were a good share of the import.
+    std::array<bool, midi::kChannels> marked{};
     std::set<int> played;
     for (const auto& [key, object] : m_song->GetNoteList()) {
-        const auto* note = dynamic_cast<const Note*>(object.get());
-        if (note == nullptr) continue;
+        if (!object || object->GetObjectType() != ObjectType::Note) continue;
+        const auto* note = static_cast<const Note*>(object.get());
         int channel = note->GetChannel();
         if (channel == BaseNoteImpl::kTrackChannel && note->GetTrack()) channel = note->GetTrack()->GetChannel();
-        if (channel <= midi::kHighestChannel) played.insert(channel);
+        if (channel >= 0 && channel < midi::kChannels) {
+            marked[static_cast<std::size_t>(channel)] = true;
+        } else if (channel <= midi::kHighestChannel) {
+            played.insert(channel);
+        }
+    }
+    for (int channel = 0; channel < midi::kChannels; ++channel) {
+        if (marked[static_cast<std::size_t>(channel)]) played.insert(channel);
     }
     return played;
 }

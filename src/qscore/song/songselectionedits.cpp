@@ -187,8 +187,9 @@ void Song::Transpose(const DeltaKeySig& delta, bool transposeKeySignatures, Tran
         return keySig ? KeySigDetails{keySig->GetKeySigType(), keySig->GetKeySigMode()} : KeySigDetails{};
     };
     const SongBars bars(*this, *ControlFlagsOf(m_controlFlags));
-    WrittenAccidentals written(
-        m_noteList, bars, [&keyOf](const MusicObjectImpl& note) { return keyOf(note.GetTick(), *note.GetStave()); });
+    WrittenAccidentals written(m_noteList, bars, [&keyOf](const MusicObjectImpl& note, const Stave* stave) {
+        return keyOf(note.GetTick(), *stave);
+    });
     const bool bySound = !transposeKeySignatures || type == TransposeType::Chromatic;
     std::unordered_map<const MusicObjectImpl*, bool> hadSign;
     for (const auto& object : objects) {

@@ -52,20 +52,20 @@ std::vector<std::pair<std::shared_ptr<MusicObjectImpl>, WrittenAccidentals::Hear
 WrittenAccidentals::HeldSounds() const
 {
     std::vector<std::pair<std::shared_ptr<MusicObjectImpl>, Heard>> heard;
-    Walk([this, &heard](const std::shared_ptr<MusicObjectImpl>& note, Bar bar, Carried& carried) {
-        heard.emplace_back(note, HeardNow(*note, bar, carried));
+    Walk([this, &heard](const std::shared_ptr<MusicObjectImpl>& note, const Stave* stave, Bar bar, Carried& carried) {
+        heard.emplace_back(note, HeardNow(*note, stave, bar, carried));
     });
     return heard;
 }
 
-void WrittenAccidentals::Respell(const WantedOf& wantedOf) const
+void WrittenAccidentals::Respell(const WantedOf& wantedOf, const BarNotes& beforeBar) const
 {
-    Walk([this, &wantedOf](const std::shared_ptr<MusicObjectImpl>& object, Bar bar, Carried& carried) {
+    const auto visit = [this, &wantedOf](const std::shared_ptr<MusicObjectImpl>& object, const Stave* stave, Bar bar,
+                                         Carried& carried) {
         MusicObjectImpl& note = *object;
-        const Heard now = HeardNow(note, bar, carried);
+        const Heard now = HeardNow(note, stave, bar, carried);
         const auto wanted = wantedOf(note, now);
         if (!wanted) return;
-        const Stave* stave = note.GetStave().get();
         auto [step, accidental] = wanted->respell ? MidiPitchToNotePitch(now.key, wanted->sound)
                                                   : std::pair{note.GetPitch(), note.GetAccidental()};
         const auto held = carried.find({stave, step});
@@ -83,14 +83,16 @@ void WrittenAccidentals::Respell(const WantedOf& wantedOf) const
         if (step == note.GetPitch() && accidental == note.GetAccidental()) return;
         note.BuildUndoObject();
         note.SetPitchAndAccidental({step, accidental});
-    });
+    };
+    Walk(visit, beforeBar);
 }
 
-void WrittenAccidentals::Walk(const Visit& visit) const
+void WrittenAccidentals::Walk(const Visit& visit, const BarNotes& beforeBar) const
 {
     // Kept from bar to bar, so that a walk over many bars makes them once.
     std::vector<const Stave*> staves;
     std::vector<std::shared_ptr<MusicObjectImpl>> notes;
+    std::vector<const Stave*> notesStaves;
     Carried carried;
     for (auto first = m_staveBars.begin(); first != m_staveBars.end();) {
         const Bar bar = first->first;
@@ -101,45 +103,50 @@ void WrittenAccidentals::Walk(const Visit& visit) const
         const Tick to = m_bars.BarToTick(bar + 1);
         // Taken first: a respelt note is filed again under its new pitch.
         notes.clear();
+        notesStaves.clear();
         const auto last = FirstEntryFrom(m_notes, to + kKeySpreadTicks);
         for (auto entry = FirstEntryFrom(m_notes, from); entry != last; ++entry) {
             const Note* note = SoundingNote(entry->second.get());
             if (note == nullptr) continue;
             const Tick tick = note->GetTick();
             if (tick < from || (to > from && tick >= to)) continue;
-            if (!std::ranges::binary_search(staves, note->GetStave().get())) continue;
+            const Stave* stave = note->GetStave().get();
+            if (!std::ranges::binary_search(staves, stave)) continue;
             // Held as the entry holds it.
             notes.emplace_back(entry->second, const_cast<Note*>(note));
+            notesStaves.push_back(stave);
         }
+        if (beforeBar) beforeBar(notes);
         carried.clear();
-        for (const auto& note : notes) {
-            visit(note, bar, carried);
-            Carry(*note, bar, carried);
+        for (std::size_t i = 0; i < notes.size(); ++i) {
+            visit(notes[i], notesStaves[i], bar, carried);
+            Carry(*notes[i], notesStaves[i], bar, carried);
         }
     }
 }
 
-WrittenAccidentals::Heard WrittenAccidentals::HeardNow(const MusicObjectImpl& note, Bar bar,
+WrittenAccidentals::Heard WrittenAccidentals::HeardNow(const MusicObjectImpl& note, const Stave* stave, Bar bar,
                                                        const Carried& carried) const
 {
-    const KeySigDetails key = m_keyAt(note);
+    const KeySigDetails key = m_keyAt(note, stave);
     SharpOrFlat accidental = note.GetAccidental();
-    if (accidental == SharpOrFlat::None) accidental = CarriedTo(note, bar, carried);
+    if (accidental == SharpOrFlat::None) accidental = CarriedTo(note, stave, bar, carried);
     return {NotePitchToMidiPitch(key, {note.GetPitch(), accidental}), key};
 }
 
-SharpOrFlat WrittenAccidentals::CarriedTo(const MusicObjectImpl& note, Bar bar, const Carried& carried)
+SharpOrFlat WrittenAccidentals::CarriedTo(const MusicObjectImpl& note, const Stave* stave, Bar bar,
+                                          const Carried& carried)
 {
     // Most bars carry nothing.
     if (carried.empty()) return SharpOrFlat::None;
-    const auto held = carried.find({note.GetStave().get(), note.GetPitch()});
+    const auto held = carried.find({stave, note.GetPitch()});
     return held != carried.end() ? held->second.At(bar, note.GetTick()) : SharpOrFlat::None;
 }
 
-void WrittenAccidentals::Carry(const MusicObjectImpl& note, Bar bar, Carried& carried)
+void WrittenAccidentals::Carry(const MusicObjectImpl& note, const Stave* stave, Bar bar, Carried& carried)
 {
     if (note.GetAccidental() != SharpOrFlat::None)
-        carried[{note.GetStave().get(), note.GetPitch()}].Mark(bar, note.GetTick(), note.GetAccidental());
+        carried[{stave, note.GetPitch()}].Mark(bar, note.GetTick(), note.GetAccidental());
 }
 
 } // namespace qs

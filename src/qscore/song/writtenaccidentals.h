@@ -40,8 +40,11 @@ public:
         bool respell{false};
         bool sign{false};
     };
-    using KeyAt = std::function<KeySigDetails(const MusicObjectImpl&)>;
+    // The key in force at a note on its stave, handed in as the walk found it.
+    using KeyAt = std::function<KeySigDetails(const MusicObjectImpl&, const Stave* stave)>;
     using WantedOf = std::function<std::optional<Wanted>(const MusicObjectImpl&, const Heard& now)>;
+    // The sounding notes of a bar, in the order they are read, before the first of them is.
+    using BarNotes = std::function<void(const std::vector<std::shared_ptr<MusicObjectImpl>>& notes)>;
 
     WrittenAccidentals(const ObjectList& notes, const SongBars& bars, KeyAt keyAt);
 
@@ -54,19 +57,25 @@ public:
     [[nodiscard]] std::vector<std::pair<std::shared_ptr<MusicObjectImpl>, Heard>> HeldSounds() const;
     // Each sounding note of the bars added that wants a sound gets the staff
     // step and accidental that give it, read with the accidentals before it;
-    // a note that sounds so as written keeps what it has.
-    void Respell(const WantedOf& wantedOf) const;
+    // a note that sounds so as written keeps what it has. `beforeBar` lets
+    // a caller look up what it wants of a whole bar's notes at once.
+    void Respell(const WantedOf& wantedOf, const BarNotes& beforeBar = {}) const;
 
 private:
     using Carried = std::map<std::pair<const Stave*, NotePitch>, CarriedAccidental>;
-    using Visit = std::function<void(const std::shared_ptr<MusicObjectImpl>& note, Bar bar, Carried& carried)>;
+    // The note's stave is handed in as the walk found it: asked of the note
+    // again for each use, it was a good share of a walk over a whole song.
+    using Visit = std::function<void(const std::shared_ptr<MusicObjectImpl>& note, const Stave* stave, Bar bar,
+                                     Carried& carried)>;
 
     // Walks the bars added, bar by bar, each note in list order with the
     // accidentals carried to it in its bar.
-    void Walk(const Visit& visit) const;
-    [[nodiscard]] Heard HeardNow(const MusicObjectImpl& note, Bar bar, const Carried& carried) const;
-    [[nodiscard]] static SharpOrFlat CarriedTo(const MusicObjectImpl& note, Bar bar, const Carried& carried);
-    static void Carry(const MusicObjectImpl& note, Bar bar, Carried& carried);
+    void Walk(const Visit& visit, const BarNotes& beforeBar = {}) const;
+    [[nodiscard]] Heard HeardNow(const MusicObjectImpl& note, const Stave* stave, Bar bar,
+                                 const Carried& carried) const;
+    [[nodiscard]] static SharpOrFlat CarriedTo(const MusicObjectImpl& note, const Stave* stave, Bar bar,
+                                               const Carried& carried);
+    static void Carry(const MusicObjectImpl& note, const Stave* stave, Bar bar, Carried& carried);
 
     const ObjectList& m_notes;
     const SongBars& m_bars;
