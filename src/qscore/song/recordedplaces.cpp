@@ -18,6 +18,8 @@ std::uint64_t ToldKeyOf(int id, std::uint32_t changes)
     return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(id)) << 32U) | changes;
 }
 
+std::uint64_t KeptKeyOf(int id) { return static_cast<std::uint32_t>(id); }
+
 int IdOfEntry(ObjectList::const_iterator entry) { return entry->second ? entry->second->GetId() : 0; }
 
 } // namespace
@@ -25,8 +27,8 @@ int IdOfEntry(ObjectList::const_iterator entry) { return entry->second ? entry->
 void RecordedPlaces::Clear()
 {
     m_recorded.clear();
-    m_changes.clear();
-    m_told.clear();
+    m_kept.Clear();
+    m_told.Clear();
     m_watches.clear();
 }
 
@@ -85,8 +87,23 @@ int RecordedPlaces::PlaceInKeyedList(const ObjectList& list, ObjectList::const_i
         if (place.id <= ISong::kLastOfItsKey || !Contains(place.id)) break;
         passed = place;
     }
-    for (const Standing& each : m_passed) m_told[ToldKeyOf(each.id, each.changes)] = Told{place, afresh};
+    Keep(place, afresh);
     return place.id;
+}
+
+// A walk that passed no recorded entry is kept only where an earlier walk
+// ended at its object: a walk that comes to that object as it stood then
+// goes on from there once it has moved. Each other is told again in one
+// step, and the changes of an entry are counted only once a kept walk
+// names it.
+void RecordedPlaces::Keep(Standing place, std::uint32_t afresh)
+{
+    if (m_passed.size() == 1 && m_kept.Find(KeptKeyOf(m_passed.front().id)) == nullptr) return;
+    for (const Standing& each : m_passed) {
+        m_told.Set(ToldKeyOf(each.id, each.changes), Told{place, afresh});
+        (void)m_kept.TryEmplace(KeptKeyOf(each.id), each.changes);
+    }
+    if (place.id > ISong::kLastOfItsKey) (void)m_kept.TryEmplace(KeptKeyOf(place.id), place.changes);
 }
 
 const RecordedPlaces::Watch& RecordedPlaces::ReadChanges(const ObjectList& list)
@@ -95,28 +112,28 @@ const RecordedPlaces::Watch& RecordedPlaces::ReadChanges(const ObjectList& list)
     const auto found = std::ranges::find(m_watches, &list, &Watch::list);
     if (found == m_watches.end()) return m_watches.emplace_back(Watch{&list, changes.Count(), 0});
     bool unrecordedFiled = false;
-    const bool kept = changes.Since(found->read, [this, &unrecordedFiled](int id) {
-        if (m_recorded.contains(id)) {
-            ++m_changes[id];
-        } else {
+    const bool known = changes.Since(found->read, [this, &unrecordedFiled](int id) {
+        if (!m_recorded.contains(id)) {
             unrecordedFiled = true;
+        } else if (auto* counted = m_kept.Find(KeptKeyOf(id))) {
+            ++*counted;
         }
     });
-    if (!kept || unrecordedFiled) ++found->afresh;
+    if (!known || unrecordedFiled) ++found->afresh;
     found->read = changes.Count();
     return *found;
 }
 
 RecordedPlaces::Standing RecordedPlaces::StandingOf(int id) const
 {
-    const auto found = m_changes.find(id);
-    return {id, found != m_changes.end() ? found->second : 0};
+    const auto* found = m_kept.Find(KeptKeyOf(id));
+    return {id, found != nullptr ? *found : 0};
 }
 
 const RecordedPlaces::Told* RecordedPlaces::ToldOf(Standing entry, std::uint32_t afresh) const
 {
-    const auto found = m_told.find(ToldKeyOf(entry.id, entry.changes));
-    return found != m_told.end() && found->second.afresh == afresh ? &found->second : nullptr;
+    const Told* found = m_told.Find(ToldKeyOf(entry.id, entry.changes));
+    return found != nullptr && found->afresh == afresh ? found : nullptr;
 }
 
 } // namespace qs

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "qscore/base/idset.h"
 #include "qscore/base/objectlist.h"
+#include "qscore/base/openmap.h"
 
 namespace qs {
 
@@ -40,9 +40,9 @@ public:
     [[nodiscard]] int PlaceOf(const IUndoable& object);
 
 private:
-    // A recorded entry as it stood: how many times it was filed again or
-    // taken out since it was recorded. An entry not recorded stands as it
-    // was filed, as 0.
+    // An entry as it stood: how many times it was filed again or taken out,
+    // recorded, since a kept walk first named it. An entry not recorded
+    // stands as it was filed.
     struct Standing {
         int id{0};
         std::uint32_t changes{0};
@@ -64,13 +64,16 @@ private:
     [[nodiscard]] int PlaceInKeyedList(const ObjectList& list, ObjectList::const_iterator entry);
     // The watch of the list with its changes read up to now.
     const Watch& ReadChanges(const ObjectList& list);
+    // Keeps where the walk under way ended for the entries it passed.
+    void Keep(Standing place, std::uint32_t afresh);
     [[nodiscard]] Standing StandingOf(int id) const;
     [[nodiscard]] const Told* ToldOf(Standing entry, std::uint32_t afresh) const;
 
     IdSet m_recorded;
-    // The recorded entries filed again or taken out, and how many times.
-    std::unordered_map<int, std::uint32_t> m_changes;
-    std::unordered_map<std::uint64_t, Told> m_told;
+    // The entries kept walks named, and how many times each was filed again
+    // or taken out, recorded, since.
+    OpenMap<std::uint32_t> m_kept;
+    OpenMap<Told> m_told;
     std::vector<Watch> m_watches;
     // The entries passed by the walk under way.
     std::vector<Standing> m_passed;
