@@ -211,6 +211,68 @@ TEST_F(SongUndo, ObjectsChangedThenMovedInOneStepComeBackInOrder)
     }
 }
 
+// As many objects of one key as the song's beams are, changed, moved away
+// and back, taken out and added to in one step in any order: the place of
+// each is told past every object recorded before it, however many, also
+// when more objects were filed between two records than the list keeps
+// changes of. Told by the very next object past sixteen, one came back
+// where a moved one had stood, and the song saved after Undo held its beams
+// in another order than before.
+TEST_F(SongUndo, ManyObjectsOfOneKeyComeBackInOrderWhateverTheStepDidToThem)
+{
+    enum class Edit { Change, MoveAway, MoveBack, TakeOut, Add, FileMany };
+    constexpr std::size_t kCount = 40;
+    std::mt19937 random(98);
+    Tick tick = 480;
+    for (int run = 0; run < 24; ++run) {
+        SCOPED_TRACE(run);
+        std::vector<std::shared_ptr<TestScoreObject>> objects;
+        for (std::size_t i = 0; i < kCount; ++i) objects.push_back(AddObject({.tick = tick}));
+        const Tick here = tick;
+        const Tick away = tick + 240;
+        tick += 480;
+        std::vector<bool> filed(kCount, true);
+        const auto before = InOrder(song->GetNoteList());
+        song->StartNewOperation("Lay out", 1);
+        // The first run changes them all last to first, then moves the
+        // first away after the second: each place is told past 39 others.
+        if (run == 0) {
+            for (std::size_t i = kCount; i-- > 0;) objects[i]->SetValue(1);
+            objects[1]->SetTick(away);
+            objects[0]->SetTick(away);
+        }
+        for (int step = 0; run > 0 && step < 80; ++step) {
+            const auto edit = static_cast<Edit>(random() % (run % 4 == 0 ? 6 : 5));
+            const std::size_t i = random() % objects.size();
+            if (!filed[i]) continue;
+            const auto& object = objects[i];
+            switch (edit) {
+            case Edit::Change:
+                object->SetValue(step + 1);
+                break;
+            case Edit::MoveAway:
+                object->SetTick(away);
+                break;
+            case Edit::MoveBack:
+                object->SetTick(here);
+                break;
+            case Edit::TakeOut:
+                song->DetachFromList(std::shared_ptr<const IPersistable>(object), ShouldDelete::Yes);
+                filed[i] = false;
+                break;
+            case Edit::Add:
+                objects.push_back(AddObject({.tick = here}));
+                filed.push_back(true);
+                break;
+            case Edit::FileMany:
+                for (int added = 0; added < 1100; ++added) AddObject({.tick = tick + 240});
+                break;
+            }
+        }
+        ExpectUndoneRedoneUndone(before);
+    }
+}
+
 // A clef put back before the clef of another stave under the same key was
 // left out of the look-up of its own stave's signs: a clef filed there later
 // stood beside it instead of taking its place.

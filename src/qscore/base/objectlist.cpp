@@ -20,6 +20,7 @@ ObjectList::iterator ObjectList::insert(key_type key, std::shared_ptr<IPersistab
         atEnd ? m_map.emplace_hint(m_map.end(), key, std::move(object)) : m_map.emplace(key, std::move(object));
     m_index.Add(position);
     if (m_byTick) m_byTick->Add(position);
+    Changed(position->second.get());
     return position;
 }
 
@@ -31,11 +32,13 @@ ObjectList::iterator ObjectList::InsertBefore(iterator next, std::shared_ptr<IPe
     auto position = m_map.emplace_hint(next, next->first, std::move(object));
     m_index.Add(position);
     if (m_byTick) m_byTick->AddBefore(position, next);
+    Changed(position->second.get());
     return position;
 }
 
 ObjectList::iterator ObjectList::erase(const_iterator position)
 {
+    Changed(position->second.get());
     m_index.Remove(position);
     if (m_byTick) m_byTick->Remove(position);
     return m_map.erase(position);
@@ -90,6 +93,7 @@ void ObjectList::Rekey(std::span<const iterator> entries)
             m_index.Add(position);
         }
         if (m_byTick) m_byTick->Add(position);
+        Changed(position->second.get());
         next = std::next(position);
         last = key;
     }
@@ -109,6 +113,7 @@ void ObjectList::EraseObjects(std::span<const IPersistable* const> objects)
     entries.erase(repeated.begin(), repeated.end());
     if (m_byTick) m_byTick->Remove(entries);
     for (const auto& entry : entries) {
+        Changed(entry->second.get());
         m_index.Remove(entry);
         m_map.erase(entry);
     }
@@ -119,6 +124,12 @@ void ObjectList::clear()
     m_index.Clear();
     m_byTick.reset();
     m_map.clear();
+    m_changes.Forget();
+}
+
+void ObjectList::Changed(const IPersistable* object)
+{
+    m_changes.Add(object != nullptr ? object->GetId() : 0, m_map.size());
 }
 
 ObjectList::const_iterator ObjectList::FindById(int id) const { return PositionOr(m_index.FindById(id)); }

@@ -7,6 +7,7 @@
 #include <span>
 #include <utility>
 
+#include "qscore/base/changelog.h"
 #include "qscore/base/nodepool.h"
 #include "qscore/base/objectindex.h"
 #include "qscore/base/tickindex.h"
@@ -52,6 +53,9 @@ public:
     [[nodiscard]] const_reverse_iterator rend() const { return m_map.rend(); }
     [[nodiscard]] size_type size() const { return m_map.size(); }
     [[nodiscard]] bool empty() const { return m_map.empty(); }
+    // The entries filed, filed again and taken out, the latest of them: what
+    // was seen of the list's order holds but where they changed it.
+    [[nodiscard]] const ChangeLog& Changes() const { return m_changes; }
 
     // Files the object after every entry with an equal key.
     iterator insert(key_type key, std::shared_ptr<IPersistable> object);
@@ -111,6 +115,7 @@ public:
 
 private:
     TickIndex& ByTick(TickIndex::TickOf tickOf);
+    void Changed(const IPersistable* object);
 
     [[nodiscard]] const_iterator PositionOr(const ObjectIndex::Position* position) const
     {
@@ -122,6 +127,7 @@ private:
     Map m_map;
     ObjectIndex m_index;
     std::unique_ptr<TickIndex> m_byTick;
+    ChangeLog m_changes;
 };
 
 } // namespace qs

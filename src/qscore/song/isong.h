@@ -118,6 +118,9 @@ public:
     // tick-keyed list: the id of the object filed right after it under the
     // same key, kLastOfItsKey when none is, kNoPlace when no such list holds it.
     [[nodiscard]] virtual int PlaceInList(const IPersistable& object) const = 0;
+    // The tick-keyed list of a list kind, or null for kinds that are not
+    // kept in one.
+    [[nodiscard]] virtual const ObjectList* KeyedList(int listType) const = 0;
     // Puts a filed object back at such a place, as the same entry: nothing is
     // announced or recorded and the selection keeps it. A follower that no
     // longer stands under the object's key leaves it where it is.

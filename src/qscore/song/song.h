@@ -78,6 +78,7 @@ public:
     void FileAgain(const std::shared_ptr<const IPersistable>& object) override;
     bool Refile(const std::shared_ptr<const IPersistable>& object) override;
     [[nodiscard]] int PlaceInList(const IPersistable& object) const override;
+    [[nodiscard]] const ObjectList* KeyedList(int listType) const override;
     void MoveToPlace(const IPersistable& object, int place) override;
 
     bool TupletiseSelected(int unused, const std::shared_ptr<Triplet>& prototype, ISelectList& list, int inverted,
@@ -193,7 +194,6 @@ private:
 
     // The multimap of a list kind, or null for kinds that are not tick-keyed.
     [[nodiscard]] ObjectList* KeyedList(int listType);
-    [[nodiscard]] const ObjectList* KeyedList(int listType) const;
     // Files an object of a tick-keyed list as AddToList does, announcing it
     // as the notice says; answers the object the list holds for it now (one
     // of its kind at its tick and stave may have taken its data), null when

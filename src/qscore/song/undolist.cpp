@@ -1,8 +1,6 @@
 #include "qscore/song/undolist.h"
 
 #include <algorithm>
-#include <functional>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -13,8 +11,6 @@
 #include "qscore/context/controlflags.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/objects/iundoable.h"
-#include "qscore/objects/musicobjectimpl.h"
-#include "qscore/objects/scoreobjectbehind.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/iundomanager.h"
 #include "qscore/song/undostatecompare.h"
@@ -26,30 +22,6 @@ namespace {
 // Destroys the records only after the list is consistent again: objects
 // released with them may run code that reaches the undo list.
 void DestroyRecords(std::deque<UndoObject> records) { records.clear(); }
-
-// Where the object stands among the entries of its key, told by the first
-// entry after it that `recorded` does not name by id: an entry recorded
-// earlier in the same step may still move in it, and a replay, newest record
-// first, puts it back only after this object. A kind no tick-keyed list
-// holds tells its place as it tells it. The entries of one key that a step
-// records are few (notes struck together at one staff position); where more
-// of them follow (the song's beams share one key), the very next entry tells
-// the place, so that a step that records a great many stays linear.
-int PlaceInSongPast(const IUndoable& object, const std::function<bool(int id)>& recorded)
-{
-    constexpr int kMostPassedOver = 16;
-    const auto* scoreObject = ScoreObjectBehind(&object);
-    const auto song = scoreObject != nullptr ? scoreObject->GetSong().lock() : nullptr;
-    if (!song) return object.PlaceInSong();
-    const int next = song->PlaceInList(*scoreObject);
-    int place = next;
-    for (int passed = 0; place > ISong::kLastOfItsKey && recorded(place); ++passed) {
-        const auto follower = song->GetObjectById(place);
-        if (!follower || passed == kMostPassedOver) return next;
-        place = song->PlaceInList(*follower);
-    }
-    return place;
-}
 
 void Widen(std::optional<TickRange>& range, const IUndoable* object)
 {
@@ -77,7 +49,7 @@ void UndoList::Register(const std::shared_ptr<IUndoable>& after, const std::shar
         CloseOperation(m_undoList);
         m_undoList.PushBack(UndoObject::MakeMarker(caption));
         m_stepOpen = true;
-        m_recordedIds.clear();
+        m_recorded.Clear();
         ForgetRedoSetAside();
         m_redoClearPending = true;
         TrimUndoList();
@@ -91,15 +63,14 @@ void UndoList::Register(const std::shared_ptr<IUndoable>& after, const std::shar
         m_redoSetAside = m_redoList.TakeAll();
         m_redoIsSetAside = true;
     }
-    const auto recorded = [this](int id) { return m_recordedIds.contains(id); };
     if (!before) {
         m_undoList.PushBack(UndoObject::MakeAdded(after));
     } else if (!after) {
-        m_undoList.PushBack(UndoObject::MakeRemoved(before, PlaceInSongPast(*before, recorded)));
+        m_undoList.PushBack(UndoObject::MakeRemoved(before, m_recorded.PlaceOf(*before)));
     } else {
-        m_undoList.PushBack(UndoObject::MakeChanged(after, before, PlaceInSongPast(*after, recorded)));
+        m_undoList.PushBack(UndoObject::MakeChanged(after, before, m_recorded.PlaceOf(*after)));
     }
-    m_recordedIds.insert((after ? after : before)->GetId());
+    m_recorded.Add((after ? after : before)->GetId());
     TrimUndoList();
 }
 
@@ -172,17 +143,15 @@ std::optional<std::size_t> UndoList::NewestOperationIfUnchanged() const
     const auto opening = m_undoList.NewestMarkerAtOrBefore(size - 1);
     if (!opening || (*opening > 0 && !m_undoList.At(*opening - 1).IsMarker())) return std::nullopt;
     // Each place is told as it was when recorded, past the entries recorded before it.
-    std::unordered_set<int> before;
-    const auto recordedBefore = [&before](int id) { return before.contains(id); };
+    RecordedPlaces before;
     for (std::size_t i = *opening + 1; i < size; ++i) {
         const UndoObject& record = m_undoList.At(i);
         if (record.GetKind() != UndoObjectKind::Changed) return std::nullopt;
         const auto& object = record.GetObject();
         const auto saved = record.GetSavedState();
-        if (!object || !saved || !HoldsSavedState(*object, *saved) ||
-            PlaceInSongPast(*object, recordedBefore) != record.GetPlace())
+        if (!object || !saved || !HoldsSavedState(*object, *saved) || before.PlaceOf(*object) != record.GetPlace())
             return std::nullopt;
-        before.insert(object->GetId());
+        before.Add(object->GetId());
     }
     return opening;
 }
@@ -291,10 +260,7 @@ void UndoList::ReplayOperation(const UndoReplayTarget& target, UndoRecordList& f
     std::vector<UndoObject> batch;
     batch.reserve(std::min(left, kReplayBatch));
     std::vector<UndoObject> recordedMeanwhile;
-    // Sized once for the operation: grown a record at a time, rehashing it
-    // was a fifth of a whole-song replay.
-    std::unordered_set<int> replayed;
-    replayed.reserve(left);
+    RecordedPlaces replayed;
     while (left > 0) {
         batch.clear();
         for (const std::size_t end = left - std::min(left, kReplayBatch); left > end; --left) {
@@ -322,18 +288,17 @@ void UndoList::SetAsideRecordedSince(UndoRecordList& list, std::uint64_t end, st
 // The places the replay keeps for the other list are told as recording
 // tells them: by the first entry that this replay has not yet touched.
 void UndoList::ReplayRecord(const UndoReplayTarget& target, UndoObject& record, UndoRecordList& to,
-                            std::unordered_set<int>& replayed)
+                            RecordedPlaces& replayed)
 {
     const auto& object = record.GetObject();
-    const auto touched = [&replayed](int id) { return replayed.contains(id); };
-    if (object) replayed.insert(object->GetId());
+    if (object) replayed.Add(object->GetId());
     switch (record.GetKind()) {
     case UndoObjectKind::Marker:
         to.PushBack(record);
         break;
     case UndoObjectKind::Added:
         if (object) {
-            to.PushBack(UndoObject::MakeRemoved(object, PlaceInSongPast(*object, touched)));
+            to.PushBack(UndoObject::MakeRemoved(object, replayed.PlaceOf(*object)));
             if (target.detachFromList) target.detachFromList(object);
         }
         break;
@@ -346,7 +311,7 @@ void UndoList::ReplayRecord(const UndoReplayTarget& target, UndoObject& record, 
         break;
     case UndoObjectKind::Changed:
         if (object) {
-            to.PushBack(UndoObject::MakeChanged(object, object->CloneForUndo(), PlaceInSongPast(*object, touched)));
+            to.PushBack(UndoObject::MakeChanged(object, object->CloneForUndo(), replayed.PlaceOf(*object)));
             if (const auto saved = record.GetSavedState()) object->RestoreUndoData(saved);
             PutBackInPlace(target, object, record.GetPlace());
             if (target.deselect) target.deselect(object);
@@ -380,7 +345,7 @@ void UndoList::OnNextOperation() {}
 void UndoList::ClearUndoList(bool)
 {
     EndStep();
-    m_recordedIds.clear();
+    m_recorded.Clear();
     DestroyRecords(m_undoList.TakeAll());
 }
 
@@ -393,7 +358,7 @@ void UndoList::ClearRedoList(bool)
 
 void UndoList::ForgetStepRecording()
 {
-    m_recordedIds.clear();
+    m_recorded.Clear();
     m_redoClearPending = false;
     ForgetRedoSetAside();
 }

@@ -5,14 +5,13 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include <gsl/gsl>
 
 #include "common/tickrange.h"
-#include "qscore/base/idset.h"
 #include "qscore/song/iundo.h"
+#include "qscore/song/recordedplaces.h"
 #include "qscore/song/undorecordlist.h"
 #include "qscore/song/undoreplaytarget.h"
 
@@ -99,7 +98,7 @@ private:
     static void ReplayOperation(const UndoReplayTarget& target, UndoRecordList& from, UndoRecordList& to);
     static void SetAsideRecordedSince(UndoRecordList& list, std::uint64_t end, std::vector<UndoObject>& setAside);
     static void ReplayRecord(const UndoReplayTarget& target, UndoObject& record, UndoRecordList& to,
-                             std::unordered_set<int>& replayed);
+                             RecordedPlaces& replayed);
     static void PutBackInPlace(const UndoReplayTarget& target, const std::shared_ptr<IUndoable>& object, int place);
 
     IUndoManager* m_manager;
@@ -115,9 +114,9 @@ private:
     std::deque<UndoObject> m_redoSetAside;
     bool m_redoIsSetAside{false};
     std::optional<TickRange> m_untoldStep;
-    // The ids of the objects the open step has recorded: an object's place
-    // is told by an entry after it that none of its records names.
-    IdSet m_recordedIds;
+    // The objects the open step has recorded: an object's place is told by
+    // an entry after it that none of its records names.
+    RecordedPlaces m_recorded;
 };
 
 } // namespace qs
