@@ -338,6 +338,80 @@ TEST_F(MidiFileReaderKept, NotesAnotherTrackCutsShortAreKeptWholeAndTold)
     EXPECT_FALSE(Holds(own.damage, "cut short")) << fmt::format("{}", fmt::join(own.damage, "|"));
 }
 
+// Where two tracks share a channel, another track's note-off or strike of a
+// key ends the note its own track sounds in the file, and the song ends it
+// there too where the note's own track never ends it, or ends it later with
+// a note-off that the song would otherwise drop as ending nothing of its own.
+// The import dropped such a stray note-off and held a note that nothing in
+// its track ends to the track's end, so the page and the file written again
+// held the note on. A note that another track's paired note-off cuts short
+// stays whole, as above.
+TEST_F(MidiFileReaderKept, ANoteAnotherTrackEndsWhereItsOwnDoesNotEndsThere)
+{
+    struct Case {
+        const char* what;
+        std::string first;
+        std::string second;
+        std::vector<std::string> lengths;
+        const char* told;
+    };
+    const std::string heldD = ChannelMessage(0, 0x90, 0x3E, 0x50) + ChannelMessage(1920, 0x80, 0x3E, 0x40);
+    const std::vector<Case> cases{
+        {"a stray note-off of the other track",
+         ChannelMessage(0, 0x90, 0x3C, 0x50) + ChannelMessage(960, 0x80, 0x3C, 0x40) + EndOfTrack(),
+         ChannelMessage(480, 0x80, 0x3C, 0x40) + EndOfTrack(),
+         {"0+240"},
+         "1 note of a track is ended in the file by another track's note-off or strike"},
+        {"a stray note-off at the strike's instant",
+         ChannelMessage(0, 0x90, 0x3C, 0x50) + ChannelMessage(0, 0x90, 0x3E, 0x50) +
+             ChannelMessage(960, 0x80, 0x3C, 0x40) + ChannelMessage(0, 0x80, 0x3E, 0x40) + EndOfTrack(),
+         ChannelMessage(0, 0x80, 0x3C, 0x40) + EndOfTrack(),
+         {"0+480"},
+         "1 note struck and let go, or struck again, at one tick"},
+        {"a note held to its track's end, struck by the other track",
+         ChannelMessage(0, 0x90, 0x3C, 0x50) + heldD + EndOfTrack(),
+         ChannelMessage(480, 0x90, 0x3C, 0x50) + ChannelMessage(480, 0x80, 0x3C, 0x40) + EndOfTrack(),
+         {"0+240", "0+960", "240+240"},
+         "1 note of a track is ended in the file by another track's note-off or strike"},
+        {"a note held to its track's end, let go by the other track",
+         ChannelMessage(480, 0x90, 0x3C, 0x50) + ChannelMessage(0, 0x90, 0x3E, 0x50) +
+             ChannelMessage(1440, 0x80, 0x3E, 0x40) + EndOfTrack(),
+         ChannelMessage(0, 0x90, 0x3C, 0x50) + ChannelMessage(960, 0x80, 0x3C, 0x40) + EndOfTrack(),
+         {"0+480", "240+240", "240+720"},
+         "1 note of a track is ended in the file by another track's note-off or strike"},
+        // The other track's strike ended the first C, so the second strikes a
+        // silent key: the note-off at its instant is not the first C's.
+        {"a stray note-off at the instant the key is struck again",
+         ChannelMessage(0, 0x90, 0x3C, 0x50) + ChannelMessage(480, 0x90, 0x3C, 0x50) +
+             ChannelMessage(480, 0x80, 0x3C, 0x40) + EndOfTrack(),
+         ChannelMessage(240, 0x90, 0x3C, 0x50) + ChannelMessage(60, 0x80, 0x3C, 0x40) +
+             ChannelMessage(180, 0x80, 0x3C, 0x40) + EndOfTrack(),
+         {"0+240", "120+30"},
+         "1 note struck and let go, or struck again, at one tick"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string file = SmfHeader(1, 2, 480) + SmfTrack(c.first) + SmfTrack(c.second);
+        const auto read = Read(file);
+        ASSERT_TRUE(read.ok) << failure;
+        auto lengths = c.lengths;
+        std::ranges::sort(lengths);
+        EXPECT_EQ(Lengths(*song), lengths);
+        EXPECT_TRUE(Holds(read.damage, c.told)) << fmt::format("{}", fmt::join(read.damage, "|"));
+        // The file written again sounds as the file does.
+        const auto heard = test::ParseSoundedNotes(file, test::Hearing::Synthesiser);
+        const auto written = test::ParseSoundedNotes(Exported(*song), test::Hearing::Synthesiser);
+        ASSERT_TRUE(heard && written);
+        const auto sounds = [](const test::SoundedFile& f) {
+            std::vector<std::string> notes;
+            for (const auto& n : f.notes) notes.push_back(fmt::format("{}:{}+{}", n.key, n.start, n.length));
+            std::ranges::sort(notes);
+            return notes;
+        };
+        EXPECT_EQ(sounds(*written), sounds(test::Rescaled(*heard, written->division)));
+    }
+}
+
 // Tracks sharing a channel set its volume at the start: the channel plays at
 // the last given, in the order of the file (here a change one file tick
 // after the start, which the song's first tick takes in), and so does every

@@ -57,12 +57,12 @@ protected:
         const auto original = folder / (name + ".mid");
         const auto written = folder / (name + "-written.mid");
         WriteFileBytes(original, bytes);
-        auto played = ParseSoundedNotes(bytes, Hearing::TrackAsSynthesiser);
+        auto played = ParseSoundedNotes(bytes, Hearing::TrackAsImported);
         if (!played) return "the generated file does not parse: " + played.error();
         auto song = run.Import(original);
         if (!song) return "not read: " + song.error();
         if (auto saved = run.Export(**song, written); !saved) return "not written: " + saved.error();
-        auto back = ParseSoundedNotesFile(written, Hearing::TrackAsSynthesiser);
+        auto back = ParseSoundedNotesFile(written, Hearing::TrackAsImported);
         if (!back) return "the written file does not parse: " + back.error();
         SoundedFile struck = Rescaled(*played, back->division);
         std::erase_if(struck.notes, [](const SoundedNote& n) { return n.key < kLowestKeptKey; });

@@ -47,8 +47,8 @@ protected:
         song = *read;
         if (auto saved = run.Export(*song, folder / "out.mid"); !saved) return saved.error();
         written = test::ReadFileBytes(folder / "out.mid");
-        auto before = test::ParseSoundedNotes(bytes, test::Hearing::TrackAsSynthesiser);
-        auto after = test::ParseSoundedNotes(written, test::Hearing::TrackAsSynthesiser);
+        auto before = test::ParseSoundedNotes(bytes, test::Hearing::TrackAsImported);
+        auto after = test::ParseSoundedNotes(written, test::Hearing::TrackAsImported);
         if (!before || !after) return "not parsed";
         return test::SoundDifferences(test::Sounding(test::Rescaled(*before, after->division)), *after);
     }

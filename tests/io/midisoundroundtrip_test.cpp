@@ -53,7 +53,7 @@ protected:
         const auto original = folder / (name + ".mid");
         const auto written = folder / (name + "-written.mid");
         WriteFileBytes(original, bytes);
-        auto played = ParseSoundedNotes(bytes, Hearing::TrackAsSynthesiser);
+        auto played = ParseSoundedNotes(bytes, Hearing::TrackAsImported);
         if (!played) return {"the generated file does not parse: " + played.error()};
         std::vector<std::string> damage;
         auto song = run.Import(original, &damage);
@@ -75,7 +75,7 @@ protected:
                                 opened.song->GetTracks().size())};
         }
         if (auto saved = run.Export(*opened.song, written); !saved) return {"not written: " + saved.error()};
-        auto back = ParseSoundedNotesFile(written, Hearing::TrackAsSynthesiser);
+        auto back = ParseSoundedNotesFile(written, Hearing::TrackAsImported);
         if (!back) return {"the written file does not parse: " + back.error()};
         SoundedFile expected = Sounding(Rescaled(*played, back->division));
         // A song file keeps a key signature's sharps or flats, not whether the

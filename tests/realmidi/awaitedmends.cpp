@@ -18,12 +18,6 @@ constexpr std::string_view kVelocityPairedRestrikes =
 constexpr std::string_view kNoteOffOfAnotherTrack =
     "where tracks sharing a channel strike and let go a key at one instant, the file written again orders their "
     "messages otherwise than the file, so a note another track cuts short there is cut otherwise";
-constexpr std::string_view kStrayNoteOffOfAnotherTrack =
-    "a note-off that ends nothing of its own track ends another track's note of its key on their channel in the "
-    "file; the import leaves it out, so the file written again holds that note on";
-constexpr std::string_view kHeldToItsTrackEnd =
-    "a note that nothing ends in its track lasts to the track's end in the song, where another track's strike ends "
-    "it in the file; the note-off written at the track's end cuts the other track's note";
 
 struct AwaitedMend {
     RoadStep step;
@@ -40,11 +34,7 @@ const std::vector<AwaitedMend>& Awaited()
         {RoadStep::PageLengths, "/music006.mid", kVelocityPairedRestrikes},
         {RoadStep::PageLengths, "/music007.mid", kVelocityPairedRestrikes},
         {RoadStep::PageLengths, "/music008.mid", kVelocityPairedRestrikes},
-        {RoadStep::Export, "/37-inevitably-engrossed.mid", kStrayNoteOffOfAnotherTrack},
-        {RoadStep::Export, "/42-Stranger-Echoes.mid", kStrayNoteOffOfAnotherTrack},
-        {RoadStep::Export, "generated seed", kStrayNoteOffOfAnotherTrack},
-        {RoadStep::Export, "generated seed", kHeldToItsTrackEnd},
-        {RoadStep::Export, "generated seed", kNoteOffOfAnotherTrack},
+        {RoadStep::Export, "generated seed 20129", kNoteOffOfAnotherTrack},
     };
     return awaited;
 }

@@ -288,7 +288,7 @@ RoadReport WholeRoad::Travel(const std::string& bytes, const std::string& name)
         return journey.report;
     }
     journey.heard = std::move(*heard);
-    journey.heardAlone = *ParseSoundedNotes(bytes, Hearing::TrackAsSynthesiser);
+    journey.heardAlone = *ParseSoundedNotes(bytes, Hearing::TrackAsImported);
     journey.report.notes = journey.heard.notes.size();
     journey.report.signs = static_cast<std::size_t>(std::ranges::count_if(
         journey.heard.signs, [](const FileSign& sign) { return sign.kind != FileSign::Kind::KeyPressure; }));

@@ -311,6 +311,16 @@ public:
         if (strike) m_sounding[channelKey] = {.tick = event.tick, .chunk = event.chunk, .place = event.place};
     }
 
+    // Ends the note a track sounds of the key at the tick, where another track ends it.
+    void EndOf(int chunk, int channel, int key, std::int64_t tick, std::vector<SoundedNote>& notes)
+    {
+        const ChannelKey channelKey{chunk, channel, key};
+        const auto sounding = m_sounding.find(channelKey);
+        if (sounding == m_sounding.end()) return;
+        Ended(channelKey, sounding->second, tick, notes);
+        m_sounding.erase(sounding);
+    }
+
     // A note still sounding at its track's end ends there.
     void End(const std::vector<std::int64_t>& trackEnds, std::vector<SoundedNote>& notes)
     {
@@ -359,6 +369,86 @@ private:
     std::map<ChannelKey, std::int64_t> m_cutAt;
 };
 
+// Each track heard alone, as the import reads it, but for two ends a
+// synthesiser hears from another track on the channel: a note-off that ends
+// nothing of its own track, heard alone, ends the other track's note of its
+// key that sounds; and a note that its own track never ends again ends at
+// the next strike or note-off of its key by any track, before its track's
+// end.
+class ImportHearing {
+public:
+    ImportHearing(const std::vector<RawEvent>& events, const std::vector<std::int64_t>& trackEnds)
+        : m_trackEnds(trackEnds)
+    {
+        for (const RawEvent& event : events) {
+            const int kind = event.status & 0xF0;
+            if (event.status < 0xF0 && (kind == 0x80 || kind == 0x90)) m_lastPlaces[OwnKey(event)] = event.place;
+        }
+    }
+
+    void Hear(const RawEvent& event, std::vector<SoundedNote>& notes)
+    {
+        const bool strike = (event.status & 0xF0) == 0x90 && event.data[1] != 0;
+        const bool stray = !Ends(m_own[OwnKey(event)], event, strike) && !strike;
+        const auto ended = Ends(m_heard[{event.status & 0x0F, event.data[0]}], event, strike);
+        m_alone.Hear(event, notes);
+        if (!ended || ended->chunk == event.chunk) return;
+        const OwnChannelKey owner{ended->chunk, event.status & 0x0F, event.data[0]};
+        if (!stray && m_lastPlaces[owner] != ended->place) return;
+        if (event.tick >= m_trackEnds[static_cast<std::size_t>(ended->chunk)]) return;
+        m_own[owner].sounding.reset();
+        m_alone.EndOf(ended->chunk, event.status & 0x0F, event.data[0], event.tick, notes);
+    }
+
+    void End(std::vector<SoundedNote>& notes) { m_alone.End(m_trackEnds, notes); }
+
+private:
+    struct Struck {
+        std::int64_t tick{0};
+        int chunk{0};
+        int place{0};
+    };
+    struct Heard {
+        std::optional<Struck> sounding;
+        // Where a strike ended the note struck before it.
+        std::optional<std::int64_t> cutAt;
+    };
+    using OwnChannelKey = std::tuple<int, int, int>;
+
+    static OwnChannelKey OwnKey(const RawEvent& event)
+    {
+        return {event.chunk, event.status & 0x0F, static_cast<int>(event.data[0])};
+    }
+
+    // The note the message ends; a note-off at the tick of a strike that
+    // ended a note struck before is that note's, and ends none.
+    static std::optional<Struck> Ends(Heard& heard, const RawEvent& event, bool strike)
+    {
+        std::optional<Struck> ended;
+        if (strike) {
+            if (heard.sounding && heard.sounding->tick < event.tick) heard.cutAt = event.tick;
+            ended = heard.sounding;
+            heard.sounding = Struck{event.tick, event.chunk, event.place};
+            return ended;
+        }
+        const bool taken = heard.cutAt == event.tick;
+        heard.cutAt.reset();
+        if (taken) return std::nullopt;
+        ended = heard.sounding;
+        heard.sounding.reset();
+        return ended;
+    }
+
+    std::vector<std::int64_t> m_trackEnds;
+    // The notes each track sounds alone, and the ends other tracks give them.
+    SynthesiserHearing m_alone{true};
+    // By channel and key across the tracks, and by track, channel and key.
+    std::map<std::pair<int, int>, Heard> m_heard;
+    std::map<OwnChannelKey, Heard> m_own;
+    // The place of each track's last message of a key on a channel.
+    std::map<OwnChannelKey, int> m_lastPlaces;
+};
+
 std::optional<FileSign> SignOf(const RawEvent& event)
 {
     const std::string bytes(event.data.begin(), event.data.end());
@@ -382,6 +472,8 @@ SoundedFile Hear(SoundedFile file, std::vector<RawEvent> events, const std::vect
     using Kind = SettingChange::Kind;
     TrackHearing byTrack(trackEnds.size());
     SynthesiserHearing synthesiser(hearing == Hearing::TrackAsSynthesiser);
+    std::optional<ImportHearing> asImported;
+    if (hearing == Hearing::TrackAsImported) asImported.emplace(events, trackEnds);
     for (const RawEvent& event : events) {
         const int kind = event.status & 0xF0;
         const int channel = event.status & 0x0F;
@@ -402,7 +494,9 @@ SoundedFile Hear(SoundedFile file, std::vector<RawEvent> events, const std::vect
         } else if (kind == 0xB0 && event.data[0] == 7) {
             change(Kind::Volume, event.data[1]);
         } else if (kind == 0x80 || kind == 0x90) {
-            if (hearing != Hearing::TrackByVelocity) {
+            if (hearing == Hearing::TrackAsImported) {
+                asImported->Hear(event, file.notes);
+            } else if (hearing != Hearing::TrackByVelocity) {
                 synthesiser.Hear(event, file.notes);
             } else {
                 byTrack.Hear(event, file.notes);
@@ -411,6 +505,7 @@ SoundedFile Hear(SoundedFile file, std::vector<RawEvent> events, const std::vect
     }
     byTrack.End(trackEnds, file.notes);
     synthesiser.End(trackEnds, file.notes);
+    if (asImported) asImported->End(file.notes);
     FindSettings(file);
     return file;
 }

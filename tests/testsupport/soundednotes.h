@@ -106,6 +106,11 @@ enum class Hearing : std::uint8_t {
     // As a synthesiser plays each track alone: the MIDI import reads a
     // track's notes apart from the others'.
     TrackAsSynthesiser,
+    // So, but where a track's note-off ends nothing of its own track, it ends
+    // the note of its key another track sounds on its channel; and a note its
+    // own track never ends again ends at the next strike or note-off of its
+    // key by any track: the import takes those ends as a synthesiser does.
+    TrackAsImported,
 };
 
 [[nodiscard]] std::expected<SoundedFile, std::string> ParseSoundedNotes(const std::string& bytes,

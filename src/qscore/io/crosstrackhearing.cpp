@@ -15,6 +15,12 @@ void CrossTrackHearing::AddMessage(std::int64_t time, Tick tick, std::size_t chu
                           static_cast<std::uint8_t>(key), strike});
 }
 
+void CrossTrackHearing::AddEndFromOtherTrack(std::int64_t time, Tick tick, std::size_t chunk, int place, int channel,
+                                             int key)
+{
+    m_messages.push_back({time, tick, chunk, place, channel, key, false, true});
+}
+
 void CrossTrackHearing::EndTrack(std::size_t chunk, Tick tick)
 {
     if (m_trackEnds.size() <= chunk) m_trackEnds.resize(chunk + 1, 0);
@@ -42,6 +48,7 @@ std::vector<CrossTrackHearing::Heard> CrossTrackHearing::Hear(const std::vector<
         sounding.erase(found);
     };
     for (const Message& message : merged) {
+        if (message.aloneOnly && !perTrack) continue;
         const Key key{perTrack ? message.chunk : 0, message.channel, message.key};
         if (message.strike) {
             const auto found = sounding.find(key);
@@ -51,7 +58,7 @@ std::vector<CrossTrackHearing::Heard> CrossTrackHearing::Hear(const std::vector<
             continue;
         }
         const auto cut = cutAt.find(key);
-        const bool taken = cut != cutAt.end() && cut->second == message.time;
+        const bool taken = cut != cutAt.end() && cut->second == message.time && !message.aloneOnly;
         if (cut != cutAt.end()) cutAt.erase(cut);
         if (!taken) end(key, message);
     }

@@ -18,6 +18,9 @@ namespace qs {
 class CrossTrackHearing {
 public:
     void AddMessage(std::int64_t time, Tick tick, std::size_t chunk, int place, int channel, int key, bool strike);
+    // An end the import gives a track's note where another track's message
+    // ends it in the file: the track alone hears it, the file has it already.
+    void AddEndFromOtherTrack(std::int64_t time, Tick tick, std::size_t chunk, int place, int channel, int key);
     // Where a track ends: a note still sounding there ends there.
     void EndTrack(std::size_t chunk, Tick tick);
     // The notes of a track, as it sounds alone, that the file's other tracks
@@ -36,6 +39,7 @@ private:
         std::uint8_t channel{0};
         std::uint8_t key{0};
         bool strike{false};
+        bool aloneOnly{false};
     };
     struct Heard {
         std::size_t chunk{0};

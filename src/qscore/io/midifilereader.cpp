@@ -149,6 +149,8 @@ MidiFileReader::LoadResult MidiFileReader::LoadFile(const std::filesystem::path&
     m_marksTrimmed = 0;
     m_setUpVolumes.clear();
     m_crossTrack = {};
+    m_foreignEnds = {};
+    m_notesEndedByOtherTracks = 0;
     m_leftOut.clear();
     m_channelSettings = {};
     m_laterChunkKeys.clear();
@@ -205,6 +207,7 @@ MidiFileReader::LoadResult MidiFileReader::LoadFile(const std::filesystem::path&
             if (!keys.empty()) m_laterChunkKeys.emplace_back(chunk, std::move(keys));
         }
         ForeseeTimeSigs(signs.timeSigs);
+        m_foreignEnds = ForeignNoteEnds::Read(file, present, scale, tick, filter);
         for (int n = 0; n < present; ++n) {
             ReadType1Track(path, filter, format == 0 ? 1 : format, scale, flags, tick, file, n);
         }
@@ -216,6 +219,7 @@ MidiFileReader::LoadResult MidiFileReader::LoadFile(const std::filesystem::path&
     FileSetUpVolumes();
     m_notesCutByOtherTracks = m_crossTrack.NotesCutByOtherTracks();
     m_crossTrack = {};
+    m_foreignEnds = {};
     ReportNotesOutOfRange(path);
 
     std::optional<OwnedObjects> owned;
@@ -303,9 +307,11 @@ bool MidiFileReader::ReadTrack(TrackReading& reading, smfblok& file, Tick tick, 
         return true;
     }
     reading.noteBuilder = builder.get();
+    reading.foreignEnds = m_foreignEnds.EndsOf(static_cast<std::size_t>(reading.trackNumber));
     do {
         ReadEvent(reading);
     } while (!block.IsEnded());
+    GiveForeignEnds(reading, true);
     m_crossTrack.EndTrack(static_cast<std::size_t>(reading.trackNumber), TickOf(reading));
     if (const auto pending = builder->GetPendingCount(); pending != 0) {
         QS_LOG(info) << pending << " unterminated notes found Pending MyList";

@@ -29,6 +29,7 @@
 #include "qscore/io/channelsettingsread.h"
 #include "qscore/io/chunksigns.h"
 #include "qscore/io/crosstrackhearing.h"
+#include "qscore/io/foreignnoteends.h"
 #include "qscore/io/ifilereader.h"
 #include "qscore/io/midifilereaderflags.h"
 #include "qscore/io/ownedobjects.h"
@@ -127,6 +128,10 @@ private:
         std::int64_t time{0};
         int eventNumber{0};
         int callNumber{0};
+        // The ends other chunks give the chunk's notes, in the merged file's
+        // order, and how many of them were given.
+        std::span<const ForeignNoteEnds::End> foreignEnds;
+        std::size_t foreignEndsGiven{0};
         // The accidentals carried through the bar, for each of the chunk's
         // staves: the tracks that share a stave share what it carries.
         std::vector<BarAccidentalTable> accidentals;
@@ -219,6 +224,9 @@ private:
     void TakeBackNotesOfNoLength(TrackReading& reading);
     // Ends the notes still sounding at the end of the track there.
     void EndHeldNotes(TrackReading& reading);
+    // Gives the chunk's notes the ends other chunks give them before the
+    // event at the reading's time, or all that are left at its end.
+    void GiveForeignEnds(TrackReading& reading, bool trackEnded);
     // Controllers, channel pressure and pitch-wheel moves as event objects.
     void ReadControlChange(TrackReading& reading, const SmfEvent& event, Tick tick, std::size_t index);
     void AddChannelEvent(TrackReading& reading, const SmfEvent& event, Tick tick, std::size_t index,
@@ -369,6 +377,10 @@ private:
     // Markers and cue points whose text lost control characters or blanks at its ends.
     std::size_t m_marksTrimmed{0};
     CrossTrackHearing m_crossTrack;
+    ForeignNoteEnds m_foreignEnds;
+    // Notes that another track's note-off or strike ends in the file, where
+    // their own track ends them later or never: the song ends them there too.
+    std::size_t m_notesEndedByOtherTracks{0};
     // Tracks of set-up that give their channel its volume at the start.
     struct SetUpVolume {
         std::shared_ptr<Track> track;

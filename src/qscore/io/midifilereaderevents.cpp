@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <charconv>
 #include <optional>
+#include <tuple>
 
 #include <fmt/format.h>
 
@@ -40,6 +41,7 @@ constexpr int kTextOnlyFlag = 18;
 constexpr int kSlowestTempo = 1;
 constexpr int kFastestTempo = 65'535;
 constexpr int kLargestChannelNumber = 16;
+constexpr std::uint8_t kNoteOffCommand = 0x80;
 
 std::string_view AsText(std::span<const std::uint8_t> data)
 {
@@ -119,6 +121,7 @@ void MidiFileReader::ReadEvent(TrackReading& reading)
         reading.block->flags |= tiob::Ended;
         return;
     }
+    GiveForeignEnds(reading, false);
     const Tick tick = TickOf(reading);
     switch (event.kind) {
     case SmfEvent::Channel:
@@ -285,6 +288,26 @@ void MidiFileReader::KeepNoteMade(TrackReading& reading, const INoteBuilder::Mad
 {
     reading.notesMade.emplace_back(TakeNoteOnPlace(reading, *made.note, made.end), made.note);
     reading.lists.tracks[made.end.index]->SetChannel(made.end.channel);
+}
+
+void MidiFileReader::GiveForeignEnds(TrackReading& reading, bool trackEnded)
+{
+    const auto chunk = static_cast<std::size_t>(reading.trackNumber);
+    while (reading.foreignEndsGiven < reading.foreignEnds.size()) {
+        const ForeignNoteEnds::End& end = reading.foreignEnds[reading.foreignEndsGiven];
+        // At one instant the merged file's order tells whether the end comes before the event.
+        if (!trackEnded && std::tuple(end.time, end.byChunk) >= std::tuple(reading.time, chunk)) return;
+        ++reading.foreignEndsGiven;
+        const Tick tick = SongTickAt(end.time, reading.scale);
+        const auto key = static_cast<MidiPitch>(end.key);
+        const auto [pitch, accidental] = MidiPitchToNotePitch(m_keys->At(tick, *reading.lists.staves.front()), key);
+        const std::size_t index = reading.format == 0 ? static_cast<std::size_t>(end.channel) : 0;
+        AddNoteMessage(reading, {tick, key, pitch, 0, reading.patches[index], static_cast<std::uint8_t>(end.channel),
+                                 kNoteOffCommand, index, accidental, end.time, true});
+        m_crossTrack.AddEndFromOtherTrack(end.time, tick, chunk, reading.eventNumber - (trackEnded ? 0 : 1),
+                                          end.channel, end.key);
+        ++m_notesEndedByOtherTracks;
+    }
 }
 
 void MidiFileReader::EndHeldNotes(TrackReading& reading)

@@ -437,6 +437,15 @@ void MidiFileReader::ReportWhatWasKept(const std::filesystem::path& path)
                                        m_notesCutByOtherTracks == 1 ? "its" : "their",
                                        m_notesCutByOtherTracks == 1 ? "its" : "their"));
     }
+    if (m_notesEndedByOtherTracks > 0) {
+        const bool one = m_notesEndedByOtherTracks == 1;
+        ReportDamage(path, fmt::format("{} {} of a track {} ended in the file by another track's note-off or strike "
+                                       "of {} key on {} channel before {} own track ends {}: the song ends {} there "
+                                       "too, as a synthesiser does",
+                                       m_notesEndedByOtherTracks, one ? "note" : "notes", one ? "is" : "are",
+                                       one ? "its" : "their", one ? "its" : "their", one ? "its" : "their",
+                                       one ? "it" : "them", one ? "it" : "them"));
+    }
     if (m_notesOfNoLength > 0) {
         ReportDamage(path, m_notesOfNoLength == 1
                                ? std::string("1 note struck and let go, or struck again, at one tick, with no time to "

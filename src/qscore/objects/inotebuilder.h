@@ -48,6 +48,10 @@ public:
         // A file's own time of the message, finer than the song's ticks; -1
         // when it has none (the tick then stands for it).
         std::int64_t instant{-1};
+        // An end that another track's note-off or strike gives the note in a
+        // file: it ends the note that sounds, even at the instant the key is
+        // struck again.
+        bool fromOtherTrack{false};
     };
 
     virtual ~INoteBuilder() = default;

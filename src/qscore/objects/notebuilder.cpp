@@ -190,7 +190,7 @@ void NoteBuilder::SoundRestruck(const Restruck& group, std::optional<Tick> endTi
             // A note-off at the tick of a strike that ended a note struck
             // before is that note's, written after the strike as sequencers
             // write a key struck again: it leaves the new strike sounding.
-            const bool taken = cutAt == InstantOf(step.end);
+            const bool taken = cutAt == InstantOf(step.end) && !step.end.fromOtherTrack;
             cutAt.reset();
             if (taken) continue;
             // An end with nothing sounding ends nothing.

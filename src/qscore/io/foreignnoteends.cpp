@@ -1,0 +1,150 @@
+#include "qscore/io/foreignnoteends.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <optional>
+#include <tuple>
+
+#include "qscore/context/filter.h"
+#include "qscore/io/filetime.h"
+#include "qscore/io/filteradmits.h"
+#include "qscore/io/tiob.h"
+
+namespace qs {
+
+namespace {
+
+constexpr std::uint8_t kNoteOffStatus = 0x80;
+constexpr std::uint8_t kNoteOnStatus = 0x90;
+constexpr int kChannelsHeard = 16;
+constexpr int kMidiKeys = 128;
+
+std::uint64_t ChunkKeyOf(std::size_t chunk, int channel, int key)
+{
+    return (static_cast<std::uint64_t>(chunk) << 12U) | (static_cast<std::uint64_t>(channel & 0x0F) << 8U) |
+           static_cast<std::uint64_t>(key & 0xFF);
+}
+
+// The chunk's note messages, placed and timed as the reader places and times them.
+void ReadChunkNotes(smfblok& file, int chunk, double scale, Tick start, ForeignNoteEnds& ends)
+{
+    tiob block;
+    if (block.OpenForReading(file, chunk) <= 0) return;
+    std::int64_t time = FileTimeAt(start, scale);
+    int place = 0;
+    while (!block.IsEnded()) {
+        const SmfEvent event = block.GetEvent();
+        if (!event.damage.empty()) break;
+        if (event.kind == SmfEvent::None) continue;
+        if (IsPastLastKeyedTick(time + event.delta, scale)) break;
+        time += event.delta;
+        ++place;
+        const int kind = event.status & 0xF0;
+        if (event.kind != SmfEvent::Channel || event.data.empty()) continue;
+        if (kind != kNoteOffStatus && kind != kNoteOnStatus) continue;
+        const bool strike = kind == kNoteOnStatus && event.data.size() > 1 && event.data[1] != 0;
+        ends.AddMessage(time, static_cast<std::size_t>(chunk), place, event.status & 0x0F, event.data[0], strike);
+    }
+    ends.EndTrack(static_cast<std::size_t>(chunk), time);
+}
+
+} // namespace
+
+ForeignNoteEnds ForeignNoteEnds::Read(smfblok& file, int chunks, double scale, Tick start, const Filter* filter)
+{
+    ForeignNoteEnds ends;
+    if (!FilterAdmits::ChannelEvent(filter, Filter::NoteOnOff)) return ends;
+    for (int chunk = 0; chunk < chunks; ++chunk) ReadChunkNotes(file, chunk, scale, start, ends);
+    ends.Hear();
+    return ends;
+}
+
+void ForeignNoteEnds::AddMessage(std::int64_t time, std::size_t chunk, int place, int channel, int key, bool strike)
+{
+    m_messages.push_back({time, chunk, place, channel, key, strike});
+}
+
+void ForeignNoteEnds::EndTrack(std::size_t chunk, std::int64_t time)
+{
+    if (m_trackEnds.size() <= chunk) m_trackEnds.resize(chunk + 1, 0);
+    m_trackEnds[chunk] = time;
+}
+
+bool ForeignNoteEnds::AnyChannelShared() const
+{
+    constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
+    std::array<std::size_t, kChannelsHeard> owner{};
+    owner.fill(kNone);
+    for (const Message& message : m_messages) {
+        auto& chunk = owner[static_cast<std::size_t>(message.channel & 0x0F)];
+        if (chunk == kNone) chunk = message.chunk;
+        if (chunk != message.chunk) return true;
+    }
+    return false;
+}
+
+void ForeignNoteEnds::Hear()
+{
+    // Tracks that share no channel end only their own notes: most files.
+    if (!AnyChannelShared()) {
+        m_messages = {};
+        return;
+    }
+    m_ends.resize(m_trackEnds.size());
+    for (const Message& message : m_messages) {
+        m_lastPlaces[ChunkKeyOf(message.chunk, message.channel, message.key)] = message.place;
+    }
+    std::ranges::stable_sort(m_messages, {}, [](const Message& m) { return std::tuple(m.time, m.chunk, m.place); });
+    std::array<KeyHeard, static_cast<std::size_t>(kChannelsHeard) * kMidiKeys> keys{};
+    for (const Message& message : m_messages) {
+        KeyHeard& key = keys[static_cast<std::size_t>((message.channel & 0x0F) * kMidiKeys + (message.key & 0x7F))];
+        // The track's own note of the key, heard alone, as the import reads it.
+        KeyHeard& own = m_alone[ChunkKeyOf(message.chunk, message.channel, message.key)];
+        const bool stray = !Hear(own, message) && !message.strike;
+        const auto ended = Hear(key, message);
+        if (!ended || ended->chunk == message.chunk) continue;
+        // A note its own track ends later keeps that end, as the song's own
+        // files need: its track's note-off is written, and cuts as the file does.
+        const bool unended = m_lastPlaces[ChunkKeyOf(ended->chunk, message.channel, message.key)] == ended->place;
+        if (stray || unended) EndBy(*ended, message);
+    }
+    m_messages = {};
+    m_lastPlaces = {};
+    m_alone = {};
+}
+
+std::optional<ForeignNoteEnds::Struck> ForeignNoteEnds::Hear(KeyHeard& heard, const Message& message)
+{
+    std::optional<Struck> ended;
+    if (message.strike) {
+        if (heard.sounding && heard.sounding->time < message.time) heard.cutAt = message.time;
+        ended = heard.sounding;
+        heard.sounding = Struck{message.time, message.chunk, message.place};
+        return ended;
+    }
+    // A note-off at the instant of a strike that ended a note struck before
+    // is that note's, and leaves the new strike sounding.
+    const bool taken = heard.cutAt == message.time;
+    heard.cutAt.reset();
+    if (taken) return std::nullopt;
+    ended = heard.sounding;
+    heard.sounding.reset();
+    return ended;
+}
+
+void ForeignNoteEnds::EndBy(const Struck& struck, const Message& by)
+{
+    if (by.time >= m_trackEnds[struck.chunk]) return;
+    // Ended so, its own track's later note-off ends nothing of its own.
+    m_alone[ChunkKeyOf(struck.chunk, by.channel, by.key)].sounding.reset();
+    m_ends[struck.chunk].push_back({by.time, by.chunk, by.channel, by.key});
+}
+
+const std::vector<ForeignNoteEnds::End>& ForeignNoteEnds::EndsOf(std::size_t chunk) const
+{
+    static const std::vector<End> kNone;
+    return chunk < m_ends.size() ? m_ends[chunk] : kNone;
+}
+
+} // namespace qs
