@@ -18,7 +18,8 @@ void CrossTrackHearing::AddMessage(std::int64_t time, Tick tick, std::size_t chu
 void CrossTrackHearing::AddEndFromOtherTrack(std::int64_t time, Tick tick, std::size_t chunk, int place, int channel,
                                              int key)
 {
-    m_messages.push_back({time, tick, chunk, place, channel, key, false, true});
+    AddMessage(time, tick, chunk, place, channel, key, false);
+    m_messages.back().aloneOnly = true;
 }
 
 void CrossTrackHearing::EndTrack(std::size_t chunk, Tick tick)
