@@ -327,8 +327,8 @@ TEST_F(MidiFileReaderKept, NotesAnotherTrackCutsShortAreKeptWholeAndTold)
     const auto read = Read(SmfHeader(1, 2, 480) + SmfTrack(first) + SmfTrack(second));
     ASSERT_TRUE(read.ok) << failure;
     EXPECT_EQ(Lengths(*song), (std::vector<std::string>{"0+240", "120+240"}));
-    EXPECT_TRUE(Holds(read.damage, "2 notes of a track are cut short in the file by another track's note"))
-        << fmt::format("{}", fmt::join(read.damage, "|"));
+    EXPECT_TRUE(Holds(read.remarks, "2 notes of a track are cut short in the file by another track's note"))
+        << fmt::format("{}", fmt::join(read.remarks, "|"));
 
     // On channels of their own, nothing is cut and nothing said.
     const std::string apart =
@@ -397,7 +397,10 @@ TEST_F(MidiFileReaderKept, ANoteAnotherTrackEndsWhereItsOwnDoesNotEndsThere)
         auto lengths = c.lengths;
         std::ranges::sort(lengths);
         EXPECT_EQ(Lengths(*song), lengths);
-        EXPECT_TRUE(Holds(read.damage, c.told)) << fmt::format("{}", fmt::join(read.damage, "|"));
+        // What was left out is damage; what the song ends otherwise, a remark.
+        auto told = read.damage;
+        told.insert(told.end(), read.remarks.begin(), read.remarks.end());
+        EXPECT_TRUE(Holds(told, c.told)) << fmt::format("{}", fmt::join(told, "|"));
         // The file written again sounds as the file does.
         const auto heard = test::ParseSoundedNotes(file, test::Hearing::Synthesiser);
         const auto written = test::ParseSoundedNotes(Exported(*song), test::Hearing::Synthesiser);

@@ -41,7 +41,10 @@ std::expected<std::shared_ptr<ISong>, std::string> MidiLayoutRun::Import(const s
         },
         0, 0, false, nullptr);
     if (!result.ok || !result.song) return std::unexpected(path.string() + ": " + reader.GetFailure());
-    if (damage != nullptr) *damage = reader.GetDamage();
+    if (damage != nullptr) {
+        *damage = reader.GetDamage();
+        damage->insert(damage->end(), reader.GetRemarks().begin(), reader.GetRemarks().end());
+    }
     return result.song;
 }
 

@@ -40,7 +40,7 @@ public:
     MidiLayoutRun(IQSContext& context, INotifier& notifier, const IConfig& config);
 
     [[nodiscard]] std::expected<void, std::string> Export(ISong& song, const std::filesystem::path& path);
-    // What the reader had to leave out goes to damage when it is given.
+    // What the reader had to leave out, and what it remarks on, goes to damage when it is given.
     [[nodiscard]] std::expected<std::shared_ptr<ISong>, std::string> Import(const std::filesystem::path& path,
                                                                             std::vector<std::string>* damage = nullptr);
     // The song becomes the context's, every note of it is selected, and Auto

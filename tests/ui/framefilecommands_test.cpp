@@ -398,6 +398,23 @@ TEST_F(FrameFileCommands, WhatADamagedMidiFileLostIsToldAfterItOpens)
     }));
 }
 
+// Two tracks play one key on one channel, the second struck while the first
+// sounds: the first's note-off then ends the second's note in the file. The
+// song keeps both whole and says so, and nothing of the file was lost.
+TEST_F(FrameFileCommands, WhatAMidiFileKeepsOtherwiseIsARemarkNotALoss)
+{
+    test::WriteFileBytes(folder / "shared.mid", test::BytesFromHex("4d546864000000060001000201e0"
+                                                                   "4d54726b0000000d00903c508360803c4000ff2f00"
+                                                                   "4d54726b0000000e8170903c508360803c4000ff2f00"));
+    EXPECT_TRUE(frame->Open(folder / "shared.mid", 7));
+    const auto texts = interaction.Texts();
+    EXPECT_TRUE(std::ranges::any_of(texts, [](const std::string& t) {
+        return t.starts_with("Remarks on reading the file:") && t.find("cut short") != std::string::npos;
+    }));
+    EXPECT_FALSE(std::ranges::any_of(
+        texts, [](const std::string& t) { return t.starts_with("Parts of the file could not be read"); }));
+}
+
 // A song opens at the page its file stored, or at its start: the page and
 // the place the song before was shown at belong to that song.
 TEST_F(FrameFileCommands, OpeningShowsThePageTheSongFileStoredOrElseItsStart)

@@ -46,6 +46,10 @@ struct LoadResult {
     // What a file that was read held damaged but could still be read whole,
     // and how it was read, one text each: nothing of it was left out.
     std::vector<std::string> repaired;
+    // What a sound file that was read holds that the song keeps, or hears,
+    // otherwise than its tracks read alone say, one text each: nothing of it
+    // was damaged or left out.
+    std::vector<std::string> remarks;
 
     // A caller that needs only the song, its counts and whether the load
     // succeeded unpacks those three: auto [song, counts, ok] = reader.LoadFile(...).

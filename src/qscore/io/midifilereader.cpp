@@ -92,6 +92,12 @@ void MidiFileReader::ReportDamage(const std::filesystem::path& path, std::string
     m_damage.push_back(std::move(what));
 }
 
+void MidiFileReader::ReportRemark(const std::filesystem::path& path, std::string what)
+{
+    Error(222, path, what);
+    m_remarks.push_back(std::move(what));
+}
+
 std::string MidiFileReader::CheckHeader(const smfblok& file)
 {
     // A format past 2 is read as format 1, and a header that announces no
@@ -143,6 +149,7 @@ MidiFileReader::LoadResult MidiFileReader::LoadFile(const std::filesystem::path&
     m_failure.clear();
     m_damage.clear();
     m_repaired.clear();
+    m_remarks.clear();
     m_unendedNotes = 0;
     m_notesOfNoLength = 0;
     m_notesCutByOtherTracks = 0;
@@ -244,7 +251,12 @@ MidiFileReader::LoadResult MidiFileReader::LoadFile(const std::filesystem::path&
     MakeImportedNamesUnique();
     StaveList::Renumber(m_song->GetStaves());
     ReportWhatWasKept(path);
-    return {.song = m_song, .counts = m_counts, .ok = true, .damage = m_damage, .repaired = m_repaired};
+    return {.song = m_song,
+            .counts = m_counts,
+            .ok = true,
+            .damage = m_damage,
+            .repaired = m_repaired,
+            .remarks = m_remarks};
 }
 
 std::optional<MidiFileReader::TrackLists> MidiFileReader::ReadType0Track(const std::filesystem::path& path,

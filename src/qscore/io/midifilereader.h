@@ -99,6 +99,8 @@ public:
     [[nodiscard]] const std::string& GetFailure() const { return m_failure; }
     // What the last load had to leave out of a damaged file, one text each.
     [[nodiscard]] const std::vector<std::string>& GetDamage() const { return m_damage; }
+    // What the last load kept, or heard, otherwise than the tracks read alone say.
+    [[nodiscard]] const std::vector<std::string>& GetRemarks() const { return m_remarks; }
     // Where the report shows its message box when Debug.ShowError is on.
     void SetUserInteraction(platform::IUserInteraction* ui) override { m_ui = ui; }
 
@@ -176,6 +178,7 @@ private:
     // --- loading and the track readers ---
     LoadResult Fail(const std::filesystem::path& path, std::string why);
     void ReportDamage(const std::filesystem::path& path, std::string what);
+    void ReportRemark(const std::filesystem::path& path, std::string what);
     // Why the opened file's header cannot be read as a song; empty when it can.
     [[nodiscard]] static std::string CheckHeader(const smfblok& file);
     struct Division {
@@ -344,6 +347,8 @@ private:
     std::vector<std::string> m_damage;
     // What the file held that the song keeps otherwise, one text each.
     std::vector<std::string> m_repaired;
+    // What the song keeps, or hears, otherwise than the tracks read alone say.
+    std::vector<std::string> m_remarks;
     // Notes of the load that started as their track ended and so made no note.
     std::size_t m_unendedNotes{0};
     // Notes struck and let go, or struck again, at one tick, which sound for no time.

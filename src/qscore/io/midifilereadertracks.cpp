@@ -429,7 +429,7 @@ void MidiFileReader::ReportWhatWasKept(const std::filesystem::path& path)
                                        m_marksTrimmed == 1 ? "its" : "their"));
     }
     if (m_notesCutByOtherTracks > 0) {
-        ReportDamage(path, fmt::format("{} {} of a track {} cut short in the file by another track's note of {} key "
+        ReportRemark(path, fmt::format("{} {} of a track {} cut short in the file by another track's note of {} key "
                                        "on {} channel, which a synthesiser sounds as one: the song keeps each track's "
                                        "notes whole, and plays them as the file does",
                                        m_notesCutByOtherTracks, m_notesCutByOtherTracks == 1 ? "note" : "notes",
@@ -439,7 +439,7 @@ void MidiFileReader::ReportWhatWasKept(const std::filesystem::path& path)
     }
     if (m_notesEndedByOtherTracks > 0) {
         const bool one = m_notesEndedByOtherTracks == 1;
-        ReportDamage(path, fmt::format("{} {} of a track {} ended in the file by another track's note-off or strike "
+        ReportRemark(path, fmt::format("{} {} of a track {} ended in the file by another track's note-off or strike "
                                        "of {} key on {} channel before {} own track ends {}: the song ends {} there "
                                        "too, as a synthesiser does",
                                        m_notesEndedByOtherTracks, one ? "note" : "notes", one ? "is" : "are",

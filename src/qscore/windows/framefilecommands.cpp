@@ -206,6 +206,14 @@ void QSFrameWindow::ShowLoadReport(const io::LoadResult& read, std::size_t limit
         m_interaction->MessageBox(ProductCaption, text, platform::MessageButtons::Ok, platform::MessageIcon::Warning);
     }
     if (m_context.DialogMemory().GetDisableWarning()) return;
+    if (!read.remarks.empty()) {
+        // Nothing of these was lost: they are no damage, and a musician who
+        // reads that parts were left out looks for music that is all there.
+        std::string text = "Remarks on reading the file:";
+        for (const auto& part : read.remarks) text += "\n" + part;
+        m_interaction->MessageBox(ProductCaption, text, platform::MessageButtons::Ok,
+                                  platform::MessageIcon::Information);
+    }
     m_interaction->MessageBox(ProductCaption, LoadReportText(read.counts, limit), platform::MessageButtons::Ok,
                               platform::MessageIcon::None);
 }
