@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "musicfonts.h"
 #include "oktoall.h"
@@ -105,8 +106,10 @@ void TimedInWindow(benchmark::State& state, LaidOutWindow& window, const std::st
     state.counters[name + "_cpu"] = song.cpu + page.cpu;
 }
 
-template <class Edit>
-void EditThenUndo(benchmark::State& state, Edit&& edit)
+// What the user does before the edit, as a command of its own (the page
+// painted after it), is not timed with it.
+template <class Edit, class Ready>
+void EditThenUndo(benchmark::State& state, Edit&& edit, Ready&& ready)
 {
     const char* named = std::getenv("QS_BENCH_MIDI");
     if (named == nullptr || !std::filesystem::is_regular_file(named)) {
@@ -119,6 +122,8 @@ void EditThenUndo(benchmark::State& state, Edit&& edit)
             state.SkipWithError("the file was not opened");
             return;
         }
+        ready(window);
+        window.Painted();
         TimedInWindow(state, window, "edit", [&] { edit(window); });
         // As Edit > Undo does: the replay unseen, then the page built once.
         TimedInWindow(state, window, "undo", [&] { window.frame->CMUndo(); });
@@ -126,6 +131,12 @@ void EditThenUndo(benchmark::State& state, Edit&& edit)
         state.SetIterationTime(state.counters["edit_s"] + state.counters["undo_s"] + state.counters["redo_s"]);
         state.counters["notes"] = static_cast<double>(window.Song()->GetNoteList().size());
     }
+}
+
+template <class Edit>
+void EditThenUndo(benchmark::State& state, Edit&& edit)
+{
+    EditThenUndo(state, std::forward<Edit>(edit), [](LaidOutWindow&) {});
 }
 
 void BM_DeleteRegionThenUndo(benchmark::State& state)
@@ -140,16 +151,19 @@ void BM_InsertRegionThenUndo(benchmark::State& state)
 }
 BENCHMARK(BM_InsertRegionThenUndo)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// As the Compress command does once its dialog is answered.
+// As the Compress command does once its dialog is answered, on all the
+// song, selected by Select All first.
 void BM_CompressThenUndo(benchmark::State& state)
 {
-    EditThenUndo(state, [](LaidOutWindow& window) {
-        const auto song = window.Song();
-        song->SelectAll();
-        song->StartNewOperation("", qs::ISong::kOpenOperation);
-        const qs::dlg::SelectedEdit bulk(window.context, false);
-        song->Compress(qs::data::CompressArgs{.beatPercent = 50}, qs::dlg::DoubleDottedAllowed(window.context));
-    });
+    EditThenUndo(
+        state,
+        [](LaidOutWindow& window) {
+            const auto song = window.Song();
+            song->StartNewOperation("", qs::ISong::kOpenOperation);
+            const qs::dlg::SelectedEdit bulk(window.context, false);
+            song->Compress(qs::data::CompressArgs{.beatPercent = 50}, qs::dlg::DoubleDottedAllowed(window.context));
+        },
+        [](LaidOutWindow& window) { window.Song()->SelectAll(); });
 }
 BENCHMARK(BM_CompressThenUndo)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 

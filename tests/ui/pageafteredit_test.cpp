@@ -22,13 +22,17 @@
 #include "qscore/base/scaleregionappliesto.h"
 #include "qscore/base/scoreservices.h"
 #include "qscore/context/dialogargs/autolayoutargs.h"
+#include "qscore/context/dialogargs/compressargs.h"
 #include "qscore/context/displayini.h"
+#include "qscore/context/editmode.h"
 #include "qscore/context/filtersets.h"
+#include "qscore/context/ieditsettings.h"
 #include "qscore/context/istatefactory.h"
 #include "qscore/context/iviewsettings.h"
 #include "qscore/context/pageviewstate.h"
 #include "qscore/editors/edit/regionlengthargs.h"
 #include "qscore/editors/edit/transposeargs.h"
+#include "qscore/editors/framework/editmodescope.h"
 #include "qscore/editors/framework/transferrequest.h"
 #include "qscore/editors/markings/tupletargs.h"
 #include "qscore/io/midifilewriter.h"
@@ -465,6 +469,39 @@ TEST_F(PageAfterEditTest, RegionCommandsAroundTheEndOfSongShowAsRefreshBuildsIt)
         QTest::keyClick(frame.get(), Qt::Key_Z, Qt::ControlModifier);
         ExpectShownAsRefreshShows("region_delete_undone");
     }
+}
+
+// Compress/Expand takes each selected note out of the selection and puts it
+// back as it moves it: the window marks the selection once, as it stands
+// when the command ends, as a whole build marks it; so do Undo and Redo.
+TEST_F(PageAfterEditTest, CompressAndExpandOfTheSelectionShowAsRefreshBuildsThem)
+{
+    constexpr int kCompressCommand = 317;
+    for (const int percent : {50, 200}) {
+        SCOPED_TRACE(percent);
+        SelectTicks(4800, 8640);
+        interaction.SetDialogHandler([percent](int, std::any& record) {
+            if (auto* compress = dlg::RecordOf<data::CompressArgs>(record)) {
+                compress->beatPercent = percent;
+                compress->pitchPercent = percent;
+            }
+            return platform::Answer::Ok;
+        });
+        ASSERT_TRUE(frame->DispatchCommand(kCompressCommand));
+        interaction.SetDialogHandler([](int, std::any&) { return platform::Answer::Ok; });
+        ExpectShownAsRefreshShows(fmt::format("compressed_{}", percent));
+        UndoAndRedo(fmt::format("compressed_{}", percent));
+        QTest::keyClick(frame.get(), Qt::Key_Z, Qt::ControlModifier);
+        Settle();
+    }
+    // Notes selected in such an edit and nothing else changed: marked all the same.
+    song->DeselectAll();
+    Settle();
+    {
+        const dlg::EditModeScope bulk(context.EditSettings(), EditMode::Selected);
+        for (const auto& note : NotesFrom(*song, 4800)) note->AddToSelection();
+    }
+    ExpectShownAsRefreshShows("selected_in_one_edit");
 }
 
 // Delete and Insert Region on the first stave only, and their Undo: every

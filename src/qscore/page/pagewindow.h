@@ -249,6 +249,8 @@ private:
     void WithTrackerLifted(const std::function<void()>& draw);
     void DrawGuide(geom::Point<int> from, geom::Point<int> to);
     void OnSelectionChange(ActionType action, const IPersistable* object);
+    [[nodiscard]] bool InBulkEdit() const;
+    void RepaintSelectionOnce();
     // The tick the marker and tracker may go to; empty at or past the song's end.
     [[nodiscard]] std::optional<Tick> AcceptedTick(Tick tick) const;
     void ShowPageOfTick(Tick tick);

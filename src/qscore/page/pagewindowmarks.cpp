@@ -12,6 +12,7 @@
 #include "qscore/base/ipartowner.h"
 #include "qscore/base/roundscaled.h"
 #include "qscore/base/scorecoord.h"
+#include "qscore/context/editmode.h"
 #include "qscore/context/ieditsettings.h"
 #include "qscore/context/ipagegeometry.h"
 #include "qscore/context/ipagesize.h"
@@ -276,6 +277,10 @@ void PageWindow::OnSelectionChange(ActionType action, const IPersistable* object
     // that makes no parts. Found only for a selection's change: an edit over
     // the whole song announces every object on this signal too.
     const auto target = [object] { return dynamic_cast<const IPartOwner*>(object); };
+    if ((action == ActionType::Selected || action == ActionType::Deselected) && InBulkEdit()) {
+        RepaintSelectionOnce();
+        return;
+    }
     switch (action) {
     case ActionType::Selected:
         list->ApplyToHandles(target(), [this](const std::shared_ptr<IDisplayable>& part) {
@@ -294,6 +299,18 @@ void PageWindow::OnSelectionChange(ActionType action, const IPersistable* object
     default:
         break;
     }
+}
+
+bool PageWindow::InBulkEdit() const { return m_context.EditSettings().GetEditMode() == EditMode::Selected; }
+
+// An edit of many selected objects takes each out of the selection and puts
+// it back as it refiles it: a handle lit and put out for each would cost more
+// than the edit. The window's next paint marks the selection as it then
+// stands, once.
+void PageWindow::RepaintSelectionOnce()
+{
+    const QRegion whole(viewport()->rect());
+    if (m_dirty != whole) Invalidate(false);
 }
 
 void PageWindow::DrawGuide(geom::Point<int> from, geom::Point<int> to)
