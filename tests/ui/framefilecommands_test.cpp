@@ -403,6 +403,8 @@ TEST_F(FrameFileCommands, WhatADamagedMidiFileLostIsToldAfterItOpens)
 // song keeps both whole and says so, and nothing of the file was lost.
 TEST_F(FrameFileCommands, WhatAMidiFileKeepsOtherwiseIsARemarkNotALoss)
 {
+    // Told as damage is, whatever the warnings setting says.
+    context.DialogMemory().SetDisableWarning(true);
     test::WriteFileBytes(folder / "shared.mid", test::BytesFromHex("4d546864000000060001000201e0"
                                                                    "4d54726b0000000d00903c508360803c4000ff2f00"
                                                                    "4d54726b0000000e8170903c508360803c4000ff2f00"));

@@ -205,15 +205,17 @@ void QSFrameWindow::ShowLoadReport(const io::LoadResult& read, std::size_t limit
         for (const auto& part : read.repaired) text += "\n" + part;
         m_interaction->MessageBox(ProductCaption, text, platform::MessageButtons::Ok, platform::MessageIcon::Warning);
     }
-    if (m_context.DialogMemory().GetDisableWarning()) return;
     if (!read.remarks.empty()) {
         // Nothing of these was lost: they are no damage, and a musician who
         // reads that parts were left out looks for music that is all there.
+        // Where the song holds a note otherwise than a synthesiser hears the
+        // file, it is told whatever the warnings setting says, as damage is.
         std::string text = "Remarks on reading the file:";
         for (const auto& part : read.remarks) text += "\n" + part;
         m_interaction->MessageBox(ProductCaption, text, platform::MessageButtons::Ok,
                                   platform::MessageIcon::Information);
     }
+    if (m_context.DialogMemory().GetDisableWarning()) return;
     m_interaction->MessageBox(ProductCaption, LoadReportText(read.counts, limit), platform::MessageButtons::Ok,
                               platform::MessageIcon::None);
 }
