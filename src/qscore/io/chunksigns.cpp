@@ -6,12 +6,14 @@
 #include "qscore/context/filter.h"
 #include "qscore/io/filetime.h"
 #include "qscore/io/filteradmits.h"
+#include "qscore/io/foreignnoteends.h"
 #include "qscore/io/tiob.h"
 
 namespace qs {
 
 namespace {
 
+constexpr std::uint8_t kNoteOff = 0x80;
 constexpr std::uint8_t kNoteOn = 0x90;
 constexpr std::uint8_t kTimeSignature = 0x58;
 constexpr std::uint8_t kKeySignature = 0x59;
@@ -20,25 +22,40 @@ constexpr int kHighestDenominatorPower = 7;
 struct Admitted {
     bool keys;
     bool timeSigs;
+    bool notes;
 };
+
+// A note-on or note-off, handed on as the chunk's message at its place; true for a strike.
+bool HandOnNote(const SmfEvent& event, std::int64_t time, int chunk, int place, bool admitted, ForeignNoteEnds& ends)
+{
+    const int kind = event.status & 0xF0;
+    if (event.data.empty() || (kind != kNoteOff && kind != kNoteOn)) return false;
+    const bool strike = kind == kNoteOn && event.data.size() > 1 && event.data[1] != 0;
+    if (admitted) {
+        ends.AddMessage(time, static_cast<std::size_t>(chunk), place, event.status & 0x0F, event.data[0], strike);
+    }
+    return strike;
+}
 
 // The chunk's key signatures, kept only while it strikes no note, and its
 // time signatures, added to those of the chunks before it.
-void ReadChunk(smfblok& file, int chunk, double scale, Tick start, Admitted admitted, ChunkSigns& signs)
+void ReadChunk(smfblok& file, int chunk, double scale, Tick start, Admitted admitted, ChunkSigns& signs,
+               ForeignNoteEnds& ends)
 {
     tiob block;
     if (block.OpenForReading(file, chunk) <= 0) return;
     std::vector<std::pair<Tick, KeySigDetails>> keys;
     bool struck = false;
     std::int64_t time = FileTimeAt(start, scale);
+    int place = 0;
     while (!block.IsEnded()) {
         const SmfEvent event = block.GetEvent();
         if (!event.damage.empty()) break;
         if (event.kind == SmfEvent::None) continue;
+        if (IsPastLastKeyedTick(time + event.delta, scale)) break;
         time += event.delta;
-        if (IsPastLastKeyedTick(time, scale)) break;
-        if (event.kind == SmfEvent::Channel && (event.status & 0xF0) == kNoteOn && event.data.size() > 1 &&
-            event.data[1] != 0) {
+        ++place;
+        if (event.kind == SmfEvent::Channel && HandOnNote(event, time, chunk, place, admitted.notes, ends)) {
             struck = true;
         }
         if (event.kind != SmfEvent::Meta) continue;
@@ -51,6 +68,7 @@ void ReadChunk(smfblok& file, int chunk, double scale, Tick start, Admitted admi
         }
     }
     if (!struck && chunk > 0) signs.notelessKeys[static_cast<std::size_t>(chunk)] = std::move(keys);
+    if (admitted.notes) ends.EndTrack(static_cast<std::size_t>(chunk), time);
 }
 
 } // namespace
@@ -68,14 +86,16 @@ std::optional<Metre> MetreOfTimeSigEvent(std::span<const std::uint8_t> data)
     return Metre{data[0], 1 << data[1]};
 }
 
-ChunkSigns ReadChunkSigns(smfblok& file, int chunks, double scale, Tick start, const Filter* filter)
+ChunkSigns ReadChunkSigns(smfblok& file, int chunks, double scale, Tick start, const Filter* filter,
+                          ForeignNoteEnds& ends)
 {
     ChunkSigns signs;
     signs.notelessKeys.resize(static_cast<std::size_t>(std::max(chunks, 0)));
     const Admitted admitted{FilterAdmits::Test(filter, &Filter::PassesKeySignatures),
-                            FilterAdmits::Test(filter, &Filter::PassesTimeSignatures)};
+                            FilterAdmits::Test(filter, &Filter::PassesTimeSignatures),
+                            FilterAdmits::ChannelEvent(filter, Filter::NoteOnOff)};
     for (int chunk = 0; chunk < chunks; ++chunk) {
-        ReadChunk(file, chunk, scale, start, admitted, signs);
+        ReadChunk(file, chunk, scale, start, admitted, signs, ends);
     }
     return signs;
 }

@@ -12,6 +12,7 @@
 namespace qs {
 
 class Filter;
+class ForeignNoteEnds;
 class smfblok;
 
 // The key of a key signature meta event's two bytes: sharps (below 0 flats)
@@ -41,7 +42,10 @@ struct ChunkSigns {
 
 // Ticks are the song's, read from the load's start tick as the chunks
 // themselves are read; a chunk is looked at up to its end, its damage or the
-// last tick a song holds.
-[[nodiscard]] ChunkSigns ReadChunkSigns(smfblok& file, int chunks, double scale, Tick start, const Filter* filter);
+// last tick a song holds. The same look hands every note message to ends,
+// placed and timed as the reader places and times it, so that the file is
+// walked once before its tracks are read.
+[[nodiscard]] ChunkSigns ReadChunkSigns(smfblok& file, int chunks, double scale, Tick start, const Filter* filter,
+                                        ForeignNoteEnds& ends);
 
 } // namespace qs

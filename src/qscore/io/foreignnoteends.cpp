@@ -6,17 +6,10 @@
 #include <optional>
 #include <tuple>
 
-#include "qscore/context/filter.h"
-#include "qscore/io/filetime.h"
-#include "qscore/io/filteradmits.h"
-#include "qscore/io/tiob.h"
-
 namespace qs {
 
 namespace {
 
-constexpr std::uint8_t kNoteOffStatus = 0x80;
-constexpr std::uint8_t kNoteOnStatus = 0x90;
 constexpr int kChannelsHeard = 16;
 constexpr int kMidiKeys = 128;
 
@@ -26,39 +19,7 @@ std::uint64_t ChunkKeyOf(std::size_t chunk, int channel, int key)
            static_cast<std::uint64_t>(key & 0xFF);
 }
 
-// The chunk's note messages, placed and timed as the reader places and times them.
-void ReadChunkNotes(smfblok& file, int chunk, double scale, Tick start, ForeignNoteEnds& ends)
-{
-    tiob block;
-    if (block.OpenForReading(file, chunk) <= 0) return;
-    std::int64_t time = FileTimeAt(start, scale);
-    int place = 0;
-    while (!block.IsEnded()) {
-        const SmfEvent event = block.GetEvent();
-        if (!event.damage.empty()) break;
-        if (event.kind == SmfEvent::None) continue;
-        if (IsPastLastKeyedTick(time + event.delta, scale)) break;
-        time += event.delta;
-        ++place;
-        const int kind = event.status & 0xF0;
-        if (event.kind != SmfEvent::Channel || event.data.empty()) continue;
-        if (kind != kNoteOffStatus && kind != kNoteOnStatus) continue;
-        const bool strike = kind == kNoteOnStatus && event.data.size() > 1 && event.data[1] != 0;
-        ends.AddMessage(time, static_cast<std::size_t>(chunk), place, event.status & 0x0F, event.data[0], strike);
-    }
-    ends.EndTrack(static_cast<std::size_t>(chunk), time);
-}
-
 } // namespace
-
-ForeignNoteEnds ForeignNoteEnds::Read(smfblok& file, int chunks, double scale, Tick start, const Filter* filter)
-{
-    ForeignNoteEnds ends;
-    if (!FilterAdmits::ChannelEvent(filter, Filter::NoteOnOff)) return ends;
-    for (int chunk = 0; chunk < chunks; ++chunk) ReadChunkNotes(file, chunk, scale, start, ends);
-    ends.Hear();
-    return ends;
-}
 
 void ForeignNoteEnds::AddMessage(std::int64_t time, std::size_t chunk, int place, int channel, int key, bool strike)
 {

@@ -6,12 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "common/musictypes.h"
-
 namespace qs {
-
-class Filter;
-class smfblok;
 
 // Where tracks of a MIDI file share a channel, a synthesiser ends a note of a
 // key at any track's strike or note-off of that key, while the import reads
@@ -32,10 +27,8 @@ public:
         int key{0};
     };
 
-    // The note messages of the chunks, on the file's time from the load's start tick.
-    [[nodiscard]] static ForeignNoteEnds Read(smfblok& file, int chunks, double scale, Tick start,
-                                              const Filter* filter);
-
+    // A chunk's note message, on the file's time from the load's start tick,
+    // at its place among the chunk's events.
     void AddMessage(std::int64_t time, std::size_t chunk, int place, int channel, int key, bool strike);
     // Where a chunk ends: a note ended after it has ended there already.
     void EndTrack(std::size_t chunk, std::int64_t time);

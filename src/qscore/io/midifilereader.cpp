@@ -208,13 +208,14 @@ MidiFileReader::LoadResult MidiFileReader::LoadFile(const std::filesystem::path&
             ReportDamage(path, fmt::format("the file announces {} tracks but holds {}; those present are read",
                                            announced, present));
         }
-        ChunkSigns signs = ReadChunkSigns(file, present, scale, tick, filter);
+        m_foreignEnds = {};
+        ChunkSigns signs = ReadChunkSigns(file, present, scale, tick, filter, m_foreignEnds);
         for (std::size_t chunk = 0; chunk < signs.notelessKeys.size(); ++chunk) {
             auto& keys = signs.notelessKeys[chunk];
             if (!keys.empty()) m_laterChunkKeys.emplace_back(chunk, std::move(keys));
         }
         ForeseeTimeSigs(signs.timeSigs);
-        m_foreignEnds = ForeignNoteEnds::Read(file, present, scale, tick, filter);
+        m_foreignEnds.Hear();
         for (int n = 0; n < present; ++n) {
             ReadType1Track(path, filter, format == 0 ? 1 : format, scale, flags, tick, file, n);
         }
