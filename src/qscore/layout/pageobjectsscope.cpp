@@ -42,6 +42,13 @@ const StaveEntries* PageObjectsScope::Entries(const ISong& song, const ObjectLis
     return &found->second;
 }
 
+void PageObjectsScope::PageStarts(const ISong& song, Tick start)
+{
+    PageObjectsScope* scope = For(song);
+    if (scope == nullptr) return;
+    std::erase_if(scope->m_entries, [start](const auto& entry) { return std::get<3>(entry.first) < start; });
+}
+
 const TrackPlaces& PageObjectsScope::Places(const ISong& song, std::optional<TrackPlaces>& own)
 {
     const TrackVector& tracks = song.GetTracks();

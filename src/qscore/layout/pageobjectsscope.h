@@ -57,6 +57,12 @@ public:
     // its ticks itself.
     [[nodiscard]] static const StaveEntries* Entries(const ISong& song, const ObjectList& list,
                                                      const std::pair<Tick, Tick>& ticks, const MakeEntries& make);
+    // Told by a page of the run as it starts building: the entries that end
+    // before its start are let go. A run goes forward through the song, the
+    // pages of one cycle of stave groups show the same bars in turn, and
+    // kept to the run's end the entries would hold the whole song's objects
+    // once more. A page asked for again is gathered again.
+    static void PageStarts(const ISong& song, Tick start);
     // The places of the song's tracks, as the entries are kept or made.
     [[nodiscard]] static const TrackPlaces& Places(const ISong& song, std::optional<TrackPlaces>& own);
     // The widest of the song's stave titles, as measure gives it: kept by

@@ -279,6 +279,7 @@ DisplayObjects GetDataToCompute(const RenderInput& input, const ISong& song, Out
                                 const TextMeasure& measure, const KeptParts* kept, std::vector<LineParts>* lines)
 {
     const IQSContext& context = input.Context();
+    if (const auto ticks = PageTicks(context)) PageObjectsScope::PageStarts(song, ticks->first);
     DisplayObjects result = RulerStaves(input, song, output, measure).ComputeStavesInAllRulers(kept, lines);
     Append(result,
            CollectGlobalDisplayObjects(song.GetGlobalList(), input, output, CurrentPageTickRange(context), kept));
