@@ -13,9 +13,13 @@
 //
 // Prints one line a file: its notes and pages, the time of each phase
 // (import, layout, pages, PDF) as wall-clock/processor seconds, and the
-// process's peak memory so far, then the processor seconds of each Auto Layout
-// step on a line of its own. The processor time holds steadier on a busy
-// machine. Exits with 1 when any file fails, 2 on a wrong command line.
+// process's peak memory so far. Then, each on a line of its own: the
+// processor seconds the thread that builds the pages spent building them
+// (the pages figure holds the threads that write the pages before too), the
+// peak memory when the import, Auto Layout (0 without it) and the PDF had
+// ended, which shows the phase that reaches the run's peak, and the processor
+// seconds of each Auto Layout step. The processor time holds steadier on a
+// busy machine. Exits with 1 when any file fails, 2 on a wrong command line.
 #include <QGuiApplication>
 #include <QPageSize>
 #include <QPrinter>
@@ -75,12 +79,18 @@ constexpr auto kPrinter = qs::OutputDeviceType::Printer;
 // at the program's page limit before the song's last bar.
 constexpr int kPageLimit = 100000;
 
-double ProcessorSeconds()
+double SecondsOf(clockid_t clock)
 {
     timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    clock_gettime(clock, &now);
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
+
+double ProcessorSeconds() { return SecondsOf(CLOCK_PROCESS_CPUTIME_ID); }
+
+// The calling thread's alone: the pages are built on one thread while others
+// write the pages before them, whose time the process's figure holds too.
+double ThreadSeconds() { return SecondsOf(CLOCK_THREAD_CPUTIME_ID); }
 
 // Wall-clock and processor seconds, added up over the stretches a phase takes.
 struct Seconds {
@@ -90,19 +100,22 @@ struct Seconds {
 
 class Stopwatch {
 public:
-    explicit Stopwatch(Seconds& total) : m_total(total) {}
+    explicit Stopwatch(Seconds& total, double* threadTotal = nullptr) : m_total(total), m_threadTotal(threadTotal) {}
     ~Stopwatch()
     {
         m_total.wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - m_wall).count();
         m_total.processor += ProcessorSeconds() - m_processor;
+        if (m_threadTotal != nullptr) *m_threadTotal += ThreadSeconds() - m_thread;
     }
     Stopwatch(const Stopwatch&) = delete;
     Stopwatch& operator=(const Stopwatch&) = delete;
 
 private:
     Seconds& m_total;
+    double* m_threadTotal;
     std::chrono::steady_clock::time_point m_wall = std::chrono::steady_clock::now();
     double m_processor = ProcessorSeconds();
+    double m_thread = ThreadSeconds();
 };
 
 double PeakMegabytes()
@@ -138,7 +151,12 @@ struct Figures {
     Seconds import;
     Seconds layout;
     Seconds pageBuilding;
+    // The processor seconds of the thread that builds the pages, in building them.
+    double pageBuildingThread{};
     Seconds pdf;
+    // The process's peak memory when the import, Auto Layout and the PDF
+    // have ended: the phase whose figure first reaches the run's peak holds it.
+    std::array<double, 3> peakAfter{};
     std::vector<StepTime> steps;
 };
 
@@ -175,6 +193,7 @@ public:
         CurrentSongOf(m_context).TakeSong(read.song, read.definitions);
         PageDetailsOf(m_context)->Clear();
         m_figures.notes = read.song->GetNoteList().size();
+        m_figures.peakAfter[0] = PeakMegabytes();
         return true;
     }
 
@@ -207,6 +226,7 @@ public:
         if (!done) {
             std::fprintf(stderr, "smf2pdf: Auto Layout: %s\n", done.error().text.c_str());
         }
+        m_figures.peakAfter[1] = PeakMegabytes();
         return done.has_value();
     }
 
@@ -221,6 +241,7 @@ public:
         }
         // What is left once the pages are built is the drawing and the file.
         m_figures.pdf = {whole.wall - m_figures.pageBuilding.wall, whole.processor - m_figures.pageBuilding.processor};
+        m_figures.peakAfter[2] = PeakMegabytes();
         return printed;
     }
 
@@ -267,7 +288,7 @@ private:
         qs::PageUpdater updater(m_context, m_notifier);
         for (int page = 1; page <= pages.GetPageLimit(); ++page) {
             {
-                const Stopwatch watch(m_figures.pageBuilding);
+                const Stopwatch watch(m_figures.pageBuilding, &m_figures.pageBuildingThread);
                 // Lays out this page only: the ones before it are in place.
                 if (pages.GotoPage(kPrinter, page) == 0) {
                     break;
@@ -370,6 +391,9 @@ int main(int argc, char** argv)
         std::printf("%-16s %7zu %5d %15s %15s %15s %15s %8.1f\n", file.filename().string().c_str(), f.notes, f.pages,
                     cell(f.import).c_str(), cell(f.layout).c_str(), cell(f.pageBuilding).c_str(), cell(f.pdf).c_str(),
                     PeakMegabytes());
+        std::printf("  %-34s %8.2f\n", "Page building on its thread", f.pageBuildingThread);
+        std::printf("  %-34s %8.1f %8.1f %8.1f\n", "Peak MB after import, layout, PDF", f.peakAfter[0], f.peakAfter[1],
+                    f.peakAfter[2]);
         for (const StepTime& step : f.steps) std::printf("  %-34s %8.2f\n", step.text.c_str(), step.processor);
         std::fflush(stdout);
     }
