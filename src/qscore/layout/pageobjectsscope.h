@@ -30,7 +30,8 @@ class IFont;
 // staves. Without one, a page gathers for itself.
 //
 // A scope opened while an outer one holds for the same song reads the outer
-// one's gatherings. A list whose length changes is gathered again.
+// one's gatherings. A list whose length changes is gathered again, and the
+// objects of bars the run has gone past are let go.
 class PageObjectsScope {
 public:
     using MakeEntries = std::function<StaveEntries()>;
