@@ -6,13 +6,16 @@
 
 #include <QApplication>
 
+#include <algorithm>
 #include <any>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "qscore/context/controlflags.h"
+#include "qscore/context/filtersets.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/context/istatefactory.h"
 #include "qscore/context/iwindowports.h"
@@ -26,6 +29,7 @@
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/songbars.h"
 #include "testsupport/kitsigns.h"
+#include "testsupport/realmidifiles.h"
 #include "ui/commandids.h"
 #include "ui/framefixture.h"
 #include "uisupport/uitestenvironment.h"
@@ -39,7 +43,12 @@ using test::kPaste;
 using test::kReplicate;
 using test::kSelectAll;
 
+namespace fs = std::filesystem;
+
 constexpr Tick kWaltzBar = 720;
+
+// A note's place counted from the bar of a time signature, its beat and its tick.
+using BarPlace = std::tuple<Bar, int, int>;
 
 class FramePasteMetre : public test::FrameFixture {
 protected:
@@ -94,7 +103,35 @@ protected:
         return ticks;
     }
 
-    [[nodiscard]] SongBars Bars() const { return SongBars(*song, *context.Services().GetControlFlags()); }
+    [[nodiscard]] SongBars Bars() const { return SongBars(*SongOf(context), *context.Services().GetControlFlags()); }
+
+    bool OpenSong(const fs::path& path)
+    {
+        if (frame->IsSongModified()) interaction.QueueAnswer(platform::Answer::No);
+        return frame->Open(path, FilterList::FileIn);
+    }
+
+    // Every note's place in the bars of the shown song, counted from the bar the first time signature starts.
+    [[nodiscard]] std::vector<BarPlace> NotePlaces() const
+    {
+        const auto shown = SongOf(context);
+        const auto bars = SongBars(*shown, *context.Services().GetControlFlags());
+        Bar first = 0;
+        for (const auto& [key, object] : shown->GetGlobalList()) {
+            if (object->GetObjectType() != ObjectType::TimeSig) continue;
+            first = bars.TickToBar(dynamic_cast<const IMusicObjectView&>(*object).GetTick());
+            break;
+        }
+        std::vector<BarPlace> places;
+        for (const auto& [key, object] : shown->GetNoteList()) {
+            const auto* note = dynamic_cast<const IMusicObjectView*>(object.get());
+            if (note == nullptr) continue;
+            const auto at = bars.ToBarBeatTick(note->GetTick());
+            places.emplace_back(at.bar - first, at.beat, at.tick);
+        }
+        std::ranges::sort(places);
+        return places;
+    }
 
     // The waltz's notes stand on its beats from the tick, and its fourth opens the next bar.
     void ExpectWaltzFrom(Tick start) const
@@ -119,8 +156,8 @@ struct Landing {
 TEST_F(FramePasteMetre, PastedTimeSignatureStartsTheBarWhereItTakesEffect)
 {
     CopyWaltzAndEmpty(true);
-    for (const auto [marker, expected] : {Landing{2879, 2880}, Landing{2400, 2880}, Landing{2880, 2880},
-                                          Landing{0, 0}, Landing{1, 960}}) {
+    for (const auto [marker, expected] :
+         {Landing{2879, 2880}, Landing{2400, 2880}, Landing{2880, 2880}, Landing{0, 0}, Landing{1, 960}}) {
         SCOPED_TRACE(marker);
         SetMarker(marker);
         ASSERT_TRUE(frame->DispatchCommand(kPaste));
@@ -130,6 +167,43 @@ TEST_F(FramePasteMetre, PastedTimeSignatureStartsTheBarWhereItTakesEffect)
         song->Undo();
         EXPECT_TRUE(NoteTicks().empty());
         EXPECT_TRUE(TimeSigTicks().empty());
+    }
+}
+
+// The principle on a shipped song and on real MIDI files of other programs:
+// wherever the marker stands, the pasted music's first time signature opens
+// a bar no more than a bar after it, and every note keeps its bar, beat and
+// tick, counted from that signature's bar, as in the song it was copied from.
+TEST_F(FramePasteMetre, PastedMusicKeepsItsBarsWhereverTheMarkerStands)
+{
+    std::vector<fs::path> songs{test::BuildFolder() / "music" / "Waltz for two.qsw"};
+    const auto real = test::RealMidiFiles();
+    for (std::size_t i = 0; i < real.size() && i < 3; ++i) songs.push_back(real[i * real.size() / 3]);
+    const Tick markers[]{0, 1, 60, 240, 479, 900, 959, 960, 1500, 2879};
+    for (const auto& path : songs) {
+        SCOPED_TRACE(path.filename().string());
+        ASSERT_TRUE(OpenSong(path));
+        const auto copied = NotePlaces();
+        ASSERT_TRUE(frame->DispatchCommand(kSelectAll));
+        ASSERT_TRUE(frame->DispatchCommand(kCopy));
+        ASSERT_TRUE(frame->DispatchCommand(kClear));
+        const auto emptied = SongOf(context);
+        for (const Tick marker : markers) {
+            SCOPED_TRACE(marker);
+            SetMarker(marker);
+            ASSERT_TRUE(frame->DispatchCommand(kPaste));
+            const auto bars = Bars();
+            for (const auto& [key, object] : emptied->GetGlobalList()) {
+                if (object->GetObjectType() != ObjectType::TimeSig) continue;
+                const Tick tick = dynamic_cast<const IMusicObjectView&>(*object).GetTick();
+                EXPECT_EQ(bars.BarToTick(bars.TickToBar(tick)), tick) << "the first signature opens a bar";
+                EXPECT_GE(tick, marker);
+                EXPECT_LT(tick, marker + 960);
+                break;
+            }
+            EXPECT_EQ(NotePlaces(), copied);
+            emptied->Undo();
+        }
     }
 }
 
@@ -167,8 +241,8 @@ TEST_F(FramePasteMetre, MergedSongsTimeSignatureStartsTheBarWhereItTakesEffect)
     CopyWaltzAndEmpty(true);
     SetMarker(0);
     ASSERT_TRUE(frame->DispatchCommand(kPaste));
-    const auto image = io::QS2FileWriter(&context, "test")
-                           .SaveImage(song.get(), 0, io::songformat::kNewestRevision, true, nullptr);
+    const auto image =
+        io::QS2FileWriter(&context, "test").SaveImage(song.get(), 0, io::songformat::kNewestRevision, true, nullptr);
     ASSERT_TRUE(image);
     const auto path = folder.Path() / "waltz.qsw";
     std::ofstream(path, std::ios::binary)
