@@ -20,6 +20,7 @@
 #include "qscore/objects/musicobjectimpl.h"
 #include "qscore/objects/objectid.h"
 #include "qscore/song/isong.h"
+#include "qscore/song/songbars.h"
 #include "qscore/song/songbuilder.h"
 #include "qscore/song/songqueries.h"
 #include "qscore/song/track.h"
@@ -314,6 +315,27 @@ std::int64_t MergeOffset(const ISong& source, Tick tick)
 }
 
 } // namespace
+
+std::optional<Tick> FirstTimeSigTick(const ISong& source)
+{
+    for (const auto& [key, entry] : source.GetGlobalList()) {
+        if (entry && entry->GetObjectType() == ObjectType::TimeSig) {
+            if (const auto* object = dynamic_cast<const MusicObjectImpl*>(entry.get())) return object->GetTick();
+        }
+    }
+    return std::nullopt;
+}
+
+std::int64_t LandingOnBarLine(const ISong& source, std::int64_t landing, const SongBars& destination)
+{
+    const auto timeSig = FirstTimeSigTick(source);
+    if (!timeSig) return landing;
+    const std::int64_t lands = landing + *timeSig - source.GetFirstTick().value_or(0);
+    if (lands <= 0 || lands > kLastKeyedTick) return landing;
+    const Bar bar = destination.TickToBar(static_cast<Tick>(lands));
+    if (destination.BarToTick(bar) == lands) return landing;
+    return landing + (std::int64_t{destination.BarToTick(bar + 1)} - lands);
+}
 
 bool MergeFitsInSong(const ISong& source, Tick tick)
 {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "common/musictypes.h"
 
@@ -9,10 +11,23 @@ namespace qs {
 class INotifier;
 class ISong;
 class IUndoManager;
+class SongBars;
 
 // True when the source's objects, moved as MergeSong moves them to the tick,
 // all stay at or before the last tick a song can hold.
 [[nodiscard]] bool MergeFitsInSong(const ISong& source, Tick tick);
+
+// The first time signature the source carries, in its own ticks; empty when it carries none.
+[[nodiscard]] std::optional<Tick> FirstTimeSigTick(const ISong& source);
+
+// Where a merge that would land the source's earliest object at the landing
+// tick lands it instead, so that the source's first time signature stands on
+// a bar line of the destination: the bar line where, counted in the
+// destination's bars, that signature takes effect. A signature inside a bar
+// waits for the next bar line while the music around it does not, so every
+// pasted bar would stand across the destination's bar lines. The landing
+// itself when the source carries no time signature or it falls on a bar line.
+[[nodiscard]] std::int64_t LandingOnBarLine(const ISong& source, std::int64_t landing, const SongBars& destination);
 
 // What a merge adds to the destination that it lacks: the tracks and the
 // staves, found by name, that the source's objects stand on.

@@ -61,6 +61,7 @@
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/song.h"
+#include "qscore/song/songbars.h"
 #include "qscore/song/songmerge.h"
 #include "qscore/song/track.h"
 #include "qscore/song/undorecordingpause.h"
@@ -107,10 +108,15 @@ void ReportPastTheLastTick(platform::IUserInteraction& interaction, const std::s
 
 // A copy is read where it was written from, and its start, not its earliest
 // object, lands at the paste's tick: where the merge is to land the earliest
-// object for that. Empty when the copy would reach past the last tick.
-std::optional<Tick> EarliestLanding(const ISong& image, Tick tick)
+// object for that.
+std::int64_t CopyLanding(const ISong& image, Tick tick)
 {
-    const std::int64_t landing = std::int64_t{tick} + image.GetFirstTick().value_or(0);
+    return std::int64_t{tick} + image.GetFirstTick().value_or(0);
+}
+
+// The landing, when the copy merged there stays within the last tick a song can hold.
+std::optional<Tick> FittingLanding(const ISong& image, std::int64_t landing)
+{
     if (landing > kLastKeyedTick || !MergeFitsInSong(image, static_cast<Tick>(landing))) return std::nullopt;
     return static_cast<Tick>(landing);
 }
@@ -282,6 +288,14 @@ void QSFrameWindow::ReportUnpastable(const io::LoadResult& read)
                               platform::MessageButtons::Ok, platform::MessageIcon::Error);
 }
 
+std::int64_t QSFrameWindow::TimeSigLanding(const ISong& image, std::int64_t landing) const
+{
+    const auto song = SongOf(m_context);
+    if (!song) return landing;
+    const auto flags = m_context.Services().GetControlFlags();
+    return LandingOnBarLine(image, landing, SongBars(*song, flags ? *flags : ControlFlags{}));
+}
+
 void QSFrameWindow::MergePasted(const io::LoadResult& read, Tick tick, int filterType)
 {
     const auto song = SongOf(m_context);
@@ -305,7 +319,7 @@ bool QSFrameWindow::Paste(int filterType, Tick tick)
         ReportUnpastable(read);
         return false;
     }
-    const auto landing = EarliestLanding(*read.song, tick);
+    const auto landing = FittingLanding(*read.song, TimeSigLanding(*read.song, CopyLanding(*read.song, tick)));
     if (!landing) {
         ReportPastTheLastTick(
             *m_interaction,
@@ -366,6 +380,14 @@ bool QSFrameWindow::CMReplicate(int bars, int beats, int count)
         ReportUnpastable(read);
         return false;
     }
+    if (beats != 0 && FirstTimeSigTick(*read.song)) {
+        m_interaction->MessageBox(ProductCaption,
+                                  "The music on the clipboard holds a time signature, which stands at the start of a "
+                                  "bar: its copies follow one another by whole bars only, with no beats. The song is "
+                                  "left as it was.",
+                                  platform::MessageButtons::Ok, platform::MessageIcon::Warning);
+        return false;
+    }
     song->StartNewOperation(kReplicateCaption, ISong::kOpenOperation);
     // Copies are made whole or not at all: the first that would reach past
     // the last tick ends the run, and the ones before it stay.
@@ -377,13 +399,16 @@ bool QSFrameWindow::CMReplicate(int bars, int beats, int count)
         for (; made < count; ++made) {
             if (made > 0) read = ReadClipboardImage(*image, FilterList::Merge, true);
             if (!read.ok) break;
-            const auto landing = at ? EarliestLanding(*read.song, *at) : std::nullopt;
+            const std::int64_t landed = at ? TimeSigLanding(*read.song, CopyLanding(*read.song, *at)) : 0;
+            const std::int64_t start = landed - read.song->GetFirstTick().value_or(0);
+            const auto landing = at ? FittingLanding(*read.song, landed) : std::nullopt;
             if (!landing) {
                 reachedTheEnd = true;
                 break;
             }
             MergePasted(read, *landing, FilterList::Merge);
-            at = NextCopyTick(*song, *at, bars, beats, m_context);
+            // The next copy follows this one where it went, on the bar line its time signature asked for.
+            at = NextCopyTick(*song, static_cast<Tick>(start), bars, beats, m_context);
         }
     }
     RebuildPage();

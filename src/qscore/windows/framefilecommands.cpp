@@ -4,6 +4,8 @@
 #include <QMenuBar>
 #include <QScrollBar>
 
+#include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <filesystem>
 #include <functional>
@@ -20,6 +22,7 @@
 #include "common/stringtable.h"
 #include "platform/iuserinteraction.h"
 #include "qscleancore/inotifier.h"
+#include "qscore/base/listkey.h"
 #include "qscore/base/names/builtintables.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/filtersets.h"
@@ -445,7 +448,9 @@ void QSFrameWindow::CMMerge()
     song->StartNewOperation("Merge Song", 1);
     CurrentSongOf(m_context).TakeSongSettings(read.song->GetSettings());
     CurrentSongOf(m_context).AddSongDefinitions(read.definitions);
-    MergeSong(read.song.get(), song, tick, m_context.ViewSettings().GetCurrentPage(), &m_notifier,
+    // Held to the last tick a song can hold, as the merge itself holds each object.
+    const Tick landing = static_cast<Tick>(std::min<std::int64_t>(TimeSigLanding(*read.song, tick), kLastKeyedTick));
+    MergeSong(read.song.get(), song, landing, m_context.ViewSettings().GetCurrentPage(), &m_notifier,
               UndoManagerOf(m_context), MergeAddsFor(FilterList::Merge));
     ShowSongReplaced();
     ShowLoadReport(read, kMergeReportLength);

@@ -345,6 +345,9 @@ private:
     [[nodiscard]] std::optional<std::vector<std::uint8_t>> ClipboardImage();
     io::LoadResult ReadClipboardImage(std::span<const std::uint8_t> image, int filterType, bool relativeToBar);
     void ReportUnpastable(const io::LoadResult& read);
+    // Where music read to be merged with its earliest object at the landing
+    // tick goes, so that a time signature it carries starts a bar of the song.
+    [[nodiscard]] std::int64_t TimeSigLanding(const ISong& image, std::int64_t landing) const;
     // Merges a read image into the song at the tick, into the step the caller opened.
     void MergePasted(const io::LoadResult& read, Tick tick, int filterType);
     bool Paste(int filterType, Tick tick);
