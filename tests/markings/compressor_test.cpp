@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
+#include <random>
+#include <utility>
 #include <vector>
 
+#include "qscore/base/ipersistable.h"
 #include "qscore/base/pitchconversion.h"
 #include "qscore/context/dialogargs/compressargs.h"
 #include "qscore/markings/compressor.h"
 #include "qscore/objects/imusicobjectview.h"
 #include "qscore/objects/inoteview.h"
+#include "qscore/objects/scoreobjectbehind.h"
 #include "qscore/song/iselectlist.h"
 #include "testsupport/kitsigns.h"
 #include "testsupport/kitviews.h"
@@ -154,6 +159,81 @@ TEST_F(CompressorTest, TheSongsCommandIsUndoneAsOneStep)
     song->Undo();
     EXPECT_EQ(NoteView(second).GetTick(), 720);
     EXPECT_EQ(NoteView(first).GetDuration(), 240);
+}
+
+// Notes that share a key (unisons, and starts that compressing brings
+// together), selected in any order: the command leaves the list as taking
+// each note out and filing it again after its new key's others, in the
+// selection's order, would; Undo gives back the order they were filed in, and
+// Redo the order the command left. The notes it files again come last in the
+// selection, in turn.
+TEST_F(CompressorTest, NotesSharingAKeyKeepTheirOrderThroughTheCommandItsUndoAndRedo)
+{
+    using Entries = std::vector<std::pair<unsigned, const IPersistable*>>;
+    const auto listed = [this] {
+        Entries entries;
+        for (const auto& [key, object] : song->GetNoteList()) entries.emplace_back(key, object.get());
+        return entries;
+    };
+    const data::CompressArgs argsTried[] = {Beat(50),
+                                            Beat(67),
+                                            Beat(200),
+                                            {150, 50, true, true, true},
+                                            {50, 150, true, false, true},
+                                            {33, 100, false, true, false}};
+    std::mt19937 random(98);
+    Tick start = 480;
+    for (int run = 0; run < 24; ++run) {
+        SCOPED_TRACE(run);
+        song->GetSelectList().Clear();
+        std::vector<std::shared_ptr<Note>> notes;
+        for (int i = 0; i < 14; ++i) {
+            const Tick tick = start + 120 * static_cast<Tick>(random() % 6);
+            const auto [pitch, accidental] = MidiPitchToNotePitch({}, 60 + static_cast<MidiPitch>(random() % 3));
+            notes.push_back(
+                AddNote({.tick = tick, .pitch = pitch, .duration = 240, .stave = stave, .accidental = accidental}));
+        }
+        start += 4800;
+        std::ranges::shuffle(notes, random);
+        for (const auto& note : notes) song->GetSelectList().AddObject(Selectable(note));
+        const Entries filed = listed();
+        std::vector<unsigned> keys;
+        for (const auto& note : notes) keys.push_back(Persistable(note)->GetKey());
+
+        song->StartNewOperation("Compress/Expand", 1);
+        song->Compress(argsTried[run % std::size(argsTried)], DoubleDotted::Yes);
+
+        Entries expected = filed;
+        std::vector<const IPersistable*> stayed;
+        std::vector<const IPersistable*> refiled;
+        for (std::size_t i = 0; i < notes.size(); ++i) {
+            const IPersistable* note = Persistable(notes[i]).get();
+            const unsigned key = note->GetKey();
+            if (key == keys[i]) {
+                stayed.push_back(note);
+                continue;
+            }
+            refiled.push_back(note);
+            std::erase_if(expected, [note](const auto& entry) { return entry.second == note; });
+            const auto after = std::ranges::upper_bound(expected, key, {}, &Entries::value_type::first);
+            expected.insert(after, {key, note});
+        }
+        const Entries edited = listed();
+        EXPECT_EQ(edited, expected);
+        std::vector<const IPersistable*> selection;
+        for (const auto& entry : song->GetSelectList().GetObjects()) {
+            selection.push_back(SideAs<const IPersistable>(entry.get()));
+        }
+        stayed.insert(stayed.end(), refiled.begin(), refiled.end());
+        EXPECT_EQ(selection, stayed);
+
+        song->Undo();
+        EXPECT_EQ(listed(), filed);
+        song->Redo();
+        EXPECT_EQ(listed(), edited);
+        song->Undo();
+        EXPECT_EQ(listed(), filed);
+    }
 }
 
 } // namespace

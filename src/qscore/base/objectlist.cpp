@@ -44,6 +44,41 @@ ObjectList::iterator ObjectList::erase(const_iterator position)
     return m_map.erase(position);
 }
 
+template <class Put>
+ObjectList::iterator ObjectList::FileNodeAgain(iterator entry, key_type key, Put&& put)
+{
+    const auto indexed = m_index.EntryOf(entry);
+    // Told twice, as the erase and the insert it stands for tell it.
+    Changed(entry->second.get());
+    if (m_byTick) m_byTick->Remove(entry);
+    auto node = m_map.extract(entry);
+    node.key() = key;
+    const iterator position = put(std::move(node));
+    if (indexed) {
+        m_index.Refiled(*indexed, position);
+    } else {
+        m_index.Add(position);
+    }
+    Changed(position->second.get());
+    return position;
+}
+
+ObjectList::iterator ObjectList::Refile(iterator entry, key_type key)
+{
+    const auto position =
+        FileNodeAgain(entry, key, [this](Map::node_type&& node) { return m_map.insert(std::move(node)); });
+    if (m_byTick) m_byTick->Add(position);
+    return position;
+}
+
+ObjectList::iterator ObjectList::MoveBefore(iterator entry, iterator next)
+{
+    const auto position = FileNodeAgain(
+        entry, next->first, [this, next](Map::node_type&& node) { return m_map.insert(next, std::move(node)); });
+    if (m_byTick) m_byTick->AddBefore(position, next);
+    return position;
+}
+
 void ObjectList::Rekey(std::span<const iterator> entries)
 {
     // Each entry's index number, asked while its node is still in the map;

@@ -65,6 +65,11 @@ public:
     iterator InsertBefore(iterator next, std::shared_ptr<IPersistable> object);
     iterator erase(const_iterator position);
     iterator erase(iterator position) { return erase(const_iterator{position}); }
+    // As erasing the entry and inserting its object under the key, or right
+    // before the next entry under that one's key, would file it; the entry's
+    // node and index entry are kept, which costs a big list less.
+    iterator Refile(iterator entry, key_type key);
+    iterator MoveBefore(iterator entry, iterator next);
     // Files the entries again under the keys their objects have now, in the
     // order given, each after every entry of its key: the list then stands
     // as erasing and inserting each in turn would leave it (an entry named
@@ -115,6 +120,10 @@ public:
 
 private:
     TickIndex& ByTick(TickIndex::TickOf tickOf);
+    // Files the taken node again where the map puts it, its index entry
+    // (none when it had none) following it.
+    template <class Put>
+    iterator FileNodeAgain(iterator entry, key_type key, Put&& put);
     void Changed(const IPersistable* object);
 
     [[nodiscard]] const_iterator PositionOr(const ObjectIndex::Position* position) const

@@ -82,14 +82,22 @@ void Compressor::CompressNote(ISong& song, Note& note)
         }
         if (ScalesTime() && m_args.adjustStartBeat) MoveInTime(note);
     }
+    const auto* beamBefore = note.GetBeam().get();
+    const Tick durationBefore = note.GetDuration();
     if (ScalesTime() && m_args.adjustLength) {
         const long long length = std::llabs(RoundHalfAwayFromZero(note.GetDuration() * m_timeFactor));
         note.SetDuration(static_cast<Tick>(std::min<long long>(length, INT32_MAX)), m_allowDoubleDotted);
     }
     if (auto* beam = CastByKind<Beam>(note.GetBeam().get())) {
-        beam->BuildUndoObject();
-        beam->AutoBeam();
-        beam->NotifyRefresh();
+        // A new length left in its beam has had the beam's ends worked out
+        // again for it already: a beam's notes are each asked once, not twice.
+        const bool endsRedone =
+            beam == beamBefore && note.GetDuration() != durationBefore && beam->GetNotes().size() > 1;
+        if (!endsRedone) {
+            beam->BuildUndoObject();
+            beam->AutoBeam();
+            beam->NotifyRefresh();
+        }
     }
     note.NotifyRefresh();
 }

@@ -23,6 +23,7 @@
 #include "qscore/objects/keyinforce.h"
 #include "qscore/objects/playtick.h"
 #include "qscore/objects/readdtosongguard.h"
+#include "qscore/objects/refreshesheld.h"
 #include "qscore/objects/scoreobjectbehind.h"
 #include "qscore/objects/scoreobjectowners.h"
 #include "qscore/objects/selectfilter.h"
@@ -489,7 +490,7 @@ void SetUnannounced(MusicObjectImpl& copy, const std::function<void(MusicObjectI
 
 void MusicObjectImpl::NotifyRefresh() const
 {
-    if (this == t_unannounced) return;
+    if (this == t_unannounced || RefreshesHeld::Hold([this] { return SharedPersistable(); })) return;
     GetNotifier()->Notify(ActionType::Refresh, static_cast<const IPersistable*>(this));
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -188,6 +190,19 @@ private:
     };
     // Files again, each list's in the order they went, the entries the shift took out.
     void FileTakenOutAgain();
+    // Files again the one object taken out outside a shift.
+    void FileHeldOutAgain(const std::shared_ptr<const IPersistable>& object);
+    // The objects taken out so far, each once, in the order of its last taking out.
+    [[nodiscard]] std::vector<std::shared_ptr<MusicObjectImpl>> TakenOutObjects() const;
+    // As when each was taken out and filed again: those of the objects that
+    // are selected leave the selection and come back at its end, in turn,
+    // the selection told once.
+    void KeepSelectedLast(const std::vector<std::shared_ptr<MusicObjectImpl>>& objects);
+    // Runs an edit of a great many objects, each changed through its own
+    // setters: those whose key changes are filed again together at its end,
+    // the lists standing as if each had gone in turn, and the page and the
+    // selection are told once.
+    void ChangeInBulk(const std::function<void()>& change);
     friend std::shared_ptr<Song> MakeSong(INotifier* notifier, IUndoManager* undoManager, const IConfig& config,
                                           Tick crotchetDuration, const ControlFlagsStore* controlFlags,
                                           const IScoreSettings* scoreSettings);
@@ -235,6 +250,12 @@ private:
     std::unique_ptr<SongMarkers> m_markers;
     // While a shift runs, the entries it has taken out to file again; null otherwise.
     std::unique_ptr<std::vector<TakenOut>> m_refiling;
+    // While an edit changes objects in bulk, taking one out and filing it
+    // again tells no one: the edit tells the page and the selection at its end.
+    bool m_refilingQuietly{false};
+    // The object taken out to be filed again outside a shift, still filed
+    // until it is; none otherwise.
+    std::optional<TakenOut> m_heldOut;
 };
 
 // Makes an empty song with its selection and its four unplaced markers. The

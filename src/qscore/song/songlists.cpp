@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 #include <utility>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "qscore/song/iundo.h"
 #include "qscore/song/iundomanager.h"
 #include "qscore/song/listutils.h"
+#include "qscore/song/selectionplaces.h"
 #include "qscore/song/song.h"
 #include "qscore/song/songbuilder.h"
 #include "qscore/song/songmarkers.h"
@@ -292,9 +294,13 @@ bool Song::TakeOutToRefile(const std::shared_ptr<const IPersistable>& object)
         return false;
     }
     // Told as detaching tells it, still filed: the selection lets it go.
-    m_notifier->Notify(ActionType::Deleted, object.get());
+    if (!m_refilingQuietly) m_notifier->Notify(ActionType::Deleted, object.get());
     if (m_refiling) {
         m_refiling->push_back({list, entry});
+    } else if (!m_heldOut) {
+        // Left where it stands until FileAgain moves its entry: a new entry
+        // for it would cost a big list more.
+        m_heldOut = TakenOut{list, entry};
     } else {
         list->erase(entry);
     }
@@ -304,6 +310,10 @@ bool Song::TakeOutToRefile(const std::shared_ptr<const IPersistable>& object)
 void Song::FileAgain(const std::shared_ptr<const IPersistable>& object)
 {
     if (!object) {
+        return;
+    }
+    if (m_heldOut && m_heldOut->entry->second == object) {
+        FileHeldOutAgain(object);
         return;
     }
     const bool takenOut = m_refiling && !m_refiling->empty() && m_refiling->back().entry->second == object;
@@ -318,8 +328,43 @@ void Song::FileAgain(const std::shared_ptr<const IPersistable>& object)
         return;
     }
     (void)GiveObjectId(*Mutable(object));
-    m_notifier->Notify(ActionType::Added, object.get());
+    if (!m_refilingQuietly) m_notifier->Notify(ActionType::Added, object.get());
     RegisterAddedIfNeeded(*m_undoManager, Mutable(object));
+}
+
+// As AddToList files an object taken out: under its new key, after every
+// entry of it, and announced.
+void Song::FileHeldOutAgain(const std::shared_ptr<const IPersistable>& object)
+{
+    const TakenOut heldOut = *std::exchange(m_heldOut, std::nullopt);
+    if (!IsFileable(*object) || ScoreObjectBehind(object.get()) == nullptr) {
+        heldOut.list->erase(heldOut.entry);
+        return;
+    }
+    (void)GiveObjectId(*Mutable(object));
+    heldOut.list->Refile(heldOut.entry, object->GetKey());
+    if (!m_refilingQuietly) m_notifier->Notify(ActionType::Added, object.get());
+    RegisterAddedIfNeeded(*m_undoManager, Mutable(object));
+}
+
+std::vector<std::shared_ptr<MusicObjectImpl>> Song::TakenOutObjects() const
+{
+    std::vector<std::shared_ptr<MusicObjectImpl>> objects;
+    if (!m_refiling) return objects;
+    // Keyed by the object, as a selection finds its objects, each one's last taking out.
+    SelectionPlaces last;
+    last.Reserve(m_refiling->size());
+    for (std::size_t i = 0; i < m_refiling->size(); ++i) {
+        if (auto* score = ScoreObjectBehind((*m_refiling)[i].entry->second.get()))
+            last.Insert(score).latest = static_cast<std::uint32_t>(i);
+    }
+    objects.reserve(last.Size());
+    for (std::size_t i = 0; i < m_refiling->size(); ++i) {
+        const auto& object = (*m_refiling)[i].entry->second;
+        auto* score = ScoreObjectBehind(object.get());
+        if (score != nullptr && last.Find(score)->latest == i) objects.emplace_back(object, score);
+    }
+    return objects;
 }
 
 void Song::FileTakenOutAgain()
@@ -436,19 +481,14 @@ void Song::MoveToPlace(const IPersistable& object, int place)
     const bool lastOfItsKey = next == list->end() || next->first != entry->first;
     if (place == kLastOfItsKey) {
         if (lastOfItsKey) return;
-        const auto key = entry->first;
-        auto filed = entry->second;
-        list->erase(entry);
-        list->insert(key, std::move(filed));
+        list->Refile(entry, entry->first);
         return;
     }
     // A follower gone or filed under another key since leaves the object
     // where filing put it, after the others of its key.
     const auto follower = list->FindById(place);
     if (follower == list->end() || follower == entry || follower == next || follower->first != entry->first) return;
-    auto filed = entry->second;
-    list->erase(entry);
-    list->InsertBefore(follower, std::move(filed));
+    list->MoveBefore(entry, follower);
 }
 
 bool Song::IsInSong(const std::shared_ptr<const IPersistable>& object) const

@@ -22,9 +22,11 @@
 #include "qscore/layout/stavesignlookups.h"
 #include "qscore/markings/compressor.h"
 #include "qscore/objects/musicobjectimpl.h"
+#include "qscore/objects/refreshesheld.h"
 #include "qscore/objects/scoreobjectbehind.h"
 #include "qscore/song/iundo.h"
 #include "qscore/song/iundomanager.h"
+#include "qscore/song/selectionplaces.h"
 #include "qscore/song/shiftedobjects.h"
 #include "qscore/song/shifttargets.h"
 #include "qscore/song/simpleselectlist.h"
@@ -367,6 +369,53 @@ bool Song::InsertRegion(Tick start, const BarBeatTick& length, const std::shared
     return true;
 }
 
+// The selection stands as if each refiled object had left it and come back
+// at its end in turn, told once: an object told for each would cost the page
+// more than the edit.
+void Song::KeepSelectedLast(const std::vector<std::shared_ptr<MusicObjectImpl>>& objects)
+{
+    const ISelectList::Objects& selected = m_selectList->GetObjects();
+    if (selected.empty() || objects.empty()) return;
+    SelectionPlaces last;
+    last.Reserve(objects.size());
+    for (const auto& object : objects) {
+        if (m_selectList->IsSelected(object.get())) last.Insert(object.get()).count = 1;
+    }
+    if (last.Size() == 0) return;
+    ISelectList::Objects order;
+    order.reserve(selected.size());
+    for (const auto& entry : selected) {
+        if (entry && last.Find(entry.get()) == nullptr) order.push_back(entry);
+    }
+    for (const auto& object : objects) {
+        if (last.Find(object.get()) != nullptr) order.emplace_back(object, static_cast<ISelectable*>(object.get()));
+    }
+    m_selectList->SetObjects(order);
+}
+
+void Song::ChangeInBulk(const std::function<void()>& change)
+{
+    const RefreshesHeld held;
+    std::vector<std::shared_ptr<MusicObjectImpl>> refiled;
+    {
+        m_refiling = std::make_unique<std::vector<TakenOut>>();
+        m_refilingQuietly = true;
+        const auto fileAgain = gsl::finally([this, &refiled] {
+            m_refilingQuietly = false;
+            refiled = TakenOutObjects();
+            FileTakenOutAgain();
+        });
+        change();
+    }
+    KeepSelectedLast(refiled);
+    // As for an edit of more objects than the page shows: one notice starts
+    // the page's update, and the page is built again from the first tick the
+    // step changed.
+    if (!held.First()) return;
+    m_notifier->Notify(ActionType::Refresh, held.First().get());
+    m_notifier->Notify(SignalType::RebuildPage);
+}
+
 void Song::Compress(const data::CompressArgs& args, DoubleDotted doubleDotted)
 {
     // Compress moves notes and ornaments, never a clef or key signature: each
@@ -376,7 +425,7 @@ void Song::Compress(const data::CompressArgs& args, DoubleDotted doubleDotted)
     const ScoreServices services{weak_from_this(), m_notifier, m_undoManager, m_controlFlags, m_scoreSettings};
     const auto compressor =
         std::make_shared<Compressor>(services, args, doubleDotted, ControlFlagsOf(services)->defaultKeySig);
-    compressor->Execute();
+    ChangeInBulk([&compressor] { compressor->Execute(); });
 }
 
 } // namespace qs
