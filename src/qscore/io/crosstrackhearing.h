@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bitset>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -17,6 +18,13 @@ namespace qs {
 // counts them, for the load report to say so.
 class CrossTrackHearing {
 public:
+    // Only on a channel tracks share can a note sound otherwise together
+    // than alone: the channels the look over the chunks found shared, known
+    // before the tracks are read (a format-0 file's one chunk shares none).
+    // The messages of the others are not kept, so that most files do not
+    // keep every note message of the file twice, and nothing is counted
+    // until told.
+    void Listen(const std::bitset<16>& sharedChannels) { m_listening = sharedChannels; }
     void AddMessage(std::int64_t time, Tick tick, std::size_t chunk, int place, int channel, int key, bool strike);
     // An end the import gives a track's note where another track's message
     // ends it in the file: the track alone hears it, the file has it already.
@@ -54,6 +62,7 @@ private:
     // The notes the messages sound, each track heard alone or all together.
     [[nodiscard]] std::vector<Heard> Hear(const std::vector<Message>& merged, bool perTrack) const;
 
+    std::bitset<16> m_listening;
     std::vector<Message> m_messages;
     std::vector<Tick> m_trackEnds;
 };
