@@ -272,6 +272,7 @@ std::optional<MidiFileReader::TrackLists> MidiFileReader::ReadType0Track(const s
     reading.filter = filter;
     reading.format = 0;
     reading.scale = scale;
+    reading.timeLimit = KeyedTimeLimit(scale);
     reading.flags = &flags;
     reading.trackNumber = 0;
     if (!ReadTrack(reading, file, tick, midi::kChannels)) {
@@ -288,6 +289,7 @@ void MidiFileReader::ReadType1Track(const std::filesystem::path& path, const Fil
     reading.filter = filter;
     reading.format = format;
     reading.scale = scale;
+    reading.timeLimit = KeyedTimeLimit(scale);
     reading.flags = &flags;
     reading.trackNumber = trackNumber;
     if (ReadTrack(reading, file, tick, 1)) {

@@ -31,6 +31,7 @@
 #include "qscore/io/crosstrackhearing.h"
 #include "qscore/io/foreignnoteends.h"
 #include "qscore/io/ifilereader.h"
+#include "qscore/io/keyedtimelimit.h"
 #include "qscore/io/keyspellings.h"
 #include "qscore/io/midifilereaderflags.h"
 #include "qscore/io/ownedobjects.h"
@@ -112,6 +113,8 @@ private:
         const Filter* filter{nullptr};
         int format{1};
         double scale{1.0};
+        // Where the chunk's events run past what a song holds, at the scale.
+        KeyedTimeLimit timeLimit{1.0};
         const MidiFileReaderFlags* flags{nullptr};
         INoteBuilder* noteBuilder{nullptr};
         TrackLists lists;

@@ -111,7 +111,7 @@ void MidiFileReader::ReadEvent(TrackReading& reading)
     }
     reading.time += event.delta;
     ++reading.eventNumber;
-    if (IsPastLastKeyedTick(reading.time, reading.scale)) {
+    if (reading.timeLimit.IsPast(reading.time)) {
         ReportDamage(reading.path,
                      fmt::format("track {} has events beyond the last tick a song can hold; the rest of the track "
                                  "is not read",
