@@ -9,10 +9,9 @@
 
 namespace qs {
 
-void CrossTrackHearing::AddMessage(std::int64_t time, Tick tick, std::size_t chunk, int place, int channel, int key,
-                                   bool strike)
+void CrossTrackHearing::Keep(std::int64_t time, Tick tick, std::size_t chunk, int place, int channel, int key,
+                             bool strike)
 {
-    if (!m_listening.test(static_cast<std::size_t>(channel & 0x0F))) return;
     m_messages.push_back({time, tick, static_cast<std::uint32_t>(chunk), place, static_cast<std::uint8_t>(channel),
                           static_cast<std::uint8_t>(key), strike});
 }
@@ -20,8 +19,8 @@ void CrossTrackHearing::AddMessage(std::int64_t time, Tick tick, std::size_t chu
 void CrossTrackHearing::AddEndFromOtherTrack(std::int64_t time, Tick tick, std::size_t chunk, int place, int channel,
                                              int key)
 {
-    if (!m_listening.test(static_cast<std::size_t>(channel & 0x0F))) return;
-    AddMessage(time, tick, chunk, place, channel, key, false);
+    if (!Hears(channel)) return;
+    Keep(time, tick, chunk, place, channel, key, false);
     m_messages.back().aloneOnly = true;
 }
 

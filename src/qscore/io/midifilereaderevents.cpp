@@ -121,7 +121,8 @@ void MidiFileReader::ReadEvent(TrackReading& reading)
         reading.block->flags |= tiob::Ended;
         return;
     }
-    GiveForeignEnds(reading, false);
+    // Most chunks are given no end by another: the check costs no call for each event.
+    if (reading.foreignEndsGiven < reading.foreignEnds.size()) GiveForeignEnds(reading, false);
     const Tick tick = TickOf(reading);
     switch (event.kind) {
     case SmfEvent::Channel:
