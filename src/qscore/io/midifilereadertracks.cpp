@@ -15,6 +15,7 @@
 
 #include "common/logger.h"
 #include "common/objecttype.h"
+#include "qscore/base/kindcast.h"
 #include "qscore/base/midinumbers.h"
 #include "qscore/context/dialogargs/addstaveargs.h"
 #include "qscore/context/idialogmemory.h"
@@ -334,7 +335,8 @@ OwnedObjects MidiFileReader::CountOwnedObjects() const
         const ObjectType type = ViewOf(object).GetObjectType();
         if (type == ObjectType::Lyric || type == ObjectType::SysEx) return true;
         if (!IsChannelEvent(type)) return false;
-        const auto* event = dynamic_cast<const BaseNoteImpl*>(&object);
+        // The question of its class is asked once for each class, not for each event.
+        const auto* event = CastByKind<const BaseNoteImpl, const MusicObjectImpl>(&object);
         return event != nullptr && played[static_cast<std::size_t>(event->GetChannel() & 0x0F)];
     };
     // A stave goes without a note or a channel event, whatever else it
