@@ -7,6 +7,7 @@
 #include "qscore/io/filetime.h"
 #include "qscore/io/filteradmits.h"
 #include "qscore/io/foreignnoteends.h"
+#include "qscore/io/keyedtimelimit.h"
 #include "qscore/io/tiob.h"
 
 namespace qs {
@@ -39,8 +40,8 @@ bool HandOnNote(const SmfEvent& event, std::int64_t time, int chunk, int place, 
 
 // The chunk's key signatures, kept only while it strikes no note, and its
 // time signatures, added to those of the chunks before it.
-void ReadChunk(smfblok& file, int chunk, double scale, Tick start, Admitted admitted, ChunkSigns& signs,
-               ForeignNoteEnds& ends)
+void ReadChunk(smfblok& file, int chunk, double scale, const KeyedTimeLimit& limit, Tick start, Admitted admitted,
+               ChunkSigns& signs, ForeignNoteEnds& ends)
 {
     tiob block;
     if (block.OpenForReading(file, chunk) <= 0) return;
@@ -52,7 +53,7 @@ void ReadChunk(smfblok& file, int chunk, double scale, Tick start, Admitted admi
         const SmfEvent event = block.GetEvent();
         if (!event.damage.empty()) break;
         if (event.kind == SmfEvent::None) continue;
-        if (IsPastLastKeyedTick(time + event.delta, scale)) break;
+        if (limit.IsPast(time + event.delta)) break;
         time += event.delta;
         ++place;
         if (event.kind == SmfEvent::Channel && HandOnNote(event, time, chunk, place, admitted.notes, ends)) {
@@ -94,8 +95,9 @@ ChunkSigns ReadChunkSigns(smfblok& file, int chunks, double scale, Tick start, c
     const Admitted admitted{FilterAdmits::Test(filter, &Filter::PassesKeySignatures),
                             FilterAdmits::Test(filter, &Filter::PassesTimeSignatures),
                             FilterAdmits::ChannelEvent(filter, Filter::NoteOnOff)};
+    const KeyedTimeLimit limit(scale);
     for (int chunk = 0; chunk < chunks; ++chunk) {
-        ReadChunk(file, chunk, scale, start, admitted, signs, ends);
+        ReadChunk(file, chunk, scale, limit, start, admitted, signs, ends);
     }
     return signs;
 }

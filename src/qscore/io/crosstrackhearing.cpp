@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <limits>
-#include <map>
+#include <optional>
 #include <tuple>
+#include <unordered_map>
 
 namespace qs {
 
-void CrossTrackHearing::AddMessage(std::int64_t time, Tick tick, std::size_t chunk, int place, int channel, int key,
-                                   bool strike)
+void CrossTrackHearing::Keep(std::int64_t time, Tick tick, std::size_t chunk, int place, int channel, int key,
+                             bool strike)
 {
     m_messages.push_back({time, tick, static_cast<std::uint32_t>(chunk), place, static_cast<std::uint8_t>(channel),
                           static_cast<std::uint8_t>(key), strike});
@@ -18,7 +19,8 @@ void CrossTrackHearing::AddMessage(std::int64_t time, Tick tick, std::size_t chu
 void CrossTrackHearing::AddEndFromOtherTrack(std::int64_t time, Tick tick, std::size_t chunk, int place, int channel,
                                              int key)
 {
-    AddMessage(time, tick, chunk, place, channel, key, false);
+    if (!Hears(channel)) return;
+    Keep(time, tick, chunk, place, channel, key, false);
     m_messages.back().aloneOnly = true;
 }
 
@@ -30,42 +32,47 @@ void CrossTrackHearing::EndTrack(std::size_t chunk, Tick tick)
 
 std::vector<CrossTrackHearing::Heard> CrossTrackHearing::Hear(const std::vector<Message>& merged, bool perTrack) const
 {
-    struct Struck {
+    // What a key holds as the messages are heard: the note it sounds, and
+    // where a strike ended the note struck before it. One entry a key, found
+    // by hashing: every note message of a big file comes here twice.
+    struct KeyHeard {
+        bool sounding{false};
         std::int64_t time{0};
         Tick tick{0};
         std::size_t chunk{0};
+        std::optional<std::int64_t> cutAt;
     };
-    using Key = std::tuple<std::size_t, int, int>;
-    std::map<Key, Struck> sounding;
-    std::map<Key, std::int64_t> cutAt;
+    std::unordered_map<std::uint64_t, KeyHeard> keys;
     std::vector<Heard> heard;
-    const auto end = [&](const Key& key, const Message& by) {
-        const auto found = sounding.find(key);
-        if (found == sounding.end()) return;
+    const auto end = [&](KeyHeard& key, const Message& by) {
+        if (!key.sounding) return;
         // A note that sounds for no time on the song's ticks is none.
-        if (found->second.tick < by.tick) {
-            heard.push_back({found->second.chunk, by.channel, by.key, found->second.tick, by.tick});
-        }
-        sounding.erase(found);
+        if (key.tick < by.tick) heard.push_back({key.chunk, by.channel, by.key, key.tick, by.tick});
+        key.sounding = false;
     };
     for (const Message& message : merged) {
         if (message.aloneOnly && !perTrack) continue;
-        const Key key{perTrack ? message.chunk : 0, message.channel, message.key};
+        const std::uint64_t chunk = perTrack ? message.chunk : 0;
+        KeyHeard& key = keys[(chunk << 16U) | (static_cast<std::uint64_t>(message.channel) << 8U) | message.key];
         if (message.strike) {
-            const auto found = sounding.find(key);
-            if (found != sounding.end() && found->second.time < message.time) cutAt[key] = message.time;
+            if (key.sounding && key.time < message.time) key.cutAt = message.time;
             end(key, message);
-            sounding[key] = {message.time, message.tick, message.chunk};
+            key.sounding = true;
+            key.time = message.time;
+            key.tick = message.tick;
+            key.chunk = message.chunk;
             continue;
         }
-        const auto cut = cutAt.find(key);
-        const bool taken = cut != cutAt.end() && cut->second == message.time && !message.aloneOnly;
-        if (cut != cutAt.end()) cutAt.erase(cut);
+        const bool taken = key.cutAt == message.time && !message.aloneOnly;
+        key.cutAt.reset();
         if (!taken) end(key, message);
     }
-    for (const auto& [key, struck] : sounding) {
-        const Tick last = struck.chunk < m_trackEnds.size() ? m_trackEnds[struck.chunk] : struck.tick;
-        if (struck.tick < last) heard.push_back({struck.chunk, std::get<1>(key), std::get<2>(key), struck.tick, last});
+    for (const auto& [packed, key] : keys) {
+        if (!key.sounding) continue;
+        const Tick last = key.chunk < m_trackEnds.size() ? m_trackEnds[key.chunk] : key.tick;
+        const auto channel = static_cast<int>((packed >> 8U) & 0xFFU);
+        const auto midiKey = static_cast<int>(packed & 0xFFU);
+        if (key.tick < last) heard.push_back({key.chunk, channel, midiKey, key.tick, last});
     }
     return heard;
 }
@@ -91,21 +98,22 @@ std::size_t CrossTrackHearing::NotesCutByOtherTracks() const
     if (!AnyChannelShared()) return 0;
     std::vector<Message> merged = m_messages;
     std::ranges::stable_sort(merged, {}, [](const Message& m) { return std::tuple(m.time, m.chunk, m.place); });
-    const auto count = [](const std::vector<Heard>& notes) {
-        std::map<Heard, int> counted;
-        for (Heard note : notes) {
-            note.chunk = 0;
-            ++counted[note];
-        }
-        return counted;
+    // The notes each track sounds alone that the tracks together do not
+    // sound alike: the two lists, told apart by neither chunk nor order,
+    // are sorted and walked side by side.
+    const auto sorted = [](std::vector<Heard> notes) {
+        for (Heard& note : notes) note.chunk = 0;
+        std::ranges::sort(notes);
+        return notes;
     };
-    auto together = count(Hear(merged, false));
+    const std::vector<Heard> together = sorted(Hear(merged, false));
+    const std::vector<Heard> alone = sorted(Hear(merged, true));
     std::size_t cut = 0;
-    // Each track alone sounds its notes as the import makes them.
-    for (Heard note : Hear(merged, true)) {
-        note.chunk = 0;
-        if (const auto found = together.find(note); found != together.end() && found->second > 0) {
-            --found->second;
+    auto match = together.begin();
+    for (const Heard& note : alone) {
+        while (match != together.end() && *match < note) ++match;
+        if (match != together.end() && *match == note) {
+            ++match;
         } else {
             ++cut;
         }

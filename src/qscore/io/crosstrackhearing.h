@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bitset>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -17,7 +18,17 @@ namespace qs {
 // counts them, for the load report to say so.
 class CrossTrackHearing {
 public:
-    void AddMessage(std::int64_t time, Tick tick, std::size_t chunk, int place, int channel, int key, bool strike);
+    // Only on a channel tracks share can a note sound otherwise together
+    // than alone: the channels the look over the chunks found shared, known
+    // before the tracks are read (a format-0 file's one chunk shares none).
+    // The messages of the others are not kept, so that most files do not
+    // keep every note message of the file twice, and nothing is counted
+    // until told.
+    void Listen(const std::bitset<16>& sharedChannels) { m_listening = sharedChannels; }
+    void AddMessage(std::int64_t time, Tick tick, std::size_t chunk, int place, int channel, int key, bool strike)
+    {
+        if (Hears(channel)) Keep(time, tick, chunk, place, channel, key, strike);
+    }
     // An end the import gives a track's note where another track's message
     // ends it in the file: the track alone hears it, the file has it already.
     void AddEndFromOtherTrack(std::int64_t time, Tick tick, std::size_t chunk, int place, int channel, int key);
@@ -50,10 +61,13 @@ private:
 
         auto operator<=>(const Heard&) const = default;
     };
+    [[nodiscard]] bool Hears(int channel) const { return m_listening.test(static_cast<std::size_t>(channel & 0x0F)); }
+    void Keep(std::int64_t time, Tick tick, std::size_t chunk, int place, int channel, int key, bool strike);
     [[nodiscard]] bool AnyChannelShared() const;
     // The notes the messages sound, each track heard alone or all together.
     [[nodiscard]] std::vector<Heard> Hear(const std::vector<Message>& merged, bool perTrack) const;
 
+    std::bitset<16> m_listening;
     std::vector<Message> m_messages;
     std::vector<Tick> m_trackEnds;
 };

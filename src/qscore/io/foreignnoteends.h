@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bitset>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -35,15 +36,24 @@ public:
     // Finds the ends, each chunk's in the merged file's order.
     void Hear();
     [[nodiscard]] const std::vector<End>& EndsOf(std::size_t chunk) const;
+    static constexpr std::size_t kChannels = 16;
+    // The channels that more than one chunk plays, as Hear found: on the
+    // others no track's note sounds otherwise in the file than in its own track.
+    [[nodiscard]] const std::bitset<kChannels>& SharedChannels() const { return m_sharedChannels; }
 
 private:
+    // Kept for every note message of the file until it is heard, so packed:
+    // a file holds no more chunks than its header's 16-bit count, a channel
+    // is four bits and a key a data byte.
     struct Message {
         std::int64_t time{0};
-        std::size_t chunk{0};
         int place{0};
-        int channel{0};
-        int key{0};
-        bool strike{false};
+        std::uint16_t chunk{0};
+        std::uint16_t channelKeyStrike{0};
+
+        [[nodiscard]] int Channel() const { return channelKeyStrike >> 8U; }
+        [[nodiscard]] int Key() const { return (channelKeyStrike >> 1U) & 0x7FU; }
+        [[nodiscard]] bool Strike() const { return (channelKeyStrike & 1U) != 0; }
     };
     struct Struck {
         std::int64_t time{0};
@@ -55,13 +65,14 @@ private:
         std::optional<Struck> sounding;
         std::optional<std::int64_t> cutAt;
     };
-    [[nodiscard]] bool AnyChannelShared() const;
+    [[nodiscard]] std::bitset<kChannels> FindSharedChannels() const;
     // The note the message ends, as a synthesiser hears it.
     static std::optional<Struck> Hear(KeyHeard& heard, const Message& message);
     // The note struck ends at the message of another chunk.
     void EndBy(const Struck& struck, const Message& by);
 
     std::vector<Message> m_messages;
+    std::bitset<kChannels> m_sharedChannels;
     std::vector<std::int64_t> m_trackEnds;
     std::vector<std::vector<End>> m_ends;
     // By chunk, channel and key: the place of the chunk's last message of

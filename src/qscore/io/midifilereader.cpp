@@ -164,6 +164,7 @@ MidiFileReader::LoadResult MidiFileReader::LoadFile(const std::filesystem::path&
     m_timeSigsForeseen = false;
     m_trackSounds.clear();
     m_notesRead.clear();
+    m_playedChannels.reset();
     m_notesBelow = 0;
     m_notesAbove = 0;
     m_pressuresBelow = 0;
@@ -216,6 +217,7 @@ MidiFileReader::LoadResult MidiFileReader::LoadFile(const std::filesystem::path&
         }
         ForeseeTimeSigs(signs.timeSigs);
         m_foreignEnds.Hear();
+        m_crossTrack.Listen(m_foreignEnds.SharedChannels());
         for (int n = 0; n < present; ++n) {
             ReadType1Track(path, filter, format == 0 ? 1 : format, scale, flags, tick, file, n);
         }
@@ -270,6 +272,7 @@ std::optional<MidiFileReader::TrackLists> MidiFileReader::ReadType0Track(const s
     reading.filter = filter;
     reading.format = 0;
     reading.scale = scale;
+    reading.timeLimit = KeyedTimeLimit(scale);
     reading.flags = &flags;
     reading.trackNumber = 0;
     if (!ReadTrack(reading, file, tick, midi::kChannels)) {
@@ -286,6 +289,7 @@ void MidiFileReader::ReadType1Track(const std::filesystem::path& path, const Fil
     reading.filter = filter;
     reading.format = format;
     reading.scale = scale;
+    reading.timeLimit = KeyedTimeLimit(scale);
     reading.flags = &flags;
     reading.trackNumber = trackNumber;
     if (ReadTrack(reading, file, tick, 1)) {
@@ -342,18 +346,52 @@ void MidiFileReader::AddNotesMade(TrackReading& reading)
 {
     // A note is made at its note-off, which may come before that of a note
     // that started before it.
-    // Mostly they come in order already, and then the sort's copy is spared.
+    // Mostly they come in order already. Where not, the places are sorted
+    // with their entries, which orders notes of one place as they were made,
+    // and the notes are moved once.
     const auto place = &std::pair<TrackReading::Place, std::shared_ptr<Note>>::first;
-    if (!std::ranges::is_sorted(reading.notesMade, {}, place)) std::ranges::stable_sort(reading.notesMade, {}, place);
+    const std::vector<std::size_t> order = std::ranges::is_sorted(reading.notesMade, {}, place)
+                                               ? std::vector<std::size_t>{}
+                                               : PlaceOrder(reading.notesMade);
     auto& notes = m_chunk.notes;
     notes.reserve(notes.size() + reading.notesMade.size());
     m_chunk.notePlaces.reserve(notes.capacity());
-    for (auto& made : reading.notesMade) {
+    for (std::size_t n = 0; n < reading.notesMade.size(); ++n) {
+        auto& made = reading.notesMade[order.empty() ? n : order[n]];
         notes.push_back(std::move(made.second));
         m_chunk.notePlaces.push_back(made.first);
     }
     reading.notesMade.clear();
     reading.noteOnPlaces.clear();
+}
+
+std::vector<std::size_t>
+MidiFileReader::PlaceOrder(const std::vector<std::pair<TrackReading::Place, std::shared_ptr<Note>>>& notes)
+{
+    std::vector<std::size_t> order;
+    order.reserve(notes.size());
+    const bool oneChunk =
+        std::ranges::all_of(notes, [&](const auto& made) { return made.first.chunk == notes.front().first.chunk; });
+    if (!oneChunk) {
+        std::vector<std::pair<TrackReading::Place, std::size_t>> places;
+        places.reserve(notes.size());
+        for (std::size_t n = 0; n < notes.size(); ++n) places.emplace_back(notes[n].first, n);
+        std::ranges::sort(places);
+        for (const auto& entry : places) order.push_back(entry.second);
+        return order;
+    }
+    // A chunk's places differ by tick and event alone: both go into one
+    // key, its sign bits turned so that it orders as they do.
+    const auto unsignedOf = [](int value) { return static_cast<std::uint32_t>(value) ^ 0x8000'0000U; };
+    std::vector<std::pair<std::uint64_t, std::size_t>> keys;
+    keys.reserve(notes.size());
+    for (std::size_t n = 0; n < notes.size(); ++n) {
+        const auto& at = notes[n].first;
+        keys.emplace_back((static_cast<std::uint64_t>(unsignedOf(at.tick)) << 32U) | unsignedOf(at.place), n);
+    }
+    std::ranges::sort(keys);
+    for (const auto& entry : keys) order.push_back(entry.second);
+    return order;
 }
 
 Tick MidiFileReader::TickOf(const TrackReading& reading) const { return SongTickAt(reading.time, reading.scale); }
@@ -374,6 +412,7 @@ void MidiFileReader::StartReading(Tick crotchet)
     // What the song holds before the read, which is nothing for a new song,
     // sorted and numbered as the song leaves its staves when it adds one.
     StaveList::SortAndRenumber(m_song->GetStaves());
+    m_everyNoteRead = m_song->GetNoteList().empty();
     m_tracks = m_song->GetTracks();
     m_staves = m_song->GetStaves();
     m_timeSigs.clear();

@@ -31,6 +31,8 @@
 #include "qscore/io/crosstrackhearing.h"
 #include "qscore/io/foreignnoteends.h"
 #include "qscore/io/ifilereader.h"
+#include "qscore/io/keyedtimelimit.h"
+#include "qscore/io/keyspellings.h"
 #include "qscore/io/midifilereaderflags.h"
 #include "qscore/io/ownedobjects.h"
 #include "qscore/io/stavekeytimeline.h"
@@ -111,6 +113,8 @@ private:
         const Filter* filter{nullptr};
         int format{1};
         double scale{1.0};
+        // Where the chunk's events run past what a song holds, at the scale.
+        KeyedTimeLimit timeLimit{1.0};
         const MidiFileReaderFlags* flags{nullptr};
         INoteBuilder* noteBuilder{nullptr};
         TrackLists lists;
@@ -237,6 +241,9 @@ private:
     void ReadSysEx(TrackReading& reading, const SmfEvent& event, Tick tick);
     // Queues the track's notes in the order their note-ons came.
     void AddNotesMade(TrackReading& reading);
+    // The entries of the notes in the order of their places, those of one place as they stand.
+    [[nodiscard]] static std::vector<std::size_t>
+    PlaceOrder(const std::vector<std::pair<ChannelSettingsRead::Place, std::shared_ptr<Note>>>& notes);
     [[nodiscard]] unsigned& NoteCount(TrackReading& reading);
     // The key in force and the staff step it spells the note's key on.
     struct KeySpelling {
@@ -310,6 +317,17 @@ private:
     [[nodiscard]] OwnedObjects CountOwnedObjects() const;
     // The channels the song's notes play on.
     [[nodiscard]] std::set<int> PlayedChannels() const;
+    // The channels notes play on, marked one note at a time: a note's own,
+    // or that of its track, given where the caller knows it.
+    class ChannelsPlayed {
+    public:
+        void Mark(const Note& note, const Track* track);
+        [[nodiscard]] std::set<int> Set() const;
+
+    private:
+        std::array<bool, midi::kChannels> m_marked{};
+        std::set<int> m_others;
+    };
     // Whether a track holds a note or four objects or more: a file without one gives no music.
     [[nodiscard]] bool HoldsMusic(const OwnedObjects& owned) const;
     // Takes the objects the clean-up removed off the counts, and keeps them to be told.
@@ -366,6 +384,7 @@ private:
     bool m_timeSigsForeseen{false};
     std::unique_ptr<BarLookup> m_bars;
     std::unique_ptr<StaveKeyTimeline> m_keys;
+    KeySpellings m_spellings;
     ChannelSettingsRead m_channelSettings;
     std::vector<TrackSound> m_trackSounds;
     // The notes of the load, each with its entry of m_trackSounds and the
@@ -376,6 +395,14 @@ private:
         ChannelSettingsRead::Place place;
     };
     std::vector<NoteRead> m_notesRead;
+    // Whether the notes read are all the song holds: it held none before,
+    // and each found its track.
+    bool m_everyNoteRead{true};
+    // The channels the song's notes play on, known from the notes read
+    // once the programs are settled: nothing after that changes a note's or
+    // a track's channel or takes a note away, and the clean-up asks for
+    // them more than once, each a walk over every note of a big song.
+    std::optional<std::set<int>> m_playedChannels;
     // Notes that another track's note of their key on their channel overlaps:
     // in the file one ends the other, while the song keeps each track's whole.
     std::size_t m_notesCutByOtherTracks{0};

@@ -111,7 +111,7 @@ void MidiFileReader::ReadEvent(TrackReading& reading)
     }
     reading.time += event.delta;
     ++reading.eventNumber;
-    if (IsPastLastKeyedTick(reading.time, reading.scale)) {
+    if (reading.timeLimit.IsPast(reading.time)) {
         ReportDamage(reading.path,
                      fmt::format("track {} has events beyond the last tick a song can hold; the rest of the track "
                                  "is not read",
@@ -121,7 +121,8 @@ void MidiFileReader::ReadEvent(TrackReading& reading)
         reading.block->flags |= tiob::Ended;
         return;
     }
-    GiveForeignEnds(reading, false);
+    // Most chunks are given no end by another: the check costs no call for each event.
+    if (reading.foreignEndsGiven < reading.foreignEnds.size()) GiveForeignEnds(reading, false);
     const Tick tick = TickOf(reading);
     switch (event.kind) {
     case SmfEvent::Channel:
@@ -238,7 +239,7 @@ void MidiFileReader::ReadNoteMessage(TrackReading& reading, const SmfEvent& even
     const auto& stave = reading.lists.staves[index];
     const KeySigDetails keyDetails = m_keys->At(tick, *stave);
     // The key's own spelling, read once for the pitch and the accidental.
-    const auto [pitch, keyAccidental] = MidiPitchToNotePitch(keyDetails, key);
+    const auto [pitch, keyAccidental] = m_spellings.Spell(keyDetails, key);
     if (kind == 0xA0) {
         CountPressureOutOfRange(pitch);
         reading.noteBuilder->AddAfterTouch(tick, key, pitch, static_cast<std::uint8_t>(channel),
@@ -300,7 +301,7 @@ void MidiFileReader::GiveForeignEnds(TrackReading& reading, bool trackEnded)
         ++reading.foreignEndsGiven;
         const Tick tick = SongTickAt(end.time, reading.scale);
         const auto key = static_cast<MidiPitch>(end.key);
-        const auto [pitch, accidental] = MidiPitchToNotePitch(m_keys->At(tick, *reading.lists.staves.front()), key);
+        const auto [pitch, accidental] = m_spellings.Spell(m_keys->At(tick, *reading.lists.staves.front()), key);
         const std::size_t index = reading.format == 0 ? static_cast<std::size_t>(end.channel) : 0;
         AddNoteMessage(reading, {tick, key, pitch, 0, reading.patches[index], static_cast<std::uint8_t>(end.channel),
                                  kNoteOffCommand, index, accidental, end.time, true});

@@ -139,7 +139,10 @@ void MidiFileReader::SettleChunkSound(TrackReading& reading)
         const auto& note = m_chunk.notes[n];
         const Track* track = note->TrackLink().lock().get();
         const auto found = std::ranges::find_if(tracks, [track](const auto& t) { return t.get() == track; });
-        if (found == tracks.end()) continue;
+        if (found == tracks.end()) {
+            m_everyNoteRead = false;
+            continue;
+        }
         m_notesRead.push_back(
             {note.get(), first + static_cast<std::size_t>(found - tracks.begin()), m_chunk.notePlaces[n]});
         if (note->GetChannel() != track->GetChannel()) continue;
@@ -168,6 +171,11 @@ void MidiFileReader::SettleChannelSettings()
     const auto forEachNote = [&](const auto& visit) {
         for (const NoteRead& read : m_notesRead) visit(*read.note, *m_trackSounds[read.sound].track, read);
     };
+    if (m_everyNoteRead) {
+        ChannelsPlayed channels;
+        for (const NoteRead& read : m_notesRead) channels.Mark(*read.note, m_trackSounds[read.sound].track.get());
+        m_playedChannels = channels.Set();
+    }
     forEachNote([&](const Note& note, const Track& track, const NoteRead& read) {
         auto& struck = first[read.sound];
         const int channel = SoundingChannel(note, track);

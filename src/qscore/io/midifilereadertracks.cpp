@@ -15,6 +15,7 @@
 
 #include "common/logger.h"
 #include "common/objecttype.h"
+#include "qscore/base/kindcast.h"
 #include "qscore/base/midinumbers.h"
 #include "qscore/context/dialogargs/addstaveargs.h"
 #include "qscore/context/idialogmemory.h"
@@ -285,28 +286,39 @@ void MidiFileReader::FinishChannelTracks(const MidiFileReaderFlags& flags, const
     }
 }
 
+void MidiFileReader::ChannelsPlayed::Mark(const Note& note, const Track* track)
+{
+    int channel = note.GetChannel();
+    if (channel == BaseNoteImpl::kTrackChannel && track != nullptr) channel = track->GetChannel();
+    if (channel >= 0 && channel < midi::kChannels) {
+        m_marked[static_cast<std::size_t>(channel)] = true;
+    } else if (channel <= midi::kHighestChannel) {
+        m_others.insert(channel);
+    }
+}
+
+std::set<int> MidiFileReader::ChannelsPlayed::Set() const
+{
+    std::set<int> played = m_others;
+    for (int channel = 0; channel < midi::kChannels; ++channel) {
+        if (m_marked[static_cast<std::size_t>(channel)]) played.insert(channel);
+    }
+    return played;
+}
+
 std::set<int> MidiFileReader::PlayedChannels() const
 {
+    if (m_playedChannels) return *m_playedChannels;
     // A note is told by its type tag, which only the note class sets, and
     // its channel marked in a row: a cast and a set insertion for each note
     // of a big song were a good share of the import.
-    std::array<bool, midi::kChannels> marked{};
-    std::set<int> played;
+    ChannelsPlayed played;
     for (const auto& [key, object] : m_song->GetNoteList()) {
         if (!object || object->GetObjectType() != ObjectType::Note) continue;
         const auto* note = static_cast<const Note*>(object.get());
-        int channel = note->GetChannel();
-        if (channel == BaseNoteImpl::kTrackChannel && note->GetTrack()) channel = note->GetTrack()->GetChannel();
-        if (channel >= 0 && channel < midi::kChannels) {
-            marked[static_cast<std::size_t>(channel)] = true;
-        } else if (channel <= midi::kHighestChannel) {
-            played.insert(channel);
-        }
+        played.Mark(*note, note->GetTrack().get());
     }
-    for (int channel = 0; channel < midi::kChannels; ++channel) {
-        if (marked[static_cast<std::size_t>(channel)]) played.insert(channel);
-    }
-    return played;
+    return played.Set();
 }
 
 OwnedObjects MidiFileReader::CountOwnedObjects() const
@@ -314,13 +326,18 @@ OwnedObjects MidiFileReader::CountOwnedObjects() const
     // A track is kept for a text (a lyric, marker or cue point), a System
     // Exclusive message, or a channel event on a channel that a part plays;
     // a stave for any of those or a channel event, whatever signs it has.
-    const std::set<int> played = PlayedChannels();
+    // A channel event's channel is one of sixteen: looked up in a row, not a set.
+    std::array<bool, midi::kChannels> played{};
+    for (const int channel : PlayedChannels()) {
+        if (channel >= 0 && channel < midi::kChannels) played[static_cast<std::size_t>(channel)] = true;
+    }
     const auto keepsTrack = [played](const MusicObjectImpl& object) {
         const ObjectType type = ViewOf(object).GetObjectType();
         if (type == ObjectType::Lyric || type == ObjectType::SysEx) return true;
         if (!IsChannelEvent(type)) return false;
-        const auto* event = dynamic_cast<const BaseNoteImpl*>(&object);
-        return event != nullptr && played.contains(event->GetChannel() & 0x0F);
+        // The question of its class is asked once for each class, not for each event.
+        const auto* event = CastByKind<const BaseNoteImpl, const MusicObjectImpl>(&object);
+        return event != nullptr && played[static_cast<std::size_t>(event->GetChannel() & 0x0F)];
     };
     // A stave goes without a note or a channel event, whatever else it
     // holds; its texts and System Exclusive messages move to a stave that stays.
@@ -371,6 +388,13 @@ bool MidiFileReader::MoveTextsOffStavesThatGo(const OwnedObjects& owned)
     // System Exclusive messages of a stave of set-up: the page shows them
     // above the music rather than on a stave of no notes, and their tracks
     // keep them where they stood in the file.
+    // Without a text or message read there is nothing to move, and the
+    // song's lists, its notes among them, need not be walked.
+    const auto counted = [this](const char* key) {
+        const auto found = m_counts.find(key);
+        return found != m_counts.end() && found->second > 0;
+    };
+    if (!counted("Text") && !counted("SysEx")) return false;
     std::unordered_set<const Stave*> going;
     std::shared_ptr<Stave> staying;
     for (const auto& stave : m_song->GetStaves()) {

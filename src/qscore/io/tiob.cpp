@@ -132,23 +132,36 @@ void tiob::ReadChannelMessage(SmfEvent& event, std::uint8_t first)
         event.status = runningStatus;
         data[have++] = first;
     }
-    while (have < dataCount) {
-        std::uint8_t byte = 0;
-        if (!ReadByte(byte)) {
+    // Every note of a file comes through here twice: the bytes are read in
+    // place, and the damage, rare, is worded apart.
+    const std::size_t need = have < dataCount ? dataCount - have : 0;
+    const std::size_t left = m_chunk.size() - m_position;
+    const std::uint8_t* const bytes = m_chunk.data() + m_position;
+    for (std::size_t i = 0; i < need; ++i) {
+        if (i == left) {
+            m_position += left;
             event = Damaged("the track ends inside a channel message");
             return;
         }
-        if ((byte & 0x80) != 0) {
-            event = Damaged(fmt::format("status byte 0x{:02X} where a data byte belongs", byte));
+        if ((bytes[i] & 0x80) != 0) {
+            m_position += i + 1;
+            event = StatusWhereDataBelongs(bytes[i]);
             return;
         }
-        data[have++] = byte;
+        data[have++] = bytes[i];
     }
+    m_position += need;
     event.data = std::span<const std::uint8_t>(data.data(), have);
+}
+
+SmfEvent tiob::StatusWhereDataBelongs(std::uint8_t byte)
+{
+    return Damaged(fmt::format("status byte 0x{:02X} where a data byte belongs", byte));
 }
 
 SmfEvent tiob::GetEvent()
 {
+    // One event object, filled in place on every path.
     SmfEvent event;
     if ((flags & Open) == 0 || (flags & Ended) != 0 || m_position >= m_chunk.size()) {
         flags |= Ended;
@@ -156,11 +169,13 @@ SmfEvent tiob::GetEvent()
         return event;
     }
     if (!ReadVariableLength(event.delta)) {
-        return Damaged("a delta time longer than four bytes or cut off");
+        event = Damaged("a delta time longer than four bytes or cut off");
+        return event;
     }
     std::uint8_t first = 0;
     if (!ReadByte(first)) {
-        return Damaged("the track ends after a delta time");
+        event = Damaged("the track ends after a delta time");
+        return event;
     }
     if (first == 0xF0 || first == 0xF7) {
         event.kind = SmfEvent::SysEx;
@@ -171,7 +186,8 @@ SmfEvent tiob::GetEvent()
     if (first == 0xFF) {
         event.kind = SmfEvent::Meta;
         if (!ReadByte(event.status)) {
-            return Damaged("the track ends inside a meta event");
+            event = Damaged("the track ends inside a meta event");
+            return event;
         }
         ReadCountedData(event);
         if (event.kind == SmfEvent::Meta && event.status == kEndOfTrack) {

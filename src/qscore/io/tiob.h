@@ -48,6 +48,7 @@ private:
     // At most four bytes of seven bits; false when longer or cut off.
     bool ReadVariableLength(std::uint32_t& value);
     SmfEvent Damaged(std::string what);
+    [[gnu::cold, gnu::noinline]] SmfEvent StatusWhereDataBelongs(std::uint8_t byte);
     // Both fill the event in place, or make it the damage: an event carries
     // a string, and passing it through by value cost a move at each step.
     void ReadChannelMessage(SmfEvent& event, std::uint8_t first);

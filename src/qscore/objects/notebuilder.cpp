@@ -85,8 +85,6 @@ INoteBuilder::Result NoteBuilder::AddNoteStart(const NoteMessage& message)
     if (!IsKnownIndex(message.index)) return Result::OutOfRange;
     const auto& track = (*m_tracks)[message.index];
     PendingStart start;
-    start.track = track;
-    start.stave = (*m_staves)[message.index];
     start.tick = message.tick;
     start.pitch = message.pitch;
     start.midiPitch = message.midiPitch;
@@ -388,15 +386,24 @@ std::uint8_t NoteBuilder::NoteChannel(const NoteMessage& end, NoteEntryMode mode
 std::shared_ptr<Note> NoteBuilder::MakeNote(const PendingStart& start, const NoteMessage& end, std::uint8_t channel,
                                             NoteEntryMode mode) const
 {
-    std::shared_ptr<Track> track = (*m_tracks)[end.index];
-    std::shared_ptr<Stave> stave = (*m_staves)[end.index];
+    // A played note takes the caller's track and stave as they stand: no
+    // copy of either is shared for each note of a big file.
+    const std::shared_ptr<Track>* track = &(*m_tracks)[end.index];
+    const std::shared_ptr<Stave>* stave = &(*m_staves)[end.index];
+    std::shared_ptr<Track> stepTrack;
+    std::shared_ptr<Stave> stepStave;
     Tick tick = start.tick;
     Tick duration = std::max<Tick>(0, end.tick - start.tick);
     Note::Appearance appearance;
     if (mode == NoteEntryMode::Step) {
-        if (auto current = m_song->GetCurrentTrack().lock()) track = std::move(current);
+        // Held apart before the step's place is asked for, which may add to the caller's lists.
+        stepTrack = *track;
+        stepStave = *stave;
+        track = &stepTrack;
+        stave = &stepStave;
+        if (auto current = m_song->GetCurrentTrack().lock()) stepTrack = std::move(current);
         if (const auto cursor = m_stepPlace ? m_stepPlace() : std::nullopt) {
-            if (auto cursorStave = cursor->stave.lock()) stave = std::move(cursorStave);
+            if (auto cursorStave = cursor->stave.lock()) stepStave = std::move(cursorStave);
             tick = cursor->tick == -1 ? 0 : cursor->tick;
         }
         const CurrentToolProperties* tool = m_editSettings ? m_editSettings->GetCurrentToolProperties() : nullptr;
@@ -407,7 +414,7 @@ std::shared_ptr<Note> NoteBuilder::MakeNote(const PendingStart& start, const Not
             appearance.headType = tool->headType;
         }
     }
-    return std::make_shared<Note>(m_services, track, stave, tick, start.pitch, duration,
+    return std::make_shared<Note>(m_services, *track, *stave, tick, start.pitch, duration,
                                   static_cast<std::uint16_t>(start.velocity), static_cast<std::uint16_t>(start.patch),
                                   channel, Note::Connectors{}, 0, nullptr, appearance, start.afterTouch, 0, 0, 0, 0, 0,
                                   false, start.accidental, MusicObjectFlags{});

@@ -25,8 +25,6 @@ class NoteBuilder final : public INoteBuilder {
 public:
     // One note start waiting for its end.
     struct PendingStart {
-        std::shared_ptr<Track> track;
-        std::shared_ptr<Stave> stave;
         Tick tick{0};
         NotePitch pitch{0};
         MidiPitch midiPitch{0};
