@@ -13,10 +13,10 @@
 
 #include "common/logger.h"
 #include "qscore/autolayout/keptsounds.h"
-#include "qscore/autolayout/listwalk.h"
 #include "qscore/autolayout/notecast.h"
 #include "qscore/autolayout/usedentries.h"
 #include "qscore/base/kindcast.h"
+#include "qscore/base/listwalk.h"
 #include "qscore/base/names/notevaluenames.h"
 #include "qscore/context/dialogargs/autolayoutargs.h"
 #include "qscore/layout/stavesignlookups.h"
@@ -232,7 +232,7 @@ void AutoLayout::RebuildSelectionFromUseFlag(std::vector<unsigned>& ids)
     const auto selectAll = [&](const std::vector<UsedEntries::Entry>& entries) {
         for (std::size_t i = 0; i < entries.size(); ++i) {
             if (i + 2 * kReadAhead < entries.size()) __builtin_prefetch(entries[i + 2 * kReadAhead]);
-            if (i + kReadAhead < entries.size()) __builtin_prefetch(entries[i + kReadAhead]->get());
+            if (i + kReadAhead < entries.size()) ReadObjectAhead(entries[i + kReadAhead]->get());
             select(*entries[i]);
         }
     };
@@ -433,7 +433,12 @@ AutoLayout::NoteGroups AutoLayout::SelectedNotesByStaveAndTrack(const ISong& son
     // Neighbouring notes mostly share a stave and track: their group is kept at hand.
     std::pair<const Stave*, const Track*> lastOwners{nullptr, nullptr};
     NoteGroup* lastGroup = nullptr;
-    WalkReadingAhead(first, last, [&](const ObjectList::value_type& entry) {
+    // Whether a note is selected is read from a table apart from the notes.
+    const auto readSelectionAhead = [&selection](const ObjectList::value_type& entry) {
+        if (const Note* note = AsNote(static_cast<const IPersistable*>(entry.second.get())))
+            selection.ReadAheadOf(static_cast<const ISelectable*>(note));
+    };
+    WalkReadingAheadTwice(first, last, readSelectionAhead, [&](const ObjectList::value_type& entry) {
         const Note* note = AsNote(static_cast<const IPersistable*>(entry.second.get()));
         if (!note || !selection.IsSelected(static_cast<const ISelectable*>(note))) return;
         const std::pair<const Stave*, const Track*> owners{note->GetStave().get(), note->GetTrack().get()};

@@ -10,9 +10,9 @@
 
 #include "common/logger.h"
 #include "qscore/autolayout/autolayout.h"
-#include "qscore/autolayout/listwalk.h"
 #include "qscore/autolayout/notecast.h"
 #include "qscore/base/kindcast.h"
+#include "qscore/base/listwalk.h"
 #include "qscore/layout/bararithmetic.h"
 #include "qscore/layout/stavesignlookups.h"
 #include "qscore/markings/beam.h"

@@ -14,10 +14,10 @@
 
 #include "qscore/autolayout/autolayout.h"
 #include "qscore/autolayout/chordwalk.h"
-#include "qscore/autolayout/listwalk.h"
 #include "qscore/autolayout/notecast.h"
 #include "qscore/autolayout/notereadingtable.h"
 #include "qscore/autolayout/playedreading.h"
+#include "qscore/base/listwalk.h"
 #include "qscore/context/dialogargs/autolayoutargs.h"
 #include "qscore/layout/bararithmetic.h"
 #include "qscore/markings/tieimpl.h"

@@ -9,12 +9,12 @@
 #include "common/logger.h"
 #include "qscore/autolayout/autolayout.h"
 #include "qscore/autolayout/chordwalk.h"
-#include "qscore/autolayout/listwalk.h"
 #include "qscore/autolayout/notecast.h"
 #include "qscore/autolayout/showninbar.h"
 #include "qscore/base/addresstable.h"
 #include "qscore/base/entriesforticks.h"
 #include "qscore/base/kindcast.h"
+#include "qscore/base/listwalk.h"
 #include "qscore/base/middleline.h"
 #include "qscore/layout/bararithmetic.h"
 #include "qscore/layout/istaveview.h"
@@ -142,14 +142,14 @@ void NotesOfBar(const ObjectList& notes, Tick from, Tick to, const std::vector<c
     for (auto& onStave : into) onStave.clear();
     if (to <= from) return;
     const auto [first, last] = EntriesForTicks(notes, from, to - 1);
-    for (auto entry = first; entry != last; ++entry) {
-        const Note* note = AsNote(static_cast<const IPersistable*>(entry->second.get()));
-        if (note == nullptr || note->GetTick() < from || note->GetTick() >= to) continue;
+    WalkReadingAhead(first, last, [&](const ObjectList::value_type& entry) {
+        const Note* note = AsNote(static_cast<const IPersistable*>(entry.second.get()));
+        if (note == nullptr || note->GetTick() < from || note->GetTick() >= to) return;
         const auto stave = std::ranges::find(staves, note->GetStave().get());
         if (stave != staves.end())
             into[static_cast<std::size_t>(stave - staves.begin())].push_back(
-                std::static_pointer_cast<Note>(entry->second).get());
-    }
+                std::static_pointer_cast<Note>(entry.second).get());
+    });
     // The list mostly has them in tick order already.
     const auto tick = [](const Note* note) { return note->GetTick(); };
     for (auto& onStave : into) {
@@ -201,6 +201,7 @@ void AutoLayout::AutoAccidentals(const NoteGroups& groups)
     for (const auto& notes : groups) {
         Tick nextBar = 0;
         for (std::size_t i = 0; i < notes.size(); ++i) {
+            ReadAhead(notes, i);
             if (i + kReadAhead < notes.size()) selected.Prefetch(notes[i + kReadAhead].get());
             const auto& note = notes[i];
             selected.Add(note.get(), true);

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "qscore/autolayout/listwalk.h"
+#include "qscore/base/listwalk.h"
 
 namespace qs {
 

@@ -13,10 +13,12 @@
 
 #include "qscore/autolayout/notecast.h"
 #include "qscore/autolayout/stavekeys.h"
+#include "qscore/base/listwalk.h"
 #include "qscore/base/opentable.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/markings/tieimpl.h"
 #include "qscore/objects/note.h"
+#include "qscore/objects/objectid.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/songbars.h"
@@ -128,8 +130,10 @@ void AddSelectedBars(const ISong& song, const SongBars& bars, std::vector<std::p
     StaveBarRuns runs(into);
     LastBar barOfStart(bars);
     LastBar barOfEnd(bars);
-    for (const auto& entry : song.GetSelectList().GetObjects()) {
-        const Note* note = AsNote(entry.get());
+    const auto& selected = song.GetSelectList().GetObjects();
+    for (std::size_t i = 0; i < selected.size(); ++i) {
+        ReadAhead(selected, i);
+        const Note* note = AsNote(selected[i].get());
         if (note == nullptr) continue;
         const Tick tick = note->GetTick();
         // Written or played, whichever ends later: the pieces end where it was let go.
@@ -176,6 +180,7 @@ KeptSounds::KeptSounds(const ISong& song, int defaultNumerator, int defaultDenom
         if (i + kLookedUpTogether < m_notes.size()) m_sounds.Prefetch(m_notes[i + kLookedUpTogether].first.get());
         m_sounds.Add(m_notes[i].first.get(), m_notes[i].second.sound);
     }
+    m_firstNewId = g_nextObjectId.load(std::memory_order_relaxed);
 }
 
 void KeptSounds::PlaceSounds::Reserve(std::size_t count)
@@ -263,7 +268,7 @@ KeptSounds::PlaceSounds KeptSounds::PlacesNow() const
         const std::size_t count = std::min(kLookedUpTogether, m_notes.size() - first);
         for (std::size_t i = first + kLookedUpTogether; i < std::min(first + count + kLookedUpTogether, m_notes.size());
              ++i)
-            __builtin_prefetch(m_notes[i].first.get());
+            ReadObjectAhead(m_notes[i].first.get());
         for (std::size_t i = 0; i < count; ++i) {
             places[i] = PlaceOf(*m_notes[first + i].first);
             byPlace.Prefetch(places[i]);
@@ -273,9 +278,14 @@ KeptSounds::PlaceSounds KeptSounds::PlacesNow() const
     return byPlace;
 }
 
+// An object made since the notes were read has an id none of them had, and
+// an object keeps its id: most notes looked up are pieces written since,
+// whose look-up in the table of the notes read would only miss.
+bool KeptSounds::MayBeKept(const MusicObjectImpl& note) const { return note.GetId() < m_firstNewId; }
+
 std::optional<MidiPitch> KeptSounds::OwnSound(const MusicObjectImpl& note, const PlaceSounds& byPlace) const
 {
-    if (const auto* kept = m_sounds.Find(&note)) return *kept;
+    if (const auto* kept = MayBeKept(note) ? m_sounds.Find(&note) : nullptr) return *kept;
     return byPlace.Find(PlaceOf(note));
 }
 
@@ -304,12 +314,13 @@ void KeptSounds::OwnSounds(const std::vector<std::shared_ptr<MusicObjectImpl>>& 
         for (std::size_t i = 0; i < count; ++i) {
             const MusicObjectImpl* note = notes[first + i].get();
             places[i] = PlaceOf(*note);
-            m_sounds.Prefetch(note);
+            if (MayBeKept(*note)) m_sounds.Prefetch(note);
             byPlace.Prefetch(places[i]);
         }
         for (std::size_t i = 0; i < count; ++i) byPlace.PrefetchNamed(places[i]);
         for (std::size_t i = 0; i < count; ++i) {
-            const auto* kept = m_sounds.Find(notes[first + i].get());
+            const MusicObjectImpl& note = *notes[first + i];
+            const auto* kept = MayBeKept(note) ? m_sounds.Find(&note) : nullptr;
             into[first + i] = kept != nullptr ? std::optional<MidiPitch>(*kept) : byPlace.Find(places[i]);
         }
     }

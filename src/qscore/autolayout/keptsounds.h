@@ -82,6 +82,8 @@ private:
     // Where the notes written again in their place start sounding, the
     // notes that left the song are found by.
     [[nodiscard]] PlaceSounds PlacesNow() const;
+    // Whether the note may be one of those read, with a sound of its own.
+    [[nodiscard]] bool MayBeKept(const MusicObjectImpl& note) const;
     // What the note sounded as itself, or as the first note at its place.
     [[nodiscard]] std::optional<MidiPitch> OwnSound(const MusicObjectImpl& note, const PlaceSounds& byPlace) const;
     // What the note sounded: `own`, its own sound, else that of the note
@@ -98,6 +100,8 @@ private:
     // new one, each with its sound, in the order they were read.
     std::vector<std::pair<std::shared_ptr<MusicObjectImpl>, WrittenAccidentals::Heard>> m_notes;
     AddressTable<MusicObjectImpl, MidiPitch> m_sounds;
+    // The first id an object made after the notes were read can have.
+    int m_firstNewId{0};
 };
 
 } // namespace qs

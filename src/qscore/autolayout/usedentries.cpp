@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <unordered_set>
 
-#include "qscore/autolayout/listwalk.h"
 #include "qscore/base/ipersistable.h"
+#include "qscore/base/listwalk.h"
 
 namespace qs {
 

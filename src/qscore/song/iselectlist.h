@@ -30,6 +30,9 @@ public:
     virtual void ToggleObject(const std::shared_ptr<ISelectable>& object) = 0;
     virtual bool IsSelected(const ISelectable* object) const = 0;
     virtual bool IsSelected(const std::shared_ptr<ISelectable>& object) const = 0;
+    // Starts reading what IsSelected reads of the object into the cache, for
+    // a walk over many objects that asks of each a few objects later.
+    virtual void ReadAheadOf(const ISelectable* object) const = 0;
     virtual void Clear() = 0;
     // Deletes every selected object from the song.
     virtual void ClearObjects() = 0;

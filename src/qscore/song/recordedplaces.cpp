@@ -20,6 +20,10 @@ std::uint64_t ToldKeyOf(int id, std::uint32_t changes)
 
 std::uint64_t KeptKeyOf(int id) { return static_cast<std::uint32_t>(id); }
 
+// Longer walks go through the tables, so that however many recorded
+// entries of one key follow one another each is passed about once.
+constexpr int kNearSteps = 8;
+
 int IdOfEntry(ObjectList::const_iterator entry) { return entry->second ? entry->second->GetId() : 0; }
 
 } // namespace
@@ -57,11 +61,28 @@ int RecordedPlaces::PlaceAmongFew(const ISong& song, const IPersistable& object)
     return place;
 }
 
+// Mostly the object's place is the entry after it, or one after the few
+// pieces a step filed beside it: a walk that short is read straight off the
+// list, with no table read or kept, however the list changed. The changes it
+// skips are read by the next longer walk.
+std::optional<int> RecordedPlaces::PlaceNear(const ObjectList& list, ObjectList::const_iterator entry) const
+{
+    for (int step = 0; step < kNearSteps; ++step) {
+        const auto next = std::next(entry);
+        if (next == list.end() || next->first != entry->first) return ISong::kLastOfItsKey;
+        const int id = IdOfEntry(next);
+        if (id <= ISong::kLastOfItsKey || !Contains(id)) return id;
+        entry = next;
+    }
+    return std::nullopt;
+}
+
 // The walk goes on from what was told of an entry where it can, and else
 // steps to the entry after the latest one passed that stands where it stood
 // when passed: every entry between that one and the object is recorded.
 int RecordedPlaces::PlaceInKeyedList(const ObjectList& list, ObjectList::const_iterator entry)
 {
+    if (const auto near = PlaceNear(list, entry)) return *near;
     const std::uint32_t afresh = ReadChanges(list).afresh;
     m_passed.clear();
     auto standing = entry;

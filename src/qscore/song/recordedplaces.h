@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "qscore/base/idset.h"
@@ -61,6 +62,8 @@ private:
     };
 
     [[nodiscard]] int PlaceAmongFew(const ISong& song, const IPersistable& object) const;
+    // The place found within a few entries after the object; empty past them.
+    [[nodiscard]] std::optional<int> PlaceNear(const ObjectList& list, ObjectList::const_iterator entry) const;
     [[nodiscard]] int PlaceInKeyedList(const ObjectList& list, ObjectList::const_iterator entry);
     // The watch of the list with its changes read up to now.
     const Watch& ReadChanges(const ObjectList& list);

@@ -21,6 +21,8 @@ public:
 
     const Objects& Get() const;
     bool Contains(const ISelectable* object) const;
+    // Starts reading the object's place into the cache, for Contains soon after.
+    void ReadAheadOf(const ISelectable* object) const { m_places.Prefetch(object); }
     // Appends when not yet present; true when it appended.
     bool Add(const std::shared_ptr<ISelectable>& object);
     void Append(const std::shared_ptr<ISelectable>& object);

@@ -71,6 +71,8 @@ bool SelectListBase::IsSelected(const std::shared_ptr<ISelectable>& object) cons
     return m_entries.Contains(object.get());
 }
 
+void SelectListBase::ReadAheadOf(const ISelectable* object) const { m_entries.ReadAheadOf(object); }
+
 void SelectListBase::Clear()
 {
     if (m_entries.Empty()) return;

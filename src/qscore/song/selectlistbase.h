@@ -30,6 +30,7 @@ public:
     void ToggleObject(const std::shared_ptr<ISelectable>& object) override;
     bool IsSelected(const ISelectable* object) const override;
     bool IsSelected(const std::shared_ptr<ISelectable>& object) const override;
+    void ReadAheadOf(const ISelectable* object) const override;
     void Clear() override;
     void ClearObjects() override;
     std::shared_ptr<MusicObjectImpl> GetFirstObject() const override;

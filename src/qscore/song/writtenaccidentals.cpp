@@ -7,6 +7,7 @@
 
 #include "common/objecttype.h"
 #include "qscore/base/entriesforticks.h"
+#include "qscore/base/listwalk.h"
 #include "qscore/objects/note.h"
 #include "qscore/song/songbars.h"
 
@@ -104,18 +105,20 @@ void WrittenAccidentals::Walk(const Visit& visit, const BarNotes& beforeBar) con
         // Taken first: a respelt note is filed again under its new pitch.
         notes.clear();
         notesStaves.clear();
-        const auto last = FirstEntryFrom(m_notes, to + kKeySpreadTicks);
-        for (auto entry = FirstEntryFrom(m_notes, from); entry != last; ++entry) {
-            const Note* note = SoundingNote(entry->second.get());
-            if (note == nullptr) continue;
-            const Tick tick = note->GetTick();
-            if (tick < from || (to > from && tick >= to)) continue;
-            const Stave* stave = note->GetStave().get();
-            if (!std::ranges::binary_search(staves, stave)) continue;
-            // Held as the entry holds it.
-            notes.emplace_back(entry->second, const_cast<Note*>(note));
-            notesStaves.push_back(stave);
-        }
+        // The notes of a whole song's bars lie apart in memory: each is read
+        // into the cache a few entries ahead.
+        WalkReadingAhead(FirstEntryFrom(m_notes, from), FirstEntryFrom(m_notes, to + kKeySpreadTicks),
+                         [&](const ObjectList::value_type& entry) {
+                             const Note* note = SoundingNote(entry.second.get());
+                             if (note == nullptr) return;
+                             const Tick tick = note->GetTick();
+                             if (tick < from || (to > from && tick >= to)) return;
+                             const Stave* stave = note->GetStave().get();
+                             if (!std::ranges::binary_search(staves, stave)) return;
+                             // Held as the entry holds it.
+                             notes.emplace_back(entry.second, const_cast<Note*>(note));
+                             notesStaves.push_back(stave);
+                         });
         if (beforeBar) beforeBar(notes);
         carried.clear();
         for (std::size_t i = 0; i < notes.size(); ++i) {
