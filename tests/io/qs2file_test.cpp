@@ -777,7 +777,8 @@ TEST(QS2File, FilterDropsWhatItRefusesOnReading)
     EXPECT_FALSE(counts.contains("Ornament"));
     EXPECT_FALSE(counts.contains("Key"));
     EXPECT_EQ(counts.at("Note"), 9u);
-    EXPECT_EQ(loaded.context.SongTexts().GetSongTitle(), "kept");
+    // Neither the file's title nor the one of the song shown before.
+    EXPECT_EQ(loaded.context.SongTexts().GetSongTitle(), "Untitled Composition");
 }
 
 TEST(QS2File, WithTheCurrentStaveOptionEverythingGoesOnTheCurrentStave)

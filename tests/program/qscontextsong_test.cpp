@@ -61,7 +61,8 @@ TEST(QSContextTakeSong, SetsWhatTheSettingsHoldAndLeavesTheRest)
     CurrentSongOf(kit.context).TakeSong(kit.song, {});
     EXPECT_EQ(SongOf(kit.context), kit.song);
     EXPECT_EQ(kit.context.SongTexts().GetSongTitle(), "Theirs");
-    EXPECT_EQ(kit.context.SongTexts().GetComposer(), "Ours");
+    // The song's texts are its own: one its file did not name is not the song shown before's.
+    EXPECT_EQ(kit.context.SongTexts().GetComposer(), "");
     EXPECT_EQ(kit.context.PageGeometry().GetLineGap(), 80);
     EXPECT_EQ(kit.context.EditSettings().GetTicksPerDivision(), 60);
     EXPECT_EQ(kit.context.ViewSettings().GetCurrentPage(), 3);
@@ -95,9 +96,10 @@ TEST(QSContextTakeSong, EachSongKeepsItsOwnSettingsAndATakenOneRedrawsAtItsStaff
     EXPECT_EQ(kit.context.PageGeometry().GetLineGap(), 80);
     EXPECT_EQ(kit.context.EditSettings().GetTicksPerDivision(), 60);
     EXPECT_EQ(heard, (std::vector<std::string>{"tool properties", "divisions 60"}));
-    // What the second song's file did not say it shows as before, and holds from now on.
-    EXPECT_EQ(kit.context.SongTexts().GetSongTitle(), "First");
-    EXPECT_EQ(second->GetSettings().title, "First");
+    // What the second song's file did not say it shows as before, and holds
+    // from now on; but its texts are its own, untitled when its file names none.
+    EXPECT_EQ(kit.context.SongTexts().GetSongTitle(), "Untitled Composition");
+    EXPECT_EQ(second->GetSettings().title, "Untitled Composition");
     kit.context.SongTexts().SetSongTitle("Second");
     // Taking the second song copied nothing into the first, nor the first's into the program.
     EXPECT_EQ(kit.song->GetSettings().lineGap, 150);

@@ -56,6 +56,7 @@
 #include "testsupport/kitsigns.h"
 #include "testsupport/kitwords.h"
 #include "testsupport/logcapture.h"
+#include "testsupport/realmidifiles.h"
 #include "ui/framefixture.h"
 #include "uisupport/uitestenvironment.h"
 
@@ -415,6 +416,50 @@ TEST_F(FrameFileCommands, WhatAMidiFileKeepsOtherwiseIsARemarkNotALoss)
     }));
     EXPECT_FALSE(std::ranges::any_of(
         texts, [](const std::string& t) { return t.starts_with("Parts of the file could not be read"); }));
+}
+
+// A song's title, composer, user strings and copyright are its own: a file
+// that names none of them opens untitled, whatever the song shown before was
+// called, so that no save writes another piece's name into it. Real files of
+// other programs name some and not others.
+TEST_F(FrameFileCommands, AnOpenedSongHasNoTextsOfTheSongBefore)
+{
+    const auto giveTexts = [this](const std::string& mark) {
+        context.SongTexts().SetSongTitle(mark + " title");
+        context.SongTexts().SetComposer(mark + " composer");
+        context.SongTexts().SetUserString1(mark + " 1");
+        context.SongTexts().SetUserString2(mark + " 2");
+        context.SongTexts().SetUserString3(mark + " 3");
+        context.SongTexts().SetCopyright(mark + " copyright");
+    };
+    const auto textsOf = [this] {
+        const auto& texts = context.SongTexts();
+        return std::vector<std::string>{texts.GetSongTitle(),   texts.GetComposer(),    texts.GetUserString1(),
+                                        texts.GetUserString2(), texts.GetUserString3(), texts.GetCopyright()};
+    };
+    const std::string note = "00903c508360803c40";
+    test::WriteFileBytes(folder / "nameless.mid",
+                         test::BytesFromHex("4d546864000000060000000101e04d54726b0000000d" + note + "00ff2f00"));
+    // "Night Song ; Anonymous" as the first track's name.
+    test::WriteFileBytes(folder / "named.mid",
+                         test::BytesFromHex("4d546864000000060000000101e04d54726b00000027"
+                                            "00ff03164e6967687420536f6e67203b20416e6f6e796d6f7573" +
+                                            note + "00ff2f00"));
+    giveTexts("Before");
+    ASSERT_TRUE(frame->Open(folder / "nameless.mid", FilterList::Default));
+    EXPECT_EQ(textsOf(), (std::vector<std::string>{"Untitled Composition", "", "", "", "", ""}));
+    giveTexts("Before");
+    ASSERT_TRUE(frame->Open(folder / "named.mid", FilterList::Default));
+    EXPECT_EQ(textsOf(), (std::vector<std::string>{"Night Song", "Anonymous", "", "", "", ""}));
+    // What a real file opens with does not hang on what the song before was called.
+    for (const auto& path : test::RealMidiFiles()) {
+        giveTexts("First");
+        ASSERT_TRUE(frame->Open(path, FilterList::Default)) << path;
+        const auto afterFirst = textsOf();
+        giveTexts("Second");
+        ASSERT_TRUE(frame->Open(path, FilterList::Default)) << path;
+        EXPECT_EQ(textsOf(), afterFirst) << path;
+    }
 }
 
 // A song opens at the page its file stored, or at its start: the page and

@@ -9,6 +9,7 @@
 #include "qscore/layout/layout.h"
 #include "qscore/layout/pagedetails.h"
 #include "qscore/program/qscontext.h"
+#include "qscore/program/untitledtexts.h"
 #include "qscore/song/newsong.h"
 #include "qscore/song/song.h"
 
@@ -49,12 +50,7 @@ void QSContext::InitNewSong()
     }
     if ((steps & kFirstPageStep) != 0) SetCurrentPage(1);
 
-    SetSongTitle("Untitled Composition");
-    SetComposer("");
-    SetUserString1("");
-    SetUserString2("");
-    SetUserString3("");
-    SetCopyright("");
+    SettingsToChange() = UntitledTexts().Over(SettingsToChange());
 
     // The staff space, width and title position are set quietly, without the
     // announcement their setters make.

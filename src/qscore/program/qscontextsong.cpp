@@ -19,6 +19,7 @@
 #include "qscore/layout/songdefinitions.h"
 #include "qscore/layout/symboldefinitionutils.h"
 #include "qscore/program/qscontext.h"
+#include "qscore/program/untitledtexts.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/iundomanager.h"
 #include "qscore/song/songstaterecord.h"
@@ -54,6 +55,11 @@ void QSContext::TakeSong(const std::shared_ptr<ISong>& song, const SongDefinitio
 {
     const int lineGap = GetLineGap();
     const Tick ticksPerDivision = GetTicksPerDivision();
+    // A file that names no title, composer or copyright (a MIDI file, which
+    // keeps no user strings either) gives a song without them: the song
+    // shown before is another piece, whose texts a save would write into
+    // this one's file.
+    if (song) song->GetSettings() = song->GetSettings().Over(UntitledTexts());
     ShowSong(song);
     AnnounceChangedSettings(lineGap, ticksPerDivision);
     AddSongDefinitions(definitions);
