@@ -112,7 +112,7 @@ LoadResult QS2FileReader::LoadImage(std::span<const std::uint8_t> image, const S
 {
     const auto config = m_context ? m_context->Services().GetConfig() : nullptr;
     NotePitchLimits::Set(config ? config->GetInt("Limits.LowestPitch", 10) : 10,
-                         config ? config->GetInt("Limits.HighestPitch", 75) : 75);
+                         config ? config->GetInt("Limits.HighestPitch", sf::kHighestKeptPitch) : sf::kHighestKeptPitch);
     m_tickOffset = tick;
     m_bar = bar;
     m_relativeToBar = relativeToBar;
