@@ -65,7 +65,11 @@ void QSFrameWindow::CMPrint()
         printer.setOutputFormat(QPrinter::PdfFormat);
     }
     Printout printout(m_context, Page());
-    dlg::PrintDialogRequest request{&printer, printout.PageCount()};
+    const int pages = printout.PageCount();
+    // Counting the pages laid them out on the screen's lines: the page shown,
+    // behind the dialog too, is built again from its own.
+    RebuildPage();
+    dlg::PrintDialogRequest request{&printer, pages};
     if (m_interaction->RunDialog(dlg::kPrintDialogId, &request) != platform::Answer::Ok) return;
     int first = 1;
     int last = request.pageCount;
