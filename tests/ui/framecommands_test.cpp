@@ -53,6 +53,7 @@
 #include "testsupport/offeredtool.h"
 #include "testsupport/scripteduserinteraction.h"
 #include "testsupport/songkit.h"
+#include "ui/screenlines.h"
 #include "ui/songonpage.h"
 
 namespace qs {
@@ -490,18 +491,10 @@ TEST_F(FrameCommandsTest, GotoShowsAPageOrPutsTheMarkerAtABarItsPagesShow)
 TEST_F(FrameCommandsTest, ARefusedGotoLeavesThePageShownOnItsOwnLines)
 {
     const auto track = song->GetTracks().front();
-    for (int i = 32; i < 400; ++i)
-        AddNote({.tick = i * 240, .pitch = 28 + i % 9, .duration = 240, .stave = stave, .track = track});
+    test::FillPagesPastTheFirst(*this, stave, track);
     DisplayListOf(context)->SetRebuild(true);
     frame->grab();
-    const Layout* layout = LayoutOf(context);
-    ASSERT_NE(layout, nullptr);
-    const auto lineStarts = [layout] {
-        std::vector<Tick> starts;
-        for (const auto& line : layout->GetRulers()) starts.push_back(line->GetStartTick());
-        return starts;
-    };
-    const auto lines = lineStarts();
+    const auto lines = test::ScreenLineStarts(context);
     ASSERT_FALSE(lines.empty());
     std::optional<std::string> refusal;
     interaction.SetDialogHandler([&](int, std::any& record) {
@@ -515,7 +508,7 @@ TEST_F(FrameCommandsTest, ARefusedGotoLeavesThePageShownOnItsOwnLines)
     ASSERT_TRUE(refusal->starts_with("Choose a bar from 1 to ")) << *refusal;
     frame->grab();
     EXPECT_EQ(context.ViewSettings().GetCurrentPage(), 1);
-    EXPECT_EQ(lineStarts(), lines) << "the lines of the first page";
+    EXPECT_EQ(test::ScreenLineStarts(context), lines) << "the lines of the first page";
 }
 
 TEST_F(FrameCommandsTest, NoteEntryKeysStepTheNextNotesProperties)

@@ -31,9 +31,7 @@
 #include "qscore/editors/framework/unitlength.h"
 #include "qscore/editors/settings/pagesetupargs.h"
 #include "qscore/layout/ipagelayout.h"
-#include "qscore/layout/layout.h"
 #include "qscore/layout/pagedetails.h"
-#include "qscore/layout/ruler.h"
 #include "qscore/markings/sharedfont.h"
 #include "qscore/song/songmarkers.h"
 #include "qscore/song/songnumbering.h"
@@ -44,6 +42,7 @@
 #include "testsupport/scopedenvironment.h"
 #include "testsupport/tempfolder.h"
 #include "ui/framefixture.h"
+#include "ui/screenlines.h"
 #include "uisupport/uitestenvironment.h"
 
 namespace qs::test {
@@ -405,32 +404,24 @@ TEST_F(FramePrintTest, CancellingThePrintDialogPrintsNothing)
 // dialog keeps its own lines, which the ruler and the status bar read.
 TEST_F(FramePrintTest, ThePageShownKeepsItsLinesWhileThePrintDialogIsOpen)
 {
-    for (int i = 32; i < 400; ++i)
-        AddNote({.tick = i * 240, .pitch = 28 + i % 9, .duration = 240, .stave = stave, .track = track});
+    test::FillPagesPastTheFirst(*this, stave, track);
     DisplayListOf(context)->SetRebuild(true);
     frame->grab();
-    const Layout* layout = LayoutOf(context);
-    ASSERT_NE(layout, nullptr);
-    const auto lineStarts = [layout] {
-        std::vector<Tick> starts;
-        for (const auto& line : layout->GetRulers()) starts.push_back(line->GetStartTick());
-        return starts;
-    };
-    const auto lines = lineStarts();
+    const auto lines = ScreenLineStarts(context);
     ASSERT_FALSE(lines.empty());
     std::vector<Tick> duringTheDialog;
     // The dialog lets the page paint behind it, as a modal dialog's own events do.
     AnswerPrintDialogs(
         [&](int, dlg::PrintDialogRequest&) {
             frame->grab();
-            duringTheDialog = lineStarts();
+            duringTheDialog = ScreenLineStarts(context);
         },
         platform::Answer::Cancel);
     frame->CMPrint();
     ASSERT_GT(offered, 1) << "the song fills more than one page";
     EXPECT_EQ(duringTheDialog, lines) << "the lines of the first page, behind the dialog";
     frame->grab();
-    EXPECT_EQ(lineStarts(), lines);
+    EXPECT_EQ(ScreenLineStarts(context), lines);
 }
 
 // Print prints on the song's paper, whatever the printer held before: each
