@@ -19,6 +19,7 @@
 #include "qscore/markings/text.h"
 #include "qscore/objects/musicobjectimpl.h"
 #include "qscore/objects/objectid.h"
+#include "qscore/objects/scoreobjectbehind.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/songbars.h"
 #include "qscore/song/songbuilder.h"
@@ -320,7 +321,7 @@ std::optional<Tick> FirstTimeSigTick(const ISong& source)
 {
     for (const auto& [key, entry] : source.GetGlobalList()) {
         if (entry && entry->GetObjectType() == ObjectType::TimeSig) {
-            if (const auto* object = dynamic_cast<const MusicObjectImpl*>(entry.get())) return object->GetTick();
+            if (const auto* object = ScoreObjectBehind(entry.get())) return object->GetTick();
         }
     }
     return std::nullopt;
