@@ -9,29 +9,43 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <any>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "qscore/base/ipartowner.h"
+#include "qscore/base/pitchconversion.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/dialogargs/autolayoutargs.h"
+#include "qscore/context/filtersets.h"
 #include "qscore/context/iconfig.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/dlg/autolayout/autolayoutdlg.h"
 #include "qscore/dlg/autolayout/processdlg.h"
 #include "qscore/editors/edit/shiftargs.h"
+#include "qscore/editors/edit/transposeargs.h"
 #include "qscore/editors/framework/transferrequest.h"
 #include "qscore/editors/markings/clefargs.h"
 #include "qscore/editors/warning/warningargs.h"
+#include "qscore/io/qs2filewriter.h"
 #include "qscore/markings/clef.h"
 #include "qscore/objects/imusicobjectview.h"
+#include "qscore/objects/inoteview.h"
+#include "qscore/objects/keyinforce.h"
+#include "qscore/objects/notepitchlimits.h"
+#include "qscore/song/icurrentsong.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/iundo.h"
 #include "qscore/song/iundomanager.h"
 #include "qscore/song/songbars.h"
+#include "testsupport/filebytes.h"
+#include "testsupport/foreignmidi.h"
 #include "testsupport/kitsigns.h"
+#include "testsupport/realmidifiles.h"
 #include "ui/commandids.h"
 #include "ui/framefixture.h"
 #include "ui/realdialog.h"
@@ -39,6 +53,8 @@
 
 namespace qs {
 namespace {
+
+namespace fs = std::filesystem;
 
 using test::kAutoLayout;
 using test::kClear;
@@ -59,6 +75,20 @@ protected:
         }
     }
     [[nodiscard]] std::string UndoCaption() const { return undoManager.GetUndo().GetUndoCaption(); }
+    static std::size_t NoteCount(const ISong& of)
+    {
+        return static_cast<std::size_t>(std::ranges::count_if(of.GetNoteList(), [](const auto& entry) {
+            const auto* object = dynamic_cast<const IPartOwner*>(entry.second.get());
+            const auto* note = object != nullptr ? AsNote(*object) : nullptr;
+            return note != nullptr && note->GetStave();
+        }));
+    }
+    // Opens the song as the user does, leaving the changes to the one shown unsaved.
+    bool OpenSong(const std::filesystem::path& path)
+    {
+        if (frame->IsSongModified()) interaction.QueueAnswer(platform::Answer::No);
+        return frame->Open(path, FilterList::FileIn);
+    }
     // Auto Layout is confirmed with splitting, which would cut a crotchet into
     // quavers that can be beamed, switched off; each warning it asks is kept
     // in `warned` and answered OK, switched off when asked to.
@@ -264,6 +294,73 @@ TEST_F(FrameEditCommandsTest, AutoLayoutAsksItsBeamWarningOnceARun)
         ASSERT_TRUE(frame->DispatchCommand(kSelectAll));
         EXPECT_TRUE(frame->DispatchCommand(kAutoLayout));
         EXPECT_EQ(warned, std::vector<std::string>(static_cast<std::size_t>(run), "Cannot beam notes without tails."));
+    }
+}
+
+// Transposed twice by ten octaves up or down, each way the dialog offers, on
+// real music and generated parts with drums: every note stays within the MIDI
+// keys and the staff steps a song keeps, as by sound it stays at the end of
+// the keys, and the song saved and opened again holds every note. Moved
+// diatonically with the key signatures, notes went on past the top key
+// (silent, and written out as the top key); moved down by sound, a note went
+// to a step below the lowest, and opening the saved song left it out.
+TEST_F(FrameEditCommandsTest, TransposeKeepsEveryNoteWhereTheSongHoldsIt)
+{
+    std::vector<fs::path> sources;
+    for (unsigned seed = 5; seed <= 6; ++seed) {
+        sources.push_back(folder / ("parts" + std::to_string(seed) + ".mid"));
+        test::WriteFileBytes(sources.back(),
+                             test::MakeForeignMidiFile(seed, {.format = 1, .severalChannels = true}).bytes);
+    }
+    const auto real = test::RealMidiFiles();
+    if (!real.empty()) sources.push_back(real[real.size() / 2]);
+    const fs::path saved = folder / "transposed.qsw";
+    struct Way {
+        int scaleType;
+        bool keys;
+    };
+    for (const auto& source : sources) {
+        for (const Way way : {Way{0, false}, Way{0, true}, Way{1, false}, Way{1, true}}) {
+            for (const char* octaves : {"10", "-10"}) {
+                SCOPED_TRACE(source.filename().string() + (way.scaleType != 0 ? " diatonic" : " chromatic") +
+                             (way.keys ? " with keys " : " ") + octaves + " octaves twice");
+                ASSERT_TRUE(OpenSong(source));
+                ASSERT_TRUE(frame->DispatchCommand(kSelectAll));
+                interaction.SetDialogHandler([&](int id, std::any& record) {
+                    if (id == dlg::kWarningDialogId) return platform::Answer::Ok;
+                    auto* request = dlg::RequestOf<dlg::TransposeArgs>(record);
+                    if (id != dlg::kTransposeDialogId || request == nullptr) return platform::Answer::Cancel;
+                    request->record->octaves = octaves;
+                    request->record->scaleType = way.scaleType;
+                    request->record->transposeKeySignatures = way.keys;
+                    return platform::Answer::Ok;
+                });
+                for (int run = 0; run < 2; ++run) ASSERT_TRUE(frame->DispatchCommand(test::kTranspose));
+                const auto movedSong = SongOf(context);
+                const auto& moved = *movedSong;
+                std::size_t notes = 0;
+                std::string outside;
+                for (const auto& [key, entry] : moved.GetNoteList()) {
+                    const auto* object = dynamic_cast<const IPartOwner*>(entry.get());
+                    const auto* note = object != nullptr ? AsNote(*object) : nullptr;
+                    if (note == nullptr || !note->GetStave()) continue;
+                    ++notes;
+                    const NotePitch step = note->GetPitch();
+                    const MidiPitch sound =
+                        NotePitchToMidiPitch(KeyInForce(moved.GetKeySigList(), note->GetTick(), *note->GetStave()),
+                                             {step, note->GetAccidental()});
+                    if (step < NotePitchLimits::Lowest() || step > NotePitchLimits::Highest() || sound < 0 ||
+                        sound > 127) {
+                        outside = "step " + std::to_string(step) + ", key " + std::to_string(sound);
+                    }
+                }
+                EXPECT_EQ(outside, "");
+                ASSERT_TRUE(
+                    io::QS2FileWriter(&context, "test").SaveFile(SongOf(context).get(), saved, 0, 77, true, nullptr));
+                ASSERT_TRUE(OpenSong(saved));
+                EXPECT_EQ(NoteCount(*SongOf(context)), notes);
+            }
+        }
     }
 }
 

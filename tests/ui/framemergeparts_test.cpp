@@ -189,6 +189,8 @@ TEST_F(FrameMergeParts, AMergeKeepsEachPartOnATrackAndStaveOfItsOwn)
         EXPECT_EQ(DoubledSigns(merged), std::vector<std::string>{});
         ExpectStatusNamesASongTrack("after the merge");
         const auto after = Saved();
+        // Chosen in the track palette: the last track, one the merge added.
+        SongOf(context)->SetCurrentTrack(SongOf(context)->GetTracks().back());
         frame->DispatchCommand(test::kUndo);
         QApplication::processEvents();
         EXPECT_EQ(Saved(), before) << "undo";

@@ -6,6 +6,7 @@
 #include "common/floordivision.h"
 #include "common/logger.h"
 #include "qscore/markings/keytransposition.h"
+#include "qscore/objects/notepitchlimits.h"
 
 namespace qs {
 
@@ -62,10 +63,27 @@ SharpOrFlat Lowered(SharpOrFlat accidental)
 
 SpelledNote SpellInKey(const KeySigDetails& key, long long midi)
 {
-    return MidiPitchToNotePitch(key, static_cast<MidiPitch>(std::clamp<long long>(midi, 0, kHighestMidi)));
+    return MidiPitchToNotePitch(key, KeptSound(key, midi));
+}
+
+bool IsKept(const KeySigDetails& key, SpelledNote note)
+{
+    const MidiPitch sound = NotePitchToMidiPitch(key, note);
+    return sound >= 0 && sound <= kHighestMidi && note.first >= NotePitchLimits::Lowest() &&
+           note.first <= NotePitchLimits::Highest();
 }
 
 } // namespace
+
+MidiPitch KeptSound(const KeySigDetails& key, long long sound)
+{
+    auto kept = static_cast<MidiPitch>(std::clamp<long long>(sound, 0, kHighestMidi));
+    // A song file drops a note below its lowest staff step (the lowest keys)
+    // or above its highest when it is opened again.
+    while (kept < kHighestMidi && MidiPitchToNotePitch(key, kept).first < NotePitchLimits::Lowest()) ++kept;
+    while (kept > 0 && MidiPitchToNotePitch(key, kept).first > NotePitchLimits::Highest()) --kept;
+    return kept;
+}
 
 int TonicLetter(KeySigType type) { return kTonicLetters[static_cast<std::size_t>(FloorMod(Sharps(type), kSteps))]; }
 
@@ -122,7 +140,9 @@ SpelledNote TransposePitch(const DeltaKeySig& delta, bool transposeKeySignatures
     auto moved = TransposeSpelledNote(key.type, newKey.type, note);
     const long long written = NotePitchToMidiPitch(newKey, moved);
     moved.first += kSteps * FloorDiv(static_cast<int>(target - written) + kSemitones / 2, kSemitones);
-    return moved;
+    // Octaves past the ends of the keys would leave a note no device plays and
+    // a song file drops: it stays at the end, as by sound.
+    return IsKept(newKey, moved) ? moved : SpellInKey(newKey, target);
 }
 
 MidiSpelling SpellMidiPitch(MidiPitch midi, KeySigType type)

@@ -32,10 +32,15 @@ using KeyLookup = std::function<KeySigDetails(Tick)>;
 // more than a double sharp or flat is written as the same sound in the new key.
 [[nodiscard]] SpelledNote TransposeSpelledNote(KeySigType from, KeySigType to, SpelledNote note);
 
+// The sound nearest to `sound` that a note spelt in `key` keeps: within the
+// MIDI keys, and on a staff step between the lowest and highest pitch a song
+// holds, so that a song saved and opened again still has the note and plays it.
+[[nodiscard]] MidiPitch KeptSound(const KeySigDetails& key, long long sound);
+
 // The written note after the Transpose command: by the delta's semitones,
 // diatonically into the transposed key when the key signatures move too,
 // else by sound, spelled in the key in force. Zero semitones spell the note
-// again through C major.
+// again through C major. A note carried past what a song keeps stays at its end.
 [[nodiscard]] SpelledNote TransposePitch(const DeltaKeySig& delta, bool transposeKeySignatures, TransposeType type,
                                          Tick tick, NotePitch pitch, SharpOrFlat accidental, const KeyLookup& keyAt);
 

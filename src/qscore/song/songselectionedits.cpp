@@ -223,8 +223,7 @@ void Song::Transpose(const DeltaKeySig& delta, bool transposeKeySignatures, Tran
             if (before == heard.end() || !note.IsOnEditableTrack()) return std::nullopt;
             if (const auto moved = hadSign.find(&note); moved != hadSign.end()) {
                 const long long sound = static_cast<long long>(before->second.sound) + delta.semitones;
-                return WrittenAccidentals::Wanted{static_cast<MidiPitch>(std::clamp(sound, 0LL, 127LL)), true,
-                                                  moved->second};
+                return WrittenAccidentals::Wanted{KeptSound(now.key, sound), true, moved->second};
             }
             // A note the move leaves alone keeps its sound, unless its key was moved.
             const bool keyKept = now.key.type == before->second.key.type && now.key.mode == before->second.key.mode;
