@@ -40,21 +40,23 @@ std::vector<std::string> NotesOf(const ISong& song)
     return notes;
 }
 
-TEST(QS2FileKeptPitches, NotesUpToTheHighestAnImportKeepsComeBackWithTheirTiesAndBeams)
+TEST(QS2FileKeptPitches, NotesFromTheLowestKeyToTheHighestAnImportKeepsComeBackWithTheirTiesAndBeams)
 {
     test::SongKit saved;
     const auto track = saved.AddTrack("Drums");
     const auto stave = saved.AddStave("Drums", 0, ClefType::Treble);
-    // Pitches on both sides of 75, the highest a song file kept by default,
-    // up to 180, the highest the MIDI import and the note tool keep.
+    // Pitches on both sides of 10 and 75, the lowest and highest a song file
+    // kept by default, from 0, the lowest key an edit moves a note to, up to
+    // 180, the highest the MIDI import and the note tool keep.
     std::vector<std::shared_ptr<Note>> notes;
     Tick tick = 0;
-    for (const NotePitch pitch : {10, 41, 74, 75, 76, 78, 90, 120, 179, 180}) {
+    for (const NotePitch pitch : {0, 1, 9, 10, 41, 74, 75, 76, 78, 90, 120, 179, 180}) {
         notes.push_back(saved.AddNote({.tick = tick, .pitch = pitch, .duration = 120, .stave = stave, .track = track}));
         tick += 120;
     }
-    saved.AddTie(notes[5], notes[6]);
-    saved.AddBeam({notes[7], notes[8], notes[9]});
+    saved.AddTie(notes[0], notes[1]);
+    saved.AddTie(notes[8], notes[9]);
+    saved.AddBeam({notes[10], notes[11], notes[12]});
 
     test::TempFolder folder;
     const auto path = folder / "song.qsw";

@@ -30,8 +30,10 @@
 #include "qscore/editors/edit/transposeargs.h"
 #include "qscore/editors/framework/transferrequest.h"
 #include "qscore/editors/markings/clefargs.h"
+#include "qscore/editors/notes/editselectedargs.h"
 #include "qscore/editors/warning/warningargs.h"
 #include "qscore/io/qs2filewriter.h"
+#include "qscore/io/songformat.h"
 #include "qscore/markings/clef.h"
 #include "qscore/objects/imusicobjectview.h"
 #include "qscore/objects/inoteview.h"
@@ -361,6 +363,37 @@ TEST_F(FrameEditCommandsTest, TransposeKeepsEveryNoteWhereTheSongHoldsIt)
                 EXPECT_EQ(NoteCount(*SongOf(context)), notes);
             }
         }
+    }
+}
+
+// Taken down ten octaves by Edit Selected Notes, notes stop at the lowest
+// key, below the staff steps a song file kept by default: the song saved and
+// opened again still holds every one of them. Opening left them out.
+TEST_F(FrameEditCommandsTest, NotesEditedDownToTheLowestKeyComeBackFromTheSongFile)
+{
+    std::vector<fs::path> sources{folder / "parts.mid"};
+    test::WriteFileBytes(sources.back(), test::MakeForeignMidiFile(7, {.format = 1, .severalChannels = true}).bytes);
+    const auto real = test::RealMidiFiles();
+    if (!real.empty()) sources.push_back(real.front());
+    const fs::path saved = folder / "lowered.qsw";
+    for (const auto& source : sources) {
+        SCOPED_TRACE(source.filename().string());
+        ASSERT_TRUE(OpenSong(source));
+        ASSERT_TRUE(frame->DispatchCommand(kSelectAll));
+        interaction.SetDialogHandler([&](int id, std::any& record) {
+            auto* request = dlg::RequestOf<dlg::EditSelectedArgs>(record);
+            if (id != dlg::kEditSelectedDialogId || request == nullptr) return platform::Answer::Cancel;
+            request->record->octaveList.selection = "-10";
+            request->record->noteLetterList.selection = "+0";
+            return platform::Answer::Ok;
+        });
+        ASSERT_TRUE(frame->DispatchCommand(test::kEditSelected));
+        const std::size_t notes = NoteCount(*SongOf(context));
+        ASSERT_GT(notes, 0u);
+        ASSERT_TRUE(io::QS2FileWriter(&context, "test")
+                        .SaveFile(SongOf(context).get(), saved, 0, io::songformat::kNewestRevision, true, nullptr));
+        ASSERT_TRUE(OpenSong(saved));
+        EXPECT_EQ(NoteCount(*SongOf(context)), notes);
     }
 }
 

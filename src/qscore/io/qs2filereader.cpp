@@ -111,7 +111,7 @@ LoadResult QS2FileReader::LoadImage(std::span<const std::uint8_t> image, const S
                                     Tick tick, bool relativeToBar, const Filter* filter)
 {
     const auto config = m_context ? m_context->Services().GetConfig() : nullptr;
-    NotePitchLimits::Set(config ? config->GetInt("Limits.LowestPitch", 10) : 10,
+    NotePitchLimits::Set(config ? config->GetInt("Limits.LowestPitch", sf::kLowestKeptPitch) : sf::kLowestKeptPitch,
                          config ? config->GetInt("Limits.HighestPitch", sf::kHighestKeptPitch) : sf::kHighestKeptPitch);
     m_tickOffset = tick;
     m_bar = bar;

@@ -29,9 +29,12 @@ inline constexpr int kOldDivision = 48;
 // Pitches of files up to this revision are stored 65 higher.
 inline constexpr int kLastRaisedPitchRevision = 60;
 inline constexpr int kRaisedPitchOffset = 65;
-// The highest note pitch a load keeps unless the configuration says
-// otherwise: that of the MIDI import and of the note builder before any load,
-// so a song the program holds comes back whole from its own file.
+// The lowest and highest note pitch a load keeps unless the configuration
+// says otherwise: the lowest an edit makes (Edit Selected and Compress take a
+// note down to the lowest MIDI key, pitch 0) and the highest of the MIDI
+// import and of the note builder before any load, so a song the program
+// holds comes back whole from its own file.
+inline constexpr int kLowestKeptPitch = 0;
 inline constexpr int kHighestKeptPitch = 180;
 
 // The payload of every fixed-size object record of the revision.
