@@ -234,6 +234,11 @@ const ObjectIndex::Position* ObjectIndex::FindObject(const IPersistable* object)
                       [object](const auto& filed) { return filed.position->second.get() == object; });
 }
 
+void ObjectIndex::ReadAheadOf(const IPersistable* object) const
+{
+    if (!m_byObject.empty()) __builtin_prefetch(&m_byObject[HomeOf(HashOfObject(object))]);
+}
+
 const ObjectIndex::Position* ObjectIndex::FindById(int id) const
 {
     if (m_filed == 0) {

@@ -55,6 +55,13 @@ public:
 
     // The position of an entry holding this very object, or null.
     [[nodiscard]] const Position* FindObject(const IPersistable* object) const;
+    // Starts reading the object's home slot into the cache, for FindObject soon after.
+    void ReadAheadOf(const IPersistable* object) const;
+    // Starts reading what the index keeps of the entry numbered so, for Refiled soon after.
+    void ReadEntryAhead(std::size_t entry) const
+    {
+        if (entry < m_entries.size()) __builtin_prefetch(&m_entries[entry]);
+    }
     // The position of an entry filed under this id whose object still has it, or null.
     [[nodiscard]] const Position* FindById(int id) const;
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "qscore/base/ipersistable.h"
+#include "qscore/base/listwalk.h"
 
 namespace qs {
 
@@ -83,9 +84,15 @@ void ObjectList::Rekey(std::span<const iterator> entries)
 {
     // Each entry's index number, asked while its node is still in the map;
     // an entry named again is filed where its last naming puts it.
+    // A big song's entries, their objects and the index's slots lie apart in
+    // memory: each walk reads what it needs a few entries ahead.
     std::vector<std::optional<std::size_t>> indexed;
     indexed.reserve(entries.size());
-    for (const auto& entry : entries) indexed.push_back(m_index.EntryOf(entry));
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (i + 2 * kReadAhead < entries.size()) __builtin_prefetch(&*entries[i + 2 * kReadAhead]);
+        if (i + kReadAhead < entries.size()) m_index.ReadAheadOf(entries[i + kReadAhead]->second.get());
+        indexed.push_back(m_index.EntryOf(entries[i]));
+    }
     std::vector<bool> seen(m_index.EntryCount(), false);
     std::vector<bool> namedAgain(entries.size(), false);
     for (std::size_t i = entries.size(); i-- > 0;) {
@@ -110,7 +117,13 @@ void ObjectList::Rekey(std::span<const iterator> entries)
     constexpr int kMostStepsOn = 32;
     auto next = m_map.end();
     std::optional<key_type> last;
-    for (auto& [node, entry] : taken) {
+    for (std::size_t i = 0; i < taken.size(); ++i) {
+        if (i + kReadAhead < taken.size()) {
+            const Taken& ahead = taken[i + kReadAhead];
+            if (ahead.node.mapped()) ReadObjectAhead(ahead.node.mapped().get());
+            if (ahead.indexed) m_index.ReadEntryAhead(*ahead.indexed);
+        }
+        auto& [node, entry] = taken[i];
         const key_type key = node.mapped() ? node.mapped()->GetKey() : node.key();
         node.key() = key;
         int steps = 0;

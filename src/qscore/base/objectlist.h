@@ -106,6 +106,9 @@ public:
     // same key is not this one.
     [[nodiscard]] const_iterator FindObject(const IPersistable* object) const;
     [[nodiscard]] iterator FindObject(const IPersistable* object);
+    // Starts reading where the index keeps the object, for FindObject soon
+    // after: a walk over a big song's objects waits for each look-up else.
+    void ReadAheadOf(const IPersistable* object) const { m_index.ReadAheadOf(object); }
 
     // The entries whose object stood at the tick when it was filed (by
     // tickOf), those of one key in list order. The first call gathers the

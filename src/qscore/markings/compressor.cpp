@@ -1,6 +1,7 @@
 #include "qscore/markings/compressor.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 
@@ -8,10 +9,13 @@
 #include "common/rounding.h"
 #include "qscleancore/inotifier.h"
 #include "qscore/base/kindcast.h"
+#include "qscore/base/listwalk.h"
+#include "qscore/base/objectlist.h"
 #include "qscore/markings/beam.h"
 #include "qscore/markings/ornament.h"
 #include "qscore/objects/keyinforce.h"
 #include "qscore/objects/note.h"
+#include "qscore/objects/scoreobjectbehind.h"
 #include "qscore/song/iselectlist.h"
 #include "qscore/song/isong.h"
 #include "qscore/song/locksong.h"
@@ -22,6 +26,21 @@ namespace {
 
 constexpr double kWhole = 100.0;
 constexpr long long kHighestMidi = 127;
+
+// What a note's move asks of tables apart from the note, read into the cache
+// a few objects ahead once the object itself has been: whether it is
+// selected, and where its list keeps it. A whole song's notes lie apart in
+// those tables, and the walk waited for each look-up in turn.
+void ReadTablesAhead(const ISong& song, const ISelectList::Objects& selected, std::size_t index)
+{
+    if (index + kReadAhead / 2 >= selected.size()) return;
+    const ISelectable* ahead = selected[index + kReadAhead / 2].get();
+    song.GetSelectList().ReadAheadOf(ahead);
+    const auto* object = ScoreObjectBehind(ahead);
+    if (object == nullptr) return;
+    if (const ObjectList* list = song.KeyedList(object->GetListType()))
+        list->ReadAheadOf(static_cast<const IPersistable*>(object));
+}
 
 } // namespace
 
@@ -48,7 +67,10 @@ int Compressor::Execute()
     const ISelectList::Objects selected = song->GetSelectList().GetObjects();
     // A whole song's selection asks each object its class: told once per
     // class, not by a cast across the class tree for each.
-    for (const auto& entry : selected) {
+    for (std::size_t i = 0; i < selected.size(); ++i) {
+        ReadAhead(selected, i);
+        ReadTablesAhead(*song, selected, i);
+        const auto& entry = selected[i];
         if (auto* note = CastByKind<Note>(entry.get())) {
             CompressNote(*song, *note);
         } else if (auto* ornament = CastByKind<Ornament>(entry.get())) {

@@ -8,6 +8,7 @@
 #include "common/logger.h"
 #include "common/signaltype.h"
 #include "qscleancore/inotifier.h"
+#include "qscore/base/listwalk.h"
 #include "qscore/base/objectkinds.h"
 #include "qscore/layout/stave.h"
 #include "qscore/layout/stavelist.h"
@@ -354,13 +355,27 @@ std::vector<std::shared_ptr<MusicObjectImpl>> Song::TakenOutObjects() const
     // Keyed by the object, as a selection finds its objects, each one's last taking out.
     SelectionPlaces last;
     last.Reserve(m_refiling->size());
-    for (std::size_t i = 0; i < m_refiling->size(); ++i) {
-        if (auto* score = ScoreObjectBehind((*m_refiling)[i].entry->second.get()))
+    const std::vector<TakenOut>& takenOut = *m_refiling;
+    // The entries, their objects and the table lie apart in memory: each is
+    // read into the cache a few entries before the walk needs it, the entry
+    // first, then its object, then the object's place in the table.
+    const auto readAhead = [&takenOut, &last](std::size_t i) {
+        if (i + 2 * kReadAhead < takenOut.size()) __builtin_prefetch(&*takenOut[i + 2 * kReadAhead].entry);
+        if (i + kReadAhead < takenOut.size()) ReadObjectAhead(takenOut[i + kReadAhead].entry->second.get());
+        if (i + kReadAhead / 2 < takenOut.size()) {
+            if (const auto* score = ScoreObjectBehind(takenOut[i + kReadAhead / 2].entry->second.get()))
+                last.Prefetch(score);
+        }
+    };
+    for (std::size_t i = 0; i < takenOut.size(); ++i) {
+        readAhead(i);
+        if (auto* score = ScoreObjectBehind(takenOut[i].entry->second.get()))
             last.Insert(score).latest = static_cast<std::uint32_t>(i);
     }
     objects.reserve(last.Size());
-    for (std::size_t i = 0; i < m_refiling->size(); ++i) {
-        const auto& object = (*m_refiling)[i].entry->second;
+    for (std::size_t i = 0; i < takenOut.size(); ++i) {
+        readAhead(i);
+        const auto& object = takenOut[i].entry->second;
         auto* score = ScoreObjectBehind(object.get());
         if (score != nullptr && last.Find(score)->latest == i) objects.emplace_back(object, score);
     }

@@ -16,6 +16,7 @@
 #include "qscleancore/inotifier.h"
 #include "qscore/base/entriesforticks.h"
 #include "qscore/base/listkey.h"
+#include "qscore/base/listwalk.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/controlflagsstore.h"
 #include "qscore/context/iprogramservices.h"
@@ -378,16 +379,25 @@ void Song::KeepSelectedLast(const std::vector<std::shared_ptr<MusicObjectImpl>>&
     if (selected.empty() || objects.empty()) return;
     SelectionPlaces last;
     last.Reserve(objects.size());
-    for (const auto& object : objects) {
-        if (m_selectList->IsSelected(object.get())) last.Insert(object.get()).count = 1;
+    // Both tables are read a few objects ahead: a whole song's objects lie
+    // apart in them, and each look-up waited for its own.
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        if (i + kReadAhead < objects.size()) {
+            m_selectList->ReadAheadOf(objects[i + kReadAhead].get());
+            last.Prefetch(objects[i + kReadAhead].get());
+        }
+        if (m_selectList->IsSelected(objects[i].get())) last.Insert(objects[i].get()).count = 1;
     }
     if (last.Size() == 0) return;
     ISelectList::Objects order;
     order.reserve(selected.size());
-    for (const auto& entry : selected) {
-        if (entry && last.Find(entry.get()) == nullptr) order.push_back(entry);
+    for (std::size_t i = 0; i < selected.size(); ++i) {
+        if (i + kReadAhead < selected.size()) last.Prefetch(selected[i + kReadAhead].get());
+        if (selected[i] && last.Find(selected[i].get()) == nullptr) order.push_back(selected[i]);
     }
-    for (const auto& object : objects) {
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        if (i + kReadAhead < objects.size()) last.Prefetch(objects[i + kReadAhead].get());
+        const auto& object = objects[i];
         if (last.Find(object.get()) != nullptr) order.emplace_back(object, static_cast<ISelectable*>(object.get()));
     }
     m_selectList->SetObjects(order);

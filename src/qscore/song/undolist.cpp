@@ -8,6 +8,7 @@
 #include "common/messagetype.h"
 #include "common/progresstype.h"
 #include "qscleancore/inotifier.h"
+#include "qscore/base/listwalk.h"
 #include "qscore/context/controlflags.h"
 #include "qscore/context/iprogramservices.h"
 #include "qscore/objects/iundoable.h"
@@ -102,10 +103,17 @@ std::optional<TickRange> UndoList::OpenStepRange() const
     const auto opening = m_undoList.NewestMarkerAtOrBefore(m_undoList.Size() - 1);
     if (!opening) return std::nullopt;
     std::optional<TickRange> range;
+    // A whole-song step's objects and copies lie apart in memory: each is
+    // read into the cache a few records before the walk asks it its ticks.
     for (std::size_t i = *opening + 1; i < m_undoList.Size(); ++i) {
+        if (i + kReadAhead < m_undoList.Size()) {
+            const UndoObject& ahead = m_undoList.At(i + kReadAhead);
+            if (const auto& object = ahead.GetObject()) ReadObjectAhead(object.get());
+            if (const IUndoable* saved = ahead.SavedStateOrNull()) ReadObjectAhead(saved);
+        }
         const UndoObject& record = m_undoList.At(i);
         Widen(range, record.GetObject().get());
-        Widen(range, record.GetSavedState().get());
+        Widen(range, record.SavedStateOrNull());
     }
     return range;
 }

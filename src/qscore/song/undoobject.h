@@ -30,6 +30,11 @@ public:
     const std::shared_ptr<IUndoable>& GetObject() const { return m_object; }
     // A change's saved state; empty for the other kinds.
     std::shared_ptr<const IUndoable> GetSavedState() const;
+    // The same, not shared: for a walk over many records that only reads them.
+    const IUndoable* SavedStateOrNull() const
+    {
+        return m_kind == UndoObjectKind::Changed ? static_cast<const IUndoable*>(m_extra.get()) : nullptr;
+    }
     // A marker's caption; empty for the other kinds.
     const std::string& GetCaption() const;
     // Where a removed or changed object stood among the entries of its key; -1 when unknown.
