@@ -7,8 +7,9 @@
 // velocity 0, running status, several channels in a track, keys struck
 // together on one staff position), then everything undone (the saved image
 // and the exported MIDI file equal those of the song as opened, byte for
-// byte) and everything redone (they equal the edited song's). A failing run
-// names its song, seed and commands.
+// byte) and everything redone (they equal the edited song's). With the undo
+// list kept small, a trimmed list still takes back whole steps only. A
+// failing run names its song, seed and commands.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -36,6 +37,7 @@
 #include "qscore/base/headtype.h"
 #include "qscore/context/dialogargs/autolayoutargs.h"
 #include "qscore/context/dialogargs/compressargs.h"
+#include "qscore/context/dialogargs/preferencesargs.h"
 #include "qscore/context/filtersets.h"
 #include "qscore/context/imusictool.h"
 #include "qscore/context/ipagegeometry.h"
@@ -119,6 +121,7 @@ constexpr int kDeleteStave = 354;
 constexpr int kAddBassStave = 358;
 constexpr int kAddTrack = 363;
 constexpr int kSpace = 32794;
+constexpr int kUserPreferences = 511;
 
 // The note tool's click, the pointer's drop and what the lyric and text
 // tools store, which no menu entry runs.
@@ -256,6 +259,20 @@ protected:
         return files;
     }
 
+    // The foreign files again, with a plectrum's notes struck again while
+    // they sound; seeds 3 up to the last given.
+    std::vector<fs::path> MakePlectrumMidiFiles(unsigned lastSeed)
+    {
+        std::vector<fs::path> files;
+        for (unsigned seed = 3; seed <= lastSeed; ++seed) {
+            auto options = ForeignOptions(seed);
+            options.restrikesWithOneNoteOff = true;
+            files.push_back(folder / ("plectrum" + std::to_string(seed) + ".mid"));
+            test::WriteFileBytes(files.back(), test::MakeForeignMidiFile(seed, options).bytes);
+        }
+        return files;
+    }
+
     // Undo of the last edit gives back the song before it, Redo the song after it.
     void UndoAndRedoLast()
     {
@@ -383,6 +400,8 @@ protected:
             } else if (auto* compress = dlg::RecordOf<data::CompressArgs>(record)) {
                 compress->beatPercent = pick(50, 200);
                 compress->pitchPercent = pick(50, 150);
+            } else if (auto* preferences = dlg::RecordOf<data::PreferencesArgs>(record)) {
+                preferences->maxUndoListSize = undoLimit;
             } else if (auto* layout = dlg::RecordOf<dlg::AutoLayoutArgs>(record)) {
                 for (bool* step : {&layout->ConcatenateNotes, &layout->AudioQuantise, &layout->VisualQuantise,
                                    &layout->AutoResolution, &layout->AutoSplit, &layout->AutoRest, &layout->AutoOrient,
@@ -776,6 +795,78 @@ protected:
         interaction.SetDialogHandler({});
     }
 
+    // The songs the command's Undo steps stop at, one after another back to
+    // the song before it, then Redo of them all: a command may make more
+    // than one step (a sign placed on every stave).
+    void KeepStepSongs(const Bytes& before, std::set<std::vector<std::uint8_t>>& songs)
+    {
+        // More than any command here makes; a change kept out of the steps
+        // would otherwise have the whole list undone after every command.
+        constexpr int kMostStepsOfACommand = 16;
+        const Bytes after = Saved();
+        songs.insert(*after);
+        if (after == before) return;
+        const IUndo& undo = undoManager.GetUndo();
+        int undone = 0;
+        for (int was = -1; Saved() != before && undo.GetUndoCount() != was && undone < kMostStepsOfACommand; ++undone) {
+            was = undo.GetUndoCount();
+            frame->DispatchCommand(kUndo);
+            songs.insert(*Saved());
+        }
+        for (int i = 0; i < undone; ++i) frame->DispatchCommand(kRedo);
+        EXPECT_TRUE(Saved() == after) << "redo of the command's steps";
+    }
+
+    // One window over the file with the undo list's size set small in User
+    // Preferences, run after run of edits, so that the list is trimmed again
+    // and again: each Undo then stops at a song one of the steps left, until
+    // Undo is no longer offered, and Redo gives the edits back.
+    void RunSequencesWithUndoLimit(const fs::path& file, const std::vector<unsigned>& seeds, int limit)
+    {
+        ASSERT_TRUE(fs::exists(file)) << file;
+        SCOPED_TRACE(file.filename().string() + ", undo list size " + std::to_string(limit));
+        undoManager.ResetOperation();
+        ASSERT_TRUE(frame->Open(file, FilterList::Default));
+        std::mt19937 random(0);
+        AnswerDialogs(random);
+        undoLimit = limit;
+        frame->DispatchCommand(kUserPreferences);
+        ASSERT_EQ(undoManager.GetUndo().GetLimit(), limit);
+        std::set<std::vector<std::uint8_t>> songs{*Saved()};
+        const Bytes opened = Saved();
+        frame->DispatchCommand(kSelectAll);
+        frame->DispatchCommand(kAutoLayout);
+        QApplication::processEvents();
+        songs.insert(*Saved());
+        std::string done;
+        for (const unsigned seed : seeds) {
+            random.seed(seed);
+            done += "seed " + std::to_string(seed) + ": ";
+            for (int i = 0; i < kLongRun; ++i) {
+                const Bytes before = Saved();
+                done += RunOne(random, file) + ", ";
+                lastStepFrom.reset();
+                KeepStepSongs(before, songs);
+            }
+        }
+        SCOPED_TRACE(done);
+        const IUndo& undo = undoManager.GetUndo();
+        const Bytes edited = Saved();
+        while (undo.CanUndo()) {
+            const int was = undo.GetUndoCount();
+            frame->DispatchCommand(kUndo);
+            ASSERT_NE(undo.GetUndoCount(), was) << "Undo is offered and takes nothing back";
+            ASSERT_TRUE(songs.contains(*Saved())) << "an Undo stops at a song no step left: " << SongSize();
+        }
+        const Bytes undone = Saved();
+        EXPECT_TRUE(undone != opened) << "the list was never trimmed";
+        ReplayAll(kRedo);
+        EXPECT_TRUE(Saved() == edited) << "redo of everything kept";
+        ReplayAll(kUndo);
+        EXPECT_TRUE(Saved() == undone) << "undo of everything kept, again";
+        interaction.SetDialogHandler({});
+    }
+
     // The first line of the song's lists that two descriptions of it part at.
     static std::string FirstDifference(const std::string& expected, const std::string& found)
     {
@@ -807,6 +898,8 @@ protected:
     // What the dialogs are answered with for the command under way.
     bool oneStave = false;
     bool autoBeamOnly = false;
+    // The undo list size User Preferences is confirmed with.
+    int undoLimit{};
     fs::path otherSong;
     Bytes otherImage;
     // The song before and after the run's last edit but Undo and Redo of it.
@@ -855,13 +948,7 @@ TEST_F(UndoRedoPropertyTest, LongRunsInOneWindowOnLaidOutImportsAreTakenBackWhol
 TEST_F(UndoRedoPropertyTest, ManyRunsInOneWindowAreEachTakenBackToTheSongBefore)
 {
     MakeOtherSong();
-    std::vector<fs::path> files;
-    for (unsigned seed = 3; seed <= 6; ++seed) {
-        auto options = ForeignOptions(seed);
-        options.restrikesWithOneNoteOff = true;
-        files.push_back(folder / ("plectrum" + std::to_string(seed) + ".mid"));
-        test::WriteFileBytes(files.back(), test::MakeForeignMidiFile(seed, options).bytes);
-    }
+    auto files = MakePlectrumMidiFiles(6);
     const auto real = test::RealMidiFiles();
     for (std::size_t i = 0; i < real.size(); i += std::max<std::size_t>(1, real.size() / 4)) files.push_back(real[i]);
     for (const auto& file : files) RunSequencesInOneWindow(file, {31U, 32U, 33U, 34U, 35U, 36U}, kLongRun);
@@ -908,6 +995,19 @@ TEST_F(UndoRedoPropertyTest, UndoPutsNotesOfOneTickBackInTheirOrder)
             ASSERT_TRUE(frame->DispatchCommand(kRedo));
         }
         interaction.SetDialogHandler({});
+    }
+}
+
+// Long runs in one window with the undo list kept small, as a user keeps it
+// in User Preferences: trimmed again and again, the list keeps whole steps
+// only, and Undo of all of them stops at the song before the oldest kept.
+TEST_F(UndoRedoPropertyTest, ATrimmedUndoListTakesBackWholeStepsOnly)
+{
+    MakeOtherSong();
+    auto files = MakePlectrumMidiFiles(4);
+    if (const auto real = test::RealMidiFiles(); !real.empty()) files.push_back(real.front());
+    for (const auto& file : files) {
+        for (const int limit : {10, 300}) RunSequencesWithUndoLimit(file, {41U, 42U}, limit);
     }
 }
 
