@@ -358,7 +358,8 @@ TEST_F(FrameEditCommandsTest, TransposeKeepsEveryNoteWhereTheSongHoldsIt)
                 }
                 EXPECT_EQ(outside, "");
                 ASSERT_TRUE(
-                    io::QS2FileWriter(&context, "test").SaveFile(SongOf(context).get(), saved, 0, 77, true, nullptr));
+                    io::QS2FileWriter(&context, "test")
+                        .SaveFile(SongOf(context).get(), saved, 0, io::songformat::kNewestRevision, true, nullptr));
                 ASSERT_TRUE(OpenSong(saved));
                 EXPECT_EQ(NoteCount(*SongOf(context)), notes);
             }
